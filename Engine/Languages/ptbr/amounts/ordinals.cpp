@@ -127,6 +127,10 @@ bool edition_after(rvm::Rule& r, const IdentifyOrdinalUses& u, uint32_t point) {
   return r.call(u.end_of_word, after);
 }
 
+// The most words back a bearing's word stands from its degrees: a
+// qualifier and a verb (rumo verdadeiro é 270°).
+constexpr int kBearingWordReach = 3;
+
 // The marks are set only once the ordinal is accepted, so a refusal
 // leaves the number's kind, gender and end as they were. No character
 // changes.
@@ -169,13 +173,14 @@ bool identify_ordinal(rvm::Rule& r, const IdentifyOrdinalUses& u, PtrVar end) {
     // No rank is below zero: after a minus the sign is a temperature's
     // (-2° ontem: menos dois graus).
     if (after_minus(r, u, end.get())) return false;
-    // Nor after a bearing's or an axis's word (rumo 270° e, eixo 180°.:
-    // graus), where the rank was said.
+    // Nor after a bearing's or an axis's word, also a few words back (rumo
+    // 270° e, eixo 180°., rumo verdadeiro é 270° e: graus), where the rank
+    // was said.
     uint32_t number_start = end.get();
     for (uint32_t c; (c = char_before(r, u.inp, number_start)) != 0 &&
                      (r.token_is(c, u.digit) || r.token_named(c, u.sep_a));)
       number_start = before(c);
-    if (lang_common::text::word_before_in(r, u, number_start, u.bearing_words)) return false;
+    if (lang_common::text::word_earlier_in(r, u, number_start, u.bearing_words, kBearingWordReach)) return false;
     // Nor after an angle's word and its de (ângulo de 45°, inclinação de
     // 30°): degrees, where the rank was said.
     if (lang_common::text::second_word_before_in(r, u, number_start, u.angle_words) &&

@@ -59,6 +59,7 @@ using rvm::use::Text;
   R(X, senhoria) R(X, senhores)          \
   R(X, senhoras) R(X, doutores) R(X, doutoras) R(X, professores) R(X, professoras) R(X, presidente)           \
   R(X, governador) R(X, deputado) R(X, senador) R(X, tenente) R(X, falecido) R(X, estrada_de_ferro)             \
+  R(X, conforme)                                                                                                 \
   POR_ABBR_NAME_WITH_PERIOD(R, X)
 // Of those, an envelope's before a name (Rem. Maria Souza), only with
 // their period: rem is a unit's name too.
@@ -137,6 +138,11 @@ using rvm::use::Text;
   X(Text, e_nossa, "abbr.nossa")                                      \
   X(Text, e_nosso, "abbr.nosso")                                      \
   X(Action, a_joule, "abbreviations:joule")                           \
+  X(Action, a_ampere, "abbreviations:ampere")                         \
+  X(Text, e_ampere, "abbr.ampere")                                    \
+  X(Set, current_words, "abbr.current_words")                         \
+  X(Set, ampere_label_words, "abbr.ampere_label_words")               \
+  X(Set, ampere_words_after, "abbr.ampere_words_after")               \
   X(Text, e_joule, "abbr.joule")                                      \
   X(Action, a_saca, "abbreviations:saca")                             \
   X(Text, e_saca, "abbr.saca")                                        \
@@ -1040,6 +1046,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // A physics answer's joules after their number (3,5 × 10³ J); alone J
   // is a name's initial or the letter.
   if (action == u.a_joule) unit(u.e_joule, nullptr, false);
+  // A breaker's or a fuse's amperes after their number (disjuntor de 32
+  // A.: trinta e dois amperes), where the letter was said; a label's or a
+  // mark's capital keeps it.
+  if (action == u.a_ampere) {
+    if (!after_number || !lang_common::text::ampere_placed(r, u, start, end)) return false;
+    unit(u.e_ampere, nullptr, false);
+  }
   // A flight log's feet after their number (3.500 ft); alone the letters.
   if (action == u.a_pe) unit(u.e_pe, nullptr, false);
   if (action == u.a_no_nautico) unit(u.e_no_nautico, nullptr, false);

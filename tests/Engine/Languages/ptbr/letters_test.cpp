@@ -583,6 +583,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "obra para janeiro de dois mil e vinte e sete e setembro de vinte e seis hoje"},
       {"Espere 5 seg. e 1 seg. e 10 s agora.", "espere cinco segundos e um segundo e dez segundos agora"},
       {"Abre seg. e qua. e ter. e dom. cedo.", "abre segunda feira e quarta feira e ter\xe7\x61 feira e domingo cedo"},
+      // A ruling's cf. before what it points to (the letters were said and
+      // the period cut the sentence).
+      {"Foi negado, cf. S\xfamula 7 do STJ.", "foi negado conforme s\xfamula sete do esse t\xea jota"},
       // A bracket or a comma parts seg. from the clock before it: Monday
       // (segundos was said); right after its number it counts seconds.
       {"Das 9h \xe0s 18h (seg. a sex.), 10h \xe0s 14h, seg. a s\xe1" "b., e 5 seg.",
@@ -720,6 +723,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "a letra v\xea e o d\xe1" "blio"},
       {"Tem 4GB e 1 TB, o GB.", "tem quatro gigabytes e um terabyte o g\xea b\xea"},
       {"Carrega a 500 mA e 1 mA.", "carrega a quinhentos miliamperes e um miliampere"},
+      // A breaker's amperes set apart after their number, where their amount
+      // ends or before e (the letter was said); a room's letter keeps it.
+      {"Disjuntor de 20 A e 1 A m\xe1x.", "disjuntor de vinte amperes e um ampere m\xe1ximo"},
+      {"O disjuntor bipolar de 32 A.", "o disjuntor bipolar de trinta e dois amperes"},
+      {"A sala 3 A fica aqui.", "a sala tr\xeas a fica aqui"},
       // A food label's energy (kcal and kJ were a word and letters), a
       // concert programme's opus (Op. cut the sentence) and a postcard's
       // farewell (Bjs was spelled).
