@@ -139,6 +139,8 @@ using rvm::use::Text;
   X(Text, e_nosso, "abbr.nosso")                                      \
   X(Action, a_joule, "abbreviations:joule")                           \
   X(Action, a_ampere, "abbreviations:ampere")                         \
+  X(Text, e_inciso, "abbr.inciso")                                    \
+  X(Texts, roman_letters, "roman.I roman.V roman.X roman.L")          \
   X(Text, e_ampere, "abbr.ampere")                                    \
   X(Set, current_words, "abbr.current_words")                         \
   X(Set, ampere_label_words, "abbr.ampere_label_words")               \
@@ -591,6 +593,22 @@ bool capitalised_word_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& af
   const PtrVar p = r.ptr_local(after_period.get());
   if (lang_common::text::pass_all(r, u.blank, p) == 0) return false;
   return lang_common::text::name_capital_at(r, u.inp, u.upper, u.letter, p.get());
+}
+
+// The abbreviation's period, blanks and a number or a Roman numeral of
+// capitals follow (inc. 3, inc. II).
+bool numbered_after_period(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
+  const PtrVar p = r.ptr_local(end.get());
+  if (!r.consume(u.period, p) || lang_common::text::pass_all(r, u.blank, p) == 0) return false;
+  if (number_after(r, u, p)) return true;
+  int letters = 0;
+  for (uint32_t c = r.next_token(p.get(), u.inp); c != 0 && r.token_is(c, u.letter);
+       c = r.next_token(rvm::tok_right(c), u.inp), ++letters) {
+    bool roman = false;
+    for (const Text& numeral : u.roman_letters) roman = roman || r.token_named(c, numeral);
+    if (!roman || letters == kMaxNameLetters) return false;
+  }
+  return letters > 0;
 }
 
 // The word after the abbreviation's period ends in a (1) or in a and
@@ -1049,6 +1067,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // A breaker's or a fuse's amperes after their number (disjuntor de 32
   // A.: trinta e dois amperes), where the letter was said; a label's or a
   // mark's capital keeps it.
+  // A law's inc. before its number or its Roman numeral is the clause
+  // (art. 5º, inc. II: inciso), where inclusive was said; elsewhere (até
+  // sexta, inc.) inclusive.
+  if (action == u.a_inclusive && numbered_after_period(r, u, end)) {
+    expansion = &u.e_inciso;
+    ending = Ending::title;
+  }
   if (action == u.a_ampere) {
     if (!after_number || !lang_common::text::ampere_placed(r, u, start, end)) return false;
     unit(u.e_ampere, nullptr, false);
@@ -1118,7 +1143,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     else
       unit(u.e_segundo, &u.e_segunda_feira, false);
   }
-  if (action == u.a_segundo_unit) unit(u.e_segundo, nullptr, false);
+  // After a slash it is the second a rate is reckoned by (7.000 MB/s, 3
+  // km/s: por segundo), where the letter was said.
+  if (action == u.a_segundo_unit) unit(u.e_segundo, &u.e_segundo, true);
   // A weekday after a plural article or its contraction is every such day
   // (aos dom., às seg.: aos domingos, às segundas-feiras), and so is one
   // joined to such a day (aos sáb. e dom.); there "dom" and "ter" are no

@@ -586,6 +586,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A ruling's cf. before what it points to (the letters were said and
       // the period cut the sentence).
       {"Foi negado, cf. S\xfamula 7 do STJ.", "foi negado conforme s\xfamula sete do esse t\xea jota"},
+      // A law's inc. before its number or numeral is the clause (inclusive
+      // was said); elsewhere it stays inclusive.
+      {"Veja o inc. 3 e o inc. II, al\xednea b, inc. o resto.",
+       "veja o inciso tr\xeas e o inciso segundo al\xednea b\xea inclusive o resto"},
       // A bracket or a comma parts seg. from the clock before it: Monday
       // (segundos was said); right after its number it counts seconds.
       {"Das 9h \xe0s 18h (seg. a sex.), 10h \xe0s 14h, seg. a s\xe1" "b., e 5 seg.",
@@ -672,6 +676,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"A 1.013,2 hPa e 1 hPa, a 15 NM e 1 NM, o NM.",
        "a mil e treze v\xedrgula dois hectopascals e um hectopascal a quinze milhas n\xe1uticas e uma milha "
        "n\xe1utica o ene eme"},
+      // Written MN as well (the letters were said).
+      {"Percorreu 72 MN e 1 MN.", "percorreu setenta e duas milhas n\xe1uticas e uma milha n\xe1utica"},
+      // A rate's second after a slash (por esse was said).
+      {"L\xea a 500 MB/s e anda a 3 km/s.",
+       "l\xea a quinhentos megabytes por segundo e anda a tr\xeas quil\xf4metros por segundo"},
       // An astronomer's astronomical units after their number (the letters
       // were said); alone UA keeps its letters.
       {"A 0,3 UA e 1 UA, a UA.",
@@ -928,6 +937,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // were read as a word); an army's RI spelled (the verb was read).
       {"Rem. Maria Souza e Dest. Jo\xe3o Lima.", "remetente maria souza e destinat\xe1rio jo\xe3o lima"},
       {"O 6\xba RI tomou o morro e ele ri.", "o sexto erre i tomou o morro e ele ri"},
+      // A court's RE and a dating's AP spelled (syllables were read).
+      {"O RE 12 foi julgado h\xe1 4.500 anos AP.",
+       "o erre \xe9 doze foi julgado h\xe1 quatro mil e quinhentos anos \xe1 p\xea"},
       // A prescription's vein spelled (ev was read), a railway's name.
       {"Dipirona 1 g EV na E.F. Central.", "dipirona um grama \xe9 v\xea na estrada de ferro central"},
       // The care of someone before a name or the contraction that names
