@@ -303,6 +303,7 @@ using rvm::use::Text;
   X(Text, e_nascido, "abbr.nascido")                                  \
   X(Text, e_nascida, "abbr.nascida")                                  \
   X(Text, e_falecida, "abbr.falecida")                                \
+  X(Set, born_feminine, "abbr.born_feminine")                         \
   X(Set, volume_words, "abbr.volume_words")                           \
   X(Action, a_dente, "abbreviations:dente")                           \
   X(Action, a_pecas, "abbreviations:pecas")                           \
@@ -1341,7 +1342,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // feminine after a woman's name (Maria Souza, n. 1901: nascida).
   if (action == u.a_falecido && !family_record_year(r, u, start, end, true)) return false;
   if (action == u.a_numero_cited && family_record_year(r, u, start, end, false)) expansion = &u.e_nascido;
-  if ((expansion == &u.e_nascido || action == u.a_falecido) && womans_name_before(r, u, start))
+  // f. after her year of birth is hers too (Ana Lima (n. 1850, f. 1920)).
+  if ((expansion == &u.e_nascido || action == u.a_falecido) &&
+      (womans_name_before(r, u, start) ||
+       (action == u.a_falecido &&
+        lang_common::text::word_earlier_in(r, u, start.get(), u.born_feminine, kLeafWordReach))))
     expansion = expansion == &u.e_nascido ? &u.e_nascida : &u.e_falecida;
   const bool height = expansion != &u.e_verso &&
                       (action == u.a_altura || action == u.a_desconto || action == u.a_cadeira ||

@@ -922,11 +922,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Jo\xe3o, n. 1850, f. 1920, casou (n. 1850, f. 1920) no Rio.",
        "jo\xe3o nascido mil oitocentos e cinquenta falecido mil novecentos e vinte casou nascido mil oitocentos e "
        "cinquenta falecido mil novecentos e vinte no rio"},
-      // After a woman's name, by its first word's a, nascida (nascido was
-      // said).
-      {"Maria Souza, n. 1901, e Ana Lima (n. 1850) com Jo\xe3o, n. 1850.",
-       "maria souza nascida mil novecentos e um e ana lima nascida mil oitocentos e cinquenta com jo\xe3o nascido mil "
-       "oitocentos e cinquenta"},
+      // After a woman's name, by its first word's a, nascida, and falecida
+      // after her birth (nascido and falecido were said).
+      {"Maria Souza, n. 1901, e Ana Lima (n. 1850, f. 1920) com Jo\xe3o, n. 1850.",
+       "maria souza nascida mil novecentos e um e ana lima nascida mil oitocentos e cinquenta falecida mil novecentos "
+       "e vinte com jo\xe3o nascido mil oitocentos e cinquenta"},
       {"Anais, v. 12, n. 1850, o f. 1920.",
        "anais volume doze n\xfamero mil oitocentos e cinquenta o efe mil novecentos e vinte"},
       // A kit's pieces after their number (the square was read); the
