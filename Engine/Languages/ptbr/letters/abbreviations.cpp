@@ -140,6 +140,9 @@ using rvm::use::Text;
   X(Action, a_joule, "abbreviations:joule")                           \
   X(Action, a_ampere, "abbreviations:ampere")                         \
   X(Text, e_inciso, "abbr.inciso")                                    \
+  X(Action, a_centilitro_or_clausula, "abbreviations:centilitro_or_clausula") \
+  X(Text, e_centilitro, "abbr.centilitro")                            \
+  X(Text, e_clausula, "abbr.clausula")                                \
   X(Texts, roman_letters, "roman.I roman.V roman.X roman.L")          \
   X(Text, e_ampere, "abbr.ampere")                                    \
   X(Set, current_words, "abbr.current_words")                         \
@@ -1074,6 +1077,18 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_inclusive && numbered_after_period(r, u, end)) {
     expansion = &u.e_inciso;
     ending = Ending::title;
+  }
+  // A bottle's centilitres after their number (75 cl), a contract's clause
+  // before its number with none before it (cl. 7.2: cláusula sete ponto
+  // dois), where the letters were said and the period cut the sentence.
+  if (action == u.a_centilitro_or_clausula) {
+    if (after_number) {
+      unit(u.e_centilitro, nullptr, false);
+    } else {
+      if (!numbered_after_period(r, u, end)) return false;
+      expansion = &u.e_clausula;
+      ending = Ending::title;
+    }
   }
   if (action == u.a_ampere) {
     if (!after_number || !lang_common::text::ampere_placed(r, u, start, end)) return false;

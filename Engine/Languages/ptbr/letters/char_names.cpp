@@ -121,6 +121,7 @@ using rvm::use::Text;
   X(Set, star_rated, "char.star_rated_words")                  \
   X(Set, shift_words, "abbr.shift_words")                      \
   X(Set, fastener_words, "abbr.fastener_words")                \
+  X(Set, bearing_words, "amounts.bearing_words")               \
   X(Text, n_hash_number, "char.hash_number")                   \
   X(Stream, words, "word")                                     \
   X(Set, counted_units, "abbr.units_before_extremes")          \
@@ -320,6 +321,9 @@ constexpr int kShiftReach = 3;
 // The most words back a screw's word stands from the x of its thread and
 // length: the thread's letter and its number's words (parafuso M6x30).
 constexpr int kFastenerReach = 5;
+// The most words back a heading's word stands from the mark after its
+// degrees: the number's words, digit by digit (rumo zero quatro cinco).
+constexpr int kBearingReach = 5;
 
 // The streams the shared word steps read: this reader's word is the
 // current word's token.
@@ -452,6 +456,13 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
     const uint32_t next = r.next_token(to.get(), u.inp);
     if (next != 0 && r.token_is(next, u.digit)) name = &u.n_hash_number;
   }
+  // The masculine mark after a heading's number no ordinal took is a
+  // degree typed with it (rumo 045º: zero quatro cinco graus), where its
+  // name was said.
+  const bool degree_mark =
+      action == u.a_ordinal_masculine && !spelling && u.prev_token_kind.get(r) == u.number_token.get(r) &&
+      lang_common::text::word_earlier_in(r, WordStreams{u.inp, u.words}, at.get(), u.bearing_words, kBearingReach);
+  if (degree_mark) name = &u.n_degree;
   if (action == u.a_pound) name = &u.n_pound;
   if (action == u.a_euro) name = &u.n_euro;
   if (action == u.a_one_half) name = &u.n_half_stem;
@@ -459,7 +470,8 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
   if (action == u.a_pound || action == u.a_euro || stars) r.call(u.plural, at, to);
   // The degree sign counts as its word does, but only after a number
   // (noventa graus, um grau; the sign named alone is grau).
-  if (action == u.a_degree && u.prev_token_kind.get(r) == u.number_token.get(r)) r.call(u.plural, at, to);
+  if ((action == u.a_degree || degree_mark) && u.prev_token_kind.get(r) == u.number_token.get(r))
+    r.call(u.plural, at, to);
   // The euro is counted by millions as the pound is (um milhão de euros;
   // it was um milhão euros).
   // "de " goes inside the name's span, where the word reader reads it: put

@@ -732,6 +732,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "a letra v\xea e o d\xe1" "blio"},
       {"Tem 4GB e 1 TB, o GB.", "tem quatro gigabytes e um terabyte o g\xea b\xea"},
       {"Carrega a 500 mA e 1 mA.", "carrega a quinhentos miliamperes e um miliampere"},
+      // A bottle's centilitres and a contract's clause (the letters were
+      // said and the clause's period cut the sentence).
+      {"Garrafa de 75 cl e 1 cl, conforme a cl. 7 do contrato.",
+       "garrafa de setenta e cinco centilitros e um centilitro conforme a cl\xe1usula sete do contrato"},
       // A breaker's amperes set apart after their number, where their amount
       // ends or before e (the letter was said); a room's letter keeps it.
       {"Disjuntor de 20 A e 1 A m\xe1x.", "disjuntor de vinte amperes e um ampere m\xe1ximo"},
