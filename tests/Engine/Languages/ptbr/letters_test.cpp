@@ -740,6 +740,7 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // ends or before e (the letter was said); a room's letter keeps it.
       {"Disjuntor de 20 A e 1 A m\xe1x.", "disjuntor de vinte amperes e um ampere m\xe1ximo"},
       {"O disjuntor bipolar de 32 A.", "o disjuntor bipolar de trinta e dois amperes"},
+      {"Use disjuntor de 25 A no circuito 2.", "use disjuntor de vinte e cinco amperes no circuito dois"},
       {"A sala 3 A fica aqui.", "a sala tr\xeas a fica aqui"},
       // A food label's energy (kcal and kJ were a word and letters), a
       // concert programme's opus (Op. cut the sentence) and a postcard's
