@@ -127,6 +127,25 @@ bool edition_after(rvm::Rule& r, const IdentifyOrdinalUses& u, uint32_t point) {
   return r.call(u.end_of_word, after);
 }
 
+// The most words back a bearing's word stands from its degrees: a
+// qualifier and a verb (rumo verdadeiro é 270°).
+constexpr int kBearingWordReach = 3;
+
+// Where the number whose digits end at end begins, past its digits and
+// its group marks.
+uint32_t start_of_number(const rvm::Rule& r, const IdentifyOrdinalUses& u, uint32_t end) {
+  uint32_t number_start = end;
+  for (uint32_t c; (c = char_before(r, u.inp, number_start)) != 0 &&
+                   (r.token_is(c, u.digit) || r.token_named(c, u.sep_a));)
+    number_start = before(c);
+  return number_start;
+}
+
+// A bearing's or an axis's word stands a few words before the number.
+bool after_bearing_word(rvm::Rule& r, const IdentifyOrdinalUses& u, uint32_t number_start) {
+  return lang_common::text::word_earlier_in(r, u, number_start, u.bearing_words, kBearingWordReach);
+}
+
 // The marks are set only once the ordinal is accepted, so a refusal
 // leaves the number's kind, gender and end as they were. No character
 // changes.
@@ -150,6 +169,14 @@ bool identify_ordinal(rvm::Rule& r, const IdentifyOrdinalUses& u, PtrVar end) {
     feminine = true;
     ordinal_end = past(first);
   }
+  // A bearing's degrees typed with the masculine mark (rumo 180º) are
+  // degrees too: the mark becomes the degree sign, which is read as grau
+  // after its number, where the rank was said.
+  if (marked && !feminine && mark == first && after_bearing_word(r, u, start_of_number(r, u, end.get()))) {
+    const PtrVar from = r.ptr_local(end.get()), to = r.ptr_local(past(first));
+    r.insert(u.lead, from, to);
+    return false;
+  }
   if (marked) {
     // The plural's s may close the mark (1ºs, 2ªs): it goes, or it would
     // be read as a word of its own; the noun after the ordinal gives its
@@ -169,13 +196,11 @@ bool identify_ordinal(rvm::Rule& r, const IdentifyOrdinalUses& u, PtrVar end) {
     // No rank is below zero: after a minus the sign is a temperature's
     // (-2° ontem: menos dois graus).
     if (after_minus(r, u, end.get())) return false;
-    // Nor after a bearing's or an axis's word (rumo 270° e, eixo 180°.:
-    // graus), where the rank was said.
-    uint32_t number_start = end.get();
-    for (uint32_t c; (c = char_before(r, u.inp, number_start)) != 0 &&
-                     (r.token_is(c, u.digit) || r.token_named(c, u.sep_a));)
-      number_start = before(c);
-    if (lang_common::text::word_before_in(r, u, number_start, u.bearing_words)) return false;
+    // Nor after a bearing's or an axis's word, also a few words back (rumo
+    // 270° e, eixo 180°., rumo verdadeiro é 270° e: graus), where the rank
+    // was said.
+    const uint32_t number_start = start_of_number(r, u, end.get());
+    if (after_bearing_word(r, u, number_start)) return false;
     // Nor after an angle's word and its de (ângulo de 45°, inclinação de
     // 30°): degrees, where the rank was said.
     if (lang_common::text::second_word_before_in(r, u, number_start, u.angle_words) &&

@@ -38,7 +38,7 @@ using rvm::use::Text;
   R(X, assinatura) R(X, centimetro_cubico) R(X, quilometro_quadrado) R(X, tabela) R(X, celular)              \
   R(X, inclusive) R(X, exclusive) R(X, quantidade) R(X, documento) R(X, processo) R(X, registro)              \
   R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz) R(X, quilohertz) R(X, megahertz) R(X, gigahertz)     \
-  R(X, temperatura) R(X, velocidade) R(X, proximo) R(X, newton_metro)                                        \
+  R(X, temperatura) R(X, velocidade) R(X, proximo) R(X, ultimo) R(X, newton_metro)                            \
   R(X, milimetro_de_mercurio)                                                                                 \
   R(X, tudo) R(X, valeu) R(X, taxa) R(X, hidraulica) R(X, beijos) R(X, beijo) R(X, abracos) R(X, risos)   \
   R(X, esferico) R(X, cilindrico) R(X, les_sudeste) R(X, sul_sudeste) R(X, sul_sudoeste) R(X, oes_sudoeste)    \
@@ -59,6 +59,7 @@ using rvm::use::Text;
   R(X, senhoria) R(X, senhores)          \
   R(X, senhoras) R(X, doutores) R(X, doutoras) R(X, professores) R(X, professoras) R(X, presidente)           \
   R(X, governador) R(X, deputado) R(X, senador) R(X, tenente) R(X, falecido) R(X, estrada_de_ferro)             \
+  R(X, conforme)                                                                                                 \
   POR_ABBR_NAME_WITH_PERIOD(R, X)
 // Of those, an envelope's before a name (Rem. Maria Souza), only with
 // their period: rem is a unit's name too.
@@ -137,6 +138,16 @@ using rvm::use::Text;
   X(Text, e_nossa, "abbr.nossa")                                      \
   X(Text, e_nosso, "abbr.nosso")                                      \
   X(Action, a_joule, "abbreviations:joule")                           \
+  X(Action, a_ampere, "abbreviations:ampere")                         \
+  X(Text, e_inciso, "abbr.inciso")                                    \
+  X(Action, a_centilitro_or_clausula, "abbreviations:centilitro_or_clausula") \
+  X(Text, e_centilitro, "abbr.centilitro")                            \
+  X(Text, e_clausula, "abbr.clausula")                                \
+  X(Texts, roman_letters, "roman.I roman.V roman.X roman.L")          \
+  X(Text, e_ampere, "abbr.ampere")                                    \
+  X(Set, current_words, "abbr.current_words")                         \
+  X(Set, ampere_label_words, "abbr.ampere_label_words")               \
+  X(Set, ampere_words_after, "abbr.ampere_words_after")               \
   X(Text, e_joule, "abbr.joule")                                      \
   X(Action, a_saca, "abbreviations:saca")                             \
   X(Text, e_saca, "abbr.saca")                                        \
@@ -242,6 +253,10 @@ using rvm::use::Text;
   X(Text, e_proxima, "abbr.proxima")                                  \
   X(Text, e_proximos, "abbr.proximos")                                \
   X(Text, e_proximas, "abbr.proximas")                                \
+  X(Text, e_ultima, "abbr.ultima")                                    \
+  X(Text, e_ultimos, "abbr.ultimos")                                  \
+  X(Text, e_ultimas, "abbr.ultimas")                                  \
+  X(Text, plural_end, "text.plural")                                  \
   X(Text, comma, "abbr.comma")                                        \
   X(Short, feminine, "gender_feminine")                               \
   X(Short, plural_number, "number_pl")                                \
@@ -289,6 +304,9 @@ using rvm::use::Text;
   X(Text, e_atmosferas_absolutas, "abbr.atmosferas_absolutas")        \
   X(Text, e_atmosfera_absoluta, "abbr.atmosfera_absoluta")            \
   X(Text, e_nascido, "abbr.nascido")                                  \
+  X(Text, e_nascida, "abbr.nascida")                                  \
+  X(Text, e_falecida, "abbr.falecida")                                \
+  X(Set, born_feminine, "abbr.born_feminine")                         \
   X(Set, volume_words, "abbr.volume_words")                           \
   X(Action, a_dente, "abbreviations:dente")                           \
   X(Action, a_pecas, "abbreviations:pecas")                           \
@@ -460,6 +478,46 @@ bool family_record_year(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start,
   return t != 0 && r.token_is(t, u.letter);
 }
 
+// A comma or an opening bracket stands before the position, past the
+// blanks and the phrase's mark a bracket leaves: that token, else 0.
+uint32_t after_comma_or_bracket(rvm::Rule& r, const PorAbbrUses& u, uint32_t at) {
+  uint32_t t = r.token_before(at, u.inp);
+  for (int k = 0; k < kBracketReach && t != 0; ++k) {
+    if (r.token_named(t, u.comma) || r.token_named(t, u.open_bracket)) return t;
+    if (r.token_is(t, u.letter) || r.token_is(t, u.digit)) return 0;
+    t = r.token_before(rvm::tok_left(t), u.inp);
+  }
+  return 0;
+}
+
+// The most words of a name before a family record's year.
+constexpr int kMaxNameWords = 6;
+
+// A name in capitalised words stands before the abbreviation, past the
+// comma or the bracket after it, and its first word ends in a: a woman's
+// (Maria Souza, n. 1901; Ana Lima (n. 1850)), as D. before one is dona.
+bool womans_name_before(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
+  uint32_t t = after_comma_or_bracket(r, u, start.get());
+  if (t == 0) return false;
+  uint32_t first_last = 0;
+  for (int w = 0; w < kMaxNameWords; ++w) {
+    t = r.token_before(rvm::tok_left(t), u.inp);
+    for (int k = 0; k < kBracketReach && t != 0 && r.token_named(t, u.blank); ++k)
+      t = r.token_before(rvm::tok_left(t), u.inp);
+    if (t == 0 || !r.token_is(t, u.letter)) break;
+    const uint32_t last = t;
+    uint32_t first = t;
+    for (int n = 0; n < kMaxNameLetters && t != 0 && r.token_is(t, u.letter); ++n) {
+      first = t;
+      t = r.token_before(rvm::tok_left(t), u.inp);
+    }
+    if (!r.token_is(first, u.upper)) break;
+    first_last = last;
+    t = first;
+  }
+  return first_last != 0 && r.token_named(first_last, u.feminine_end);
+}
+
 // The form follows the abbreviation after blanks, as a word of its own
 // (10 mi de downloads).
 bool word_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end, const Text& form) {
@@ -539,6 +597,39 @@ bool capitalised_word_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& af
   const PtrVar p = r.ptr_local(after_period.get());
   if (lang_common::text::pass_all(r, u.blank, p) == 0) return false;
   return lang_common::text::name_capital_at(r, u.inp, u.upper, u.letter, p.get());
+}
+
+// The abbreviation's period, blanks and a number or a Roman numeral of
+// capitals follow (inc. 3, inc. II).
+bool numbered_after_period(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
+  const PtrVar p = r.ptr_local(end.get());
+  if (!r.consume(u.period, p) || lang_common::text::pass_all(r, u.blank, p) == 0) return false;
+  if (number_after(r, u, p)) return true;
+  int letters = 0;
+  for (uint32_t c = r.next_token(p.get(), u.inp); c != 0 && r.token_is(c, u.letter);
+       c = r.next_token(rvm::tok_right(c), u.inp), ++letters) {
+    bool roman = false;
+    for (const Text& numeral : u.roman_letters) roman = roman || r.token_named(c, numeral);
+    if (!roman || letters == kMaxNameLetters) return false;
+  }
+  return letters > 0;
+}
+
+// The word after the abbreviation's period ends in a (1) or in a and
+// the plural ending (2), the feminine's endings; else 0.
+int noun_ending_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
+  const PtrVar p = r.ptr_local(end.get());
+  if (!r.consume(u.period, p) || lang_common::text::pass_all(r, u.blank, p) == 0) return 0;
+  uint32_t c = r.next_token(p.get(), u.inp), last = 0, before_last = 0;
+  for (int n = 0; n < kMaxNameLetters && c != 0 && r.token_is(c, u.letter); ++n) {
+    before_last = last;
+    last = c;
+    c = r.next_token(rvm::tok_right(c), u.inp);
+  }
+  if (last != 0 && r.token_named(last, u.feminine_end)) return 1;
+  const bool plural =
+      last != 0 && before_last != 0 && r.token_name(last, u.inp) == u.plural_end.data()[u.plural_end.count - 1];
+  return plural && r.token_named(before_last, u.feminine_end) ? 2 : 0;
 }
 
 // The conjunction before at joins a number's tens, hundreds or thousands
@@ -788,7 +879,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // A small p. is "por" before ex. too; before a page's number it is
   // the page (p. 45), the pages before a range of them (p. 45-67: páginas
   // quarenta e cinco a sessenta e sete), and after a number the count of
-  // pages (320 p.), as references and bibliographies write it.
+  // pages (320 p.), as references and bibliographies write it. A screen's
+  // lines keep the p written against them before the sentence's period
+  // too (em 1080p.), where páginas was said.
   const bool page = action == u.a_page_or_por && lang_common::text::word_after_period(r, u, end, u.example) == 0;
   if (action == u.a_por_before_ex || action == u.a_page_or_por) {
     if (!page && lang_common::text::word_after_period(r, u, end, u.example) == 0) return false;
@@ -802,7 +895,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       pass_digits(r, u, after, kLongestSizePart);
       expansion = r.consume(u.page_hyphen, after) && number_after(r, u, after) ? &u.e_paginas : &u.e_pagina;
       ending = Ending::title;
-    } else if (period && u.prev_token_kind.get(r) == u.number_kind.get(r)) {
+    } else if (period && u.prev_token_kind.get(r) == u.number_kind.get(r) &&
+               !(!lang_common::text::text_blank_before(r, u, start, r.ptr_local()) &&
+                 screen_lines_before(r, u, start))) {
       expansion = &u.e_pagina;
       ending = Ending::plural;
     } else if (!period && u.prev_token_kind.get(r) == u.number_kind.get(r) && door_count_before(r, u, start)) {
@@ -973,6 +1068,32 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // A physics answer's joules after their number (3,5 × 10³ J); alone J
   // is a name's initial or the letter.
   if (action == u.a_joule) unit(u.e_joule, nullptr, false);
+  // A breaker's or a fuse's amperes after their number (disjuntor de 32
+  // A.: trinta e dois amperes), where the letter was said; a label's or a
+  // mark's capital keeps it.
+  // A law's inc. before its number or its Roman numeral is the clause
+  // (art. 5º, inc. II: inciso), where inclusive was said; elsewhere (até
+  // sexta, inc.) inclusive.
+  if (action == u.a_inclusive && numbered_after_period(r, u, end)) {
+    expansion = &u.e_inciso;
+    ending = Ending::title;
+  }
+  // A bottle's centilitres after their number (75 cl), a contract's clause
+  // before its number with none before it (cl. 7.2: cláusula sete ponto
+  // dois), where the letters were said and the period cut the sentence.
+  if (action == u.a_centilitro_or_clausula) {
+    if (after_number) {
+      unit(u.e_centilitro, nullptr, false);
+    } else {
+      if (!numbered_after_period(r, u, end)) return false;
+      expansion = &u.e_clausula;
+      ending = Ending::title;
+    }
+  }
+  if (action == u.a_ampere) {
+    if (!after_number || !lang_common::text::ampere_placed(r, u, start, end)) return false;
+    unit(u.e_ampere, nullptr, false);
+  }
   // A flight log's feet after their number (3.500 ft); alone the letters.
   if (action == u.a_pe) unit(u.e_pe, nullptr, false);
   if (action == u.a_no_nautico) unit(u.e_no_nautico, nullptr, false);
@@ -1029,9 +1150,18 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     unit(u.e_minuto, nullptr, false);
   else if (action == u.a_metro)
     unit(u.e_metro, &u.e_metro_alone, true);
-  // "seg" counts seconds after a number and is Monday elsewhere.
-  if (action == u.a_segundo) unit(u.e_segundo, &u.e_segunda_feira, false);
-  if (action == u.a_segundo_unit) unit(u.e_segundo, nullptr, false);
+  // "seg" counts seconds after a number and is Monday elsewhere: a bracket
+  // or a comma between them parts it from the number (das 9h às 18h (seg.
+  // a sex.): segunda-feira), where segundos was said.
+  if (action == u.a_segundo) {
+    if (after_comma_or_bracket(r, u, start.get()) != 0)
+      expansion = &u.e_segunda_feira;
+    else
+      unit(u.e_segundo, &u.e_segunda_feira, false);
+  }
+  // After a slash it is the second a rate is reckoned by (7.000 MB/s, 3
+  // km/s: por segundo), where the letter was said.
+  if (action == u.a_segundo_unit) unit(u.e_segundo, &u.e_segundo, true);
   // A weekday after a plural article or its contraction is every such day
   // (aos dom., às seg.: aos domingos, às segundas-feiras), and so is one
   // joined to such a day (aos sáb. e dom.); there "dom" and "ter" are no
@@ -1123,6 +1253,19 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // próx. comes before its noun, which is not read yet: the article or
   // the determiner before it tells the gender and number (na próx.
   // estação: próxima, os próx. dias: próximos); without one, próximo.
+  // So does últ. (a últ. parcela: última); with no such word before it,
+  // the noun after that ends in a or as tells the feminine (Últ. entrada
+  // às 17h: última), where the letters were read and the period cut the
+  // sentence.
+  if (action == u.a_ultimo) {
+    const bool fem = lang_common::text::word_before_in(r, u, start.get(), u.feminine_before);
+    const bool fem_pl = lang_common::text::word_before_in(r, u, start.get(), u.feminine_plural_before);
+    const bool masc_pl = lang_common::text::word_before_in(r, u, start.get(), u.masculine_plural_before);
+    const int ending = fem || fem_pl || masc_pl ? 0 : noun_ending_after(r, u, end);
+    if (fem || ending == 1) expansion = &u.e_ultima;
+    if (fem_pl || ending == 2) expansion = &u.e_ultimas;
+    if (masc_pl) expansion = &u.e_ultimos;
+  }
   if (action == u.a_proximo) {
     if (lang_common::text::word_before_in(r, u, start.get(), u.feminine_before)) expansion = &u.e_proxima;
     if (lang_common::text::word_before_in(r, u, start.get(), u.feminine_plural_before)) expansion = &u.e_proximas;
@@ -1210,9 +1353,16 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       lang_common::text::word_earlier_in(r, u, start.get(), u.leaf_words, kLeafWordReach) &&
       !r.consume(u.period, r.ptr_local(end.get())))
     expansion = &u.e_verso;
-  // Born and died before their years in a family record.
+  // Born and died before their years in a family record, in the
+  // feminine after a woman's name (Maria Souza, n. 1901: nascida).
   if (action == u.a_falecido && !family_record_year(r, u, start, end, true)) return false;
   if (action == u.a_numero_cited && family_record_year(r, u, start, end, false)) expansion = &u.e_nascido;
+  // f. after her year of birth is hers too (Ana Lima (n. 1850, f. 1920)).
+  if ((expansion == &u.e_nascido || action == u.a_falecido) &&
+      (womans_name_before(r, u, start) ||
+       (action == u.a_falecido &&
+        lang_common::text::word_earlier_in(r, u, start.get(), u.born_feminine, kLeafWordReach))))
+    expansion = expansion == &u.e_nascido ? &u.e_nascida : &u.e_falecida;
   const bool height = expansion != &u.e_verso &&
                       (action == u.a_altura || action == u.a_desconto || action == u.a_cadeira ||
                        action == u.a_volume_cited || action == u.a_numero_cited);

@@ -120,6 +120,8 @@ using rvm::use::Text;
   X(Rule, plural, "add_por_plural")                            \
   X(Set, star_rated, "char.star_rated_words")                  \
   X(Set, shift_words, "abbr.shift_words")                      \
+  X(Set, fastener_words, "abbr.fastener_words")                \
+  X(Set, bearing_words, "amounts.bearing_words")               \
   X(Text, n_hash_number, "char.hash_number")                   \
   X(Stream, words, "word")                                     \
   X(Set, counted_units, "abbr.units_before_extremes")          \
@@ -316,6 +318,12 @@ constexpr int kStarReach = 2;
 // The most words back a work schedule's word stands from the x between
 // its numbers: the first number's words (plantão doze x).
 constexpr int kShiftReach = 3;
+// The most words back a screw's word stands from the x of its thread and
+// length: the thread's letter and its number's words (parafuso M6x30).
+constexpr int kFastenerReach = 5;
+// The most words back a heading's word stands from the mark after its
+// degrees: the number's words, digit by digit (rumo zero quatro cinco).
+constexpr int kBearingReach = 5;
 
 // The streams the shared word steps read: this reader's word is the
 // current word's token.
@@ -406,6 +414,19 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
       (size_after(r, u, to) ||
        lang_common::text::word_earlier_in(r, WordStreams{u.inp, u.words}, at.get(), u.shift_words, kShiftReach)))
     name = &u.n_times_by;
+  // So is the x between a screw's thread and its length (parafuso M6x30:
+  // eme seis por trinta), where the letter was said.
+  if (action == u.a_x && !spelling && operand_beside(r, u, at.get(), true) &&
+      r.token_is(r.next_token(to.get(), u.inp), u.digit) &&
+      lang_common::text::word_earlier_in(r, WordStreams{u.inp, u.words}, at.get(), u.fastener_words, kFastenerReach))
+    name = &u.n_times_by;
+  // A small x against the digits after it, with no word nor number before
+  // it, is a count's times (peça A (x8): vezes oito), where the letter was
+  // said; an equation's unknown keeps it (x2 + 3 = 5).
+  if (action == u.a_x && !spelling && !r.token_is(character, u.upper) &&
+      r.token_is(r.next_token(to.get(), u.inp), u.digit) && !operand_beside(r, u, at.get(), true) &&
+      !equals_after_operand(r, u, to.get()))
+    name = &u.n_times;
   // Written against its operands the middle dot is a product's (π·r²,
   // 2·3: vezes), where its name was said; set apart by blanks it parts a
   // list's items and keeps its name.
@@ -435,6 +456,13 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
     const uint32_t next = r.next_token(to.get(), u.inp);
     if (next != 0 && r.token_is(next, u.digit)) name = &u.n_hash_number;
   }
+  // The masculine mark after a heading's number no ordinal took is a
+  // degree typed with it (rumo 045º: zero quatro cinco graus), where its
+  // name was said.
+  const bool degree_mark =
+      action == u.a_ordinal_masculine && !spelling && u.prev_token_kind.get(r) == u.number_token.get(r) &&
+      lang_common::text::word_earlier_in(r, WordStreams{u.inp, u.words}, at.get(), u.bearing_words, kBearingReach);
+  if (degree_mark) name = &u.n_degree;
   if (action == u.a_pound) name = &u.n_pound;
   if (action == u.a_euro) name = &u.n_euro;
   if (action == u.a_one_half) name = &u.n_half_stem;
@@ -442,7 +470,8 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
   if (action == u.a_pound || action == u.a_euro || stars) r.call(u.plural, at, to);
   // The degree sign counts as its word does, but only after a number
   // (noventa graus, um grau; the sign named alone is grau).
-  if (action == u.a_degree && u.prev_token_kind.get(r) == u.number_token.get(r)) r.call(u.plural, at, to);
+  if ((action == u.a_degree || degree_mark) && u.prev_token_kind.get(r) == u.number_token.get(r))
+    r.call(u.plural, at, to);
   // The euro is counted by millions as the pound is (um milhão de euros;
   // it was um milhão euros).
   // "de " goes inside the name's span, where the word reader reads it: put
@@ -460,7 +489,9 @@ RVM_USES(CharNameHookUses, CHAR_NAME_HOOK_USES);
 }  // namespace
 }  // namespace char_names
 
-RVM_SHARED_AS(por_char_name, char_names::por_char_name);
+// The screw's word test holds cells of its own.
+RVM_SHARED_DECL(por_char_name);
+constexpr ::rvm::SharedRule por_char_name_rule = ::rvm::shared_rule<char_names::por_char_name, 12>("por_char_name");
 // The hook of the shared character readers: in another language it
 // succeeds having named nothing.
 RVM_SHARED_AS(char_name, (lang_common::frame::language_making_hook<char_names::CharNameHookUses>));

@@ -678,6 +678,15 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // 270\xb0 e was duzent\xe9simo septuag\xe9simo), before a word or a period too.
       {"Rumo 270" PTBR_AMOUNTS_DEGREE " e proa 5" PTBR_AMOUNTS_DEGREE ", eixo 180" PTBR_AMOUNTS_DEGREE ".",
        "rumo duzentos e setenta graus e proa cinco graus eixo cento e oitenta graus"},
+      // So a few words after the heading's word (duzent\xe9simo septuag\xe9simo was
+      // said).
+      {"O rumo verdadeiro \xe9 270" PTBR_AMOUNTS_DEGREE " e a velocidade, 8 n\xf3s.",
+       "o rumo verdadeiro \xe9 duzentos e setenta graus e a velocidade oito n\xf3s"},
+      // A heading typed with the masculine mark is degrees as well, and so is
+      // the mark after a number no ordinal took (ranks and ordinal masculino
+      // were said); a rank keeps it.
+      {"Rumo 180\xba e proa 045\xba, em 1\xba lugar.",
+       "rumo cento e oitenta graus e proa zero quatro cinco graus em primeiro lugar"},
       // So after an angle's word and its de (quadrag\xe9simo quinto was said).
       {"O \xe2ngulo de 45" PTBR_AMOUNTS_DEGREE " tem seno, inclina\xe7\xe3o de 30" PTBR_AMOUNTS_DEGREE " no teto.",
        "o \xe2ngulo de quarenta e cinco graus tem seno inclina\xe7\xe3o de trinta graus no teto"},

@@ -583,6 +583,18 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "obra para janeiro de dois mil e vinte e sete e setembro de vinte e seis hoje"},
       {"Espere 5 seg. e 1 seg. e 10 s agora.", "espere cinco segundos e um segundo e dez segundos agora"},
       {"Abre seg. e qua. e ter. e dom. cedo.", "abre segunda feira e quarta feira e ter\xe7\x61 feira e domingo cedo"},
+      // A ruling's cf. before what it points to (the letters were said and
+      // the period cut the sentence).
+      {"Foi negado, cf. S\xfamula 7 do STJ.", "foi negado conforme s\xfamula sete do esse t\xea jota"},
+      // A law's inc. before its number or numeral is the clause (inclusive
+      // was said); elsewhere it stays inclusive.
+      {"Veja o inc. 3 e o inc. II, al\xednea b, inc. o resto.",
+       "veja o inciso tr\xeas e o inciso segundo al\xednea b\xea inclusive o resto"},
+      // A bracket or a comma parts seg. from the clock before it: Monday
+      // (segundos was said); right after its number it counts seconds.
+      {"Das 9h \xe0s 18h (seg. a sex.), 10h \xe0s 14h, seg. a s\xe1" "b., e 5 seg.",
+       "das nove horas \xe0s dezoito horas segunda feira a sexta feira dez horas \xe0s catorze horas segunda feira a "
+       "s\xe1" "bado e cinco segundos"},
       {"Veja o num. 6 num lugar.", "veja o n\xfamero seis num lugar"},
       // After a plural article or its contraction a weekday is every such
       // day, also one joined to it and at the sentence's end (aos dom. was
@@ -617,6 +629,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "temperatura m\xednima de doze graus celsius e m\xe1xima de vinte e cinco graus celsius e press\xf5" "es "
        "m\xednimas de dois m\xe1ximas de cinco"},
       {"Valor m\xedn. de 2 e m\xe1x. de 5.", "valor m\xednimo de dois e m\xe1ximo de cinco"},
+      // \xfalt. before its noun takes the article's gender and number, or with
+      // none the feminine of a noun ending in a (the letters were read and
+      // the period cut the sentence).
+      {"\xdalt. entrada \xe0s 17h, a \xfalt. parcela, nas \xfalt. semanas e no \xfalt. ano.",
+       "\xfaltima entrada \xe0s dezessete horas a \xfaltima parcela nas \xfaltimas semanas e no \xfaltimo ano"},
       // ext. agrees with its noun as m\xe1x. does (Temp. ext. was read
       // temperatura ext, and its period cut the sentence).
       {"Temp. ext. de 25 \xb0" "C e o lado ext. e as paredes ext. hoje.",
@@ -659,6 +676,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"A 1.013,2 hPa e 1 hPa, a 15 NM e 1 NM, o NM.",
        "a mil e treze v\xedrgula dois hectopascals e um hectopascal a quinze milhas n\xe1uticas e uma milha "
        "n\xe1utica o ene eme"},
+      // Written MN as well (the letters were said).
+      {"Percorreu 72 MN e 1 MN.", "percorreu setenta e duas milhas n\xe1uticas e uma milha n\xe1utica"},
+      // A rate's second after a slash (por esse was said).
+      {"L\xea a 500 MB/s e anda a 3 km/s.",
+       "l\xea a quinhentos megabytes por segundo e anda a tr\xeas quil\xf4metros por segundo"},
       // An astronomer's astronomical units after their number (the letters
       // were said); alone UA keeps its letters.
       {"A 0,3 UA e 1 UA, a UA.",
@@ -710,6 +732,16 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "a letra v\xea e o d\xe1" "blio"},
       {"Tem 4GB e 1 TB, o GB.", "tem quatro gigabytes e um terabyte o g\xea b\xea"},
       {"Carrega a 500 mA e 1 mA.", "carrega a quinhentos miliamperes e um miliampere"},
+      // A bottle's centilitres and a contract's clause (the letters were
+      // said and the clause's period cut the sentence).
+      {"Garrafa de 75 cl e 1 cl, conforme a cl. 7 do contrato.",
+       "garrafa de setenta e cinco centilitros e um centilitro conforme a cl\xe1usula sete do contrato"},
+      // A breaker's amperes set apart after their number, where their amount
+      // ends or before e (the letter was said); a room's letter keeps it.
+      {"Disjuntor de 20 A e 1 A m\xe1x.", "disjuntor de vinte amperes e um ampere m\xe1ximo"},
+      {"O disjuntor bipolar de 32 A.", "o disjuntor bipolar de trinta e dois amperes"},
+      {"Use disjuntor de 25 A no circuito 2.", "use disjuntor de vinte e cinco amperes no circuito dois"},
+      {"A sala 3 A fica aqui.", "a sala tr\xeas a fica aqui"},
       // A food label's energy (kcal and kJ were a word and letters), a
       // concert programme's opus (Op. cut the sentence) and a postcard's
       // farewell (Bjs was spelled).
@@ -801,6 +833,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Em 720p, 1080p e 2160p, livro de 1p e 80p hoje.",
        "em setecentos e vinte p\xea mil e oitenta p\xea e dois mil cento e sessenta p\xea livro de uma p\xe1gina e "
        "oitenta p\xe1ginas hoje"},
+      // Before the sentence's period too (em 1080p. was p\xe1ginas); a count
+      // set apart before p. stays its pages.
+      {"Grava em 1080p.", "grava em mil e oitenta p\xea"},
+      {"Livro de 720 p. e 320 p.", "livro de setecentas e vinte p\xe1ginas e trezentas e vinte p\xe1ginas"},
       {"Abs., Jo\xe3o.", "abra\xe7os jo\xe3o"},
       {"Tem 3MW, 1 MW e 5 kHz, o MW.", "tem tr\xeas megawatts um megawatt e cinco quilohertz o eme d\xe1" "blio"},
       // A camera's megapixels after their number (the letters were named);
@@ -891,6 +927,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Jo\xe3o, n. 1850, f. 1920, casou (n. 1850, f. 1920) no Rio.",
        "jo\xe3o nascido mil oitocentos e cinquenta falecido mil novecentos e vinte casou nascido mil oitocentos e "
        "cinquenta falecido mil novecentos e vinte no rio"},
+      // After a woman's name, by its first word's a, nascida, and falecida
+      // after her birth (nascido and falecido were said).
+      {"Maria Souza, n. 1901, e Ana Lima (n. 1850, f. 1920) com Jo\xe3o, n. 1850.",
+       "maria souza nascida mil novecentos e um e ana lima nascida mil oitocentos e cinquenta falecida mil novecentos "
+       "e vinte com jo\xe3o nascido mil oitocentos e cinquenta"},
       {"Anais, v. 12, n. 1850, o f. 1920.",
        "anais volume doze n\xfamero mil oitocentos e cinquenta o efe mil novecentos e vinte"},
       // A kit's pieces after their number (the square was read); the
@@ -901,6 +942,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // were read as a word); an army's RI spelled (the verb was read).
       {"Rem. Maria Souza e Dest. Jo\xe3o Lima.", "remetente maria souza e destinat\xe1rio jo\xe3o lima"},
       {"O 6\xba RI tomou o morro e ele ri.", "o sexto erre i tomou o morro e ele ri"},
+      // A court's RE and a dating's AP spelled (syllables were read).
+      {"O RE 12 foi julgado h\xe1 4.500 anos AP.",
+       "o erre \xe9 doze foi julgado h\xe1 quatro mil e quinhentos anos \xe1 p\xea"},
       // A prescription's vein spelled (ev was read), a railway's name.
       {"Dipirona 1 g EV na E.F. Central.", "dipirona um grama \xe9 v\xea na estrada de ferro central"},
       // The care of someone before a name or the contraction that names
@@ -1360,6 +1404,12 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // (2 x 3 m was a score, dois a tr\xeas eme). A unit against its number
       // gives it its gender, as one written apart does.
       {"Em 10x sem juros, 1x ao dia ou 2x ao m\xeas.", "em dez vezes sem juros uma vez ao dia ou duas vezes ao m\xeas"},
+      // A small x against a count with no word nor number before it is how
+      // many times (the letter was said); a 4x4 and an unknown keep it, and a
+      // screw's thread and length read por.
+      {"Parafusos A (x8) e B (x4), um 4x4, x2 + 3 = 5 e parafuso M6x30.",
+       "parafusos a vezes oito e b\xea vezes quatro um quatro xis quatro xis dois mais tr\xeas igual a cinco e "
+       "parafuso eme seis por trinta"},
       // Set apart before a price, after a unit too (the letter was said).
       {"Foram 2,5 h x R$ 120 e 3 x R$ 9.",
        "foram dois v\xedrgula cinco horas vezes cento e vinte reais e tr\xeas vezes nove reais"},

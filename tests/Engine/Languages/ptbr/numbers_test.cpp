@@ -648,6 +648,10 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
        "kit em escala um para setenta e dois escala ho um para oitenta e sete e escala um para quarenta e oito"},
       {"A escala das 10:30 mudou.", "a escala das dez e meia mudou"},
       {"Kit 1:35 e o kit das 1:30.", "kit um para trinta e cinco e o kit das uma e meia"},
+      // A scale model's and a miniature's too (the slash was named, a clock
+      // read).
+      {"Modelo 1/24 da Ferrari, miniatura 1:43 e o modelo das 1:30.",
+       "modelo um para vinte e quatro da ferrari miniatura um para quarenta e tr\xc3\xaas e o modelo das uma e meia"},
       {"Lote 23A45, lote 2301A e lote 12.",
        "lote dois tr\xc3\xaas \xc3\xa1 quatro cinco lote dois tr\xc3\xaas zero um \xc3\xa1 e lote doze"},
       {"Pedido de 150000 unidades e pedido 123.",
