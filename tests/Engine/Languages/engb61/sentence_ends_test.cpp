@@ -221,6 +221,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "open fourteen hundred hours to sixteen thirty see sections three to five"},
       {"Open 9:00 am - 1:00 pm, or 9.30 am - 1 pm daily.",
        "open nine ay em to one pee em or nine thirty ay em to one pee em daily"},
+      {"Open 11 a.m. - 1 p.m., or 9 A.M. - 12 noon.",
+       "open eleven ay em to one pee em or nine ay em to twelve noon"},
       {"Kids 5-15 yr old, chest 34-36 in. wide.",
        "kids five to fifteen years old chest thirty four to thirty six inches wide"},
       {"For 5-15 yr olds, open 9 AM-1 PM, a KO and NaCl.",

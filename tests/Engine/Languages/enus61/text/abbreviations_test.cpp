@@ -493,6 +493,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "open nine ay em to one pee em or nine ay em to one pee em daily"},
       {"Open 11 am - 12 noon, or 9 pm - 12 midnight.",
        "open eleven ay em to twelve noon or nine pee em to twelve midnight"},
+      {"Open 11 a.m. - 1 p.m., or 9 A.M. - 5 P.M. daily.",
+       "open eleven ay em to one pee em or nine ay em to five pee em daily"},
       // The meridiem in capitals after its hour is no code before the next
       // hour's digit; capitals with no number before stay one.
       {"Open 9 AM-1 PM, flight AM-1 too.", "open nine ay em to one pee em flight am one too"},
