@@ -674,6 +674,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "i rated it ten out of ten she scored four out of five use three slash four cup"},
       // Or before the marks it is given in.
       {"Clean rooms, 4/5 stars, 3/4 cup.", "clean rooms four out of five stars three slash four cup"},
+      // One over a model's size before scale is that part of it; a plain
+      // fraction and another numerator keep the slash.
+      {"A 1/35 scale model, 1/700 scale ships, 1/35 of it, 3/35 scale.",
+       "a one thirty fifth scale model one seven hundredth scale ships one slash thirty five of it three slash "
+       "thirty five scale"},
       // A span of time written out after an amount and a slash is per it.
       {"Rent $950/month, $50/person, $3,200/year.",
        "rent nine hundred fifty dollars per month fifty dollars per person three thousand two hundred dollars per "
