@@ -722,7 +722,12 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
   if (rating_after_slash(r, u, start, end) || scale_after_slash(r, u, end, one)) return true;
   if (split_marks_after(r, u, start, end, one)) return true;
   if (inch_mark_after(r, u, start, end, one)) return true;
-  if (r.call(u.point_digits, end, end)) return true;
+  // A screen's or a wheel's size in inches may hold a decimal (a 6.1"
+  // screen), its mark after the decimal's digits.
+  if (r.call(u.point_digits, end, end)) {
+    inch_mark_after(r, u, start, end, false);
+    return true;
+  }
   r.call(u.fraction, end, end);
   return true;
 }

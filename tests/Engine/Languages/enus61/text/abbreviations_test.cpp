@@ -340,6 +340,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // a quotation's closing quote and a height's marks are none.
       {"A 14\" display, 6\" of snow, he said \"I have 5\" and left.",
        "a fourteen inch display six inches of snow he said i have five and left"},
+      {"A 15.6\" laptop, a 6.1\" screen with 27.5\" wheels, he said \"3.5\" twice.",
+       "a fifteen point six inch laptop a six point one inch screen with twenty seven point five inches wheels he "
+       "said three point five twice"},
       // A small ms after a number is the millisecond; Ms before a name the title.
       {"A 1 ms response, 20ms lag, 4.5 qts, Ms Smith.",
        "a one millisecond response twenty milliseconds lag four point five quarts miz smith"},
