@@ -115,6 +115,7 @@ enum class Context { none, after_number, word_start, no_slash_after };
   X(Dictionary, dict, "token_dictionary")       \
   X(Action, join_name, "token_dictionary:join_name") \
   X(Action, with_slash, "token_dictionary:with_before_slash") \
+  X(Action, f_number, "token_dictionary:f_number_slash") \
   X(Value, blank, "inp.name= ")                 \
   X(Value, slash, "inp.name=/")                 \
   X(Value, plus, "inp.name=+")                  \
@@ -254,6 +255,15 @@ bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm:
     const rvm::PtrVar after = r.ptr_local();
     if (!(next_is(r, u, u.span_end, u.slash) && r.over_token() && r.keep_scan(after))) return false;
     if (!replace(u.t_with)) return false;
+    return r.insert(u.space, u.span_end, after);
+  }
+  if (u.f_number == code) {
+    // Only before a slash and the number it stands against: the slash goes,
+    // and the letter is read by its name.
+    const rvm::PtrVar after = r.ptr_local();
+    if (!(next_is(r, u, u.span_end, u.slash) && r.over_token() && r.keep_scan(after) &&
+          next_is(r, u, after, u.digit)))
+      return false;
     return r.insert(u.space, u.span_end, after);
   }
   if (u.a_by == code && u.prev_kind.get(r) == u.number.get(r)) {

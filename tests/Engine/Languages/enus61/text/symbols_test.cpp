@@ -141,6 +141,8 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       {"Hmm, I see.", "hum i see"},
       {"On 9/11/2001 we met.", "on nine eleven two thousand one we met"},
       {"Bring it w/ cheese.", "bring it with cheese"},
+      // A lens's f-number after its slash; before a word the slash is said.
+      {"Shot at f/2.8 and f/8, an f/stop.", "shot at ef two point eight and ef eight an ef slash stop"},
       {"'Twas night.", "it was night"},
       // Short forms of ads and messages; ono inside a word stays the word's.
       {"Flat $1,200 pcm ono, T&Cs apply, see you tmrw.",
