@@ -791,9 +791,12 @@ bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar numb
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;
   }
-  // A percent or a degree sign against the second number is the unit of
-  // both (10-90%, 16-18 and the degree sign).
-  if (const uint32_t sign = char_after(r, u.inp, second_end.get());
+  // A percent or a degree sign against the second number, or a blank
+  // away, is the unit of both (10-90%, 16-18 and the degree sign, 16-18 and
+  // a blank before the degree sign and its scale).
+  uint32_t sign_at = second_end.get();
+  if (const uint32_t b = char_after(r, u.inp, sign_at); b != 0 && r.token_is(b, u.blank)) sign_at = past(b);
+  if (const uint32_t sign = char_after(r, u.inp, sign_at);
       sign != 0 && (r.token_is(sign, u.percent) || r.token_is(sign, u.degree))) {
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;

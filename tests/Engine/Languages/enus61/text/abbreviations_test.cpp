@@ -514,6 +514,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Serve at 16-18\xb0" "C, humidity 10-90%, for 2-4 players and 6-8 guests, 5-3 = 2.",
        "serve at sixteen to eighteen degrees celsius humidity ten to ninety percent for two to four players and six "
        "to eight guests five hyphen three equals two"},
+      // So is one a blank away.
+      {"Serve at 16-18 \xb0" "C or 60-65 \xb0" "F.",
+       "serve at sixteen to eighteen degrees celsius or sixty to sixty five degrees fahrenheit"},
       // A year's yr and the inch's in. with its point are units of a range
       // too; in with no point stays the word.
       {"Kids 5-15 yr old, chest 34-36 in. wide, won 3-1 in May.",
