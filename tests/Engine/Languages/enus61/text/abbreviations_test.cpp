@@ -239,6 +239,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"He went SW yesterday.", "he went ess double you yesterday"},
       // After a forecast's wind word, the quarter it blows from.
       {"Wind NW 15-20 knots, winds SE later.", "wind northwest fifteen to twenty knots winds southeast later"},
+      {"From the NE at 10 knots, veering SW, moved to NE in May.",
+       "from the northeast at ten knots veering southwest moved to ne in may"},
       // The street or wind word right after the quarter confirms it too.
       {"NE winds, then turn onto SW Street.", "northeast winds then turn onto southwest street"},
       // A Roman numeral is a number after a word that numbers parts, an
