@@ -829,6 +829,9 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
         // its number, whose words are no word yet, the letter's word before
         // is the one before the number: the size's by. Apart, it is the cup
         // (3 x 2 c. milk).
+        // In brackets against its number it is a clause's letter (section
+        // 230(c), 5(c)(1)), said by its name.
+        if (bracket_before(r, u, start) && next_is(r, u.inp, end, u.close_paren)) return nullptr;
         const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
         auto by = [&] { return r.scan(s, u.inp, rvm::rightwards) && r.text(u.dimension_by) && r.at(e2); };
         if (u.token_kind.get(r) == u.number_kind.get(r) && r.call(u.previous, s, e2, start) && by())

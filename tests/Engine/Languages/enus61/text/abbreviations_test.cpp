@@ -161,6 +161,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // its letter; apart after a number the recipe's cup.
       {"Tyres 700x28c, 700 x 25c, 3 x 2 c. milk, 1 c sugar.",
        "tyres seven hundred by twenty eight see seven hundred by twenty five see three by two cups milk one cup sugar"},
+      {"Section 230(c)(1) applies, see 5(c), add (2 c) sugar.",
+       "section two hundred thirty see one applies see five see add two cups sugar"},
       // Ch. a few words after watching or broadcasting is the channel.
       {"Watch it on Ch. 4 tonight, see Ch. 4 of the book, tune in to Ch. 5.",
        "watch it on channel four tonight see chapter four of the book tune in to channel five"},
