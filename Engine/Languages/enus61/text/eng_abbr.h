@@ -910,6 +910,11 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // a-ha is left to the hyphenated-word reader.
       return r.call(u.hyphenated, end) ? nullptr : e.first;
     case Kind::first_word: {
+      // Apart after a number, before what it rates, the amp, as written
+      // against its number (a 40 A breaker, a 16 A radial circuit).
+      if ((u.token_kind.get(r) == u.number_kind.get(r) || u.prev_token_kind.get(r) == u.number_kind.get(r)) &&
+          word_of_set_follows(r, u, end, u.rated_things))
+        return &u.rated_amp;
       // A capital A opening the sentence is the article when a word or a
       // number follows it ("A dog", "A 5-star hotel", "A $5 bill"); after
       // a word (grade A), or before a letter of its own, a mark or a dash
@@ -1199,6 +1204,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, power_word, "abbr.power.word")           \
   X(Text, plus_word, "char.plus")                  \
   X(Set, counted, "range_after")                   \
+  X(Set, rated_things, "number.rated_things")      \
+  X(Text, rated_amp, "number.rated_unit")          \
   X(Set, singular_unit_before, "unit_singular_before") \
   X(Set, race_words, "race_words")                 \
   X(Set, race_verbs, "race_verbs")                 \

@@ -446,6 +446,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "use a two amp max charger a sixteen amp fuse a thirteen amp plug class five ay pupils it draws two ay"},
       {"Fit a 32A Type B MCB, a 6A MCB and a 40A RCD.",
        "fit a thirty two amp type bee em see bee a six amp em see bee and a forty amp ar see dee"},
+      {"Install a 16 A radial, a 40 A breaker, the main fuse is 100 A.",
+       "install a sixteen amp radial a forty amp breaker the main fuse is one hundred ay"},
       {"In chapter V, Henry V wrote V and W.", "in chapter five henry the fifth wrote vee and double you"},
       {"He lives at 350 W 57th St.", "he lives at three hundred fifty double you fifty seventh street"},
       // A V in brackets marks a dish after its price, no unit; in
