@@ -556,6 +556,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "john smith born eighteen twenty married eliza brown eighteen forty five ran five meters died eighteen ninety"},
       {"A Ford, reg. AB12, Reg. 12 and Reg. No. 5, a 4 kWp array.",
        "a ford registration ay bee twelve regulation twelve and registration number five a four kilowatt peak array"},
+      // A data rate's bits take the number's plural before per second.
+      {"Speeds of 100 Mbps, 56 kbps and a 1 Gbps link.",
+       "speeds of one hundred megabits per second fifty six kilobits per second and a one gigabit per second link"},
       {"Spray 1.5 L/ha, 142.9p/litre.",
        "spray one point five liters per hectare one hundred forty two point nine pee per litre"},
       {"Ave. temp. 12, the ave. speed on Park Ave. near 5th Ave. in town.",
