@@ -68,6 +68,11 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, labour_party, none)                \
   R(X, liberal_democrat_party, none)      \
   R(X, footsie, none)                     \
+  R(X, every_4_hours, none)               \
+  R(X, every_6_hours, none)               \
+  R(X, every_8_hours, none)               \
+  R(X, every_12_hours, none)              \
+  R(X, every_24_hours, none)              \
   R(X, fifty_fifty, no_slash_after)       \
   R(X, twenty_twenty, no_slash_after)     \
   R(X, with, none)                        \
