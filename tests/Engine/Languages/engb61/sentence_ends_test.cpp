@@ -149,6 +149,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"It takes 220 V and 65 W, or 1 V.",
        "it takes two hundred and twenty volts and sixty five watts or one volt"},
       {"In chapter V, Henry V wrote V and W.", "in chapter five henry the fifth wrote vee and double you"},
+      {"Camp II, a Grade II listed house, Class III.", "camp two a grade two listed house class three"},
       {"Soup \xa3" "4.95 (V), or (220 V) only.",
        "soup four pounds and ninety five pence vee or two hundred and twenty volts only"},
       {"Jane Smith, Sales Mgr., and Mgr Smith met.", "jane smith sales manager and monsignor smith met"},

@@ -449,6 +449,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Install a 16 A radial, a 40 A breaker, the main fuse is 100 A.",
        "install a sixteen amp radial a forty amp breaker the main fuse is one hundred ay"},
       {"In chapter V, Henry V wrote V and W.", "in chapter five henry the fifth wrote vee and double you"},
+      {"Camp II, a Grade II building, Type II diabetes and a Mark IV tank.",
+       "camp two a grade two building type two diabetes and a mark four tank"},
       {"He lives at 350 W 57th St.", "he lives at three hundred fifty double you fifty seventh street"},
       // A V in brackets marks a dish after its price, no unit; in
       // brackets with its number it is the volt still.
