@@ -77,6 +77,7 @@ enum class Kind {
   measure_or_title,
   measure_or_point,
   state_or_flight_level,
+  state_or_measure,
   measure_or_dimension,
   number_or_code,
   street_or_qualifier
@@ -892,6 +893,15 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // is said digit by digit; else its letters.
       if (r.call(u.is_state, start, end, extension, number)) return e.first;
       return flight_level_follows(r, u, end) ? e.second : nullptr;
+    case Kind::state_or_measure:
+      // The state where its test reads one (Santa Fe, NM 87501); after a
+      // number the unit its letters also stand for (4.2 NM: nautical miles),
+      // the number's singular or plural; else its letters.
+      if (r.call(u.is_state, start, end, extension, number)) return e.first;
+      if (u.token_kind.get(r) != u.number_kind.get(r) && u.prev_token_kind.get(r) != u.number_kind.get(r))
+        return nullptr;
+      plural = true;
+      return e.second;
     case Kind::state_or_word:
       if (r.call(u.is_state, start, end, extension, number)) return e.first;
       if (r.call(u.ambiguous, end)) return nullptr;

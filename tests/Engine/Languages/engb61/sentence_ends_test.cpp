@@ -285,6 +285,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Cleared to FL 120, then FL 85, flight level 350, Miami, FL 33101, and FL 12.5.",
        "cleared to flight level one two zero then flight level eight five flight level three five zero miami florida "
        "three three one zero one and ef el twelve point five"},
+      {"Distance 4.2 NM, then 1 NM more, the NM border.",
+       "distance four point two nautical miles then one nautical mile more the en em border"},
       {"Office hrs 9 to 5, opening hrs Mon-Fri, 24 hrs a day, 1 hrs.",
        "office hours nine to five opening hours monday to friday twenty four hours a day one hour"},
       {"Rated Cert. 15 and cert 12A, a gift cert too.",

@@ -605,6 +605,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Cleared to FL 120, then FL 85, flight level 350, Miami, FL 33101, and FL 12.5.",
        "cleared to flight level one two zero then flight level eight five flight level three five zero miami florida "
        "three three one oh one and ef el twelve point five"},
+      {"Distance 4.2 NM, then 1 NM more, from Santa Fe, NM 87501, the NM border.",
+       "distance four point two nautical miles then one nautical mile more from santa fe new mexico eight seven five "
+       "oh one the en em border"},
       // A film's certificate before its age, with its period in the sentence.
       {"Rated Cert. 15 and cert 12A, a gift cert too.",
        "rated certificate fifteen and certificate twelve ay a gift cert too"},
