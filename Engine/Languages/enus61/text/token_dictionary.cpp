@@ -121,6 +121,9 @@ enum class Context { none, after_number, word_start, no_slash_after };
   X(Action, join_name, "token_dictionary:join_name") \
   X(Action, with_slash, "token_dictionary:with_before_slash") \
   X(Action, f_number, "token_dictionary:f_number_slash") \
+  X(Action, bracketed_times, "token_dictionary:bracketed_times") \
+  X(Text, times_before_count, "tok_dict.times_before_count") \
+  X(Value, open_paren, "inp.name=(")            \
   X(Value, blank, "inp.name= ")                 \
   X(Value, slash, "inp.name=/")                 \
   X(Value, plus, "inp.name=+")                  \
@@ -261,6 +264,18 @@ bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm:
     if (!(next_is(r, u, u.span_end, u.slash) && r.over_token() && r.keep_scan(after))) return false;
     if (!replace(u.t_with)) return false;
     return r.insert(u.space, u.span_end, after);
+  }
+  if (u.bracketed_times == code) {
+    // The x after the bracket: times, the count read after it.
+    const rvm::PtrVar x_start = r.ptr_local(), x_end = r.ptr_local();
+    x_start.set(r, u.span_start.get(r));
+    if (!(r.scan(x_start, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.open_paren) && r.over_token() &&
+          r.keep_scan(x_start)))
+      return false;
+    x_end.set(r, x_start.get());
+    if (!(r.scan(x_end, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.over_token() && r.keep_scan(x_end)))
+      return false;
+    return r.insert(u.times_before_count, x_start, x_end);
   }
   if (u.f_number == code) {
     // Only before a slash and the number it stands against: the slash goes,

@@ -143,6 +143,8 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       {"Bring it w/ cheese.", "bring it with cheese"},
       // A lens's f-number after its slash; before a word the slash is said.
       {"Shot at f/2.8 and f/8, an f/stop.", "shot at ef two point eight and ef eight an ef slash stop"},
+      // An x in brackets before the count it closes is times.
+      {"Bolts (x2), screws (x12), a Model x2 phone.", "bolts times two screws times twelve a model ex two phone"},
       // A dose's interval as a prescription writes it.
       {"Give 1 tablet q12h and 2 mg/kg q24h.",
        "give one tablet every twelve hours and two milligrams per kilogram every twenty four hours"},
