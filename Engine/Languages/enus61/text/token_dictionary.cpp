@@ -124,6 +124,15 @@ enum class Context { none, after_number, word_start, no_slash_after };
   X(Action, bracketed_times, "token_dictionary:bracketed_times") \
   X(Text, times_before_count, "tok_dict.times_before_count") \
   X(Value, open_paren, "inp.name=(")            \
+  X(Action, knit, "token_dictionary:knit_count") \
+  X(Action, purl, "token_dictionary:purl_count") \
+  X(Text, knit_word, "tok_dict.knit")          \
+  X(Text, purl_word, "tok_dict.purl")          \
+  X(Set, stitch_words, "stitch_words")          \
+  X(Set, cardinal_words, "cardinal_words")      \
+  X(Value, comma, "inp.name=,")                 \
+  X(Value, k_letter, "inp.name=k")              \
+  X(Value, p_letter, "inp.name=p")              \
   X(Value, blank, "inp.name= ")                 \
   X(Value, slash, "inp.name=/")                 \
   X(Value, plus, "inp.name=+")                  \
@@ -185,6 +194,45 @@ bool join_name(rvm::Rule& r, const EngTokDictUses& u) {
   if (!r.call(u.delete_right, u.span_end, next)) return false;
   r.erase(u.char_count, from, to);
   return true;
+}
+
+// A knitting pattern's stitch count (k2, p2): the span stands before the
+// other stitch's count, a comma or blanks between (k2, p2; a run of one
+// letter's, p1, p2, may be a mathematician's), or after a stitch's word,
+// or that word and its count as they were read (knit two, p2). other is
+// the other stitch's letter.
+bool stitch_count(rvm::Rule& r, const EngTokDictUses& u, const rvm::use::Value& other) {
+  constexpr int kMostCountDigits = 2;
+  const rvm::PtrVar p = r.ptr_local(), ws = r.ptr_local(), we = r.ptr_local();
+  auto skip = [&](const rvm::PtrVar& at, const rvm::use::Value& v, rvm::Dir d, int most) {
+    int n = 0;
+    for (; n < most && r.scan(at, u.inp, d) && r.token_next(u.inp) && r.is(v) && r.over_token() && r.keep_scan(at);
+         ++n) {
+    }
+    return n;
+  };
+  p.set(r, u.span_end.get(r));
+  skip(p, u.comma, rvm::rightwards, 1);
+  if (skip(p, u.blank, rvm::rightwards, kMaxInputRun) > 0 &&
+      skip(p, other, rvm::rightwards, 1) == 1) {
+    const int digits = skip(p, u.digit, rvm::rightwards, kMostCountDigits + 1);
+    if (digits >= 1 && digits <= kMostCountDigits && !next_is(r, u, p, u.letter) && !next_is(r, u, p, u.digit))
+      return true;
+  }
+  // The word before, past blanks and a comma; past a count's word, the one
+  // before that.
+  we.set(r, u.span_start.get(r));
+  for (int words = 0; words < 2; ++words) {
+    skip(we, u.blank, rvm::leftwards, kMaxInputRun);
+    skip(we, u.comma, rvm::leftwards, 1);
+    skip(we, u.blank, rvm::leftwards, kMaxInputRun);
+    ws.set(r, we.get());
+    if (skip(ws, u.letter, rvm::leftwards, kMaxInputRun) == 0) return false;
+    if (r.in_set(u.stitch_words, u.inp, ws, we)) return true;
+    if (!r.in_set(u.cardinal_words, u.inp, ws, we)) return false;
+    we.set(r, ws.get());
+  }
+  return false;
 }
 
 // After the span, blanks, a number, blanks and a word of a course's
@@ -264,6 +312,13 @@ bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm:
     if (!(next_is(r, u, u.span_end, u.slash) && r.over_token() && r.keep_scan(after))) return false;
     if (!replace(u.t_with)) return false;
     return r.insert(u.space, u.span_end, after);
+  }
+  if ((u.knit == code || u.purl == code) && stitch_count(r, u, u.knit == code ? u.p_letter : u.k_letter)) {
+    const rvm::PtrVar letter_end = r.ptr_local(u.span_start.get(r));
+    if (!(r.scan(letter_end, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.over_token() &&
+          r.keep_scan(letter_end)))
+      return false;
+    return r.insert(u.knit == code ? u.knit_word : u.purl_word, u.span_start, letter_end);
   }
   if (u.bracketed_times == code) {
     // The x after the bracket: times, the count read after it.
