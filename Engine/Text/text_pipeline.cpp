@@ -417,18 +417,27 @@ bool unknown_minus(const Working& w, std::size_t i) {
 
 // An English clock hour's am or pm ends at end, and a clock hour with its
 // own am or pm, or twelve with its noon or midnight, follows at digit (9am -
-// 1pm, 9:00 am - 1:00 pm, 9 am - 12 noon): the dash between is their range,
-// which the English programs read once its blanks are closed; as the pause
-// it said nothing.
+// 1pm, 9:00 am - 1:00 pm, 11 a.m. - 1 p.m., 9 am - 12 noon): the dash
+// between is their range, which the English programs read once its blanks
+// are closed; as the pause it said nothing. The meridiem's letters may each
+// take a point (a.m.); start is then end, no letter closing the word.
 bool english_hour_range(const Working& w, std::size_t start, std::size_t end, std::size_t digit) {
+  // Where an am or pm at k ends (past its points), or 0.
   const auto marker_at = [&](std::size_t k) {
     if (k + 2 > w.length) return std::size_t{0};
-    const char a = w.text[k], m = w.text[k + 1];
+    const bool points = w.text[k + 1] == '.';
+    if (points && k + 4 > w.length) return std::size_t{0};
+    const char a = w.text[k], m = w.text[points ? k + 2 : k + 1];
     const bool lower = (a == 'a' || a == 'p') && m == 'm', upper = (a == 'A' || a == 'P') && m == 'M';
     if (!lower && !upper) return std::size_t{0};
-    return k + 2 == w.length || !std::isalnum(static_cast<unsigned char>(w.text[k + 2])) ? k + 2 : std::size_t{0};
+    const std::size_t e = points ? k + 3 + (w.text[k + 3] == '.') : k + 2;
+    return e == w.length || !std::isalnum(static_cast<unsigned char>(w.text[e])) ? e : std::size_t{0};
   };
-  if (end - start != 2 || marker_at(start) != end) return false;
+  if (start == end) {
+    if (end < 4 || w.text[end - 1] != '.') return false;
+    start = end - 4;
+  }
+  if (marker_at(start) != end || (end - start != 2 && w.text[start + 1] != '.')) return false;
   std::size_t before = start;
   if (before > 0 && w.text[before - 1] == ' ') --before;
   if (before == 0 || !digit_in(w, before - 1)) return false;
@@ -577,6 +586,11 @@ bool keep_temperature_minus(std::string_view source, int32_t dialect, const Grou
     while (start > 0 && (static_cast<unsigned char>(w.text[start - 1]) >= 0x80 ||
                          std::isalpha(static_cast<unsigned char>(w.text[start - 1]))))
       --start;
+    // A meridiem with its points (11 a.m. - 1 p.m.) ends in no letter.
+    if (start == end && comma && g.english && english_hour_range(w, start, end, digit)) {
+      w.text[i] = '-';
+      continue;
+    }
     if (start == end || w.offsets[start] < 0 || w.offsets[end] < w.offsets[start] ||
         static_cast<std::size_t>(w.offsets[end]) > source.size())
       continue;

@@ -284,7 +284,10 @@ void spell_units(std::string& w, const std::string* prev, const std::string_view
   if (prev != nullptr) {
     const std::size_t dash = prev->rfind('-');
     const std::string last = folded(dash == std::string::npos ? *prev : prev->substr(dash + 1));
-    counted = (!prev->empty() && is_digit(prev->back())) || ends_in_ordinal_numeral(*prev) ||
+    // A number may end in its fraction's sign (1\xBD kg, 2\xBC lb), the
+    // Windows-1252 bytes for one quarter, one half and three quarters.
+    const auto counts = [](char c) { return is_digit(c) || c == '\xBC' || c == '\xBD' || c == '\xBE'; };
+    counted = (!prev->empty() && counts(prev->back())) || ends_in_ordinal_numeral(*prev) ||
               scanned(kUnitCounts, last) || scanned(kUnitOrdinals, last);
   }
   // After a or an, or a word that names the hours, hr and hrs are the hour.

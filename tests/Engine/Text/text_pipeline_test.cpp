@@ -225,6 +225,10 @@ TEST(TextPipeline, ATemperaturesMinusKeepsItsDash) {
       // Twelve with its noon or midnight closes the range as a meridiem does.
       {kEnglish, "Open 11 am - 12 noon, 9 pm - 12 midnight, 9 am - 12 noons",
        "Open 11 am - 12 noon, 9 pm - 12 midnight, 9 am , 12 noons"},
+      // So does a meridiem written with its points; a short form's point
+      // before a number keeps the pause.
+      {kEnglish, "Open 11 a.m. - 1 p.m., 9 A.M. - 12 noon, Sat. - 5 of us",
+       "Open 11 a.m. - 1 p.m., 9 A.M. - 12 noon, Sat. , 5 of us"},
       {kGerman, "Von 9am - 1pm", "Von 9am , 1pm"},
       // So is the dash between two English days each before its month; a
       // word that names no month keeps the pause.

@@ -251,6 +251,8 @@ TEST_F(BridgeText, PrepassTable) {
       {"twenty ms", "twenty ms"},
       {"two-hundred kg", "two-hundred kg"},
       {"an hr", "an hr"},
+      // a number ending in its fraction's sign counts the unit as a digit does
+      {"1\u00BD kg, \u00BD hrs, \u00BE lb, the \u00BD kg", "1\xBD kg, \xBD hrs, \xBE lb, the \xBD kg"},
       // so is an hr or hrs after a word that names the hours
       {"Office hrs: opening hrs the hrs", "Office hrs: opening hrs the HRS"},
       {"a kg", "a KG"},

@@ -77,6 +77,7 @@ enum class Kind {
   measure_or_title,
   measure_or_point,
   state_or_flight_level,
+  state_or_measure,
   measure_or_dimension,
   number_or_code,
   street_or_qualifier
@@ -829,6 +830,9 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
         // its number, whose words are no word yet, the letter's word before
         // is the one before the number: the size's by. Apart, it is the cup
         // (3 x 2 c. milk).
+        // In brackets against its number it is a clause's letter (section
+        // 230(c), 5(c)(1)), said by its name.
+        if (bracket_before(r, u, start) && next_is(r, u.inp, end, u.close_paren)) return nullptr;
         const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
         auto by = [&] { return r.scan(s, u.inp, rvm::rightwards) && r.text(u.dimension_by) && r.at(e2); };
         if (u.token_kind.get(r) == u.number_kind.get(r) && r.call(u.previous, s, e2, start) && by())
@@ -889,6 +893,15 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // is said digit by digit; else its letters.
       if (r.call(u.is_state, start, end, extension, number)) return e.first;
       return flight_level_follows(r, u, end) ? e.second : nullptr;
+    case Kind::state_or_measure:
+      // The state where its test reads one (Santa Fe, NM 87501); after a
+      // number the unit its letters also stand for (4.2 NM: nautical miles),
+      // the number's singular or plural; else its letters.
+      if (r.call(u.is_state, start, end, extension, number)) return e.first;
+      if (u.token_kind.get(r) != u.number_kind.get(r) && u.prev_token_kind.get(r) != u.number_kind.get(r))
+        return nullptr;
+      plural = true;
+      return e.second;
     case Kind::state_or_word:
       if (r.call(u.is_state, start, end, extension, number)) return e.first;
       if (r.call(u.ambiguous, end)) return nullptr;
@@ -907,6 +920,11 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // a-ha is left to the hyphenated-word reader.
       return r.call(u.hyphenated, end) ? nullptr : e.first;
     case Kind::first_word: {
+      // Apart after a number, before what it rates, the amp, as written
+      // against its number (a 40 A breaker, a 16 A radial circuit).
+      if ((u.token_kind.get(r) == u.number_kind.get(r) || u.prev_token_kind.get(r) == u.number_kind.get(r)) &&
+          word_of_set_follows(r, u, end, u.rated_things))
+        return &u.rated_amp;
       // A capital A opening the sentence is the article when a word or a
       // number follows it ("A dog", "A 5-star hotel", "A $5 bill"); after
       // a word (grade A), or before a letter of its own, a mark or a dash
@@ -1196,6 +1214,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, power_word, "abbr.power.word")           \
   X(Text, plus_word, "char.plus")                  \
   X(Set, counted, "range_after")                   \
+  X(Set, rated_things, "number.rated_things")      \
+  X(Text, rated_amp, "number.rated_unit")          \
   X(Set, singular_unit_before, "unit_singular_before") \
   X(Set, race_words, "race_words")                 \
   X(Set, race_verbs, "race_verbs")                 \

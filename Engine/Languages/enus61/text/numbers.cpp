@@ -152,6 +152,7 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, level_word, "number.level")                     \
   X(Set, rating_words, "rating_words")                    \
   X(Set, rating_marks, "rating_marks")                    \
+  X(Set, scale_words, "number.scale_words")               \
   X(Text, out_of, "number.out_of")                        \
   X(Text, inch_mark, "number.inch_mark")                  \
   X(Text, inch, "number.inch")                            \
@@ -386,6 +387,57 @@ bool rating_after_slash(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& st
   if (!r.call(u.end_of_word, digits) || !r.insert(u.out_of, end, after)) return false;
   r.insert_before(u.token_separator, after);
   end.set(r, after.get());
+  return true;
+}
+
+// A fraction's denominator from ds to e read as its ordinal (three
+// fourths, one thirty-fifth), in the plural unless the numerator is one.
+void ordinal_denominator(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& ds, const rvm::PtrVar& e, bool one) {
+  const rvm::PtrVar suffix = r.ptr_local();
+  r.call(u.ordinal, ds, suffix, e);
+  r.call(u.convert_digits, ds, suffix);
+  // The ordinal's words end before its suffix, which the denominator's
+  // reader may have left apart from them.
+  // The words' end is after the denominator's last letter; what the
+  // numerator or the bar holds before the denominator is no part of it.
+  uint32_t last_letter_end = 0;
+  const uint32_t suffix_first = r.next_token(suffix.get(), u.inp);
+  for (uint32_t p = ds.get(), guard = 0; guard < 4096; ++guard) {
+    const uint32_t c = char_after(r, u.inp, p);
+    if (c == 0 || c == suffix_first) break;
+    if (r.token_is(c, u.letter_type)) last_letter_end = past(c);
+    p = past(c);
+  }
+  const uint32_t p = last_letter_end != 0 ? last_letter_end : suffix.get();
+  const bool passed = last_letter_end != 0 && r.next_token(p, u.inp) != suffix_first;
+  const uint32_t words_end = p;
+  const bool ends = spells_before(r, u.inp, words_end, u.joint_ending);
+  if (ends) {
+    r.insert_before(u.short_joint, e);
+  } else if (passed) {
+    const rvm::PtrVar left = at(r, words_end);
+    r.call(u.delete_left, left, suffix);
+  }
+  if (!one) r.insert_before(u.plural, e);
+}
+
+// One over a number of two or three digits before the word scale (a 1/35
+// scale model, 1/72 scale): the part of the full size a model is, one
+// thirty-fifth, where the slash was named. A plain fraction (1/35 of it)
+// keeps the slash reader's reading. one says the number read was 1.
+bool scale_after_slash(rvm::Rule& r, const NumberUses& u, rvm::PtrVar& end, bool one) {
+  // Denominators of a model's scale (1/12 to 1/700).
+  constexpr int kShortestScale = 2, kLongestScale = 3;
+  uint32_t after_slash = 0, digits_end = 0;
+  if (!one || !spells(r, u.inp, end.get(), u.year_slash, &after_slash)) return false;
+  const int n = digit_run(r, u, after_slash, &digits_end, kLongestScale + 1);
+  if (n < kShortestScale || n > kLongestScale || digit_at(r, u, after_slash) == 0) return false;
+  const rvm::PtrVar ds = at(r, after_slash), e = at(r, digits_end), ns = r.ptr_local(), ne = r.ptr_local();
+  if (!r.call(u.end_of_word, e) || !r.call(u.next_word, e, ns, ne) || !r.in_set(u.scale_words, u.inp, ns, ne))
+    return false;
+  if (!r.insert(u.gap, end, ds)) return false;
+  ordinal_denominator(r, u, ds, e, true);
+  end.set(r, e.get());
   return true;
 }
 
@@ -712,10 +764,15 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
     year_span_after_slash(r, u, end, year);
     return true;
   }
-  if (rating_after_slash(r, u, start, end)) return true;
+  if (rating_after_slash(r, u, start, end) || scale_after_slash(r, u, end, one)) return true;
   if (inch_mark_after(r, u, start, end, one)) return true;
   if (degrees_before_minutes(r, u, end, one)) return true;
-  if (r.call(u.point_digits, end, end)) return true;
+  // A screen's or a wheel's size in inches may hold a decimal (a 6.1"
+  // screen), its mark after the decimal's digits.
+  if (r.call(u.point_digits, end, end)) {
+    inch_mark_after(r, u, start, end, false);
+    return true;
+  }
   r.call(u.fraction, end, end);
   return true;
 }
@@ -779,9 +836,12 @@ bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar numb
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;
   }
-  // A percent or a degree sign against the second number is the unit of
-  // both (10-90%, 16-18 and the degree sign).
-  if (const uint32_t sign = char_after(r, u.inp, second_end.get());
+  // A percent or a degree sign against the second number, or a blank
+  // away, is the unit of both (10-90%, 16-18 and the degree sign, 16-18 and
+  // a blank before the degree sign and its scale).
+  uint32_t sign_at = second_end.get();
+  if (const uint32_t b = char_after(r, u.inp, sign_at); b != 0 && r.token_is(b, u.blank)) sign_at = past(b);
+  if (const uint32_t sign = char_after(r, u.inp, sign_at);
       sign != 0 && (r.token_is(sign, u.percent) || r.token_is(sign, u.degree))) {
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;
@@ -1173,32 +1233,7 @@ bool convert_eng_fraction(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, 
   if (two) {
     r.insert(one ? u.half : u.halves, ds, e);
   } else {
-    const rvm::PtrVar suffix = r.ptr_local();
-    r.call(u.ordinal, ds, suffix, e);
-    r.call(u.convert_digits, ds, suffix);
-    // The ordinal's words end before its suffix, which the denominator's
-    // reader may have left apart from them.
-    // The words' end is after the denominator's last letter; what the
-    // numerator or the bar holds before the denominator is no part of it.
-    uint32_t last_letter_end = 0;
-    const uint32_t suffix_first = r.next_token(suffix.get(), u.inp);
-    for (uint32_t p = ds.get(), guard = 0; guard < 4096; ++guard) {
-      const uint32_t c = char_after(r, u.inp, p);
-      if (c == 0 || c == suffix_first) break;
-      if (r.token_is(c, u.letter_type)) last_letter_end = past(c);
-      p = past(c);
-    }
-    const uint32_t p = last_letter_end != 0 ? last_letter_end : suffix.get();
-    const bool passed = last_letter_end != 0 && r.next_token(p, u.inp) != suffix_first;
-    const uint32_t words_end = p;
-    const bool ends = spells_before(r, u.inp, words_end, u.joint_ending);
-    if (ends) {
-      r.insert_before(u.short_joint, e);
-    } else if (passed) {
-      const rvm::PtrVar left = at(r, words_end);
-      r.call(u.delete_left, left, suffix);
-    }
-    if (!one) r.insert_before(u.plural, e);
+    ordinal_denominator(r, u, ds, e, one);
   }
   r.insert_before(u.fraction_marker, words);
   end.set(r, e.get());
@@ -1214,7 +1249,7 @@ RVM_SHARED_AS(convert_hundreds, switch_2<ConvertHundredsUses>);
 RVM_SHARED_AS(convert_single_digit, switch_2<ConvertSingleUses>);
 RVM_SHARED_AS(insert_lang_large_number, switch_2<InsertLargeUses>);
 RVM_SHARED_AS(add_point_digits, switch_2<AddPointUses>);
-RVM_SHARED_LOCALS(convert_eng_digits_to_words, 28);
+RVM_SHARED_LOCALS(convert_eng_digits_to_words, 34);
 RVM_SHARED_LOCALS(eng_hyphen_between_nums, 5);
 RVM_SHARED_LOCALS(trailing_suffix, 4);
 RVM_SHARED(count_digits);

@@ -68,6 +68,11 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, labour_party, none)                \
   R(X, liberal_democrat_party, none)      \
   R(X, footsie, none)                     \
+  R(X, every_4_hours, none)               \
+  R(X, every_6_hours, none)               \
+  R(X, every_8_hours, none)               \
+  R(X, every_12_hours, none)              \
+  R(X, every_24_hours, none)              \
   R(X, fifty_fifty, no_slash_after)       \
   R(X, twenty_twenty, no_slash_after)     \
   R(X, with, none)                        \
@@ -115,6 +120,19 @@ enum class Context { none, after_number, word_start, no_slash_after };
   X(Dictionary, dict, "token_dictionary")       \
   X(Action, join_name, "token_dictionary:join_name") \
   X(Action, with_slash, "token_dictionary:with_before_slash") \
+  X(Action, f_number, "token_dictionary:f_number_slash") \
+  X(Action, bracketed_times, "token_dictionary:bracketed_times") \
+  X(Text, times_before_count, "tok_dict.times_before_count") \
+  X(Value, open_paren, "inp.name=(")            \
+  X(Action, knit, "token_dictionary:knit_count") \
+  X(Action, purl, "token_dictionary:purl_count") \
+  X(Text, knit_word, "tok_dict.knit")          \
+  X(Text, purl_word, "tok_dict.purl")          \
+  X(Set, stitch_words, "stitch_words")          \
+  X(Set, cardinal_words, "cardinal_words")      \
+  X(Value, comma, "inp.name=,")                 \
+  X(Value, k_letter, "inp.name=k")              \
+  X(Value, p_letter, "inp.name=p")              \
   X(Value, blank, "inp.name= ")                 \
   X(Value, slash, "inp.name=/")                 \
   X(Value, plus, "inp.name=+")                  \
@@ -176,6 +194,45 @@ bool join_name(rvm::Rule& r, const EngTokDictUses& u) {
   if (!r.call(u.delete_right, u.span_end, next)) return false;
   r.erase(u.char_count, from, to);
   return true;
+}
+
+// A knitting pattern's stitch count (k2, p2): the span stands before the
+// other stitch's count, a comma or blanks between (k2, p2; a run of one
+// letter's, p1, p2, may be a mathematician's), or after a stitch's word,
+// or that word and its count as they were read (knit two, p2). other is
+// the other stitch's letter.
+bool stitch_count(rvm::Rule& r, const EngTokDictUses& u, const rvm::use::Value& other) {
+  constexpr int kMostCountDigits = 2;
+  const rvm::PtrVar p = r.ptr_local(), ws = r.ptr_local(), we = r.ptr_local();
+  auto skip = [&](const rvm::PtrVar& at, const rvm::use::Value& v, rvm::Dir d, int most) {
+    int n = 0;
+    for (; n < most && r.scan(at, u.inp, d) && r.token_next(u.inp) && r.is(v) && r.over_token() && r.keep_scan(at);
+         ++n) {
+    }
+    return n;
+  };
+  p.set(r, u.span_end.get(r));
+  skip(p, u.comma, rvm::rightwards, 1);
+  if (skip(p, u.blank, rvm::rightwards, kMaxInputRun) > 0 &&
+      skip(p, other, rvm::rightwards, 1) == 1) {
+    const int digits = skip(p, u.digit, rvm::rightwards, kMostCountDigits + 1);
+    if (digits >= 1 && digits <= kMostCountDigits && !next_is(r, u, p, u.letter) && !next_is(r, u, p, u.digit))
+      return true;
+  }
+  // The word before, past blanks and a comma; past a count's word, the one
+  // before that.
+  we.set(r, u.span_start.get(r));
+  for (int words = 0; words < 2; ++words) {
+    skip(we, u.blank, rvm::leftwards, kMaxInputRun);
+    skip(we, u.comma, rvm::leftwards, 1);
+    skip(we, u.blank, rvm::leftwards, kMaxInputRun);
+    ws.set(r, we.get());
+    if (skip(ws, u.letter, rvm::leftwards, kMaxInputRun) == 0) return false;
+    if (r.in_set(u.stitch_words, u.inp, ws, we)) return true;
+    if (!r.in_set(u.cardinal_words, u.inp, ws, we)) return false;
+    we.set(r, ws.get());
+  }
+  return false;
 }
 
 // After the span, blanks, a number, blanks and a word of a course's
@@ -254,6 +311,34 @@ bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm:
     const rvm::PtrVar after = r.ptr_local();
     if (!(next_is(r, u, u.span_end, u.slash) && r.over_token() && r.keep_scan(after))) return false;
     if (!replace(u.t_with)) return false;
+    return r.insert(u.space, u.span_end, after);
+  }
+  if ((u.knit == code || u.purl == code) && stitch_count(r, u, u.knit == code ? u.p_letter : u.k_letter)) {
+    const rvm::PtrVar letter_end = r.ptr_local(u.span_start.get(r));
+    if (!(r.scan(letter_end, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.over_token() &&
+          r.keep_scan(letter_end)))
+      return false;
+    return r.insert(u.knit == code ? u.knit_word : u.purl_word, u.span_start, letter_end);
+  }
+  if (u.bracketed_times == code) {
+    // The x after the bracket: times, the count read after it.
+    const rvm::PtrVar x_start = r.ptr_local(), x_end = r.ptr_local();
+    x_start.set(r, u.span_start.get(r));
+    if (!(r.scan(x_start, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.open_paren) && r.over_token() &&
+          r.keep_scan(x_start)))
+      return false;
+    x_end.set(r, x_start.get());
+    if (!(r.scan(x_end, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.over_token() && r.keep_scan(x_end)))
+      return false;
+    return r.insert(u.times_before_count, x_start, x_end);
+  }
+  if (u.f_number == code) {
+    // Only before a slash and the number it stands against: the slash goes,
+    // and the letter is read by its name.
+    const rvm::PtrVar after = r.ptr_local();
+    if (!(next_is(r, u, u.span_end, u.slash) && r.over_token() && r.keep_scan(after) &&
+          next_is(r, u, after, u.digit)))
+      return false;
     return r.insert(u.space, u.span_end, after);
   }
   if (u.a_by == code && u.prev_kind.get(r) == u.number.get(r)) {

@@ -161,6 +161,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // its letter; apart after a number the recipe's cup.
       {"Tyres 700x28c, 700 x 25c, 3 x 2 c. milk, 1 c sugar.",
        "tyres seven hundred by twenty eight see seven hundred by twenty five see three by two cups milk one cup sugar"},
+      {"Section 230(c)(1) applies, see 5(c), add (2 c) sugar.",
+       "section two hundred thirty see one applies see five see add two cups sugar"},
       // Ch. a few words after watching or broadcasting is the channel.
       {"Watch it on Ch. 4 tonight, see Ch. 4 of the book, tune in to Ch. 5.",
        "watch it on channel four tonight see chapter four of the book tune in to channel five"},
@@ -239,6 +241,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"He went SW yesterday.", "he went ess double you yesterday"},
       // After a forecast's wind word, the quarter it blows from.
       {"Wind NW 15-20 knots, winds SE later.", "wind northwest fifteen to twenty knots winds southeast later"},
+      {"From the NE at 10 knots, veering SW, moved to NE in May.",
+       "from the northeast at ten knots veering southwest moved to ne in may"},
       // The street or wind word right after the quarter confirms it too.
       {"NE winds, then turn onto SW Street.", "northeast winds then turn onto southwest street"},
       // A Roman numeral is a number after a word that numbers parts, an
@@ -340,6 +344,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // a quotation's closing quote and a height's marks are none.
       {"A 14\" display, 6\" of snow, he said \"I have 5\" and left.",
        "a fourteen inch display six inches of snow he said i have five and left"},
+      {"A 15.6\" laptop, a 6.1\" screen with 27.5\" wheels, he said \"3.5\" twice.",
+       "a fifteen point six inch laptop a six point one inch screen with twenty seven point five inches wheels he "
+       "said three point five twice"},
       // A small ms after a number is the millisecond; Ms before a name the title.
       {"A 1 ms response, 20ms lag, 4.5 qts, Ms Smith.",
        "a one millisecond response twenty milliseconds lag four point five quarts miz smith"},
@@ -437,7 +444,13 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // the letter (Class 5A, draws 2A).
       {"Use a 2A max charger, a 16A fuse, a 13A plug, Class 5A pupils, it draws 2A.",
        "use a two amp max charger a sixteen amp fuse a thirteen amp plug class five ay pupils it draws two ay"},
+      {"Fit a 32A Type B MCB, a 6A MCB and a 40A RCD.",
+       "fit a thirty two amp type bee em see bee a six amp em see bee and a forty amp ar see dee"},
+      {"Install a 16 A radial, a 40 A breaker, the main fuse is 100 A.",
+       "install a sixteen amp radial a forty amp breaker the main fuse is one hundred ay"},
       {"In chapter V, Henry V wrote V and W.", "in chapter five henry the fifth wrote vee and double you"},
+      {"Camp II, a Grade II building, Type II diabetes and a Mark IV tank.",
+       "camp two a grade two building type two diabetes and a mark four tank"},
       {"He lives at 350 W 57th St.", "he lives at three hundred fifty double you fifty seventh street"},
       // A V in brackets marks a dish after its price, no unit; in
       // brackets with its number it is the volt still.
@@ -493,6 +506,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "open nine ay em to one pee em or nine ay em to one pee em daily"},
       {"Open 11 am - 12 noon, or 9 pm - 12 midnight.",
        "open eleven ay em to twelve noon or nine pee em to twelve midnight"},
+      {"Open 11 a.m. - 1 p.m., or 9 A.M. - 5 P.M. daily.",
+       "open eleven ay em to one pee em or nine ay em to five pee em daily"},
       // The meridiem in capitals after its hour is no code before the next
       // hour's digit; capitals with no number before stay one.
       {"Open 9 AM-1 PM, flight AM-1 too.", "open nine ay em to one pee em flight am one too"},
@@ -509,6 +524,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Serve at 16-18\xb0" "C, humidity 10-90%, for 2-4 players and 6-8 guests, 5-3 = 2.",
        "serve at sixteen to eighteen degrees celsius humidity ten to ninety percent for two to four players and six "
        "to eight guests five hyphen three equals two"},
+      // So is one a blank away.
+      {"Serve at 16-18 \xb0" "C or 60-65 \xb0" "F.",
+       "serve at sixteen to eighteen degrees celsius or sixty to sixty five degrees fahrenheit"},
       // A year's yr and the inch's in. with its point are units of a range
       // too; in with no point stays the word.
       {"Kids 5-15 yr old, chest 34-36 in. wide, won 3-1 in May.",
@@ -540,6 +558,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "john smith born eighteen twenty married eliza brown eighteen forty five ran five meters died eighteen ninety"},
       {"A Ford, reg. AB12, Reg. 12 and Reg. No. 5, a 4 kWp array.",
        "a ford registration ay bee twelve regulation twelve and registration number five a four kilowatt peak array"},
+      // A data rate's bits take the number's plural before per second.
+      {"Speeds of 100 Mbps, 56 kbps and a 1 Gbps link.",
+       "speeds of one hundred megabits per second fifty six kilobits per second and a one gigabit per second link"},
       {"Spray 1.5 L/ha, 142.9p/litre.",
        "spray one point five liters per hectare one hundred forty two point nine pee per litre"},
       {"Ave. temp. 12, the ave. speed on Park Ave. near 5th Ave. in town.",
@@ -584,6 +605,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Cleared to FL 120, then FL 85, flight level 350, Miami, FL 33101, and FL 12.5.",
        "cleared to flight level one two zero then flight level eight five flight level three five zero miami florida "
        "three three one oh one and ef el twelve point five"},
+      {"Distance 4.2 NM, then 1 NM more, from Santa Fe, NM 87501, the NM border.",
+       "distance four point two nautical miles then one nautical mile more from santa fe new mexico eight seven five "
+       "oh one the en em border"},
       // A film's certificate before its age, with its period in the sentence.
       {"Rated Cert. 15 and cert 12A, a gift cert too.",
        "rated certificate fifteen and certificate twelve ay a gift cert too"},
@@ -672,6 +696,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "i rated it ten out of ten she scored four out of five use three slash four cup"},
       // Or before the marks it is given in.
       {"Clean rooms, 4/5 stars, 3/4 cup.", "clean rooms four out of five stars three slash four cup"},
+      // One over a model's size before scale is that part of it; a plain
+      // fraction and another numerator keep the slash.
+      {"A 1/35 scale model, 1/700 scale ships, 1/35 of it, 3/35 scale.",
+       "a one thirty fifth scale model one seven hundredth scale ships one slash thirty five of it three slash "
+       "thirty five scale"},
       // A span of time written out after an amount and a slash is per it.
       {"Rent $950/month, $50/person, $3,200/year.",
        "rent nine hundred fifty dollars per month fifty dollars per person three thousand two hundred dollars per "

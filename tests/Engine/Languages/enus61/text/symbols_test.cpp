@@ -141,6 +141,17 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       {"Hmm, I see.", "hum i see"},
       {"On 9/11/2001 we met.", "on nine eleven two thousand one we met"},
       {"Bring it w/ cheese.", "bring it with cheese"},
+      // A lens's f-number after its slash; before a word the slash is said.
+      {"Shot at f/2.8 and f/8, an f/stop.", "shot at ef two point eight and ef eight an ef slash stop"},
+      // A knitting pattern's stitch counts; a page's or a point's keep their
+      // letters.
+      {"Work k2, p2 rib, then p1 k1 p1, see p2, let p1, p2 be primes.",
+       "work knit two purl two rib then purl one knit one purl one see pee two let pee one pee two be primes"},
+      // An x in brackets before the count it closes is times.
+      {"Bolts (x2), screws (x12), a Model x2 phone.", "bolts times two screws times twelve a model ex two phone"},
+      // A dose's interval as a prescription writes it.
+      {"Give 1 tablet q12h and 2 mg/kg q24h.",
+       "give one tablet every twelve hours and two milligrams per kilogram every twenty four hours"},
       {"'Twas night.", "it was night"},
       // Short forms of ads and messages; ono inside a word stays the word's.
       {"Flat $1,200 pcm ono, T&Cs apply, see you tmrw.",
