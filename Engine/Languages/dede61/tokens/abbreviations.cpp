@@ -145,6 +145,8 @@ using rvm::use::Text;
   X(Text, one_accusative, "abbr.accusative.one_masculine")                                            \
   X(Text, n_sentence, "abbr.s.sentence")                                                              \
   X(Text, n_joh_gospel, "abbr.joh.before_number")                                                     \
+  X(Text, bhf_plural, "abbr.bhf.plural_word")                                                         \
+  X(Text, bhf_plural_dative, "abbr.bhf.plural_word.dative")                                           \
   X(Action, a_gl, "abbreviations:gl")                      \
   X(Text, n_gl, "abbr.gl")                                 \
   X(Action, a_fr, "abbreviations:fr")                      \
@@ -408,6 +410,11 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     const int16_t previous = u.previous_kind.get(r);
     if (previous != u.number_kind.get(r) && previous != u.slash_kind.get(r) && before_amount()) name = &u.n_mind;
   }
+  // A count of stations after its number is plural, whose vowel changes
+  // (14 Bf.: Bahnhöfe, in 3 Bhf.: Bahnhöfen), which no ending added to the
+  // singular gives; before a name the station stays one (Bf. Köln).
+  if (action == u.a_bhf && u.previous_kind.get(r) == u.number_kind.get(r) && r.call(u.plural, u.action_start))
+    name = after_number_of(r, u, start, u.dative_words) ? &u.bhf_plural_dative : &u.bhf_plural;
   // S. after a number counts pages (240 S.: Seiten, 1 S.: eine Seite),
   // unless a number follows, whose page it is (S. 12 below).
   if (action == u.a_s && u.previous_kind.get(r) == u.number_kind.get(r) &&
