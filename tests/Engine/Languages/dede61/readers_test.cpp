@@ -261,6 +261,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A city's other stations (their letters were read as a word).
       {"Ab M\xfcnchen Ostbf, Westbf, Nordbf und S\xfc" "dbf",
        "ab m\xfcnchen ostbahnhof westbahnhof nordbahnhof und s\xfc" "dbahnhof"},
+      // A railway's Bf. is the station, counted in the plural after a number
+      // (the letters were spelled and the period cut the sentence).
+      {"Es hat 14 Bf. und h\xe4lt in 3 Bhf., 1 Bf. und am Bf. K\xf6ln",
+       "es hat vierzehn bahnh\xf6" "fe und h\xe4lt in drei bahnh\xf6" "fen ein bahnhof und am bahnhof k\xf6ln"},
       // The doubled section sign is the plural (it was named twice).
       {"Siehe \xa7\xa7 5 und 6", "siehe paragrafen f\xfcnf und sechs"},
       {"Nach \xa7 3 gilt das", "nach paragraf drei gilt das"},
@@ -392,6 +396,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"In 1 Minute, nach 1 Woche, vor 1 Jahr mit 1 Kind", "in einer minute nach einer woche vor einem jahr mit "
                                                           "einem kind"},
       {"F\xfcr 1 Woche mit 1 Kind. Dann", "f\xfcr eine woche mit ein kind"},
+      // So before the feminine nouns of people, animals and homes a count
+      // names most often (they were einem and ein).
+      {"Mit 1 Tochter, f\xfcr 1 Frau und 1 Wohnung, mit 1 Sohn", "mit einer tochter f\xfcr eine frau und eine wohnung "
+                                                              "mit einem sohn"},
       // The preposition's case reaches past a first count joined by und or
       // oder (it was ein); with no preposition before the first count the
       // one keeps ein.
@@ -1019,6 +1027,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Eine JAZ von 4,2, ein COP von 3,5, AC-Laden, ein Mann (m, 67), eine Frau (w, 45), (m) und 5 m",
        "eine jahresarbeitszahl von vier komma zwei ein zeh oh peh von drei komma f\xfcnf ah zeh laden ein mann "
        "m\xe4nnlich siebenundsechzig eine frau weiblich f\xfcnfundvierzig emm und f\xfcnf meter"},
+      // A release date's V\xd6 is its word (the letters were read as one).
+      {"Das Album, V\xd6 12.3.2027, kommt", "das album ver\xf6" "ffentlichung zw\xf6lften m\xe4rz zweitausend "
+                                           "siebenundzwanzig kommt"},
       // A motorway's junction, triangle and interchange after its letter
       // and number or before a junction's number (their letters were
       // spelled or read as a word); elsewhere the capitals stay.
