@@ -496,6 +496,10 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   if (sex) {
     if (action == u.a_meter) reading = &u.maennlich_kurz;
     letter_unit = false;
+    // A slash between the sex and the age joins them as the comma does
+    // (w/45): a blank in its place, where its name was read.
+    const rvm::PtrVar past_slash = r.ptr_local(right.get());
+    if (r.consume(u.sex_links.member[1], past_slash)) r.insert(u.blank, right, past_slash);
   }
   if (letter_unit && !after_scale && !letter_unit_context(r, u, action, left, right)) return false;
   // A knitting pattern's stitches and rows (22 M. x 30 R., 2 M. re.) are a

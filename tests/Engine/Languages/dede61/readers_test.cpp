@@ -415,6 +415,16 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es dauert 1-3 Tage", "es dauert ein bis drei tage"},
       // A range before how often is one (the hyphen was named).
       {"Futter 1-2 x t\xe4glich, 3-4 mal pro Woche", "futter eins bis zwei mal t\xe4glich drei bis vier mal pro woche"},
+      // So is how often written against the second number (1-2x), and so
+      // are a water's hardness and acidity after their spelled letters (the
+      // hyphen was named).
+      {"Futter 1-2x t\xe4glich bei GH 6-8, KH 3-5 und pH 6,5-7,5", "futter eins bis zweimal t\xe4glich bei geh hah sechs "
+       "bis acht kah hah drei bis f\xfcnf und peh hah sechs komma f\xfcnf bis sieben komma f\xfcnf"},
+      // A dose's scheme over the day, and a team's formation, are their
+      // digits one by one (the hyphens were named); a longer run of digits
+      // keeps them.
+      {"Dosis 1-0-1, dann 1-1-1-0, im 4-4-2, Tel. 1-2-3-4-5", "dosis eins null eins dann eins eins eins null im vier "
+       "vier zwei telefon eins bindestrich zwei bindestrich drei bindestrich vier bindestrich f\xfcnf"},
       // A sign before an adjective ending makes one word with the number;
       // the per-mille's word drops its e.
       {"Eine 5\x89ige L\xf6sung", "eine f\xfcnfpromillige l\xf6sung"},
@@ -1027,6 +1037,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Eine JAZ von 4,2, ein COP von 3,5, AC-Laden, ein Mann (m, 67), eine Frau (w, 45), (m) und 5 m",
        "eine jahresarbeitszahl von vier komma zwei ein zeh oh peh von drei komma f\xfcnf ah zeh laden ein mann "
        "m\xe4nnlich siebenundsechzig eine frau weiblich f\xfcnfundvierzig emm und f\xfcnf meter"},
+      // So with a slash before the age (the slash was named).
+      {"Eine Frau (w/45), ein Mann (m/67)", "eine frau weiblich f\xfcnfundvierzig ein mann m\xe4nnlich siebenundsechzig"},
       // A release date's V\xd6 is its word (the letters were read as one).
       {"Das Album, V\xd6 12.3.2027, kommt", "das album ver\xf6" "ffentlichung zw\xf6lften m\xe4rz zweitausend "
                                            "siebenundzwanzig kommt"},
