@@ -1094,6 +1094,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Mit 4/5 Sterne, 4,5/5 Sterne und 8/10 Punkten, 3/4 Kuchen",
        "mit vier von f\xfcnf sternen vier komma f\xfcnf von f\xfcnf sternen und acht von zehn punkten drei "
        "viertel kuchen"},
+      // So after a rating's word with no noun after (the slash was named, or
+      // a fraction read); a fraction after another word stays.
+      {"Wertung 8,5/10, Bewertung 4/5 und 3/4 Liter", "wertung acht komma f\xfcnf von zehn bewertung vier von "
+                                                     "f\xfcnf und drei viertel liter"},
       // A whole with groups of thousands too (the slash was named).
       {"Es gab 8.500/10.000 Punkte und 8/10.000 Punkte",
        "es gab achttausend f\xfcnfhundert von zehntausend punkten und acht von zehntausend punkten"},
