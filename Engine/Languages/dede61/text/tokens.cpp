@@ -168,6 +168,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, one_digit, "numbers.digit.1")             \
   X(Texts, arc_units, "tokens.bogenminute tokens.bogenminute.plural tokens.bogensekunde " \
                       "tokens.bogensekunde.plural")  \
+  X(Texts, length_units, "tokens.fuss tokens.zoll")  \
+  X(Texts, feet_words, "tokens.after_fuss")          \
   X(Rule, end_of_word, "end_of_word")                \
   X(Text, maennlich_kurz, "tokens.maennlich_kurz")   \
   X(Texts, motorway_letter, "tokens.motorway_letter") \
@@ -382,8 +384,22 @@ bool after_euro_word(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& l
 // after a number read with Grad before it, the double quote after one read
 // with such minutes before it, and no quotation open. The prime becomes
 // the unit's word, read again with the number (zweiundzwanzig Minuten,
-// eine Minute); elsewhere the marks are read as before.
-constexpr int kMostArcDigits = 3;
+// eine Minute); elsewhere the marks are read as before. A height or a
+// length in feet and inches has the same marks with no degree before
+// (6' 2": sechs Fuß zwei Zoll): the apostrophe with the inches after it,
+// the double quote after a number read with Fuß before it.
+constexpr int kMostArcDigits = 3, kMostFeetDigits = 2;
+
+// Inches follow the apostrophe's blank at x: their digits with the double
+// quote against them, which ends the word.
+bool inches_follow(const InputChars& in, const GerTokDictUses& u, uint32_t x) {
+  if (!in.take(x, u.blank)) return false;
+  const int digits = in.take_values(x, u.digit, kMostFeetDigits + 1);
+  if (digits == 0 || digits > kMostFeetDigits || !in.take(x, u.second_prime)) return false;
+  const uint32_t c = in.after(x);
+  return c == 0 || (!in.is(c, u.letter) && !in.is(c, u.digit));
+}
+
 bool arc_prime(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, const rvm::PtrVar& right) {
   const InputChars in(r, u.inp.number, 0);
   uint32_t x = left.get();
@@ -395,12 +411,16 @@ bool arc_prime(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, c
   if (!minutes && !in.take(x, u.second_prime)) return false;
   const rvm::PtrVar past = r.ptr_local(x);
   if (!r.call(u.end_of_word, past) ||
-      !lang_common::text::quotes_paired_before(r, u.inp, minutes ? u.minute_prime : u.second_prime, mark.get()) ||
-      !after_one_of(r, u, left, minutes ? u.degree_words : u.arc_minutes))
+      !lang_common::text::quotes_paired_before(r, u.inp, minutes ? u.minute_prime : u.second_prime, mark.get()))
     return false;
+  const bool arc = after_one_of(r, u, left, minutes ? u.degree_words : u.arc_minutes);
+  const bool feet = !arc && digits <= kMostFeetDigits &&
+                    (minutes ? inches_follow(in, u, past.get()) : after_one_of(r, u, left, u.feet_words));
+  if (!arc && !feet) return false;
   const rvm::PtrVar at = r.ptr_local(first == 0 ? 0 : rvm::tok_left(first));
   const bool one = digits == 1 && r.consume(u.one_digit, at);
-  const rvm::use::Text& unit = u.arc_units.member[(minutes ? 0 : 2) + (one ? 0 : 1)];
+  const rvm::use::Text& unit =
+      feet ? u.length_units.member[minutes ? 0 : 1] : u.arc_units.member[(minutes ? 0 : 2) + (one ? 0 : 1)];
   if (!r.insert(unit, mark, past)) return false;
   right.set(r, past.get());
   return true;

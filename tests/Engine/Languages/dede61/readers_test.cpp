@@ -1020,6 +1020,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "bei siebenundvierzig grad zweiundzwanzig minuten f\xfcnfzehn sekunden nord acht grad eine minute eine sekunde "
        "ost und zwanzig grad west sechzehn lang f\xfcnf newton drei watt und ess"},
       {"Bei 16\xb0 9'", "bei sechzehn grad neun minuten"},
+      // A height's feet and inches, the same marks with no degree before
+      // (the marks were dropped).
+      {"Er ist 6' 2\" gro\xdf, Breite 8' 1\"", "er ist sechs fu\xdf zwei zoll gro\xdf breite acht fu\xdf ein zoll"},
       // A unit after a count's scale written short counts the number
       // before it (the letter was spelled), and a beekeeper's yield for
       // each colony after a unit (the slash was named); Volk after another
