@@ -577,6 +577,40 @@ bool isbn_groups(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, con
   return true;
 }
 
+// An article's or a part's number in groups parted by points whose last
+// group is short (702.998.24): no thousands, whose groups have three
+// digits each, and no decimal after them; every group is said digit by
+// digit, a blank in place of each point, or the point's word after a word
+// that names a version, a room or a section (Version 2.014.1: zwei Punkt
+// null eins vier Punkt eins). end moves past the last group.
+bool part_number_groups(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start,
+                        const PtrVar& end) {
+  constexpr int kGroupDigits = 3, kMostFirstDigits = 3;
+  uint32_t x = start.get();
+  const int first = in.take_values(x, u.digit, kMostFirstDigits + 1);
+  if (first == 0 || first > kMostFirstDigits || !in.take(x, u.address_period) ||
+      in.take_values(x, u.digit, kGroupDigits + 1) != kGroupDigits || !in.take(x, u.address_period))
+    return false;
+  const int last = in.take_values(x, u.digit, kGroupDigits);
+  if (last == 0 || last == kGroupDigits) return false;
+  const uint32_t c = in.after(x);
+  if (c != 0 && (in.is(c, u.digit) || in.is(c, u.letter) || in.next_is(rvm::tok_right(c), u.digit))) return false;
+  const rvm::use::Text& joint = previous_word_in(r, u, start, u.point_words) ? u.address_point : u.blank;
+  const PtrVar group = r.ptr_local(start.get()), group_end = r.ptr_local(), point_end = r.ptr_local();
+  for (int g = 0; g < kGroupDigits; ++g) {
+    uint32_t y = group.get();
+    in.take_values(y, u.digit);
+    group_end.set(r, y);
+    r.call(u.single_chars, group, group_end);
+    end.set(r, group_end.get());
+    point_end.set(r, group_end.get());
+    if (g + 1 == kGroupDigits || !r.consume(u.address_period, point_end)) break;
+    r.insert(joint, group_end, point_end);
+    group.set(r, point_end.get());
+  }
+  return true;
+}
+
 // The digits of an account or a bank's code written in groups after a
 // blank each (Konto 1234 5678 90, BLZ 100 200 30), at least as many in all
 // as an account's: every group is said digit by digit (the groups were
@@ -655,6 +689,7 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
     r.call(u.spell_alnum, start, end);
     return true;
   }
+  if (part_number_groups(r, u, in, start, end)) return true;
   join_years(r, u, in, start);
   rate_whole_out_of_itself(r, u, in, start);
   alternative_values(r, u, in, start);

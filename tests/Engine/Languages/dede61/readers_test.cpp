@@ -867,6 +867,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "pfarrer im ruhestand m\xfcller das infanterieregiment achtzehn die sechste division und das zweite bataillon"},
       {"Die Best.-Nr. 4711 und Art.-Nr. 4712 gelten", "die bestellnummer vier sieben eins eins und artikelnummer "
        "vier sieben eins zwei gelten"},
+      // A part's number in groups of points with a short last group, after
+      // any word (it was thousands and a decimal), and a version's so
+      // written (its first point was a thousands mark); thousands stay.
+      {"Regal 702.998.24, Version 2.014.1, 1.234.567 Leute", "regal sieben null zwei neun neun acht zwei vier "
+       "version zwei punkt null eins vier punkt eins eine million zweihundert vierunddrei\xdfigtausend "
+       "f\xfcnfhundert siebenundsechzig leute"},
       // A prescription's recipe and a dose's drops after their number, a
       // letter's spaced z. Hd. (spelled, and the periods cut the sentence)
       // and a railway's kilovolts.
