@@ -151,6 +151,7 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Text, whole_rating, "numbers.whole_rating")          \
   X(Text, alternative, "numbers.alternative")            \
   X(Set, alternative_units, "numbers.alternative_units") \
+  X(Set, alternative_intervals, "numbers.alternative_intervals") \
   X(Set, point_words, "numbers.point_words")             \
   X(Set, letter_names, "numbers.letter_names")           \
   X(Text, address_point, "numbers.address_point")        \
@@ -300,7 +301,10 @@ void rate_whole_out_of_itself(rvm::Rule& r, const GerDigitsUses& u, const InputC
 }
 
 // Two values a device takes either of, before their unit (50/60 Hz, 12/24
-// V): the slash is oder, where its name was read between them.
+// V, a 12/24-V-Gerät): the slash is oder, where its name was read between
+// them. So are two intervals before their unit of time (im
+// 10/15-Min.-Takt), where a number of two digits or more shows no fraction
+// of it is meant (3/4 Std.).
 constexpr int kMostValueDigits = 4;
 void alternative_values(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start) {
   uint32_t x = start.get();
@@ -310,11 +314,15 @@ void alternative_values(rvm::Rule& r, const GerDigitsUses& u, const InputChars& 
   if (!in.take(x, u.slash)) return;
   const uint32_t slash_end = x;
   const int second = in.take_values(x, u.digit, kMostValueDigits + 1);
-  if (second == 0 || second > kMostValueDigits || !in.take(x, u.blank)) return;
+  if (second == 0 || second > kMostValueDigits) return;
+  if (!in.take(x, u.blank) && !in.take(x, u.phone_hyphen)) return;
   const PtrVar unit_start = r.ptr_local(x);
   while (in.next_is(x, u.letter)) x = rvm::tok_right(in.after(x));
   const PtrVar unit_end = r.ptr_local(x);
-  if (x == unit_start.get() || !r.in_set(u.alternative_units, u.inp.number, unit_start, unit_end)) return;
+  if (x == unit_start.get()) return;
+  const bool supply = r.in_set(u.alternative_units, u.inp.number, unit_start, unit_end);
+  if (!supply && !((digits > 1 || second > 1) && r.in_set(u.alternative_intervals, u.inp.number, unit_start, unit_end)))
+    return;
   const PtrVar a = r.ptr_local(slash_start), b = r.ptr_local(slash_end);
   r.insert(u.alternative, a, b);
 }

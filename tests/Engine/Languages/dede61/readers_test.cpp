@@ -1292,6 +1292,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Netzteil 50/60 Hz, 12/24 V, bei 50/60",
        "netzteil f\xfcnfzig oder sechzig hertz zw\xf6lf oder vierundzwanzig volt bei f\xfcnfzig schr\xe4gstrich "
        "sechzig"},
+      // So in a compound, and two intervals before their unit of time; a
+      // fraction of one stays.
+      {"Ein 12/24-V-Ger\xe4t im 10/15-Min.-Takt, alle 10/20 Minuten, 3/4 Liter",
+       "ein zw\xf6lf oder vierundzwanzig volt ger\xe4t im zehn oder f\xfcnfzehn minuten takt alle zehn oder zwanzig "
+       "minuten drei viertel liter"},
       // A magazine's issue, a month and a year with a slash between, reads
       // the month's name (the slash was named), as 03.2027 does.
       // After a word that numbers a place it is that place's number and year
