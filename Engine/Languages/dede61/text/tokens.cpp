@@ -178,6 +178,11 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
                           "tokens.compass.nach tokens.compass.Nach tokens.compass.richtung "                   \
                           "tokens.compass.richtung_small")                                                     \
   X(Texts, motorway_words, "tokens.motorway_word tokens.motorway_word.small") \
+  X(Texts, junction_places, "tokens.junction.zwischen tokens.junction.Zwischen") \
+  X(Texts, junction_and, "tokens.junction.und") \
+  X(Texts, junction_words, "tokens.junction.anschlussstelle tokens.junction.autobahndreieck " \
+                           "tokens.junction.autobahnkreuz") \
+  X(Texts, junction_letters, "tokens.junction.AS tokens.junction.AD tokens.junction.AK") \
   X(Text, sex_open, "tokens.sex_open")               \
   X(Text, sex_close, "tokens.sex_close")             \
   X(Texts, sex_links, "tokens.sex_comma tokens.sex_slash") \
@@ -448,6 +453,21 @@ bool sex_and_age(const rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar&
   return in.take_values(x, u.digit) > 0 && in.take(x, u.sex_close);
 }
 
+// After the junction ending at x: its place's word, und and another
+// junction's capitals (AS Haar und AS Ost).
+bool second_junction_ahead(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x) {
+  const InputChars in(r, u.inp.number, 0);
+  if (!in.take(x, u.blank) || !in.next_is(x, u.upper)) return false;
+  for (int n = 0; n < InputChars::kMaxRun && (in.next_is(x, u.letter) || in.take(x, u.hours_hyphen)); ++n)
+    x = in.next_is(x, u.letter) ? rvm::tok_right(in.after(x)) : x;
+  if (!in.take(x, u.blank) || !in.take(x, u.junction_and.member[0]) || !in.take(x, u.blank)) return false;
+  for (const rvm::use::Text& t : u.junction_letters) {
+    uint32_t y = x;
+    if (in.take(y, t) && !in.next_is(y, u.letter)) return true;
+  }
+  return false;
+}
+
 // A motorway's junction stands after the motorway's word (Autobahn AS
 // Nord) or after its letter and number as they were read (A8, AS
 // Holzkirchen: ah acht), a comma may stand between; a numbered junction before its
@@ -461,7 +481,22 @@ bool motorway_junction(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar&
   if (!r.call(u.previous_word_comma, word_start, word_end, from)) return false;
   for (const rvm::use::Text& t : u.motorway_words)
     if (numbers::span_is(r, at, word_start, word_end, t)) return true;
-  return after_one_of(r, u, word_start, u.motorway_letter);
+  if (after_one_of(r, u, word_start, u.motorway_letter)) return true;
+  // Between two junctions, the first after zwischen with the second after
+  // its place and und (zwischen AS Haar und AS Ost): the stretch's ends,
+  // where the capitals were spelled; the second stands after und, the
+  // first's place and its word, as read by then. A club's capitals stay
+  // (zwischen AS Rom und Inter).
+  for (const rvm::use::Text& t : u.junction_places)
+    if (numbers::span_is(r, at, word_start, word_end, t)) return second_junction_ahead(r, u, right.get());
+  if (!numbers::span_is(r, at, word_start, word_end, u.junction_and.member[0])) return false;
+  for (int n = 0; n < 2; ++n) {
+    from.set(r, word_start.get());
+    if (!r.call(u.previous_word_comma, word_start, word_end, from)) return false;
+  }
+  for (const rvm::use::Text& t : u.junction_words)
+    if (numbers::span_is(r, at, word_start, word_end, t)) return true;
+  return false;
 }
 
 bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::PtrVar right) {

@@ -1057,6 +1057,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Auf der A8, AS Holzkirchen und AS 12, A 9, AD Holledau, A 3 AK Kamen, die AS Rom, AD 2000",
        "auf der ah acht anschlussstelle holzkirchen und anschlussstelle zw\xf6lf ah neun autobahndreieck holledau ah "
        "drei autobahnkreuz kamen die ah ess rom ad zweitausend"},
+      // So are a stretch's two junctions after zwischen, each before its
+      // place (the letters were spelled); a club's stay.
+      {"Stau zwischen AS M\xfcnchen-Nord und AK Neufahrn, Spiel zwischen AS Rom und Inter",
+       "stau zwischen anschlussstelle m\xfcnchennord und autobahnkreuz neufahrn spiel zwischen ah ess rom und inter"},
       // A family notice's star and cross before a date (they were named);
       // the star between numbers keeps its name.
       {"Lena, * 3.1.2027, Hans (*1938 \x86 28.12.2026) und 3 * 4",
