@@ -261,6 +261,14 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A city's other stations (their letters were read as a word).
       {"Ab M\xfcnchen Ostbf, Westbf, Nordbf und S\xfc" "dbf",
        "ab m\xfcnchen ostbahnhof westbahnhof nordbahnhof und s\xfc" "dbahnhof"},
+      // Days and bottles counted after their number and a price per one
+      // (the letters were spelled or read as a word, the period cut the
+      // sentence, the slash was named).
+      {"In 3 Tg. und 1 Tg. danach, 3 Fl. zu 12,90 \x80/Fl., 1 Fl. und 2 \x80/Stk.", "in drei tagen und einem tag "
+       "danach drei flaschen zu zw\xf6lf euro neunzig cent pro flasche eine flasche und zwei euro pro st\xfc" "ck"},
+      // A court's decision, a diameter and a placing before its number.
+      {"Beschl. v. 5.5.2020, die M\xfcnze (Dm. 2,1 cm) auf Pl. 12", "beschluss vom f\xfcnften mai zweitausend zwanzig "
+       "die m\xfcnze durchmesser zwei komma eins zentimeter auf platz zw\xf6lf"},
       // A railway's Bf. is the station, counted in the plural after a number
       // (the letters were spelled and the period cut the sentence).
       {"Es hat 14 Bf. und h\xe4lt in 3 Bhf., 1 Bf. und am Bf. K\xf6ln",
