@@ -50,7 +50,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, stars_2) R(X, stars_3) R(X, stars_4) R(X, stars_5)                                                     \
       R(X, day_mo) R(X, day_di) R(X, day_mi) R(X, day_do) R(X, day_fr) R(X, day_sa) R(X, day_so)               \
       R(X, tagesordnungspunkt) R(X, erstzulassung)                                                                \
-      R(X, grad_celsius) R(X, grad_fahrenheit) R(X, grad_deutscher_haerte) \
+      R(X, grad_celsius) R(X, grad_fahrenheit) R(X, grad_deutscher_haerte) R(X, grad_plato) R(X, volumen) R(X, volumenprozent) \
       R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) \
       R(X, ostbahnhof) R(X, westbahnhof) R(X, nordbahnhof) R(X, suedbahnhof)                                   \
       R(X, obergeschoss) R(X, celsius) R(X, fahrenheit) R(X, original_mit_untertiteln)                          \
@@ -169,7 +169,6 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Texts, arc_units, "tokens.bogenminute tokens.bogenminute.plural tokens.bogensekunde " \
                       "tokens.bogensekunde.plural")  \
   X(Texts, length_units, "tokens.fuss tokens.zoll")  \
-  X(Texts, feet_words, "tokens.after_fuss")          \
   X(Rule, end_of_word, "end_of_word")                \
   X(Text, maennlich_kurz, "tokens.maennlich_kurz")   \
   X(Texts, motorway_letter, "tokens.motorway_letter") \
@@ -178,6 +177,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
                           "tokens.compass.nach tokens.compass.Nach tokens.compass.richtung "                   \
                           "tokens.compass.richtung_small")                                                     \
   X(Texts, motorway_words, "tokens.motorway_word tokens.motorway_word.small") \
+  X(Texts, percent_words, "tokens.after_prozent tokens.after_prozent.capital") \
   X(Texts, junction_places, "tokens.junction.zwischen tokens.junction.Zwischen") \
   X(Texts, junction_and, "tokens.junction.und") \
   X(Texts, junction_words, "tokens.junction.anschlussstelle tokens.junction.autobahndreieck " \
@@ -392,7 +392,7 @@ bool after_euro_word(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& l
 // eine Minute); elsewhere the marks are read as before. A height or a
 // length in feet and inches has the same marks with no degree before
 // (6' 2": sechs Fuß zwei Zoll): the apostrophe with the inches after it,
-// the double quote after a number read with Fuß before it.
+// the double quote after a number with no degree's minutes before it.
 constexpr int kMostArcDigits = 3, kMostFeetDigits = 2;
 
 // Inches follow the apostrophe's blank at x: their digits with the double
@@ -411,6 +411,10 @@ bool arc_prime(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, c
   const uint32_t first = in.after(x);
   const int digits = in.take_values(x, u.digit, kMostArcDigits + 1);
   if (digits == 0 || digits > kMostArcDigits) return false;
+  // Minutes or inches may have decimals (10,5' N, ein 6,7"-Display).
+  uint32_t y = x;
+  const bool decimals = in.take(y, u.decimal_comma) && in.take_values(y, u.digit) > 0;
+  if (decimals) x = y;
   const rvm::PtrVar mark = r.ptr_local(x);
   const bool minutes = in.take(x, u.minute_prime);
   if (!minutes && !in.take(x, u.second_prime)) return false;
@@ -419,11 +423,13 @@ bool arc_prime(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, c
       !lang_common::text::quotes_paired_before(r, u.inp, minutes ? u.minute_prime : u.second_prime, mark.get()))
     return false;
   const bool arc = after_one_of(r, u, left, minutes ? u.degree_words : u.arc_minutes);
+  // A screen's or a wheel's inches stand alone too (6,7" Display, 27"
+  // Monitor), the double quote closing no quotation.
   const bool feet = !arc && digits <= kMostFeetDigits &&
-                    (minutes ? inches_follow(in, u, past.get()) : after_one_of(r, u, left, u.feet_words));
+                    (minutes ? !decimals && inches_follow(in, u, past.get()) : true);
   if (!arc && !feet) return false;
   const rvm::PtrVar at = r.ptr_local(first == 0 ? 0 : rvm::tok_left(first));
-  const bool one = digits == 1 && r.consume(u.one_digit, at);
+  const bool one = digits == 1 && !decimals && r.consume(u.one_digit, at);
   const rvm::use::Text& unit =
       feet ? u.length_units.member[minutes ? 0 : 1] : u.arc_units.member[(minutes ? 0 : 2) + (one ? 0 : 1)];
   if (!r.insert(unit, mark, past)) return false;
@@ -540,6 +546,9 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   if ((action == u.a_anschlussstelle || action == u.a_autobahndreieck || action == u.a_autobahnkreuz) &&
       !motorway_junction(r, u, left, right, action == u.a_anschlussstelle))
     return false;
+  // vol is a volume's only after a percent (12,5 % vol); elsewhere the
+  // letters are read as they were.
+  if (action == u.a_volumen && !after_one_of(r, u, left, u.percent_words)) return false;
   // A direction of two capitals after the words that name one, or before
   // the wind's force (aus NW, NW 3-4).
   if (action == u.a_nordwest || action == u.a_nordost || action == u.a_suedwest || action == u.a_suedost) {

@@ -1037,6 +1037,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A height's feet and inches, the same marks with no degree before
       // (the marks were dropped).
       {"Er ist 6' 2\" gro\xdf, Breite 8' 1\"", "er ist sechs fu\xdf zwei zoll gro\xdf breite acht fu\xdf ein zoll"},
+      // A screen's inches alone, with decimals too, and a degree's decimal
+      // minutes (the marks were dropped, N was newton); a quotation's
+      // closing mark stays.
+      {"Ein 6,7\" Display, 27\" Monitor, bei 54\xb0 10,5' N, er sagte \"um 5\" und ging",
+       "ein sechs komma sieben zoll display siebenundzwanzig zoll monitor bei vierundf\xfcnfzig grad zehn komma f\xfcnf "
+       "minuten nord er sagte um f\xfcnf und ging"},
       // A unit after a count's scale written short counts the number
       // before it (the letter was spelled), and a beekeeper's yield for
       // each colony after a unit (the slash was named); Volk after another
@@ -1056,6 +1062,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "m\xe4nnlich siebenundsechzig eine frau weiblich f\xfcnfundvierzig emm und f\xfcnf meter"},
       // So with a slash before the age (the slash was named).
       {"Eine Frau (w/45), ein Mann (m/67)", "eine frau weiblich f\xfcnfundvierzig ein mann m\xe4nnlich siebenundsechzig"},
+      // A drink's alcohol by volume and a beer's degrees Plato (the letters
+      // were read as a word or spelled, the period cut the sentence).
+      {"Mit 12,5 % vol, 13 % Vol. und 5 Vol.-% bei 16,5 \xb0P", "mit zw\xf6lf komma f\xfcnf prozent volumen dreizehn "
+       "prozent volumen und f\xfcnf volumenprozent bei sechzehn komma f\xfcnf grad plato"},
       // A release date's V\xd6 is its word (the letters were read as one).
       {"Das Album, V\xd6 12.3.2027, kommt", "das album ver\xf6" "ffentlichung zw\xf6lften m\xe4rz zweitausend "
                                            "siebenundzwanzig kommt"},
