@@ -250,12 +250,16 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
   uint32_t y = x;
   if (in.take(y, u.decimal_comma) && in.take_values(y, u.digit) > 0) x = y;
   const PtrVar number_end = r.ptr_local(x);
-  // How often, written against the second number (1-2x täglich).
+  // How often or a unit, written against the second number (1-2x
+  // täglich, ein 70-200mm-Objektiv).
   uint32_t w = x;
-  if (in.take_values(w, u.letter) > 0 && !in.next_is(w, u.digit) &&
-      r.in_set(u.times_words, u.inp.number, number_end, r.ptr_local(w))) {
-    u.range.set(r, int16_t{1});
-    return true;
+  if (in.take_values(w, u.letter) > 0 && !in.next_is(w, u.digit)) {
+    const PtrVar letters_end = r.ptr_local(w);
+    if (r.in_set(u.times_words, u.inp.number, number_end, letters_end) ||
+        r.in_set(u.units, u.inp.number, number_end, letters_end)) {
+      u.range.set(r, int16_t{1});
+      return true;
+    }
   }
   // So is a unit of measure after them (60-90 s, 3-4 h), or how often (1-2
   // x täglich).

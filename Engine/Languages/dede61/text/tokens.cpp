@@ -50,7 +50,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, stars_2) R(X, stars_3) R(X, stars_4) R(X, stars_5)                                                     \
       R(X, day_mo) R(X, day_di) R(X, day_mi) R(X, day_do) R(X, day_fr) R(X, day_sa) R(X, day_so)               \
       R(X, tagesordnungspunkt) R(X, erstzulassung)                                                                \
-      R(X, grad_celsius) R(X, grad_fahrenheit) R(X, grad_deutscher_haerte) R(X, grad_plato) R(X, volumen) R(X, volumenprozent) \
+      R(X, grad_celsius) R(X, grad_fahrenheit) R(X, grad_deutscher_haerte) R(X, grad_plato) R(X, volumen) R(X, volumenprozent) R(X, koerpergewicht) \
       R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) \
       R(X, ostbahnhof) R(X, westbahnhof) R(X, nordbahnhof) R(X, suedbahnhof)                                   \
       R(X, obergeschoss) R(X, celsius) R(X, fahrenheit) R(X, original_mit_untertiteln)                          \
@@ -66,7 +66,10 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, normalnull) R(X, hw_nw) R(X, tag_monat_jahr) R(X, vollzeit) R(X, teilzeit) \
       R(X, dachgeschoss) R(X, untergeschoss) R(X, hemisphere_sued) R(X, hemisphere_ost) R(X, jahresarbeitszahl) \
       R(X, cop) R(X, ac) R(X, weiblich_kurz) R(X, anschlussstelle) R(X, autobahndreieck) R(X, autobahnkreuz) \
-      R(X, nordwest) R(X, nordost) R(X, suedwest) R(X, suedost) R(X, veroeffentlichung)
+      R(X, nordwest) R(X, nordost) R(X, suedwest) R(X, suedost) R(X, veroeffentlichung) GER_COMPASS_POINTS(R, X)
+// The sixteen points' three capitals (Wind aus WSW).
+#define GER_COMPASS_POINTS(R, X) R(X, nordnordwest) R(X, nordnordost) R(X, ostnordost) R(X, ostsuedost) \
+  R(X, suedsuedost) R(X, suedsuedwest) R(X, westsuedwest) R(X, westnordwest)
 // A listing's costs and price, read only before an amount in euros.
 #define GER_LISTING_COST_TOKENS(R, X) R(X, nebenkosten) R(X, kaltmiete) R(X, warmmiete) R(X, kaufpreis) \
   R(X, verhandlungsbasis) R(X, selbstbeteiligung)
@@ -178,6 +181,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
                           "tokens.compass.richtung_small")                                                     \
   X(Texts, motorway_words, "tokens.motorway_word tokens.motorway_word.small") \
   X(Texts, percent_words, "tokens.after_prozent tokens.after_prozent.capital") \
+  X(Texts, kilogram_words, "tokens.after_kilogramm tokens.after_kilogramm.capital") \
   X(Texts, junction_places, "tokens.junction.zwischen tokens.junction.Zwischen") \
   X(Texts, junction_and, "tokens.junction.und") \
   X(Texts, junction_words, "tokens.junction.anschlussstelle tokens.junction.autobahndreieck " \
@@ -549,9 +553,16 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   // vol is a volume's only after a percent (12,5 % vol); elsewhere the
   // letters are read as they were.
   if (action == u.a_volumen && !after_one_of(r, u, left, u.percent_words)) return false;
+  // KG is the body weight only after the kilogram (5 mg/kg KG).
+  if (action == u.a_koerpergewicht && !after_one_of(r, u, left, u.kilogram_words)) return false;
   // A direction of two capitals after the words that name one, or before
   // the wind's force (aus NW, NW 3-4).
-  if (action == u.a_nordwest || action == u.a_nordost || action == u.a_suedwest || action == u.a_suedost) {
+  bool compass_point = action == u.a_nordwest || action == u.a_nordost || action == u.a_suedwest ||
+                       action == u.a_suedost;
+#define GER_COMPASS_CASE(X, n) compass_point = compass_point || action == u.a_##n;
+  GER_COMPASS_POINTS(GER_COMPASS_CASE, X)
+#undef GER_COMPASS_CASE
+  if (compass_point) {
     const rvm::PtrVar number = r.ptr_local();
     if (!after_one_of(r, u, left, u.compass_words) && !r.call(u.before_number, right, number)) return false;
   }

@@ -116,6 +116,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Set, place_words, "one.place_words")                            \
   X(Set, unit_names, "ranges.unit_names")                           \
   X(Set, rating_before, "fractions.rating_before")                  \
+  X(Set, aperture, "char.aperture_letter")                          \
   X(Value, micro, "inp.name=\xb5")                                  \
   X(Text, pressure_unit, "char.pressure_unit")                      \
   X(Text, slash_pressure, "char.slash_pressure")                    \
@@ -509,6 +510,13 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
     } else if (name == &u.slash && r.scan(end, u.inp, rvm::rightwards) && r.is(u.digit) &&
                rating_word_before(r, u, start)) {
       name = &u.slash_rating;
+    } else if (name == &u.slash && r.scan(end, u.inp, rvm::rightwards) && r.is(u.digit)) {
+      // A lens's f-number (f/2,8, f/4) is said with a pause, where the
+      // slash's name was read.
+      const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+      if (r.call(u.previous_word, word_start, word_end, start) &&
+          r.in_set(u.aperture, u.inp.number, word_start, word_end))
+        name = &u.slash_phone;
     }
   }
   else if (action == u.a_one) name = &u.one_names[one_case(r, u, start, end)];

@@ -428,6 +428,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // hyphen was named).
       {"Futter 1-2x t\xe4glich bei GH 6-8, KH 3-5 und pH 6,5-7,5", "futter eins bis zweimal t\xe4glich bei geh hah sechs "
        "bis acht kah hah drei bis f\xfcnf und peh hah sechs komma f\xfcnf bis sieben komma f\xfcnf"},
+      // So is a unit written against the second number (the hyphen was
+      // named), and a lens's f-number is said without the slash's name.
+      {"Das 70-200mm-Objektiv bei f/2,8 und f/4", "das siebzig bis zweihundert millimeter objektiv bei eff zwei komma "
+                                                 "acht und eff vier"},
       // A dose's scheme over the day, and a team's formation, are their
       // digits one by one (the hyphens were named); a longer run of digits
       // keeps them.
@@ -1004,6 +1008,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "sechs bis sieben typ weh f\xfcnf bindestrich sechs endete zwei bindestrich eins"},
       {"Richtung SO, sp\xe4ter NO 5, das NO ist giftig",
        "richtung s\xfc" "dost sp\xe4ter nordost f\xfcnf das no ist giftig"},
+      // So are the sixteen points' three capitals (they were spelled); a
+      // party's stay.
+      {"Wind WSW 4-5, dreht nach NNO, die SSW", "wind wests\xfc" "dwest vier bis f\xfcnf dreht nach nordnordost die ess "
+                                              "ess weh"},
       // A tournament's round and a biography's byname (each was spelled or
       // a word and cut the sentence); gen without its period the word.
       {"In Rd. 5 zog Friedrich, gen. der Gro\xdf" "e, gen S\xfc" "den",
@@ -1062,6 +1070,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "m\xe4nnlich siebenundsechzig eine frau weiblich f\xfcnfundvierzig emm und f\xfcnf meter"},
       // So with a slash before the age (the slash was named).
       {"Eine Frau (w/45), ein Mann (m/67)", "eine frau weiblich f\xfcnfundvierzig ein mann m\xe4nnlich siebenundsechzig"},
+      // A dose's body weight after its kilogram (the letters were
+      // spelled); a firm's KG stays.
+      {"5 mg/kg KG, die M\xfcller KG", "f\xfcnf milligramm pro kilogramm k\xf6rpergewicht die m\xfcller kah geh"},
       // A drink's alcohol by volume and a beer's degrees Plato (the letters
       // were read as a word or spelled, the period cut the sentence).
       {"Mit 12,5 % vol, 13 % Vol. und 5 Vol.-% bei 16,5 \xb0P", "mit zw\xf6lf komma f\xfcnf prozent volumen dreizehn "
