@@ -65,7 +65,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, eust) R(X, mwst) \
       R(X, normalnull) R(X, hw_nw) R(X, tag_monat_jahr) R(X, vollzeit) R(X, teilzeit) \
       R(X, dachgeschoss) R(X, untergeschoss) R(X, hemisphere_sued) R(X, hemisphere_ost) R(X, jahresarbeitszahl) \
-      R(X, cop) R(X, ac) R(X, weiblich_kurz) R(X, anschlussstelle) R(X, autobahndreieck) R(X, autobahnkreuz) \
+      R(X, cop) R(X, ibu) R(X, ac) R(X, weiblich_kurz) R(X, anschlussstelle) R(X, autobahndreieck) R(X, autobahnkreuz) \
       R(X, nordwest) R(X, nordost) R(X, suedwest) R(X, suedost) R(X, veroeffentlichung) GER_COMPASS_POINTS(R, X)
 // The sixteen points' three capitals (Wind aus WSW).
 #define GER_COMPASS_POINTS(R, X) R(X, nordnordwest) R(X, nordnordost) R(X, ostnordost) R(X, ostsuedost) \
@@ -143,7 +143,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Texts, hours_words, "tokens.hours_word.vollzeit tokens.hours_word.teilzeit") \
   X(Texts, floor_links, "tokens.floor_link.im tokens.floor_link.ins") \
   X(Texts, term_words, "tokens.term.laufzeit tokens.term.garantie tokens.term.gewaehrleistung tokens.term.dauer " \
-                       "tokens.term.frist tokens.term.alter tokens.term.zinsbindung")                          \
+                       "tokens.term.frist tokens.term.alter tokens.term.zinsbindung tokens.term.in "          \
+                       "tokens.term.nach tokens.term.seit tokens.term.alle")                                  \
   X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)      \
   X(Text, dative_n, "abbr.dative.n")                 \
   X(Text, dative_er, "tokens.dative.er")             \
@@ -722,8 +723,10 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
 #undef GER_UNIT_CASE
   if (unit) {
     // After ab, unter or über an age's years are in the dative (ab 18
-    // Jahren, ab einem Jahr), which they ask for.
-    const bool dative_years = years && after_number && after_age_word(r, u, left);
+    // Jahren, ab einem Jahr), which they ask for, and so they are after a
+    // preposition that asks for it (in 3 J.: Jahren).
+    const bool dative_years = years && after_number && (after_age_word(r, u, left) ||
+                                                        after_word_before_number(r, u, left, u.dative_words, true));
     // After a preposition that asks for the dative the count is in it (nach
     // 10 km: Kilometern, in 1 h: einer Stunde, mit 1 l: einem Liter).
     const bool dative = !years && after_number && after_word_before_number(r, u, left, u.dative_words, true);

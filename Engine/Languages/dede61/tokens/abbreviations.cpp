@@ -180,6 +180,7 @@ using rvm::use::Text;
   X(Text, st_saint, "abbr.st_saint")                       \
   X(Text, ue_m, "abbr.ue.m")                               \
   X(Text, ue_dm_word, "abbr.ue.dm.word")                   \
+  X(Text, ue_m_word, "abbr.ue.m.word")                     \
   X(Texts, adjective_endings, "abbr.adjective.e abbr.adjective.en abbr.adjective.er abbr.adjective.es " \
                               "abbr.adjective.em")         \
   X(TokenField, template_reproc, "word_template.reproc")   \
@@ -542,8 +543,9 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   // ü. is über only before NN, a height above sea level written spaced
   // (300 m ü. NN), or before d. M., the same height over the sea's level
   // (1.200 m ü. d. M.: it read dieses Monats); NN has no period of its
-  // own, and M.'s is left to end the sentence or not. Elsewhere the letter
-  // stays.
+  // own, and M.'s is left to end the sentence or not; or before M., the
+  // Swiss height over the sea (4.478 m ü. M.: über Meer, where the letters
+  // were spelled). Elsewhere the letter stays.
   if (action == u.a_ue) {
     const PtrVar at = r.ptr_local(u.action_end.get(r)), after_period = r.ptr_local(), nn_start = r.ptr_local();
     if (!r.consume(u.period, at)) return false;
@@ -553,10 +555,15 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     const Text* height = &u.ue_nn_word;
     if (!r.consume(u.ue_nn, at) || next_on(r, u.inp.number, at, u.letter)) {
       at.set(r, nn_start.get());
-      if (!r.consume(u.ue_d, at) || !r.consume(u.period, at) || pass_all(r, u.separator, at) == 0 ||
-          !r.consume(u.ue_m, at) || !r.consume(u.period, r.ptr_local(at.get())))
-        return false;
-      height = &u.ue_dm_word;
+      if (r.consume(u.ue_m, at) && r.consume(u.period, r.ptr_local(at.get()))) {
+        height = &u.ue_m_word;
+      } else {
+        at.set(r, nn_start.get());
+        if (!r.consume(u.ue_d, at) || !r.consume(u.period, at) || pass_all(r, u.separator, at) == 0 ||
+            !r.consume(u.ue_m, at) || !r.consume(u.period, r.ptr_local(at.get())))
+          return false;
+        height = &u.ue_dm_word;
+      }
     }
     if (!r.insert(*height, nn_start, at) || !r.insert(u.n_ue, start, after_period)) return false;
     u.action_end.set(r, at.get());

@@ -464,6 +464,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es sind 10 J.", "es sind zehn joule"},
       // After a term's noun as well (joule was said); an energy keeps it.
       {"Laufzeit 10 J.", "laufzeit zehn jahre"},
+      // So after a preposition that counts a time, in the dative it asks
+      // (it was joule); an energy's stays.
+      {"Wdh. in 3 J.", "wiederholung in drei jahren"},
+      {"Impfung alle 3 J.", "impfung alle drei jahre"},
+      {"Die Energie betrug 5 J.", "die energie betrug f\xfcnf joule"},
       {"Garantie 1 J. Danach", "garantie ein jahr"},
       {"Energie 10 J.", "energie zehn joule"},
       {"Unter 30 ml/min oder 5 min lang", "unter drei\xdfig milliliter pro minute oder f\xfcnf minuten lang"},
@@ -1070,6 +1075,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "m\xe4nnlich siebenundsechzig eine frau weiblich f\xfcnfundvierzig emm und f\xfcnf meter"},
       // So with a slash before the age (the slash was named).
       {"Eine Frau (w/45), ein Mann (m/67)", "eine frau weiblich f\xfcnfundvierzig ein mann m\xe4nnlich siebenundsechzig"},
+      // A beer's bitterness units letter by letter (read as a word), and a
+      // connecting flight's number digit by digit (it was thousands).
+      {"Das Pils hat 35 IBU, Anschlussflug LX 1071", "das pils hat f\xfcnfunddrei\xdfig ih beh uh anschlussflug ell ix "
+                                                  "eins null sieben eins"},
       // A dose's body weight after its kilogram (the letters were
       // spelled); a firm's KG stays.
       {"5 mg/kg KG, die M\xfcller KG", "f\xfcnf milligramm pro kilogramm k\xf6rpergewicht die m\xfcller kah geh"},
@@ -1383,6 +1392,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Burg 1.200 m \xfc. d. M. und 300 m \xfc. NN, das \xfc. d. Meer",
        "burg eintausend zweihundert meter \xfc" "ber dem meeresspiegel und dreihundert meter \xfc" "ber normalnull das "
        "\xfch deh meer"},
+      // The Swiss height over the sea (the letters were spelled).
+      {"Gipfel 4.478 m \xfc. M. und mehr", "gipfel viertausend vierhundert achtundsiebzig meter \xfc" "ber meer und mehr"},
       // u. alone joins its neighbours (its letter was read); its parts'
       // readings stay, and at a sentence's end it is the letter.
       {"Mo., Mi. u. Fr. offen, u. a. mit u. U. Ende u.",
