@@ -150,6 +150,7 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Text, slash, "fractions.slash")                      \
   X(Text, whole_rating, "numbers.whole_rating")          \
   X(Text, alternative, "numbers.alternative")            \
+  X(Text, value_comma, "money.decimal_comma")            \
   X(Set, alternative_units, "numbers.alternative_units") \
   X(Set, alternative_intervals, "numbers.alternative_intervals") \
   X(Set, point_words, "numbers.point_words")             \
@@ -310,6 +311,9 @@ void alternative_values(rvm::Rule& r, const GerDigitsUses& u, const InputChars& 
   uint32_t x = start.get();
   const int digits = in.take_values(x, u.digit, kMostValueDigits + 1);
   if (digits == 0 || digits > kMostValueDigits) return;
+  // The first value may have decimals (2,4/5 GHz).
+  uint32_t y = x;
+  if (in.take(y, u.value_comma) && in.take_values(y, u.digit) > 0) x = y;
   const uint32_t slash_start = x;
   if (!in.take(x, u.slash)) return;
   const uint32_t slash_end = x;
