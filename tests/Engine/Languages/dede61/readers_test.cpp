@@ -426,8 +426,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // So is how often written against the second number (1-2x), and so
       // are a water's hardness and acidity after their spelled letters (the
       // hyphen was named).
-      {"Futter 1-2x t\xe4glich bei GH 6-8, KH 3-5 und pH 6,5-7,5", "futter eins bis zweimal t\xe4glich bei geh hah sechs "
-       "bis acht kah hah drei bis f\xfcnf und peh hah sechs komma f\xfcnf bis sieben komma f\xfcnf"},
+      {"Futter 1-2x t\xe4glich bei GH 6-8, KH 3-5 und pH 6,5-7,5",
+       "futter eins bis zweimal t\xe4glich bei geh hah sechs bis acht kah hah drei bis f\xfcnf und peh hah sechs komma "
+       "f\xfcnf bis sieben komma f\xfcnf"},
       // So is a unit written against the second number (the hyphen was
       // named), and a lens's f-number is said without the slash's name.
       {"Das 70-200mm-Objektiv bei f/2,8 und f/4", "das siebzig bis zweihundert millimeter objektiv bei eff zwei komma "
@@ -1015,8 +1016,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "richtung s\xfc" "dost sp\xe4ter nordost f\xfcnf das no ist giftig"},
       // So are the sixteen points' three capitals (they were spelled); a
       // party's stay.
-      {"Wind WSW 4-5, dreht nach NNO, die SSW", "wind wests\xfc" "dwest vier bis f\xfcnf dreht nach nordnordost die ess "
-                                              "ess weh"},
+      {"Wind WSW 4-5, dreht nach NNO, die SSW",
+       "wind wests\xfc" "dwest vier bis f\xfcnf dreht nach nordnordost die ess ess weh"},
       // A tournament's round and a biography's byname (each was spelled or
       // a word and cut the sentence); gen without its period the word.
       {"In Rd. 5 zog Friedrich, gen. der Gro\xdf" "e, gen S\xfc" "den",
@@ -1054,8 +1055,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // minutes (the marks were dropped, N was newton); a quotation's
       // closing mark stays.
       {"Ein 6,7\" Display, 27\" Monitor, bei 54\xb0 10,5' N, er sagte \"um 5\" und ging",
-       "ein sechs komma sieben zoll display siebenundzwanzig zoll monitor bei vierundf\xfcnfzig grad zehn komma f\xfcnf "
-       "minuten nord er sagte um f\xfcnf und ging"},
+       "ein sechs komma sieben zoll display siebenundzwanzig zoll monitor bei vierundf\xfcnfzig grad zehn komma "
+       "f\xfcnf minuten nord er sagte um f\xfcnf und ging"},
       // A unit after a count's scale written short counts the number
       // before it (the letter was spelled), and a beekeeper's yield for
       // each colony after a unit (the slash was named); Volk after another
@@ -1074,7 +1075,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "eine jahresarbeitszahl von vier komma zwei ein zeh oh peh von drei komma f\xfcnf ah zeh laden ein mann "
        "m\xe4nnlich siebenundsechzig eine frau weiblich f\xfcnfundvierzig emm und f\xfcnf meter"},
       // So with a slash before the age (the slash was named).
-      {"Eine Frau (w/45), ein Mann (m/67)", "eine frau weiblich f\xfcnfundvierzig ein mann m\xe4nnlich siebenundsechzig"},
+      {"Eine Frau (w/45), ein Mann (m/67)",
+       "eine frau weiblich f\xfcnfundvierzig ein mann m\xe4nnlich siebenundsechzig"},
       // A beer's bitterness units letter by letter (read as a word), and a
       // connecting flight's number digit by digit (it was thousands).
       {"Das Pils hat 35 IBU, Anschlussflug LX 1071", "das pils hat f\xfcnfunddrei\xdfig ih beh uh anschlussflug ell ix "
@@ -1396,7 +1398,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "burg eintausend zweihundert meter \xfc" "ber dem meeresspiegel und dreihundert meter \xfc" "ber normalnull das "
        "\xfch deh meer"},
       // The Swiss height over the sea (the letters were spelled).
-      {"Gipfel 4.478 m \xfc. M. und mehr", "gipfel viertausend vierhundert achtundsiebzig meter \xfc" "ber meer und mehr"},
+      {"Gipfel 4.478 m \xfc. M. und mehr",
+       "gipfel viertausend vierhundert achtundsiebzig meter \xfc" "ber meer und mehr"},
       // u. alone joins its neighbours (its letter was read); its parts'
       // readings stay, and at a sentence's end it is the letter.
       {"Mo., Mi. u. Fr. offen, u. a. mit u. U. Ende u.",
