@@ -151,6 +151,8 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Text, whole_rating, "numbers.whole_rating")          \
   X(Text, alternative, "numbers.alternative")            \
   X(Text, value_comma, "money.decimal_comma")            \
+  X(Text, degree_sign, "ranges.degree_sign")             \
+  X(Text, minute_prime, "tokens.minute_prime")           \
   X(Set, alternative_units, "numbers.alternative_units") \
   X(Set, alternative_intervals, "numbers.alternative_intervals") \
   X(Set, point_words, "numbers.point_words")             \
@@ -682,6 +684,29 @@ void point_numbered(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, 
   r.call(u.single_chars, b, c);
 }
 
+// Where the digits after a degree's leading zeros begin, when the degree
+// sign and a count of minutes follow them (010° 52,3'); 0 otherwise, and
+// where no zero leads.
+uint32_t zero_led_degrees(const InputChars& in, const GerDigitsUses& u, uint32_t x) {
+  constexpr int kDegreeDigits = 3;
+  if (in.digit_of(in.after(x), u.digits) != 0) return 0;
+  uint32_t first = 0, last = 0;
+  for (int n = 0; n < kDegreeDigits && in.next_is(x, u.digit); ++n) {
+    const uint32_t c = in.after(x);
+    if (first == 0 && in.digit_of(c, u.digits) != 0) first = x;
+    last = x;
+    x = rvm::tok_right(c);
+  }
+  // Zeros alone are the one zero (00° 30': null Grad).
+  if (first == 0) first = last;
+  if (first == 0 || in.next_is(x, u.digit) || !in.take(x, u.degree_sign) || !in.take(x, u.blank) ||
+      in.take_values(x, u.digit) == 0)
+    return 0;
+  uint32_t y = x;
+  if (in.take(y, u.value_comma) && in.take_values(y, u.digit) > 0) x = y;
+  return in.take(x, u.minute_prime) ? first : 0;
+}
+
 // The form an ordinal already made leaves (the teens' ordinal ending).
 constexpr int16_t kOrdinalMade = 5;
 
@@ -724,6 +749,18 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
       if (u.ordinal_form.get(r) != kOrdinalMade) r.call(u.ordinal, day, end);
       return true;
     }
+  }
+  // A coordinate's degrees written with leading zeros before their minutes
+  // (010° 52,3' O) are a count of degrees: the zeros go unsaid, as they do
+  // on the input, where each was named. A bearing alone (Kurs 045°) keeps
+  // its digits, as a navigator says them.
+  if (const uint32_t past_zeros = zero_led_degrees(in, u, start.get())) {
+    const PtrVar degrees = r.ptr_local(past_zeros);
+    uint32_t x = past_zeros;
+    in.take_values(x, u.digit);
+    end.set(r, x);
+    r.call(u.cardinal, degrees, end);
+    return true;
   }
   if (r.token_named(in.after(start.get()), u.digits[0])) {
     // A leading zero: the digits are read one by one. A zero alone is

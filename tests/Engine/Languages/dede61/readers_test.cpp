@@ -1048,6 +1048,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "bei siebenundvierzig grad zweiundzwanzig minuten f\xfcnfzehn sekunden nord acht grad eine minute eine sekunde "
        "ost und zwanzig grad west sechzehn lang f\xfcnf newton drei watt und ess"},
       {"Bei 16\xb0 9'", "bei sechzehn grad neun minuten"},
+      // A coordinate's degrees with leading zeros before their minutes
+      // count (the zeros were named); a bearing alone keeps its digits.
+      {"Bei 010\xb0 52,3' O und 00\xb0 30' N, Kurs 045\xb0", "bei zehn grad zweiundf\xfcnfzig komma drei minuten ost "
+       "und null grad drei\xdfig minuten nord kurs null vier f\xfcnf grad"},
       // A height's feet and inches, the same marks with no degree before
       // (the marks were dropped).
       {"Er ist 6' 2\" gro\xdf, Breite 8' 1\"", "er ist sechs fu\xdf zwei zoll gro\xdf breite acht fu\xdf ein zoll"},
