@@ -1341,8 +1341,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "netzteil f\xfcnfzig oder sechzig hertz zw\xf6lf oder vierundzwanzig volt bei f\xfcnfzig schr\xe4gstrich "
        "sechzig"},
       // So with a decimal first, before a radio's bands (the slash was
-      // named).
-      {"Router mit 2,4/5 GHz", "router mit zwei komma vier oder f\xfcnf gigahertz"},
+      // named); a wireless network's WLAN is said as W-LAN is (it was
+      // spelled).
+      {"Das WLAN mit 2,4/5 GHz", "das wehlan mit zwei komma vier oder f\xfcnf gigahertz"},
       // So in a compound, and two intervals before their unit of time; a
       // fraction of one stays.
       {"Ein 12/24-V-Ger\xe4t im 10/15-Min.-Takt, alle 10/20 Minuten, 3/4 Liter",
