@@ -150,7 +150,11 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Text, slash, "fractions.slash")                      \
   X(Text, whole_rating, "numbers.whole_rating")          \
   X(Text, alternative, "numbers.alternative")            \
+  X(Text, value_comma, "money.decimal_comma")            \
+  X(Text, degree_sign, "ranges.degree_sign")             \
+  X(Text, minute_prime, "tokens.minute_prime")           \
   X(Set, alternative_units, "numbers.alternative_units") \
+  X(Set, alternative_intervals, "numbers.alternative_intervals") \
   X(Set, point_words, "numbers.point_words")             \
   X(Set, letter_names, "numbers.letter_names")           \
   X(Text, address_point, "numbers.address_point")        \
@@ -300,21 +304,31 @@ void rate_whole_out_of_itself(rvm::Rule& r, const GerDigitsUses& u, const InputC
 }
 
 // Two values a device takes either of, before their unit (50/60 Hz, 12/24
-// V): the slash is oder, where its name was read between them.
+// V, a 12/24-V-Gerät): the slash is oder, where its name was read between
+// them. So are two intervals before their unit of time (im
+// 10/15-Min.-Takt), where a number of two digits or more shows no fraction
+// of it is meant (3/4 Std.).
 constexpr int kMostValueDigits = 4;
 void alternative_values(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start) {
   uint32_t x = start.get();
   const int digits = in.take_values(x, u.digit, kMostValueDigits + 1);
   if (digits == 0 || digits > kMostValueDigits) return;
+  // The first value may have decimals (2,4/5 GHz).
+  uint32_t y = x;
+  if (in.take(y, u.value_comma) && in.take_values(y, u.digit) > 0) x = y;
   const uint32_t slash_start = x;
   if (!in.take(x, u.slash)) return;
   const uint32_t slash_end = x;
   const int second = in.take_values(x, u.digit, kMostValueDigits + 1);
-  if (second == 0 || second > kMostValueDigits || !in.take(x, u.blank)) return;
+  if (second == 0 || second > kMostValueDigits) return;
+  if (!in.take(x, u.blank) && !in.take(x, u.phone_hyphen)) return;
   const PtrVar unit_start = r.ptr_local(x);
   while (in.next_is(x, u.letter)) x = rvm::tok_right(in.after(x));
   const PtrVar unit_end = r.ptr_local(x);
-  if (x == unit_start.get() || !r.in_set(u.alternative_units, u.inp.number, unit_start, unit_end)) return;
+  if (x == unit_start.get()) return;
+  const bool supply = r.in_set(u.alternative_units, u.inp.number, unit_start, unit_end);
+  if (!supply && !((digits > 1 || second > 1) && r.in_set(u.alternative_intervals, u.inp.number, unit_start, unit_end)))
+    return;
   const PtrVar a = r.ptr_local(slash_start), b = r.ptr_local(slash_end);
   r.insert(u.alternative, a, b);
 }
@@ -577,6 +591,40 @@ bool isbn_groups(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, con
   return true;
 }
 
+// An article's or a part's number in groups parted by points whose last
+// group is short (702.998.24): no thousands, whose groups have three
+// digits each, and no decimal after them; every group is said digit by
+// digit, a blank in place of each point, or the point's word after a word
+// that names a version, a room or a section (Version 2.014.1: zwei Punkt
+// null eins vier Punkt eins). end moves past the last group.
+bool part_number_groups(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start,
+                        const PtrVar& end) {
+  constexpr int kGroupDigits = 3, kMostFirstDigits = 3;
+  uint32_t x = start.get();
+  const int first = in.take_values(x, u.digit, kMostFirstDigits + 1);
+  if (first == 0 || first > kMostFirstDigits || !in.take(x, u.address_period) ||
+      in.take_values(x, u.digit, kGroupDigits + 1) != kGroupDigits || !in.take(x, u.address_period))
+    return false;
+  const int last = in.take_values(x, u.digit, kGroupDigits);
+  if (last == 0 || last == kGroupDigits) return false;
+  const uint32_t c = in.after(x);
+  if (c != 0 && (in.is(c, u.digit) || in.is(c, u.letter) || in.next_is(rvm::tok_right(c), u.digit))) return false;
+  const rvm::use::Text& joint = previous_word_in(r, u, start, u.point_words) ? u.address_point : u.blank;
+  const PtrVar group = r.ptr_local(start.get()), group_end = r.ptr_local(), point_end = r.ptr_local();
+  for (int g = 0; g < kGroupDigits; ++g) {
+    uint32_t y = group.get();
+    in.take_values(y, u.digit);
+    group_end.set(r, y);
+    r.call(u.single_chars, group, group_end);
+    end.set(r, group_end.get());
+    point_end.set(r, group_end.get());
+    if (g + 1 == kGroupDigits || !r.consume(u.address_period, point_end)) break;
+    r.insert(joint, group_end, point_end);
+    group.set(r, point_end.get());
+  }
+  return true;
+}
+
 // The digits of an account or a bank's code written in groups after a
 // blank each (Konto 1234 5678 90, BLZ 100 200 30), at least as many in all
 // as an account's: every group is said digit by digit (the groups were
@@ -636,6 +684,29 @@ void point_numbered(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, 
   r.call(u.single_chars, b, c);
 }
 
+// Where the digits after a degree's leading zeros begin, when the degree
+// sign and a count of minutes follow them (010° 52,3'); 0 otherwise, and
+// where no zero leads.
+uint32_t zero_led_degrees(const InputChars& in, const GerDigitsUses& u, uint32_t x) {
+  constexpr int kDegreeDigits = 3;
+  if (in.digit_of(in.after(x), u.digits) != 0) return 0;
+  uint32_t first = 0, last = 0;
+  for (int n = 0; n < kDegreeDigits && in.next_is(x, u.digit); ++n) {
+    const uint32_t c = in.after(x);
+    if (first == 0 && in.digit_of(c, u.digits) != 0) first = x;
+    last = x;
+    x = rvm::tok_right(c);
+  }
+  // Zeros alone are the one zero (00° 30': null Grad).
+  if (first == 0) first = last;
+  if (first == 0 || in.next_is(x, u.digit) || !in.take(x, u.degree_sign) || !in.take(x, u.blank) ||
+      in.take_values(x, u.digit) == 0)
+    return 0;
+  uint32_t y = x;
+  if (in.take(y, u.value_comma) && in.take_values(y, u.digit) > 0) x = y;
+  return in.take(x, u.minute_prime) ? first : 0;
+}
+
 // The form an ordinal already made leaves (the teens' ordinal ending).
 constexpr int16_t kOrdinalMade = 5;
 
@@ -655,6 +726,7 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
     r.call(u.spell_alnum, start, end);
     return true;
   }
+  if (part_number_groups(r, u, in, start, end)) return true;
   join_years(r, u, in, start);
   rate_whole_out_of_itself(r, u, in, start);
   alternative_values(r, u, in, start);
@@ -677,6 +749,18 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
       if (u.ordinal_form.get(r) != kOrdinalMade) r.call(u.ordinal, day, end);
       return true;
     }
+  }
+  // A coordinate's degrees written with leading zeros before their minutes
+  // (010° 52,3' O) are a count of degrees: the zeros go unsaid, as they do
+  // on the input, where each was named. A bearing alone (Kurs 045°) keeps
+  // its digits, as a navigator says them.
+  if (const uint32_t past_zeros = zero_led_degrees(in, u, start.get())) {
+    const PtrVar degrees = r.ptr_local(past_zeros);
+    uint32_t x = past_zeros;
+    in.take_values(x, u.digit);
+    end.set(r, x);
+    r.call(u.cardinal, degrees, end);
+    return true;
   }
   if (r.token_named(in.after(start.get()), u.digits[0])) {
     // A leading zero: the digits are read one by one. A zero alone is

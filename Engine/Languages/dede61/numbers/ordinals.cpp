@@ -159,6 +159,8 @@ bool convert_ger_ordinal(rvm::Rule& r, const ConvertOrdinalUses& u, PtrVar start
   X(Rule, add_case, "add_case_to_ger_fraction")         \
   X(Rule, next_word, "find_next_word")                   \
   X(Set, rating_words, "fractions.rating_words")        \
+  X(Set, rating_before, "fractions.rating_before")      \
+  X(Rule, previous_word, "find_previous_word")           \
   X(Value, group_point, "inp.name=.")
 RVM_USES(FractionUses, FRACTION_USES);
 
@@ -188,6 +190,11 @@ bool convert_ger_fraction(rvm::Rule& r, const FractionUses& u, PtrVar start, Ptr
   if (!in.take(x, u.slash)) return false;
   // A rating is counted, not a part (4/5 Sterne): the slash's name says so.
   if (rating_noun_after(r, u, x) != 0) return false;
+  // So is a number after a rating's word (Wertung 4/5).
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+  if (r.call(u.previous_word, word_start, word_end, start) &&
+      r.in_set(u.rating_before, u.inp.number, word_start, word_end))
+    return false;
   const uint32_t denominator = in.after(x);
   const int d = in.digit_of(denominator, u.digits);
   if (d < 2) return false;

@@ -19,6 +19,9 @@ using text::InputChars;
   X(Stream, inp, "inp")                                    \
   X(Value, digit, "inp.character_type=digit")              \
   X(Value, zero, "inp.name=0")                             \
+  X(Value, letter, "inp.character_type=letter")            \
+  X(Text, blank, "money.blank")                            \
+  X(Text, hyphen_name, "ranges.hyphen_name")               \
   X(Ptr, sentinel, "input_sentinel")                       \
   X(Short, language, "current_language")                   \
   X(Short, german, "german_language")                      \
@@ -36,6 +39,52 @@ RVM_USES(HyphenBetweenUses, HYPHEN_BETWEEN_USES);
 // The default number form, the digits of a year, and the form in which
 // the hyphen is named as the minus.
 constexpr int16_t kDefaultNumberForm = 8, kYearDigits = 4, kMinusForm = 6;
+
+// The first number, of one digit, opens a dose's scheme over the day
+// (1-0-1, 1-1-1-0: morning, noon, evening and night): three or four single
+// digits joined by hyphens, with no digit, letter or hyphen against either
+// end. Its digits are read one by one, the hyphens unnamed: the later ones
+// become blanks here, before their numbers are read.
+bool dose_scheme(rvm::Rule& r, const HyphenBetweenUses& u, const InputChars& in, const PtrVar& hyphen_start,
+                 const PtrVar& second_start) {
+  constexpr int kFewestDoses = 3, kMostDoses = 4;
+  if (u.count.get(r) > 1) return false;
+  const auto stands_apart = [&](uint32_t c) {
+    return c == 0 || (!in.is(c, u.digit) && !in.is(c, u.letter) && !r.token_named(c, u.hyphen));
+  };
+  // The first number stands as its word by now; a hyphen's name before it
+  // is the one this rule read in a longer run (1-2-3-4-5), which no scheme
+  // begins within.
+  const auto word_left = [&](uint32_t x) {
+    for (int n = 0; n < InputChars::kMaxRun && in.before(x) != 0 &&
+                    (in.is(in.before(x), u.letter) || in.is(in.before(x), u.digit));
+         ++n)
+      x = rvm::tok_left(in.before(x));
+    return x;
+  };
+  uint32_t before = word_left(hyphen_start.get());
+  if (in.take_left(before, u.blank)) {
+    uint32_t name = word_left(before);
+    if (in.take(name, u.hyphen_name) && r.only_marks_between(name, before, u.inp.number)) return false;
+  }
+  uint32_t x = second_start.get();
+  int doses = 1;
+  do {
+    const uint32_t digit = in.after(x);
+    if (digit == 0 || !in.is(digit, u.digit)) return false;
+    x = rvm::tok_right(digit);
+    ++doses;
+  } while (doses <= kMostDoses && in.take(x, u.hyphen));
+  if (doses < kFewestDoses || doses > kMostDoses || !stands_apart(in.after(x))) return false;
+  const PtrVar hyphen = r.ptr_local(rvm::tok_right(in.after(second_start.get()))), past = r.ptr_local();
+  for (int n = kFewestDoses - 1; n < doses; ++n) {
+    past.set(r, hyphen.get());
+    if (!r.consume(u.hyphen, past)) break;
+    r.insert(u.separator, hyphen, past);
+    hyphen.set(r, rvm::tok_right(in.after(past.get())));
+  }
+  return true;
+}
 
 bool hyphen_between_nums(rvm::Rule& r, const HyphenBetweenUses& u, PtrVar first_start, PtrVar position) {
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
@@ -64,7 +113,8 @@ bool hyphen_between_nums(rvm::Rule& r, const HyphenBetweenUses& u, PtrVar first_
   const int16_t form = u.ordinal_form.get(r);
   const bool minus = u.range.get(r) != 1 && lang_common::text::equation_follows(r, u, second_end);
   if (minus) u.ordinal_form.set(r, kMinusForm);
-  r.call(u.single_chars, hyphen_start, second_start);
+  if (minus || u.range.get(r) == 1 || !dose_scheme(r, u, in, hyphen_start, second_start))
+    r.call(u.single_chars, hyphen_start, second_start);
   if (minus) u.ordinal_form.set(r, form);
   u.range.set(r, int16_t{0});
   r.insert_before(u.separator, second_start);
@@ -98,12 +148,15 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar a, P
   X(Text, thousands, "money.thousands")                   \
   X(Value, digit, "inp.character_type=digit")             \
   X(Value, zero, "inp.name=0")                            \
+  X(Value, letter, "inp.character_type=letter")           \
   X(Text, blank, "money.blank")                           \
   X(Set, place_words, "one.place_words")                  \
   X(Set, day_words, "ranges.day_words")                   \
   X(Set, span_words, "ranges.span_words")                 \
   X(Set, compass_last, "ranges.compass_last")             \
   X(Set, compass_before, "ranges.compass_before")         \
+  X(Set, water_last, "ranges.water_last")                 \
+  X(Set, water_before, "ranges.water_before")             \
   X(Text, date_separator, "dates.separator")              \
   X(Text, decimal_comma, "dates.decimal_comma")           \
   X(Rule, previous_word, "find_previous_word")            \
@@ -135,14 +188,16 @@ bool place_word(rvm::Rule& r, const GerHyphenUses& u, const InputChars& in, cons
   return false;
 }
 
-// The word start..end, found before the first number, is the last
-// capital of a wind's direction spelled (Wind SW 4-5: ess weh), after
-// another capital or the wind's word: the numbers are its force's range.
-bool compass_before(rvm::Rule& r, const GerHyphenUses& u, const PtrVar& start, const PtrVar& end) {
-  if (start.get() == 0 || !r.in_set(u.compass_last, u.inp.number, start, end)) return false;
+// The word start..end, found before the first number, is in `last`, and
+// the word before it in `before`: the last capital of a wind's direction
+// spelled (Wind SW 4-5: ess weh), after another capital or the wind's
+// word, whose force's range the numbers are; or a water's value spelled
+// (GH 6-8, pH 6,5-7,5: geh hah, peh hah), whose range they are.
+bool spelled_before(rvm::Rule& r, const GerHyphenUses& u, const PtrVar& start, const PtrVar& end,
+                    const rvm::use::Set& last, const rvm::use::Set& before) {
+  if (start.get() == 0 || !r.in_set(last, u.inp.number, start, end)) return false;
   const PtrVar from = r.ptr_local(start.get()), word_start = r.ptr_local(), word_end = r.ptr_local();
-  return r.call(u.previous_word, word_start, word_end, from) &&
-         r.in_set(u.compass_before, u.inp.number, word_start, word_end);
+  return r.call(u.previous_word, word_start, word_end, from) && r.in_set(before, u.inp.number, word_start, word_end);
 }
 
 // After "von" or "circa" the numbers are a range, and so they are after a
@@ -176,7 +231,8 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
     u.range.set(r, int16_t{1});
     return true;
   }
-  if (compass_before(r, u, start, end)) {
+  if (spelled_before(r, u, start, end, u.compass_last, u.compass_before) ||
+      spelled_before(r, u, start, end, u.water_last, u.water_before)) {
     u.range.set(r, int16_t{1});
     return true;
   }
@@ -194,6 +250,17 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
   uint32_t y = x;
   if (in.take(y, u.decimal_comma) && in.take_values(y, u.digit) > 0) x = y;
   const PtrVar number_end = r.ptr_local(x);
+  // How often or a unit, written against the second number (1-2x
+  // täglich, ein 70-200mm-Objektiv).
+  uint32_t w = x;
+  if (in.take_values(w, u.letter) > 0 && !in.next_is(w, u.digit)) {
+    const PtrVar letters_end = r.ptr_local(w);
+    if (r.in_set(u.times_words, u.inp.number, number_end, letters_end) ||
+        r.in_set(u.units, u.inp.number, number_end, letters_end)) {
+      u.range.set(r, int16_t{1});
+      return true;
+    }
+  }
   // So is a unit of measure after them (60-90 s, 3-4 h), or how often (1-2
   // x täglich).
   if (r.call(u.next_word, number_end, start, end) &&

@@ -50,7 +50,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, stars_2) R(X, stars_3) R(X, stars_4) R(X, stars_5)                                                     \
       R(X, day_mo) R(X, day_di) R(X, day_mi) R(X, day_do) R(X, day_fr) R(X, day_sa) R(X, day_so)               \
       R(X, tagesordnungspunkt) R(X, erstzulassung)                                                                \
-      R(X, grad_celsius) R(X, grad_fahrenheit) R(X, grad_deutscher_haerte) \
+      R(X, grad_celsius) R(X, grad_fahrenheit) R(X, grad_deutscher_haerte) R(X, grad_plato) R(X, volumen) \
+      R(X, volumenprozent) R(X, koerpergewicht) \
       R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) \
       R(X, ostbahnhof) R(X, westbahnhof) R(X, nordbahnhof) R(X, suedbahnhof)                                   \
       R(X, obergeschoss) R(X, celsius) R(X, fahrenheit) R(X, original_mit_untertiteln)                          \
@@ -65,8 +66,11 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, eust) R(X, mwst) \
       R(X, normalnull) R(X, hw_nw) R(X, tag_monat_jahr) R(X, vollzeit) R(X, teilzeit) \
       R(X, dachgeschoss) R(X, untergeschoss) R(X, hemisphere_sued) R(X, hemisphere_ost) R(X, jahresarbeitszahl) \
-      R(X, cop) R(X, ac) R(X, weiblich_kurz) R(X, anschlussstelle) R(X, autobahndreieck) R(X, autobahnkreuz) \
-      R(X, nordwest) R(X, nordost) R(X, suedwest) R(X, suedost)
+      R(X, cop) R(X, ibu) R(X, wlan) R(X, ac) R(X, weiblich_kurz) R(X, anschlussstelle) R(X, autobahndreieck) R(X, autobahnkreuz) \
+      R(X, nordwest) R(X, nordost) R(X, suedwest) R(X, suedost) R(X, veroeffentlichung) GER_COMPASS_POINTS(R, X)
+// The sixteen points' three capitals (Wind aus WSW).
+#define GER_COMPASS_POINTS(R, X) R(X, nordnordwest) R(X, nordnordost) R(X, ostnordost) R(X, ostsuedost) \
+  R(X, suedsuedost) R(X, suedsuedwest) R(X, westsuedwest) R(X, westnordwest)
 // A listing's costs and price, read only before an amount in euros.
 #define GER_LISTING_COST_TOKENS(R, X) R(X, nebenkosten) R(X, kaltmiete) R(X, warmmiete) R(X, kaufpreis) \
   R(X, verhandlungsbasis) R(X, selbstbeteiligung)
@@ -140,7 +144,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Texts, hours_words, "tokens.hours_word.vollzeit tokens.hours_word.teilzeit") \
   X(Texts, floor_links, "tokens.floor_link.im tokens.floor_link.ins") \
   X(Texts, term_words, "tokens.term.laufzeit tokens.term.garantie tokens.term.gewaehrleistung tokens.term.dauer " \
-                       "tokens.term.frist tokens.term.alter tokens.term.zinsbindung")                          \
+                       "tokens.term.frist tokens.term.alter tokens.term.zinsbindung tokens.term.in "          \
+                       "tokens.term.nach tokens.term.seit tokens.term.alle")                                  \
   X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)      \
   X(Text, dative_n, "abbr.dative.n")                 \
   X(Text, dative_er, "tokens.dative.er")             \
@@ -168,6 +173,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, one_digit, "numbers.digit.1")             \
   X(Texts, arc_units, "tokens.bogenminute tokens.bogenminute.plural tokens.bogensekunde " \
                       "tokens.bogensekunde.plural")  \
+  X(Texts, length_units, "tokens.fuss tokens.zoll")  \
   X(Rule, end_of_word, "end_of_word")                \
   X(Text, maennlich_kurz, "tokens.maennlich_kurz")   \
   X(Texts, motorway_letter, "tokens.motorway_letter") \
@@ -176,6 +182,13 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
                           "tokens.compass.nach tokens.compass.Nach tokens.compass.richtung "                   \
                           "tokens.compass.richtung_small")                                                     \
   X(Texts, motorway_words, "tokens.motorway_word tokens.motorway_word.small") \
+  X(Texts, percent_words, "tokens.after_prozent tokens.after_prozent.capital") \
+  X(Texts, kilogram_words, "tokens.after_kilogramm tokens.after_kilogramm.capital") \
+  X(Texts, junction_places, "tokens.junction.zwischen tokens.junction.Zwischen") \
+  X(Texts, junction_and, "tokens.junction.und") \
+  X(Texts, junction_words, "tokens.junction.anschlussstelle tokens.junction.autobahndreieck " \
+                           "tokens.junction.autobahnkreuz") \
+  X(Texts, junction_letters, "tokens.junction.AS tokens.junction.AD tokens.junction.AK") \
   X(Text, sex_open, "tokens.sex_open")               \
   X(Text, sex_close, "tokens.sex_close")             \
   X(Texts, sex_links, "tokens.sex_comma tokens.sex_slash") \
@@ -382,25 +395,49 @@ bool after_euro_word(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& l
 // after a number read with Grad before it, the double quote after one read
 // with such minutes before it, and no quotation open. The prime becomes
 // the unit's word, read again with the number (zweiundzwanzig Minuten,
-// eine Minute); elsewhere the marks are read as before.
-constexpr int kMostArcDigits = 3;
+// eine Minute); elsewhere the marks are read as before. A height or a
+// length in feet and inches has the same marks with no degree before
+// (6' 2": sechs Fuß zwei Zoll): the apostrophe with the inches after it,
+// the double quote after a number with no degree's minutes before it.
+constexpr int kMostArcDigits = 3, kMostFeetDigits = 2;
+
+// Inches follow the apostrophe's blank at x: their digits with the double
+// quote against them, which ends the word.
+bool inches_follow(const InputChars& in, const GerTokDictUses& u, uint32_t x) {
+  if (!in.take(x, u.blank)) return false;
+  const int digits = in.take_values(x, u.digit, kMostFeetDigits + 1);
+  if (digits == 0 || digits > kMostFeetDigits || !in.take(x, u.second_prime)) return false;
+  const uint32_t c = in.after(x);
+  return c == 0 || (!in.is(c, u.letter) && !in.is(c, u.digit));
+}
+
 bool arc_prime(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, const rvm::PtrVar& right) {
   const InputChars in(r, u.inp.number, 0);
   uint32_t x = left.get();
   const uint32_t first = in.after(x);
   const int digits = in.take_values(x, u.digit, kMostArcDigits + 1);
   if (digits == 0 || digits > kMostArcDigits) return false;
+  // Minutes or inches may have decimals (10,5' N, ein 6,7"-Display).
+  uint32_t y = x;
+  const bool decimals = in.take(y, u.decimal_comma) && in.take_values(y, u.digit) > 0;
+  if (decimals) x = y;
   const rvm::PtrVar mark = r.ptr_local(x);
   const bool minutes = in.take(x, u.minute_prime);
   if (!minutes && !in.take(x, u.second_prime)) return false;
   const rvm::PtrVar past = r.ptr_local(x);
   if (!r.call(u.end_of_word, past) ||
-      !lang_common::text::quotes_paired_before(r, u.inp, minutes ? u.minute_prime : u.second_prime, mark.get()) ||
-      !after_one_of(r, u, left, minutes ? u.degree_words : u.arc_minutes))
+      !lang_common::text::quotes_paired_before(r, u.inp, minutes ? u.minute_prime : u.second_prime, mark.get()))
     return false;
+  const bool arc = after_one_of(r, u, left, minutes ? u.degree_words : u.arc_minutes);
+  // A screen's or a wheel's inches stand alone too (6,7" Display, 27"
+  // Monitor), the double quote closing no quotation.
+  const bool feet = !arc && digits <= kMostFeetDigits &&
+                    (minutes ? !decimals && inches_follow(in, u, past.get()) : true);
+  if (!arc && !feet) return false;
   const rvm::PtrVar at = r.ptr_local(first == 0 ? 0 : rvm::tok_left(first));
-  const bool one = digits == 1 && r.consume(u.one_digit, at);
-  const rvm::use::Text& unit = u.arc_units.member[(minutes ? 0 : 2) + (one ? 0 : 1)];
+  const bool one = digits == 1 && !decimals && r.consume(u.one_digit, at);
+  const rvm::use::Text& unit =
+      feet ? u.length_units.member[minutes ? 0 : 1] : u.arc_units.member[(minutes ? 0 : 2) + (one ? 0 : 1)];
   if (!r.insert(unit, mark, past)) return false;
   right.set(r, past.get());
   return true;
@@ -428,6 +465,21 @@ bool sex_and_age(const rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar&
   return in.take_values(x, u.digit) > 0 && in.take(x, u.sex_close);
 }
 
+// After the junction ending at x: its place's word, und and another
+// junction's capitals (AS Haar und AS Ost).
+bool second_junction_ahead(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x) {
+  const InputChars in(r, u.inp.number, 0);
+  if (!in.take(x, u.blank) || !in.next_is(x, u.upper)) return false;
+  for (int n = 0; n < InputChars::kMaxRun && (in.next_is(x, u.letter) || in.take(x, u.hours_hyphen)); ++n)
+    x = in.next_is(x, u.letter) ? rvm::tok_right(in.after(x)) : x;
+  if (!in.take(x, u.blank) || !in.take(x, u.junction_and.member[0]) || !in.take(x, u.blank)) return false;
+  for (const rvm::use::Text& t : u.junction_letters) {
+    uint32_t y = x;
+    if (in.take(y, t) && !in.next_is(y, u.letter)) return true;
+  }
+  return false;
+}
+
 // A motorway's junction stands after the motorway's word (Autobahn AS
 // Nord) or after its letter and number as they were read (A8, AS
 // Holzkirchen: ah acht), a comma may stand between; a numbered junction before its
@@ -441,7 +493,22 @@ bool motorway_junction(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar&
   if (!r.call(u.previous_word_comma, word_start, word_end, from)) return false;
   for (const rvm::use::Text& t : u.motorway_words)
     if (numbers::span_is(r, at, word_start, word_end, t)) return true;
-  return after_one_of(r, u, word_start, u.motorway_letter);
+  if (after_one_of(r, u, word_start, u.motorway_letter)) return true;
+  // Between two junctions, the first after zwischen with the second after
+  // its place and und (zwischen AS Haar und AS Ost): the stretch's ends,
+  // where the capitals were spelled; the second stands after und, the
+  // first's place and its word, as read by then. A club's capitals stay
+  // (zwischen AS Rom und Inter).
+  for (const rvm::use::Text& t : u.junction_places)
+    if (numbers::span_is(r, at, word_start, word_end, t)) return second_junction_ahead(r, u, right.get());
+  if (!numbers::span_is(r, at, word_start, word_end, u.junction_and.member[0])) return false;
+  for (int n = 0; n < 2; ++n) {
+    from.set(r, word_start.get());
+    if (!r.call(u.previous_word_comma, word_start, word_end, from)) return false;
+  }
+  for (const rvm::use::Text& t : u.junction_words)
+    if (numbers::span_is(r, at, word_start, word_end, t)) return true;
+  return false;
 }
 
 bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::PtrVar right) {
@@ -485,9 +552,19 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   if ((action == u.a_anschlussstelle || action == u.a_autobahndreieck || action == u.a_autobahnkreuz) &&
       !motorway_junction(r, u, left, right, action == u.a_anschlussstelle))
     return false;
+  // vol is a volume's only after a percent (12,5 % vol); elsewhere the
+  // letters are read as they were.
+  if (action == u.a_volumen && !after_one_of(r, u, left, u.percent_words)) return false;
+  // KG is the body weight only after the kilogram (5 mg/kg KG).
+  if (action == u.a_koerpergewicht && !after_one_of(r, u, left, u.kilogram_words)) return false;
   // A direction of two capitals after the words that name one, or before
   // the wind's force (aus NW, NW 3-4).
-  if (action == u.a_nordwest || action == u.a_nordost || action == u.a_suedwest || action == u.a_suedost) {
+  bool compass_point = action == u.a_nordwest || action == u.a_nordost || action == u.a_suedwest ||
+                       action == u.a_suedost;
+#define GER_COMPASS_CASE(X, n) compass_point = compass_point || action == u.a_##n;
+  GER_COMPASS_POINTS(GER_COMPASS_CASE, X)
+#undef GER_COMPASS_CASE
+  if (compass_point) {
     const rvm::PtrVar number = r.ptr_local();
     if (!after_one_of(r, u, left, u.compass_words) && !r.call(u.before_number, right, number)) return false;
   }
@@ -496,6 +573,10 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   if (sex) {
     if (action == u.a_meter) reading = &u.maennlich_kurz;
     letter_unit = false;
+    // A slash between the sex and the age joins them as the comma does
+    // (w/45): a blank in its place, where its name was read.
+    const rvm::PtrVar past_slash = r.ptr_local(right.get());
+    if (r.consume(u.sex_links.member[1], past_slash)) r.insert(u.blank, right, past_slash);
   }
   if (letter_unit && !after_scale && !letter_unit_context(r, u, action, left, right)) return false;
   // A knitting pattern's stitches and rows (22 M. x 30 R., 2 M. re.) are a
@@ -643,8 +724,10 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
 #undef GER_UNIT_CASE
   if (unit) {
     // After ab, unter or über an age's years are in the dative (ab 18
-    // Jahren, ab einem Jahr), which they ask for.
-    const bool dative_years = years && after_number && after_age_word(r, u, left);
+    // Jahren, ab einem Jahr), which they ask for, and so they are after a
+    // preposition that asks for it (in 3 J.: Jahren).
+    const bool dative_years = years && after_number && (after_age_word(r, u, left) ||
+                                                        after_word_before_number(r, u, left, u.dative_words, true));
     // After a preposition that asks for the dative the count is in it (nach
     // 10 km: Kilometern, in 1 h: einer Stunde, mit 1 l: einem Liter).
     const bool dative = !years && after_number && after_word_before_number(r, u, left, u.dative_words, true);

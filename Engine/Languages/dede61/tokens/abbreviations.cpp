@@ -50,7 +50,7 @@ using rvm::use::Text;
   R(X, temp_first) R(X, verw) R(X, dtl) R(X, abg) R(X, maennl) R(X, weibl) R(X, gew) R(X, temp) R(X, gg)  \
   R(X, gelegentl) R(X, grdst) R(X, einw) R(X, zyl) R(X, lst) R(X, kist) R(X, mi_nr) R(X, add) R(X, kat) R(X, kueche) \
   R(X, insg) R(X, sign) R(X, dat) R(X, pfr) R(X, rp) R(X, tr) R(X, rgt) R(X, div) R(X, btl) R(X, inf_rgt) \
-  R(X, best_first) R(X, art_first)
+  R(X, best_first) R(X, art_first) R(X, beschl) R(X, dm)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
@@ -62,12 +62,12 @@ using rvm::use::Text;
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \
   R(X, kps) R(X, reb)                                                                                             \
-  R(X, lj) R(X, enth) R(X, mon) R(X, tbl) R(X, wo) R(X, buchst) R(X, dek)
+  R(X, lj) R(X, enth) R(X, mon) R(X, tbl) R(X, wo) R(X, buchst) R(X, dek) R(X, tg) R(X, fl)
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
 // "Tab" are also words). S. after a number counts pages, as its own step
 // below reads it (240 S.).
 #define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab) R(X, kl) R(X, heft) R(X, opus) \
-  R(X, pages) R(X, gr) R(X, rd) R(X, pos) R(X, bj) R(X, drs) R(X, raum)
+  R(X, pages) R(X, gr) R(X, rd) R(X, pos) R(X, bj) R(X, drs) R(X, raum) R(X, pl)
 // Also ordinary words: expanded only where the period does not end the
 // sentence ("So. 12 Uhr", but "... und so."; "Jan." may end a name).
 #define ABBR_AMBIGUOUS(R, X) R(X, so) R(X, do_) R(X, mi) R(X, jan)
@@ -145,6 +145,8 @@ using rvm::use::Text;
   X(Text, one_accusative, "abbr.accusative.one_masculine")                                            \
   X(Text, n_sentence, "abbr.s.sentence")                                                              \
   X(Text, n_joh_gospel, "abbr.joh.before_number")                                                     \
+  X(Text, bhf_plural, "abbr.bhf.plural_word")                                                         \
+  X(Text, bhf_plural_dative, "abbr.bhf.plural_word.dative")                                           \
   X(Action, a_gl, "abbreviations:gl")                      \
   X(Text, n_gl, "abbr.gl")                                 \
   X(Action, a_fr, "abbreviations:fr")                      \
@@ -178,6 +180,7 @@ using rvm::use::Text;
   X(Text, st_saint, "abbr.st_saint")                       \
   X(Text, ue_m, "abbr.ue.m")                               \
   X(Text, ue_dm_word, "abbr.ue.dm.word")                   \
+  X(Text, ue_m_word, "abbr.ue.m.word")                     \
   X(Texts, adjective_endings, "abbr.adjective.e abbr.adjective.en abbr.adjective.er abbr.adjective.es " \
                               "abbr.adjective.em")         \
   X(TokenField, template_reproc, "word_template.reproc")   \
@@ -408,6 +411,11 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     const int16_t previous = u.previous_kind.get(r);
     if (previous != u.number_kind.get(r) && previous != u.slash_kind.get(r) && before_amount()) name = &u.n_mind;
   }
+  // A count of stations after its number is plural, whose vowel changes
+  // (14 Bf.: Bahnhöfe, in 3 Bhf.: Bahnhöfen), which no ending added to the
+  // singular gives; before a name the station stays one (Bf. Köln).
+  if (action == u.a_bhf && u.previous_kind.get(r) == u.number_kind.get(r) && r.call(u.plural, u.action_start))
+    name = after_number_of(r, u, start, u.dative_words) ? &u.bhf_plural_dative : &u.bhf_plural;
   // S. after a number counts pages (240 S.: Seiten, 1 S.: eine Seite),
   // unless a number follows, whose page it is (S. 12 below).
   if (action == u.a_s && u.previous_kind.get(r) == u.number_kind.get(r) &&
@@ -535,8 +543,9 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   // ü. is über only before NN, a height above sea level written spaced
   // (300 m ü. NN), or before d. M., the same height over the sea's level
   // (1.200 m ü. d. M.: it read dieses Monats); NN has no period of its
-  // own, and M.'s is left to end the sentence or not. Elsewhere the letter
-  // stays.
+  // own, and M.'s is left to end the sentence or not; or before M., the
+  // Swiss height over the sea (4.478 m ü. M.: über Meer, where the letters
+  // were spelled). Elsewhere the letter stays.
   if (action == u.a_ue) {
     const PtrVar at = r.ptr_local(u.action_end.get(r)), after_period = r.ptr_local(), nn_start = r.ptr_local();
     if (!r.consume(u.period, at)) return false;
@@ -546,10 +555,15 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     const Text* height = &u.ue_nn_word;
     if (!r.consume(u.ue_nn, at) || next_on(r, u.inp.number, at, u.letter)) {
       at.set(r, nn_start.get());
-      if (!r.consume(u.ue_d, at) || !r.consume(u.period, at) || pass_all(r, u.separator, at) == 0 ||
-          !r.consume(u.ue_m, at) || !r.consume(u.period, r.ptr_local(at.get())))
-        return false;
-      height = &u.ue_dm_word;
+      if (r.consume(u.ue_m, at) && r.consume(u.period, r.ptr_local(at.get()))) {
+        height = &u.ue_m_word;
+      } else {
+        at.set(r, nn_start.get());
+        if (!r.consume(u.ue_d, at) || !r.consume(u.period, at) || pass_all(r, u.separator, at) == 0 ||
+            !r.consume(u.ue_m, at) || !r.consume(u.period, r.ptr_local(at.get())))
+          return false;
+        height = &u.ue_dm_word;
+      }
     }
     if (!r.insert(*height, nn_start, at) || !r.insert(u.n_ue, start, after_period)) return false;
     u.action_end.set(r, at.get());

@@ -115,6 +115,8 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Text, case_ending, "fractions.case_ending")                     \
   X(Set, place_words, "one.place_words")                            \
   X(Set, unit_names, "ranges.unit_names")                           \
+  X(Set, rating_before, "fractions.rating_before")                  \
+  X(Set, aperture, "char.aperture_letter")                          \
   X(Value, micro, "inp.name=\xb5")                                  \
   X(Text, pressure_unit, "char.pressure_unit")                      \
   X(Text, slash_pressure, "char.slash_pressure")                    \
@@ -177,6 +179,19 @@ bool names_a_place_or_code(rvm::Rule& r, const GerCharNameUses& u, const PtrVar&
   const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
   return r.call(u.previous_word, word_start, word_end, start) &&
          r.in_set(u.place_words, u.inp.number, word_start, word_end);
+}
+
+// A rating's word stands before the number the slash at start ends
+// (Wertung 8,5/10, Bewertung 4/5: von). The number stands as its words
+// by now, so a few words back are asked.
+bool rating_word_before(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
+  constexpr int kMostNumberWords = 4;
+  const PtrVar from = r.ptr_local(start.get()), word_start = r.ptr_local(), word_end = r.ptr_local();
+  for (int n = 0; n <= kMostNumberWords && r.call(u.previous_word, word_start, word_end, from); ++n) {
+    if (r.in_set(u.rating_before, u.inp.number, word_start, word_end)) return true;
+    from.set(r, word_start.get());
+  }
+  return false;
 }
 
 // The word before at is one of the words.
@@ -492,6 +507,16 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
       name = &u.slash_rating;
       const PtrVar at = r.ptr_local(noun_end);
       if (!r.token_named(r.token_before(noun_end, u.inp.number), u.dative_n)) r.insert_after(u.dative_n, at);
+    } else if (name == &u.slash && r.scan(end, u.inp, rvm::rightwards) && r.is(u.digit) &&
+               rating_word_before(r, u, start)) {
+      name = &u.slash_rating;
+    } else if (name == &u.slash && r.scan(end, u.inp, rvm::rightwards) && r.is(u.digit)) {
+      // A lens's f-number (f/2,8, f/4) is said with a pause, where the
+      // slash's name was read.
+      const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+      if (r.call(u.previous_word, word_start, word_end, start) &&
+          r.in_set(u.aperture, u.inp.number, word_start, word_end))
+        name = &u.slash_phone;
     }
   }
   else if (action == u.a_one) name = &u.one_names[one_case(r, u, start, end)];

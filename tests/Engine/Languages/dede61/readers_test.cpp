@@ -261,6 +261,18 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A city's other stations (their letters were read as a word).
       {"Ab M\xfcnchen Ostbf, Westbf, Nordbf und S\xfc" "dbf",
        "ab m\xfcnchen ostbahnhof westbahnhof nordbahnhof und s\xfc" "dbahnhof"},
+      // Days and bottles counted after their number and a price per one
+      // (the letters were spelled or read as a word, the period cut the
+      // sentence, the slash was named).
+      {"In 3 Tg. und 1 Tg. danach, 3 Fl. zu 12,90 \x80/Fl., 1 Fl. und 2 \x80/Stk.", "in drei tagen und einem tag "
+       "danach drei flaschen zu zw\xf6lf euro neunzig cent pro flasche eine flasche und zwei euro pro st\xfc" "ck"},
+      // A court's decision, a diameter and a placing before its number.
+      {"Beschl. v. 5.5.2020, die M\xfcnze (Dm. 2,1 cm) auf Pl. 12", "beschluss vom f\xfcnften mai zweitausend zwanzig "
+       "die m\xfcnze durchmesser zwei komma eins zentimeter auf platz zw\xf6lf"},
+      // A railway's Bf. is the station, counted in the plural after a number
+      // (the letters were spelled and the period cut the sentence).
+      {"Es hat 14 Bf. und h\xe4lt in 3 Bhf., 1 Bf. und am Bf. K\xf6ln",
+       "es hat vierzehn bahnh\xf6" "fe und h\xe4lt in drei bahnh\xf6" "fen ein bahnhof und am bahnhof k\xf6ln"},
       // The doubled section sign is the plural (it was named twice).
       {"Siehe \xa7\xa7 5 und 6", "siehe paragrafen f\xfcnf und sechs"},
       {"Nach \xa7 3 gilt das", "nach paragraf drei gilt das"},
@@ -392,6 +404,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"In 1 Minute, nach 1 Woche, vor 1 Jahr mit 1 Kind", "in einer minute nach einer woche vor einem jahr mit "
                                                           "einem kind"},
       {"F\xfcr 1 Woche mit 1 Kind. Dann", "f\xfcr eine woche mit ein kind"},
+      // So before the feminine nouns of people, animals and homes a count
+      // names most often (they were einem and ein).
+      {"Mit 1 Tochter, f\xfcr 1 Frau und 1 Wohnung, mit 1 Sohn", "mit einer tochter f\xfcr eine frau und eine wohnung "
+                                                              "mit einem sohn"},
       // The preposition's case reaches past a first count joined by und or
       // oder (it was ein); with no preposition before the first count the
       // one keeps ein.
@@ -407,6 +423,21 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es dauert 1-3 Tage", "es dauert ein bis drei tage"},
       // A range before how often is one (the hyphen was named).
       {"Futter 1-2 x t\xe4glich, 3-4 mal pro Woche", "futter eins bis zwei mal t\xe4glich drei bis vier mal pro woche"},
+      // So is how often written against the second number (1-2x), and so
+      // are a water's hardness and acidity after their spelled letters (the
+      // hyphen was named).
+      {"Futter 1-2x t\xe4glich bei GH 6-8, KH 3-5 und pH 6,5-7,5",
+       "futter eins bis zweimal t\xe4glich bei geh hah sechs bis acht kah hah drei bis f\xfcnf und peh hah sechs komma "
+       "f\xfcnf bis sieben komma f\xfcnf"},
+      // So is a unit written against the second number (the hyphen was
+      // named), and a lens's f-number is said without the slash's name.
+      {"Das 70-200mm-Objektiv bei f/2,8 und f/4", "das siebzig bis zweihundert millimeter objektiv bei eff zwei komma "
+                                                 "acht und eff vier"},
+      // A dose's scheme over the day, and a team's formation, are their
+      // digits one by one (the hyphens were named); a longer run of digits
+      // keeps them.
+      {"Dosis 1-0-1, dann 1-1-1-0, im 4-4-2, Tel. 1-2-3-4-5", "dosis eins null eins dann eins eins eins null im vier "
+       "vier zwei telefon eins bindestrich zwei bindestrich drei bindestrich vier bindestrich f\xfcnf"},
       // A sign before an adjective ending makes one word with the number;
       // the per-mille's word drops its e.
       {"Eine 5\x89ige L\xf6sung", "eine f\xfcnfpromillige l\xf6sung"},
@@ -434,6 +465,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es sind 10 J.", "es sind zehn joule"},
       // After a term's noun as well (joule was said); an energy keeps it.
       {"Laufzeit 10 J.", "laufzeit zehn jahre"},
+      // So after a preposition that counts a time, in the dative it asks
+      // (it was joule); an energy's stays.
+      {"Wdh. in 3 J.", "wiederholung in drei jahren"},
+      {"Impfung alle 3 J.", "impfung alle drei jahre"},
+      {"Die Energie betrug 5 J.", "die energie betrug f\xfcnf joule"},
       {"Garantie 1 J. Danach", "garantie ein jahr"},
       {"Energie 10 J.", "energie zehn joule"},
       {"Unter 30 ml/min oder 5 min lang", "unter drei\xdfig milliliter pro minute oder f\xfcnf minuten lang"},
@@ -849,6 +885,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "pfarrer im ruhestand m\xfcller das infanterieregiment achtzehn die sechste division und das zweite bataillon"},
       {"Die Best.-Nr. 4711 und Art.-Nr. 4712 gelten", "die bestellnummer vier sieben eins eins und artikelnummer "
        "vier sieben eins zwei gelten"},
+      // A part's number in groups of points with a short last group, after
+      // any word (it was thousands and a decimal), and a version's so
+      // written (its first point was a thousands mark); thousands stay.
+      {"Regal 702.998.24, Version 2.014.1, 1.234.567 Leute", "regal sieben null zwei neun neun acht zwei vier "
+       "version zwei punkt null eins vier punkt eins eine million zweihundert vierunddrei\xdfigtausend "
+       "f\xfcnfhundert siebenundsechzig leute"},
       // A prescription's recipe and a dose's drops after their number, a
       // letter's spaced z. Hd. (spelled, and the periods cut the sentence)
       // and a railway's kilovolts.
@@ -972,6 +1014,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "sechs bis sieben typ weh f\xfcnf bindestrich sechs endete zwei bindestrich eins"},
       {"Richtung SO, sp\xe4ter NO 5, das NO ist giftig",
        "richtung s\xfc" "dost sp\xe4ter nordost f\xfcnf das no ist giftig"},
+      // So are the sixteen points' three capitals (they were spelled); a
+      // party's stay.
+      {"Wind WSW 4-5, dreht nach NNO, die SSW",
+       "wind wests\xfc" "dwest vier bis f\xfcnf dreht nach nordnordost die ess ess weh"},
       // A tournament's round and a biography's byname (each was spelled or
       // a word and cut the sentence); gen without its period the word.
       {"In Rd. 5 zog Friedrich, gen. der Gro\xdf" "e, gen S\xfc" "den",
@@ -1002,6 +1048,19 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "bei siebenundvierzig grad zweiundzwanzig minuten f\xfcnfzehn sekunden nord acht grad eine minute eine sekunde "
        "ost und zwanzig grad west sechzehn lang f\xfcnf newton drei watt und ess"},
       {"Bei 16\xb0 9'", "bei sechzehn grad neun minuten"},
+      // A coordinate's degrees with leading zeros before their minutes
+      // count (the zeros were named); a bearing alone keeps its digits.
+      {"Bei 010\xb0 52,3' O und 00\xb0 30' N, Kurs 045\xb0", "bei zehn grad zweiundf\xfcnfzig komma drei minuten ost "
+       "und null grad drei\xdfig minuten nord kurs null vier f\xfcnf grad"},
+      // A height's feet and inches, the same marks with no degree before
+      // (the marks were dropped).
+      {"Er ist 6' 2\" gro\xdf, Breite 8' 1\"", "er ist sechs fu\xdf zwei zoll gro\xdf breite acht fu\xdf ein zoll"},
+      // A screen's inches alone, with decimals too, and a degree's decimal
+      // minutes (the marks were dropped, N was newton); a quotation's
+      // closing mark stays.
+      {"Ein 6,7\" Display, 27\" Monitor, bei 54\xb0 10,5' N, er sagte \"um 5\" und ging",
+       "ein sechs komma sieben zoll display siebenundzwanzig zoll monitor bei vierundf\xfcnfzig grad zehn komma "
+       "f\xfcnf minuten nord er sagte um f\xfcnf und ging"},
       // A unit after a count's scale written short counts the number
       // before it (the letter was spelled), and a beekeeper's yield for
       // each colony after a unit (the slash was named); Volk after another
@@ -1019,12 +1078,33 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Eine JAZ von 4,2, ein COP von 3,5, AC-Laden, ein Mann (m, 67), eine Frau (w, 45), (m) und 5 m",
        "eine jahresarbeitszahl von vier komma zwei ein zeh oh peh von drei komma f\xfcnf ah zeh laden ein mann "
        "m\xe4nnlich siebenundsechzig eine frau weiblich f\xfcnfundvierzig emm und f\xfcnf meter"},
+      // So with a slash before the age (the slash was named).
+      {"Eine Frau (w/45), ein Mann (m/67)",
+       "eine frau weiblich f\xfcnfundvierzig ein mann m\xe4nnlich siebenundsechzig"},
+      // A beer's bitterness units letter by letter (read as a word), and a
+      // connecting flight's number digit by digit (it was thousands).
+      {"Das Pils hat 35 IBU, Anschlussflug LX 1071", "das pils hat f\xfcnfunddrei\xdfig ih beh uh anschlussflug ell ix "
+                                                  "eins null sieben eins"},
+      // A dose's body weight after its kilogram (the letters were
+      // spelled); a firm's KG stays.
+      {"5 mg/kg KG, die M\xfcller KG", "f\xfcnf milligramm pro kilogramm k\xf6rpergewicht die m\xfcller kah geh"},
+      // A drink's alcohol by volume and a beer's degrees Plato (the letters
+      // were read as a word or spelled, the period cut the sentence).
+      {"Mit 12,5 % vol, 13 % Vol. und 5 Vol.-% bei 16,5 \xb0P", "mit zw\xf6lf komma f\xfcnf prozent volumen dreizehn "
+       "prozent volumen und f\xfcnf volumenprozent bei sechzehn komma f\xfcnf grad plato"},
+      // A release date's V\xd6 is its word (the letters were read as one).
+      {"Das Album, V\xd6 12.3.2027, kommt", "das album ver\xf6" "ffentlichung zw\xf6lften m\xe4rz zweitausend "
+                                           "siebenundzwanzig kommt"},
       // A motorway's junction, triangle and interchange after its letter
       // and number or before a junction's number (their letters were
       // spelled or read as a word); elsewhere the capitals stay.
       {"Auf der A8, AS Holzkirchen und AS 12, A 9, AD Holledau, A 3 AK Kamen, die AS Rom, AD 2000",
        "auf der ah acht anschlussstelle holzkirchen und anschlussstelle zw\xf6lf ah neun autobahndreieck holledau ah "
        "drei autobahnkreuz kamen die ah ess rom ad zweitausend"},
+      // So are a stretch's two junctions after zwischen, each before its
+      // place (the letters were spelled); a club's stay.
+      {"Stau zwischen AS M\xfcnchen-Nord und AK Neufahrn, Spiel zwischen AS Rom und Inter",
+       "stau zwischen anschlussstelle m\xfcnchennord und autobahnkreuz neufahrn spiel zwischen ah ess rom und inter"},
       // A family notice's star and cross before a date (they were named);
       // the star between numbers keeps its name.
       {"Lena, * 3.1.2027, Hans (*1938 \x86 28.12.2026) und 3 * 4",
@@ -1071,6 +1151,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Mit 4/5 Sterne, 4,5/5 Sterne und 8/10 Punkten, 3/4 Kuchen",
        "mit vier von f\xfcnf sternen vier komma f\xfcnf von f\xfcnf sternen und acht von zehn punkten drei "
        "viertel kuchen"},
+      // So after a rating's word with no noun after (the slash was named, or
+      // a fraction read); a fraction after another word stays.
+      {"Wertung 8,5/10, Bewertung 4/5 und 3/4 Liter", "wertung acht komma f\xfcnf von zehn bewertung vier von "
+                                                     "f\xfcnf und drei viertel liter"},
       // A whole with groups of thousands too (the slash was named).
       {"Es gab 8.500/10.000 Punkte und 8/10.000 Punkte",
        "es gab achttausend f\xfcnfhundert von zehntausend punkten und acht von zehntausend punkten"},
@@ -1256,6 +1340,15 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Netzteil 50/60 Hz, 12/24 V, bei 50/60",
        "netzteil f\xfcnfzig oder sechzig hertz zw\xf6lf oder vierundzwanzig volt bei f\xfcnfzig schr\xe4gstrich "
        "sechzig"},
+      // So with a decimal first, before a radio's bands (the slash was
+      // named); a wireless network's WLAN is said as W-LAN is (it was
+      // spelled).
+      {"Das WLAN mit 2,4/5 GHz", "das wehlan mit zwei komma vier oder f\xfcnf gigahertz"},
+      // So in a compound, and two intervals before their unit of time; a
+      // fraction of one stays.
+      {"Ein 12/24-V-Ger\xe4t im 10/15-Min.-Takt, alle 10/20 Minuten, 3/4 Liter",
+       "ein zw\xf6lf oder vierundzwanzig volt ger\xe4t im zehn oder f\xfcnfzehn minuten takt alle zehn oder zwanzig "
+       "minuten drei viertel liter"},
       // A magazine's issue, a month and a year with a slash between, reads
       // the month's name (the slash was named), as 03.2027 does.
       // After a word that numbers a place it is that place's number and year
@@ -1309,6 +1402,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Burg 1.200 m \xfc. d. M. und 300 m \xfc. NN, das \xfc. d. Meer",
        "burg eintausend zweihundert meter \xfc" "ber dem meeresspiegel und dreihundert meter \xfc" "ber normalnull das "
        "\xfch deh meer"},
+      // The Swiss height over the sea (the letters were spelled).
+      {"Gipfel 4.478 m \xfc. M. und mehr",
+       "gipfel viertausend vierhundert achtundsiebzig meter \xfc" "ber meer und mehr"},
       // u. alone joins its neighbours (its letter was read); its parts'
       // readings stay, and at a sentence's end it is the letter.
       {"Mo., Mi. u. Fr. offen, u. a. mit u. U. Ende u.",
