@@ -193,7 +193,8 @@ using Text = rvm::use::Text;
   X(Value, digit, "inp.character_type=digit")                                                            \
   X(Text, peseta_symbol, "money.peseta_symbol")                                                          \
   X(Texts, score_stops, "money.score_stop_period money.score_stop_exclamation money.score_stop_question")  \
-  X(Text, joining_hyphen, "abbr.inner_hyphen") X(Set, months, "abbr.months") X(Set, weekdays, "abbr.weekdays")
+  X(Text, joining_hyphen, "abbr.inner_hyphen") X(Set, months, "abbr.months") X(Set, weekdays, "abbr.weekdays") \
+  X(Set, heart_after, "abbr.heart_after")
 RVM_USES(SpanAbbrUses, SPAN_ABBR_USES);
 
 enum class Ending { none, plain, title, plural };
@@ -365,6 +366,24 @@ bool month_action(const SpanAbbrUses& u, int32_t action) {
                          action == u.a_oct || action == u.a_nov || action == u.a_dic);
 }
 
+// The day or the month a list goes on with after a period and a comma
+// (mar., jue. y sáb.; mar., abr.): its short form or its word, a day (1) or
+// a month (2); else 0. Only the token after the period is read in when the
+// period is judged, so a joining word (mar. y jue.) leaves the day unread.
+int day_or_month_listed_after(rvm::Rule& r, const SpanAbbrUses& u, uint32_t end) {
+  const uint32_t period = r.next_token(end, u.inp);
+  if (period == 0 || !r.token_named(period, u.period)) return 0;
+  const uint32_t comma = r.next_token(rvm::tok_right(period), u.inp);
+  uint32_t start = 0, stop = 0;
+  if (comma == 0 || !r.token_named(comma, u.comma) || !word_after(r, u, rvm::tok_right(comma), &start, &stop))
+    return 0;
+  const PtrVar a = r.ptr_local(start), b = r.ptr_local(stop);
+  const int32_t action = r.lookup(u.table, a, b);
+  if (day_action(u, action) || r.in_set(u.weekdays, u.inp, a, b)) return 1;
+  if (month_action(u, action) || r.in_set(u.months, u.inp, a, b)) return 2;
+  return 0;
+}
+
 // The nouns of a text's parts and a form's fields, whose expansions take s
 // for their plural (artículo, figura, teléfono).
 bool counted_noun_action(const SpanAbbrUses& u, int32_t action) {
@@ -414,7 +433,14 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   // ppm: frecuencia cardiaca); elsewhere its letters (el FC Barcelona).
   constexpr int kHeartReach = 5;
   if (action == u.a_fc) {
-    if (!word_ahead_in(r, u, right.get(), u.heart_units, kHeartReach) || !r.insert(u.e_fc, left, right)) return false;
+    // So it is before a heart rate's own word (FC máx. 180 ppm, FC basal),
+    // whose period hides the unit from the rule.
+    uint32_t next = 0, next_end = 0;
+    const bool heart_word = word_after(r, u, right.get(), &next, &next_end) &&
+                            r.in_set(u.heart_after, u.inp, r.ptr_local(next), r.ptr_local(next_end));
+    if ((!heart_word && !word_ahead_in(r, u, right.get(), u.heart_units, kHeartReach)) ||
+        !r.insert(u.e_fc, left, right))
+      return false;
     r.call(u.uppercase, left, r.short_local(0));
     return true;
   }
@@ -657,13 +683,17 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       // So does a month or a day a few words before (de oct. a mar.: marzo;
       // el lun. o el mar.: martes), where mar. was read and cut.
       constexpr int kSpanReach = 3;
+      // And the day or the month a list goes on with after it (mar., jue. y
+      // sáb.: martes; mar., abr.: marzo), where the word was read.
+      const int listed_after = day_or_month_listed_after(r, u, right.get());
       if (after_number || (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.months)) ||
-          month_action(u, after_hyphen) || ::lang_common::text::word_earlier_in(r, u, left.get(), u.months, kSpanReach))
+          month_action(u, after_hyphen) || listed_after == 2 ||
+          ::lang_common::text::word_earlier_in(r, u, left.get(), u.months, kSpanReach))
         expansion = &u.e_marzo;
       else if (r.call(u.before_number, at, number) ||
                (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.weekdays)) ||
                day_action(u, after_hyphen) ||
-               ::lang_common::text::word_earlier_in(r, u, left.get(), u.weekdays, kSpanReach))
+               ::lang_common::text::word_earlier_in(r, u, left.get(), u.weekdays, kSpanReach) || listed_after == 1)
         expansion = &u.e_martes;
       ending = Ending::plain;
     }

@@ -937,6 +937,10 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"La FC media fue de 132 ppm y FC 72 lpm; el FC Barcelona es de la cat. B y la cat. juvenil.",         \
    "[la frecuencia cardiaca media fue de ciento treinta y dos pulsaciones por minuto y frecuencia cardiaca " \
    "setenta y dos latidos por minuto][el efe ce barcelona es de la categor\xed" "a be y la categor\xed" "a juvenil]"}, \
+  /* FC before a heart rate's own word, whose period hid the unit (efe ce and partes por mill\xf3n were said). */ \
+  {"La FC m\xe1x. fue de 180 ppm y la FC basal 60 lpm.",                                                   \
+   "[la frecuencia cardiaca m\xe1xima fue de ciento ochenta pulsaciones por minuto y la frecuencia cardiaca " \
+   "basal sesenta latidos por minuto]"},                                                                  \
   /* A library classification's groups after its word (the points parted thousands and a decimal). */ \
   {"Signatura 821.134.2-31, CDU 821.134.2; hay 1.500 signaturas.",                                       \
    "[signatura ochocientos veintiuno punto ciento treinta y cuatro punto dos guion treinta y uno ce de u " \
@@ -985,6 +989,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* mar. after a month or a day a few words before (it was read and cut); the sea keeps its word. */ \
   {"Abre de oct. a mar. y el lun. y el mar. por la tarde. Vimos el mar. Luego.",                        \
    "[abre de octubre a marzo y el lunes y el martes por la tarde][vimos el mar][luego]"},           \
+  /* mar. before a day or a month a list goes on with after its comma (the sea's word was said). */ \
+  {"Abre mar., jue. y s\xe1" "b. y cierra feb., mar., abr.",                                             \
+   "[abre martes jueves y s\xe1" "bado y cierra febrero marzo abril]"},                                   \
   /* A part's front and rear agree with the noun before them (del and tras were read, and cut). */ \
   {"Neum\xe1ticos del./tras. nuevos, suspensi\xf3n del. y tras. y faro tras.; viene del pueblo.",         \
    "[neum\xe1ticos delanteros barra traseros nuevos suspensi\xf3n delantera y trasera y faro trasero]"       \
