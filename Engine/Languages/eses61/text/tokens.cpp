@@ -256,6 +256,19 @@ bool volts_against_frequency(rvm::Rule& r, const SpanTokDictUses& u, const PtrVa
   return r.insert(u.blank, from, to);
 }
 
+// The diameter's sign written against its number (tubo Ø50, ø12 mm): the
+// sign's reading, then a blank before the digits, which are read as the
+// number they are. The token was read whole, the sign as a letter.
+bool diameter_against_number(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
+  const uint32_t sign = r.next_token(start.get(), u.inp);
+  const uint32_t digit = sign == 0 ? 0 : r.next_token(rvm::tok_right(sign), u.inp);
+  if (digit == 0 || !r.token_is(digit, u.digit)) return false;
+  const PtrVar from = r.ptr_local(rvm::tok_left(sign)), to = r.ptr_local(rvm::tok_right(sign));
+  if (r.lookup(u.table, from, to) != u.a_diametro || !r.insert(u.t_diametro, from, to)) return false;
+  r.insert_before(u.blank, r.ptr_local(rvm::tok_left(digit)));
+  return true;
+}
+
 // A parish book's or a chronicle's date with its month in Roman numerals
 // (12-IV-1801, 5.VI.1850, 3/XII/1790), read by the step the Italian
 // program binds too: its marks become slashes and its month digits, so
@@ -267,7 +280,7 @@ bool roman_month_date(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& star
 
 bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar end) {
   if (id_number(r, u, start) || minute_mark(r, u, start) || year_span(r, u, start) ||
-      roman_month_date(r, u, start) || volts_against_frequency(r, u, start))
+      roman_month_date(r, u, start) || volts_against_frequency(r, u, start) || diameter_against_number(r, u, start))
     return true;
   const int32_t action = r.lookup(u.table, start, end);
   if (action < 0) return false;
