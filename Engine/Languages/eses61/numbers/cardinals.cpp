@@ -522,7 +522,12 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
     const uint32_t gap = r.token_before(name_from, u.inp);
     if (gap != 0 && r.token_named(gap, u.blank) && letter_name_before(r, u, rvm::tok_left(gap))) before = hyphen;
   }
-  const bool code_digits = zero_led && run == 2 && before != 0 && r.token_is(before, u.letter);
+  // So are two before the hash that closes a phone's keypad code (*#06#:
+  // cero seis, where the zero was lost).
+  const uint32_t closing = r.next_token(zeros_end, u.inp);
+  const bool code_digits = zero_led && run == 2 &&
+                           ((before != 0 && r.token_is(before, u.letter)) ||
+                            (closing != 0 && r.token_named(closing, u.marker)));
   if (first != 0 && r.token_named(first, u.marker)) {
     uint32_t at = rvm::tok_right(first);
     for (uint32_t t; (t = r.next_token(at, u.inp)) != 0 && r.token_is(t, u.digit);) at = rvm::tok_right(t);

@@ -254,6 +254,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Error E04, AB05 y W05; c\xf3" "digo 04, 5-05 y 10x05.",
        "[error e cero cuatro a be cero cinco y uve doble cero cinco][c\xf3" "digo cuatro cinco guion cinco y diez "
        "por cinco]"},
+      // And before the hash that closes a keypad code (the zero was lost);
+      // a code of two other digits is read as their number.
+      {"Marca *#06# o *#21#.", "[marca asterisco almohadilla cero seis almohadilla o asterisco almohadilla veintiuno "
+       "almohadilla]"},
       // A currency's code before the amount is read by the letters' money
       // reading.
       {"Son USD 5,25 hoy.", "[son cinco d\xf3lares con veinticinco centavos hoy]"},
