@@ -219,13 +219,16 @@ bool after_reading(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, const rvm::
 
 // The number before the position ends in a power's words: elevado a and
 // the power's number (10 to the -19 written in superscript digits reads
-// diez elevado a menos diecinueve), or al cuadrado, al cubo.
+// diez elevado a menos diecinueve), or al cuadrado, al cubo. The power's
+// elevado follows its base's number: the text's own word (Elevado a 3 C.)
+// raises nothing.
 constexpr int kPowerReach = 7;
 
 bool after_power(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
   if (::lang_common::text::words_before_in(r, u, at, u.power_al, u.power_named)) return true;
-  return u.last_token_type.get(r) == u.number_token.get(r) &&
-         ::lang_common::text::word_earlier_in(r, u, at, u.power_raised, kPowerReach);
+  if (u.last_token_type.get(r) != u.number_token.get(r)) return false;
+  const uint32_t raised = ::lang_common::text::word_earlier_at(r, u, at, u.power_raised, kPowerReach);
+  return raised != 0 && ::lang_common::text::word_before_in(r, u, rvm::tok_left(raised), u.number_last);
 }
 
 // Whether the letters at the position belong to the input token of the

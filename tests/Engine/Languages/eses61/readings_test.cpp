@@ -104,6 +104,8 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
        "[tres por cuatro igual a doce]"},
       {"Fila 5 C, portal J, P\xe9rez\xb7G\xf3mez, a\xf1o 50 a. C.",
        "[fila cinco ce portal jota p\xe9rez punto medio g\xf3mez a\xf1o cincuenta antes de cristo]"},
+      // The text's own elevado raises no base (culombios was said).
+      {"Elevado a 3 C.", "[elevado a tres ce]"},
   });
 }
 
@@ -960,6 +962,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[la pel\xed" "cula dura dos horas y treinta minutos y el tema dura tres minutos y cuarenta y cinco segundos]"}, \
   /* A count's small x against its number (equis was said); the capital of a model stays its letter. */ \
   {"Pieza B (x2) y pack x6 del modelo X1.", "[pieza be por dos y pack por seis del modelo equis uno]"},   \
+  /* After a word that names a letter the small x is the letter (por was said). */                 \
+  {"Despeja la x2 de la ecuaci\xf3n.", "[despeja la equis dos de la ecuaci\xf3n]"},                       \
   /* A parts list's x between a count and its thing is unsaid (uno equis tablero); a size's is por. */ \
   {"Trae 1 x tablero y 16 x tornillos de 45 x 30 mm.", "[trae un tablero y diecis\xe9is tornillos de cuarenta y " \
    "cinco por treinta mil\xedmetros]"},                                                                \
