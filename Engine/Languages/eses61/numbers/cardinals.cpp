@@ -238,6 +238,15 @@ bool duration_clock(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, 
   std::size_t last_said = 0;
   for (std::size_t k = 1; k < parts.size(); ++k)
     if (value(parts[k]) != 0) last_said = k;
+  // A first part of zeros is unsaid too (duró 0:45: cuarenta y cinco
+  // segundos, where cero minutos was said): the next part leads.
+  while (value(parts.front()) == 0 && last_said > 0) {
+    r.erase_between_marks(u.inp, rvm::tok_left(parts.front().front()), rvm::tok_right(colons.front()));
+    parts.erase(parts.begin());
+    colons.erase(colons.begin());
+    ++unit0;
+    --last_said;
+  }
   const PtrVar e = r.ptr_local(), a = r.ptr_local(), c = r.ptr_local();
   for (std::size_t k = parts.size(); k-- > 0;) {
     const int v = value(parts[k]);
@@ -247,7 +256,10 @@ bool duration_clock(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, 
       continue;
     }
     const std::size_t unit = unit0 + k;
-    r.insert_after(v == 1 ? u.duration_unit.member[unit] : u.duration_units.member[unit], e);
+    // Left of the mark after the digits, which may be the input's end: a
+    // unit put right of that was lost (dura 1:01 at the text's end: un
+    // minuto y uno).
+    r.insert_before(v == 1 ? u.duration_unit.member[unit] : u.duration_units.member[unit], e);
     if (k == 0) break;
     if (digit_value(r, u.digit_names, parts[k].front()) == 0)
       r.erase_between_marks(u.inp, rvm::tok_left(parts[k].front()), rvm::tok_right(parts[k].front()));

@@ -957,6 +957,10 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"El disco dura 48:35, el tema dura 1:01 y la misa dura 1:02:30; llega a las 3:45.",                  \
    "[el disco dura cuarenta y ocho minutos y treinta y cinco segundos el tema dura un minuto y un segundo " \
    "y la misa dura una hora dos minutos y treinta segundos][llega a las tres y cuarenta y cinco]"},  \
+  /* Its first parts of zeros are unsaid (cero minutos was said), and its last unit is said at the */ \
+  /* text's end (un minuto y uno). */                                                                  \
+  {"Dur\xf3 0:45 y el v\xed" "deo dura 0:00:30; el tema dura 1:01",                                         \
+   "[dur\xf3 cuarenta y cinco segundos y el v\xed" "deo dura treinta segundos][el tema dura un minuto y un segundo]"}, \
   /* Its unit after it names its first part's (the unit was said again after the parts). */        \
   {"La pel\xed" "cula dura 2:30 h y el tema dura 3:45 min.",                                            \
    "[la pel\xed" "cula dura dos horas y treinta minutos y el tema dura tres minutos y cuarenta y cinco segundos]"}, \
