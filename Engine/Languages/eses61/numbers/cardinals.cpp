@@ -157,6 +157,7 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Set, duration_units_after, "numbers.duration_units_after") \
   X(Set, duration_hour_units, "numbers.duration_hour_units") \
   X(Set, duration_minute_units, "numbers.duration_minute_units") \
+  X(Text, time_point, "times.separator")                 \
   X(Text, comma, "abbr.comma")
 RVM_USES(DigitTokenUses, DIGIT_TOKEN_USES);
 
@@ -195,6 +196,10 @@ bool duration_clock(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, 
   if (!lang_common::text::word_before_in(r, u, start.get(), u.duration_words)) return false;
   std::vector<std::vector<uint32_t>> parts;
   std::vector<uint32_t> colons;
+  // Castilian parts a clock's hours with its point too (dura 2.30 h); such
+  // a point parts a duration only before the unit of its first part, and
+  // is a decimal's elsewhere (tiempo 9.58: nueve coma cincuenta y ocho).
+  bool pointed = false;
   uint32_t at = start.get();
   for (std::size_t k = 0; k < kDurationParts; ++k) {
     std::vector<uint32_t> digits;
@@ -205,7 +210,8 @@ bool duration_clock(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, 
     if (digits.empty() || (k > 0 && digits.size() != 2) || (k == 0 && digits.size() > 2)) return false;
     parts.push_back(digits);
     const uint32_t next = r.next_token(at, u.inp);
-    if (next == 0 || !r.token_named(next, u.colon)) break;
+    if (next == 0 || !(r.token_named(next, u.colon) || r.token_named(next, u.time_point))) break;
+    pointed = pointed || !r.token_named(next, u.colon);
     colons.push_back(next);
     at = rvm::tok_right(next);
   }
@@ -228,7 +234,7 @@ bool duration_clock(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, 
         unit_from = rvm::tok_left(gap);
     }
   }
-  if (unit0 + parts.size() > kDurationParts) return false;
+  if (unit0 + parts.size() > kDurationParts || (pointed && unit_from == 0)) return false;
   if (unit_from != 0) r.erase_between_marks(u.inp, unit_from, unit_end);
   auto value = [&](const std::vector<uint32_t>& d) {
     int v = 0;

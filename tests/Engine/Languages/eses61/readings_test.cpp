@@ -1014,7 +1014,13 @@ TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) {
   expect_sentences({EVERYDAY_ABBREVIATION_READINGS,
                     {"Baje la v2.3.1 o la v3.5.", "[baje la uve dos punto tres punto uno o la uve tres punto cinco]"},
                     {"Usa la v20.11 a las 20.11.", "[usa la uve veinte punto once a las veinte y once]"},
-                    {"Es la v. de Juan.", "[es la uve de juan]"}});
+                    {"Es la v. de Juan.", "[es la uve de juan]"},
+                    // A duration's point before the unit of its first part parts it as
+                    // the colon does; with no unit after a word of duration the point is
+                    // a decimal's (las nueve y cincuenta y ocho was said); a clock keeps it.
+                    {"Con un tiempo de 9.58 gan\xf3; la prueba dura 2.30 h y llega a las 9.58.",
+                     "[con un tiempo de nueve coma cincuenta y ocho gan\xf3][la prueba dura dos horas y treinta "
+                     "minutos y llega a las nueve y cincuenta y ocho]"}});
 }
 
 TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
