@@ -33,7 +33,7 @@ using rvm::PtrVar;
       R(X, minimo_comun_multiplo) R(X, maximo_comun_divisor) R(X, temperatura) R(X, sobre_el_nivel_del_mar) \
       R(X, metros_sobre_el_nivel_del_mar) R(X, dona_title) R(X, db_a) R(X, kwh_year) \
       R(X, que_en_paz_descanse) R(X, nacl) R(X, paseo_title) R(X, diametro)      \
-      R(X, cada_uno)
+      R(X, cada_uno) R(X, newton_metro) R(X, newton_metro_cuadrado)
 // Readings that stand for a word before a name: only before a blank.
 #define TOKEN_BEFORE_BLANK(R, X) R(X, calle) R(X, cuenta)
 #define TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
@@ -61,7 +61,7 @@ using rvm::PtrVar;
   R(X, millones_de_dolares, millon_de_dolares) R(X, microgramos, microgramo) R(X, microlitros, microlitro) \
   R(X, micrometros, micrometro) R(X, microsegundos, microsegundo) R(X, microfaradios, microfaradio) \
   R(X, microamperios, microamperio) R(X, centimetros_cubicos, centimetro_cubico) R(X, microvoltios, microvoltio) \
-  R(X, puntos_porcentuales, punto_porcentual)
+  R(X, puntos_porcentuales, punto_porcentual) R(X, kilovatios_hora, kilovatio_hora)
 #define COUNTED_ROW(X, n, one) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n) \
   X(Text, t_##one, "tokens." #one)
 

@@ -657,6 +657,9 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   {"Mide 44 dB(A) y 1 dB(A).", "[mide cuarenta y cuatro decibelios a y un decibelio a]"},                 \
   /* An energy label's yearly use (barra a was said). */                                                \
   {"Gasta 100 kWh/a y 1 kWh/a.", "[gasta cien kilovatios hora por a\xf1o y un kilovatio hora por a\xf1o]"},     \
+  /* Units a middle dot joins (punto medio was said between the letters). */                            \
+  {"Da 40 N\xb7m, 5 N\xb7m\xb2, 3 kW\xb7h y 1 kW\xb7h.",                                                      \
+   "[da cuarenta newton metro cinco newton metro cuadrado tres kilovatios hora y un kilovatio hora]"},        \
   /* Before a file's number with its code, the file (it was experiencia). */                             \
   {"Ver exp. 45-B y el Exp. 123/2026; exp. 3 a\xf1os.",                                                       \
    "[ver expediente cuarenta y cinco guion be y el expediente ciento veintitr\xe9s barra dos mil "           \
