@@ -114,10 +114,14 @@ bool adjust_numbers(rvm::Rule& r, const AdjustNumbersUses& u, PtrVar start, PtrV
     // money reader's own words carry no mark, and a run that ended at the
     // joiner's name (300-500 €) agreed with the amount after it
     // (trescientas guion quinientos euros).
+    // And the rest of that amount's words (de 12.450 a 20.200 €: veinte mil
+    // doscientos euros), where the run ended at its first and agreed with
+    // the mil after it (doce mil cuatrocientas cincuenta).
     std::size_t j = i;
     while (j + 1 < words.size()) {
-      if (kind == &u.gendr && joins(j + 1)) j += 2;
-      else if (r.token_is(words[j + 1], *kind) && number_word(j + 1, kind)) ++j;
+      if (kind == &u.gendr && joins(j + 1)) {
+        for (j += 2; j + 1 < words.size() && !r.token_is(words[j + 1], *kind) && number_itself(j + 1);) ++j;
+      } else if (r.token_is(words[j + 1], *kind) && number_word(j + 1, kind)) ++j;
       else break;
     }
     a.set(r, rvm::tok_left(words[i]));

@@ -1039,6 +1039,9 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERY
   /* first agreed with it (trescientas guion quinientos euros). */                           \
   {"Cuesta 300-500 \x80 al mes, de 300-500 \xa3.",                                            \
    "[cuesta trescientos guion quinientos euros al mes de trescientas a quinientas libras]"},  \
+  /* Nor do its thousands: the run ended at their first word and agreed with the mil after it. */ \
+  {"De 12.450 a 20.200 \x80 se paga el 24 %.",                                                 \
+   "[de doce mil cuatrocientos cincuenta a veinte mil doscientos euros se paga el veinticuatro por ciento]"}, \
   {"Son de 1 a 5 casas.", "[son de una a cinco casas]"},                                        \
   {"Riegue cada 2-3 d\xed" "as.", "[riegue cada dos a tres d\xed" "as]"},                          \
   /* The pages of a citation, the word written whole or short, and its */                    \
