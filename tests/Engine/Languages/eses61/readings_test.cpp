@@ -606,6 +606,12 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   /* A camera's megapixels after a number (eme pe, with doscientas), the initials elsewhere. */       \
   {"C\xe1mara de 200 MP y 1 MP; el MP investiga.",                                                        \
    "[c\xe1mara de doscientos megap\xed" "xeles y un megap\xed" "xel][el eme pe investiga]"},               \
+  /* A screen's pixels after a number (pe equis was said). */                                       \
+  {"Resoluci\xf3n de 2532 x 1170 px y un borde de 1 px.",                                              \
+   "[resoluci\xf3n de dos mil quinientos treinta y dos por mil ciento setenta p\xed" "xeles y un borde de un " \
+   "p\xed" "xel]"},                                                                                     \
+  /* Nautical miles as Spanish logs write them (eme ene was said). */                                \
+  {"Naveg\xf3 120 MN y luego 1 mn.", "[naveg\xf3 ciento veinte millas n\xe1uticas y luego una milla n\xe1utica]"}, \
   /* An engine's cc after its number (ce ce was spelled), the letters elsewhere. */                    \
   {"Moto de 125 cc y 1 cc; con cc a Ana.",                                                               \
    "[moto de ciento veinticinco cent\xedmetros c\xfa" "bicos y un cent\xedmetro c\xfa" "bico][con ce ce a ana]"}, \
