@@ -86,6 +86,8 @@ using rvm::PtrVar;
   X(Text, slash, "tokens.slash")                      \
   X(Text, hyphen, "punct.hyphen")                     \
   X(Action, a_cada, "token_dictionary:cada")          \
+  X(Action, a_aperture, "token_dictionary:aperture")  \
+  X(Text, t_aperture, "tokens.aperture")              \
   X(Action, a_codigo_postal_bare, "token_dictionary:codigo_postal_bare") \
   X(Action, a_real_decreto_bare, "token_dictionary:real_decreto_bare") \
   X(Short, last_token_type, "last_token_type")       \
@@ -328,6 +330,11 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
   if (action == u.a_cada) {
     if (!::lang_common::text::slash_before_digit(r, u, end, slash_end)) return false;
     reading = counts_no_interval(r, u, slash_end.get()) ? &u.t_con : &u.t_cada;
+  }
+  // So is a lens's f/ (f/2.8: efe dos coma ocho); elsewhere the letter.
+  if (action == u.a_aperture) {
+    if (!::lang_common::text::slash_before_digit(r, u, end, slash_end)) return false;
+    reading = &u.t_aperture;
   }
   // A hotel's class written with the asterisk against its digit (4*): the
   // asterisk gives way to the stars it stands for, and the number is read

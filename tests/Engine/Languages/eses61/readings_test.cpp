@@ -610,6 +610,8 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   {"Resoluci\xf3n de 2532 x 1170 px y un borde de 1 px.",                                              \
    "[resoluci\xf3n de dos mil quinientos treinta y dos por mil ciento setenta p\xed" "xeles y un borde de un " \
    "p\xed" "xel]"},                                                                                     \
+  /* A lens's aperture against its f and slash (barra was said); the letter elsewhere. */         \
+  {"Dispara a f/8 o f/11 con la f.", "[dispara a efe ocho o efe once con la efe]"},                   \
   /* Nautical miles as Spanish logs write them (eme ene was said). */                                \
   {"Naveg\xf3 120 MN y luego 1 mn.", "[naveg\xf3 ciento veinte millas n\xe1uticas y luego una milla n\xe1utica]"}, \
   /* An engine's cc after its number (ce ce was spelled), the letters elsewhere. */                    \
