@@ -158,6 +158,7 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Set, duration_hour_units, "numbers.duration_hour_units") \
   X(Set, duration_minute_units, "numbers.duration_minute_units") \
   X(Text, time_point, "times.separator")                 \
+  X(Set, duration_in, "numbers.duration_in")             \
   X(Text, comma, "abbr.comma")
 RVM_USES(DigitTokenUses, DIGIT_TOKEN_USES);
 
@@ -193,7 +194,10 @@ bool postal_code(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, Ptr
 constexpr std::size_t kDurationParts = 3;
 
 bool duration_clock(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, PtrVar& end) {
-  if (!lang_common::text::word_before_in(r, u, start.get(), u.duration_words)) return false;
+  // So is one of hours, minutes and seconds after en (acabó en 2:58:34),
+  // which a clock is seldom said with.
+  const bool after_word = lang_common::text::word_before_in(r, u, start.get(), u.duration_words);
+  if (!after_word && !lang_common::text::word_before_in(r, u, start.get(), u.duration_in)) return false;
   std::vector<std::vector<uint32_t>> parts;
   std::vector<uint32_t> colons;
   // Castilian parts a clock's hours with its point too (dura 2.30 h); such
@@ -211,11 +215,15 @@ bool duration_clock(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, 
     parts.push_back(digits);
     const uint32_t next = r.next_token(at, u.inp);
     if (next == 0 || !(r.token_named(next, u.colon) || r.token_named(next, u.time_point))) break;
+    // A point no digit follows is the sentence's (acabó en 2:58:34.).
+    if (const uint32_t after = r.next_token(rvm::tok_right(next), u.inp); after == 0 || !r.token_is(after, u.digit))
+      break;
     pointed = pointed || !r.token_named(next, u.colon);
     colons.push_back(next);
     at = rvm::tok_right(next);
   }
-  if (parts.size() < 2 || colons.size() != parts.size() - 1) return false;
+  if (parts.size() < 2 || colons.size() != parts.size() - 1 || (!after_word && parts.size() != kDurationParts))
+    return false;
   if (const uint32_t t = r.next_token(at, u.inp); t != 0 && r.token_is(t, u.digit)) return false;
   // A unit after it names what its first part counts (dura 2:30 h: dos
   // horas y treinta minutos; 3:45 min), and goes, its word said with the

@@ -972,6 +972,11 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* text's end (un minuto y uno). */                                                                  \
   {"Dur\xf3 0:45 y el v\xed" "deo dura 0:00:30; el tema dura 1:01",                                         \
    "[dur\xf3 cuarenta y cinco segundos y el v\xed" "deo dura treinta segundos][el tema dura un minuto y un segundo]"}, \
+  /* Hours, minutes and seconds after en are a time taken too, before the sentence's point (a */  \
+  /* clock was read). */                                                                              \
+  {"Acab\xf3 en 2:58:34 y pas\xf3 la media en 1:28:10.",                                                  \
+   "[acab\xf3 en dos horas cincuenta y ocho minutos y treinta y cuatro segundos y pas\xf3 la media en una hora " \
+   "veintiocho minutos y diez segundos]"},                                                               \
   /* Its unit after it names its first part's (the unit was said again after the parts). */        \
   {"La pel\xed" "cula dura 2:30 h y el tema dura 3:45 min.",                                            \
    "[la pel\xed" "cula dura dos horas y treinta minutos y el tema dura tres minutos y cuarenta y cinco segundos]"}, \
