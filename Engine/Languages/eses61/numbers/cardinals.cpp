@@ -195,7 +195,7 @@ constexpr std::size_t kDurationParts = 3;
 
 bool duration_clock(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, PtrVar& end) {
   // So is one of hours, minutes and seconds after en (acabó en 2:58:34),
-  // which a clock is seldom said with.
+  // which a clock is seldom said with, or of minutes past any hour's.
   const bool after_word = lang_common::text::word_before_in(r, u, start.get(), u.duration_words);
   if (!after_word && !lang_common::text::word_before_in(r, u, start.get(), u.duration_in)) return false;
   std::vector<std::vector<uint32_t>> parts;
@@ -222,8 +222,7 @@ bool duration_clock(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, 
     colons.push_back(next);
     at = rvm::tok_right(next);
   }
-  if (parts.size() < 2 || colons.size() != parts.size() - 1 || (!after_word && parts.size() != kDurationParts))
-    return false;
+  if (parts.size() < 2 || colons.size() != parts.size() - 1) return false;
   if (const uint32_t t = r.next_token(at, u.inp); t != 0 && r.token_is(t, u.digit)) return false;
   // A unit after it names what its first part counts (dura 2:30 h: dos
   // horas y treinta minutos; 3:45 min), and goes, its word said with the
@@ -242,13 +241,18 @@ bool duration_clock(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, 
         unit_from = rvm::tok_left(gap);
     }
   }
-  if (unit0 + parts.size() > kDurationParts || (pointed && unit_from == 0)) return false;
-  if (unit_from != 0) r.erase_between_marks(u.inp, unit_from, unit_end);
   auto value = [&](const std::vector<uint32_t>& d) {
     int v = 0;
     for (uint32_t t : d) v = 10 * v + digit_value(r, u.digit_names, t);
     return v;
   };
+  // After en, minutes and seconds are told from a clock by minutes no day
+  // has hours of (corrió en 27:45).
+  constexpr int kLastHour = 24;
+  if (unit0 + parts.size() > kDurationParts || (pointed && unit_from == 0) ||
+      (!after_word && parts.size() != kDurationParts && value(parts.front()) <= kLastHour))
+    return false;
+  if (unit_from != 0) r.erase_between_marks(u.inp, unit_from, unit_end);
   std::size_t last_said = 0;
   for (std::size_t k = 1; k < parts.size(); ++k)
     if (value(parts[k]) != 0) last_said = k;

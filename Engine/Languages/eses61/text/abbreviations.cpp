@@ -508,7 +508,8 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
         ABBR_BEFORE_NUMBER(ABBR_CASE, X)
         // A label's h. before its year, where no number counts it, is
         // hacia (h. 1905); after a number it stays the hour, and before a
-        // shorter number the letter (la h. 5).
+        // shorter number the letter (la h. 5). So is an excavation's c.
+        // (circa: c. 5000 a. C.), which a number before makes a spoon.
         int digits = 0;
         for (uint32_t t = r.next_token(number.get(), u.inp); t != 0 && r.token_is(t, u.digit) && digits < kYearDigits;
              t = r.next_token(rvm::tok_right(t), u.inp))
@@ -516,7 +517,8 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
         // Before a telephone's number mov. is the móvil (mov. 600 123 456);
         // before a short one the movement (mov. 2).
         if (action == u.a_mov && digits >= kPhoneGroupDigits) expansion = &u.e_mobile;
-        if (action == u.a_hour && digits >= kYearDigits && u.last_token_type.get(r) != u.number_token.get(r) &&
+        if ((action == u.a_hour || action == u.a_spoon) && digits >= kYearDigits &&
+            u.last_token_type.get(r) != u.number_token.get(r) &&
             u.after_measure_slash.get(r) != 1) {
           expansion = &u.e_circa;
           ending = Ending::plain;

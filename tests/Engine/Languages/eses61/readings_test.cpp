@@ -972,11 +972,15 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* text's end (un minuto y uno). */                                                                  \
   {"Dur\xf3 0:45 y el v\xed" "deo dura 0:00:30; el tema dura 1:01",                                         \
    "[dur\xf3 cuarenta y cinco segundos y el v\xed" "deo dura treinta segundos][el tema dura un minuto y un segundo]"}, \
-  /* Hours, minutes and seconds after en are a time taken too, before the sentence's point (a */  \
-  /* clock was read). */                                                                              \
-  {"Acab\xf3 en 2:58:34 y pas\xf3 la media en 1:28:10.",                                                  \
-   "[acab\xf3 en dos horas cincuenta y ocho minutos y treinta y cuatro segundos y pas\xf3 la media en una hora " \
-   "veintiocho minutos y diez segundos]"},                                                               \
+  /* Hours, minutes and seconds after en are a time taken too, before the sentence's point, and */ \
+  /* so are minutes past any hour's (a clock was read); other hours after en stay a clock. */       \
+  {"Acab\xf3 en 2:58:34, corri\xf3 en 27:45 y pas\xf3 la media en 1:28:10.",                                \
+   "[acab\xf3 en dos horas cincuenta y ocho minutos y treinta y cuatro segundos corri\xf3 en veintisiete " \
+   "minutos y cuarenta y cinco segundos y pas\xf3 la media en una hora veintiocho minutos y diez segundos]"}, \
+  {"Nos vemos en 10:30.", "[nos vemos en las diez y media]"},                                          \
+  /* An excavation's c. before its year is circa (ce was said); after a number, a spoon. */           \
+  {"Restos del Neol\xedtico, c. 5000 a. C., y 1 c. de sopa.",                                             \
+   "[restos del neol\xedtico hacia cinco mil antes de cristo y una cuchara de sopa]"},                    \
   /* Its unit after it names its first part's (the unit was said again after the parts). */        \
   {"La pel\xed" "cula dura 2:30 h y el tema dura 3:45 min.",                                            \
    "[la pel\xed" "cula dura dos horas y treinta minutos y el tema dura tres minutos y cuarenta y cinco segundos]"}, \
