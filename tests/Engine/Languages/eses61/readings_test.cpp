@@ -506,7 +506,8 @@ TEST_F(TextRoad, CastilianReadsTheAmpereAfterACurrentsWord) {
                      "[la corriente de seis amperios un fusible de diez amperios y el grupo seis a]"},
                     {"Son 3 A.", "[son tres a]"},
                     // A switchboard's breakers by their initials (the letter was said).
-                    {"Un IGA de 40 A y cada PIA de 16 A.", "[un iga de cuarenta amperios y cada pia de diecis\xe9is amperios]"}});
+                    {"Un IGA de 40 A y cada PIA de 16 A.",
+                     "[un iga de cuarenta amperios y cada pia de diecis\xe9is amperios]"}});
 }
 
 TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
