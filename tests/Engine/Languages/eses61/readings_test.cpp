@@ -580,6 +580,9 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   {"Vis. 10 km, humedad rel. 80 % y densidad rel. 2; se ven vis a vis.",                                  \
    "[visibilidad diez kil\xf3metros humedad relativa ochenta por ciento y densidad relativa dos]"         \
    "[se ven vis a vis]"},                                                                                     \
+  /* A law's articles in the plural with their period (arts was read); the word without it. */     \
+  {"Arts. 33 y 34 del ET y el Fine Arts Museum.",                                                       \
+   "[art\xed" "culos treinta y tres y treinta y cuatro del et y el fine arts museum]"},                     \
   /* A bill's tariffs per kilowatt hour and per kilowatt day (barra was */  \
   /* said), and a price per barrel. */                                        \
   {"Paga 0,15 \x80/kWh, 4 \x80/kW d\xed" "a y 78 \x80/barril.",                                        \
