@@ -571,8 +571,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       }
     }
     // s is the second after a number set apart from it (tarda 5 s); written
-    // against the number it is a decade's plural (los 80s).
-    if (after_number && action == u.a_second && !glued_to_number(r, u, left.get())) {
+    // against the number it is a decade's plural (los 80s). After a
+    // fraction's de it is the second the fraction counts (1/8 s: un octavo
+    // de segundo), where the fraction's words took its blank.
+    if (action == u.a_second && ((after_number && !glued_to_number(r, u, left.get())) || part_of)) {
       expansion = &u.e_second;
       ending = Ending::plural;
     }

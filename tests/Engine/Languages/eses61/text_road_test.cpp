@@ -168,6 +168,8 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Cuece 1/2 h, 1/4 h y 2 1/2 h; toma 1/2 comp.",
        "[cuece media hora un cuarto de hora y dos horas y media][toma medio comprimido]"},
       {"Espero 2 1/2 horas.", "[espero dos horas y media]"},
+      // So is a second's s, which the part's words left against its de (de ese).
+      {"Expone 1/8 s y luego 1/2 s.", "[expone un octavo de segundo y luego medio segundo]"},
       // A whole number and a half before a measure: the measure, then y
       // media agreeing with it; alone, y medio (it read unun medio, dosun
       // medio); other parts follow the measure too, masculine, and stand
