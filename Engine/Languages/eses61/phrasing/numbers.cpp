@@ -259,6 +259,7 @@ bool insert_span_gender(rvm::Rule& r, const InsertGenderUses& u, PtrVar start, P
   X(Text, prim, "phrasing.ordinal_prim")                \
   X(Text, terc, "phrasing.ordinal_terc")                \
   X(Text, comma, "phrase.comma")                        \
+  X(Set, same_plural, "phrasing.same_plural")           \
   X(Rule, delete_inp, "delete_inp_from_left")
 RVM_USES(SpanOrdinalUses, SPAN_ORDINAL_USES);
 
@@ -276,7 +277,11 @@ bool adjust_num_in_span_ordinal(rvm::Rule& r, const SpanOrdinalUses& u, PtrVar e
   if (!r.token_is_any(next, u.noun, u.adj, u.noun_adj) && !r.token_is(next, u.prop_name)) return true;
   for (const uint32_t t : tokens_between(r, u.inp, end.get(), rvm::tok_left(next)))
     if (r.token_named(t, u.comma)) return true;
-  if (r.token_is(next, u.pl)) {
+  // A noun whose singular ends as its plural does (la 1.ª dosis) counts
+  // one: the ordinal was made plural (primeras).
+  const bool same_plural =
+      r.in_set(u.same_plural, u.inp, r.ptr_local(rvm::tok_left(next)), r.ptr_local(rvm::tok_right(next)));
+  if (r.token_is(next, u.pl) && !same_plural) {
     r.insert_before(u.plural, end);
     return true;
   }
@@ -300,6 +305,6 @@ RVM_SHARED(assign_gender_to_number);
 RVM_SHARED(adjust_num_in_ordinal);
 RVM_SHARED_LOCALS(assign_gender_to_span_number, 5);
 RVM_SHARED(insert_span_gender);
-RVM_SHARED_LOCALS(adjust_num_in_span_ordinal, 2);
+RVM_SHARED_LOCALS(adjust_num_in_span_ordinal, 4);
 
 }  // namespace eses61::phrasing

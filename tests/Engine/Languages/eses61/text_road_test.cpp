@@ -812,6 +812,9 @@ TEST_F(TextRoad, NumberWordsAndOrdinalsAgreeWithTheirNoun) {
       {"Las 1.\xaa veces.", "[las primeras veces]"},
       {"El 1.\xba d\xed" "a.", "[el primer d\xed" "a]"},
       {"El 3.\xba piso.", "[el tercer piso]"},
+      // A noun whose singular ends in s as its plural does counts one (it read primeras, segundos).
+      {"La 1.\xaa dosis y el 2.\xba an\xe1lisis del 1.er lunes.",
+       "[la primera dosis y el segundo an\xe1lisis del primer lunes]"},
       {"Tengo 241 casas.", "[tengo doscientas cuarenta y una casas]"},
       // A feminine in -e, whose ending tells nothing: a whole singular of
       // the nouns' lists, and one that could be a verb too (parte).
