@@ -821,6 +821,8 @@ TEST_F(TextRoad, NumberWordsAndOrdinalsAgreeWithTheirNoun) {
       {"Vivo en 1 calle.", "[vivo en una calle]"},
       {"Echa 1 parte de cemento.", "[echa una parte de cemento]"},
       {"Pierde 1 torre y pas\xf3 1 tarde con 1 frase.", "[pierde una torre y pas\xf3 una tarde con una frase]"},
+      // A feminine singular in -is, its s no plural's (uno dosis, veintiuno crisis were read).
+      {"Tome 1 dosis; hubo 21 crisis.", "[tome una dosis][hubo veintiuna crisis]"},
       // A noun in -te that reads as a verb with te written on it gave the
       // number no gender (uno puente, uno tomate); leche no feminine.
       {"Cruza 1 puente con 1 tomate, 1 juguete y 1 leche.", "[cruza un puente con un tomate un juguete y una leche]"},
