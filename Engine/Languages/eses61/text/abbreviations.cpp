@@ -732,11 +732,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       if (amount || r.call(u.before_number, at, number)) {
         expansion = &u.e_times;
         ending = Ending::plain;
-      } else if (uint32_t ws = 0, we = 0; after_number && word_after(r, u, right.get(), &ws, &we) &&
-                                          r.token_is(r.next_token(ws, u.inp), u.lower)) {
-        // Between a count and the thing it counts, as a list of parts
-        // writes it (1 x tablero, 2 x laterales), it is unsaid: un tablero,
-        // where its letter was said between them.
+      } else if (uint32_t ws = 0, we = 0; after_number && word_after(r, u, right.get(), &ws, &we)) {
+        // Between a count and the thing it counts, as a list of parts or a
+        // data sheet's ports write it (1 x tablero, 2 x laterales, 2 x USB),
+        // it is unsaid: un tablero, where its letter was said between them.
         return r.erase(u.inp, left, right);
       }
     }
