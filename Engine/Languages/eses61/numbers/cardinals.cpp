@@ -157,6 +157,8 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Set, duration_units_after, "numbers.duration_units_after") \
   X(Set, duration_hour_units, "numbers.duration_hour_units") \
   X(Set, duration_minute_units, "numbers.duration_minute_units") \
+  X(Text, time_point, "times.separator")                 \
+  X(Set, duration_in, "numbers.duration_in")             \
   X(Text, comma, "abbr.comma")
 RVM_USES(DigitTokenUses, DIGIT_TOKEN_USES);
 
@@ -192,9 +194,16 @@ bool postal_code(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, Ptr
 constexpr std::size_t kDurationParts = 3;
 
 bool duration_clock(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, PtrVar& end) {
-  if (!lang_common::text::word_before_in(r, u, start.get(), u.duration_words)) return false;
+  // So is one of hours, minutes and seconds after en (acabó en 2:58:34),
+  // which a clock is seldom said with, or of minutes past any hour's.
+  const bool after_word = lang_common::text::word_before_in(r, u, start.get(), u.duration_words);
+  if (!after_word && !lang_common::text::word_before_in(r, u, start.get(), u.duration_in)) return false;
   std::vector<std::vector<uint32_t>> parts;
   std::vector<uint32_t> colons;
+  // Castilian parts a clock's hours with its point too (dura 2.30 h); such
+  // a point parts a duration only before the unit of its first part, and
+  // is a decimal's elsewhere (tiempo 9.58: nueve coma cincuenta y ocho).
+  bool pointed = false;
   uint32_t at = start.get();
   for (std::size_t k = 0; k < kDurationParts; ++k) {
     std::vector<uint32_t> digits;
@@ -205,7 +214,11 @@ bool duration_clock(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, 
     if (digits.empty() || (k > 0 && digits.size() != 2) || (k == 0 && digits.size() > 2)) return false;
     parts.push_back(digits);
     const uint32_t next = r.next_token(at, u.inp);
-    if (next == 0 || !r.token_named(next, u.colon)) break;
+    if (next == 0 || !(r.token_named(next, u.colon) || r.token_named(next, u.time_point))) break;
+    // A point no digit follows is the sentence's (acabó en 2:58:34.).
+    if (const uint32_t after = r.next_token(rvm::tok_right(next), u.inp); after == 0 || !r.token_is(after, u.digit))
+      break;
+    pointed = pointed || !r.token_named(next, u.colon);
     colons.push_back(next);
     at = rvm::tok_right(next);
   }
@@ -228,16 +241,30 @@ bool duration_clock(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, 
         unit_from = rvm::tok_left(gap);
     }
   }
-  if (unit0 + parts.size() > kDurationParts) return false;
-  if (unit_from != 0) r.erase_between_marks(u.inp, unit_from, unit_end);
   auto value = [&](const std::vector<uint32_t>& d) {
     int v = 0;
     for (uint32_t t : d) v = 10 * v + digit_value(r, u.digit_names, t);
     return v;
   };
+  // After en, minutes and seconds are told from a clock by minutes no day
+  // has hours of (corrió en 27:45).
+  constexpr int kLastHour = 24;
+  if (unit0 + parts.size() > kDurationParts || (pointed && unit_from == 0) ||
+      (!after_word && parts.size() != kDurationParts && value(parts.front()) <= kLastHour))
+    return false;
+  if (unit_from != 0) r.erase_between_marks(u.inp, unit_from, unit_end);
   std::size_t last_said = 0;
   for (std::size_t k = 1; k < parts.size(); ++k)
     if (value(parts[k]) != 0) last_said = k;
+  // A first part of zeros is unsaid too (duró 0:45: cuarenta y cinco
+  // segundos, where cero minutos was said): the next part leads.
+  while (value(parts.front()) == 0 && last_said > 0) {
+    r.erase_between_marks(u.inp, rvm::tok_left(parts.front().front()), rvm::tok_right(colons.front()));
+    parts.erase(parts.begin());
+    colons.erase(colons.begin());
+    ++unit0;
+    --last_said;
+  }
   const PtrVar e = r.ptr_local(), a = r.ptr_local(), c = r.ptr_local();
   for (std::size_t k = parts.size(); k-- > 0;) {
     const int v = value(parts[k]);
@@ -247,7 +274,10 @@ bool duration_clock(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, 
       continue;
     }
     const std::size_t unit = unit0 + k;
-    r.insert_after(v == 1 ? u.duration_unit.member[unit] : u.duration_units.member[unit], e);
+    // Left of the mark after the digits, which may be the input's end: a
+    // unit put right of that was lost (dura 1:01 at the text's end: un
+    // minuto y uno).
+    r.insert_before(v == 1 ? u.duration_unit.member[unit] : u.duration_units.member[unit], e);
     if (k == 0) break;
     if (digit_value(r, u.digit_names, parts[k].front()) == 0)
       r.erase_between_marks(u.inp, rvm::tok_left(parts[k].front()), rvm::tok_right(parts[k].front()));
@@ -522,7 +552,12 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
     const uint32_t gap = r.token_before(name_from, u.inp);
     if (gap != 0 && r.token_named(gap, u.blank) && letter_name_before(r, u, rvm::tok_left(gap))) before = hyphen;
   }
-  const bool code_digits = zero_led && run == 2 && before != 0 && r.token_is(before, u.letter);
+  // So are two before the hash that closes a phone's keypad code (*#06#:
+  // cero seis, where the zero was lost).
+  const uint32_t closing = r.next_token(zeros_end, u.inp);
+  const bool code_digits = zero_led && run == 2 &&
+                           ((before != 0 && r.token_is(before, u.letter)) ||
+                            (closing != 0 && r.token_named(closing, u.marker)));
   if (first != 0 && r.token_named(first, u.marker)) {
     uint32_t at = rvm::tok_right(first);
     for (uint32_t t; (t = r.next_token(at, u.inp)) != 0 && r.token_is(t, u.digit);) at = rvm::tok_right(t);

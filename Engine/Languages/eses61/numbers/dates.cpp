@@ -194,6 +194,8 @@ constexpr char kTimeArticlesBefore[] = "times.article_before times.article_one_b
   X(Stream, word, "word")                           \
   X(Set, amount_words, "times.amount_words")        \
   X(Set, section_words, "numbers.section_words")    \
+  X(Set, duration_words, "numbers.duration_words")  \
+  X(Set, of, "abbr.of")                             \
   X(Text, zero_hour, "times.zero_hour")             \
   X(Text, article_one, "times.article_one")         \
   X(Text, article, "times.article")                 \
@@ -254,6 +256,13 @@ bool counts_an_amount(rvm::Rule& r, const TimeUses& u, uint32_t start, uint32_t 
   return false;
 }
 
+// The word before the position is one of duration, or de after one.
+bool after_duration_word(rvm::Rule& r, const TimeUses& u, uint32_t at) {
+  if (::lang_common::text::word_before_in(r, u, at, u.duration_words)) return true;
+  return ::lang_common::text::word_before_in(r, u, at, u.of) &&
+         ::lang_common::text::second_word_before_in(r, u, at, u.duration_words);
+}
+
 // A clock time (hours, the program's separator of hours (Castilian's
 // thousands point) or a colon, two digits of minutes) read as the article,
 // the hour (feminine), y and the minutes, then the part of the day of a
@@ -279,6 +288,9 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
   // (art. 3.12, Python 3.12: tres punto doce).
   if (!tokens.named(hour, u.colon) && ::lang_common::text::word_before_in(r, u, start.get(), u.section_words))
     return false;
+  // After a word of duration, or its de (tiempo 9.58, un tiempo de 10.45),
+  // the point is a decimal's: a time taken, no time of day.
+  if (!tokens.named(hour, u.colon) && after_duration_word(r, u, start.get())) return false;
   const PtrVar hour_end = r.ptr_local(rvm::tok_right(t[hour - 1])), minute_start = r.ptr_local(rvm::tok_right(t[hour]));
   end.set(r, rvm::tok_right(t[hour + 2]));
   // A pace before min/km (ritmo 5:30 min/km) is its minutes and seconds,
@@ -371,6 +383,6 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
 }  // namespace
 
 RVM_SHARED_LOCALS(convert_span_date, 10);
-RVM_SHARED_LOCALS(convert_span_time, 16);
+RVM_SHARED_LOCALS(convert_span_time, 20);
 
 }  // namespace eses61::numbers

@@ -584,6 +584,7 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Set, slash_over_units, "char.slash_over_units") \
   X(Set, slash_counted_things, "char.slash_counted_things") \
   X(Set, number_last, "abbr.number_last")           \
+  X(Set, letter_before, "abbr.letter_before")       \
   X(Stream, char_count, "char_count")               \
   X(Set, rate_before, "char.slash_rate_before")     \
   X(Set, size_words, "char.size_words")             \
@@ -823,8 +824,11 @@ bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar rig
   }
   // A small x that opens its run against the digits after it is a count's
   // times (pieza B (x2), pack x6: por dos), where its letter was said.
+  // After a word that names a letter it is the letter still (la x2 de la
+  // ecuación: equis dos).
   if (action == u.a_x && r.token_is(r.next_token(left.get(), u.inp), u.lower) &&
-      r.token_is(r.next_token(right.get(), u.inp), u.digit)) {
+      r.token_is(r.next_token(right.get(), u.inp), u.digit) &&
+      !::lang_common::text::word_before_in(r, u, left.get(), u.letter_before)) {
     const uint32_t before = r.token_before(left.get(), u.inp);
     if (before == 0 || (!r.token_is(before, u.letter) && !r.token_is(before, u.digit))) name = &u.n_times;
   }

@@ -114,10 +114,14 @@ bool adjust_numbers(rvm::Rule& r, const AdjustNumbersUses& u, PtrVar start, PtrV
     // money reader's own words carry no mark, and a run that ended at the
     // joiner's name (300-500 €) agreed with the amount after it
     // (trescientas guion quinientos euros).
+    // And the rest of that amount's words (de 12.450 a 20.200 €: veinte mil
+    // doscientos euros), where the run ended at its first and agreed with
+    // the mil after it (doce mil cuatrocientas cincuenta).
     std::size_t j = i;
     while (j + 1 < words.size()) {
-      if (kind == &u.gendr && joins(j + 1)) j += 2;
-      else if (r.token_is(words[j + 1], *kind) && number_word(j + 1, kind)) ++j;
+      if (kind == &u.gendr && joins(j + 1)) {
+        for (j += 2; j + 1 < words.size() && !r.token_is(words[j + 1], *kind) && number_itself(j + 1);) ++j;
+      } else if (r.token_is(words[j + 1], *kind) && number_word(j + 1, kind)) ++j;
       else break;
     }
     a.set(r, rvm::tok_left(words[i]));
@@ -255,6 +259,7 @@ bool insert_span_gender(rvm::Rule& r, const InsertGenderUses& u, PtrVar start, P
   X(Text, prim, "phrasing.ordinal_prim")                \
   X(Text, terc, "phrasing.ordinal_terc")                \
   X(Text, comma, "phrase.comma")                        \
+  X(Set, same_plural, "phrasing.same_plural")           \
   X(Rule, delete_inp, "delete_inp_from_left")
 RVM_USES(SpanOrdinalUses, SPAN_ORDINAL_USES);
 
@@ -272,7 +277,11 @@ bool adjust_num_in_span_ordinal(rvm::Rule& r, const SpanOrdinalUses& u, PtrVar e
   if (!r.token_is_any(next, u.noun, u.adj, u.noun_adj) && !r.token_is(next, u.prop_name)) return true;
   for (const uint32_t t : tokens_between(r, u.inp, end.get(), rvm::tok_left(next)))
     if (r.token_named(t, u.comma)) return true;
-  if (r.token_is(next, u.pl)) {
+  // A noun whose singular ends as its plural does (la 1.ª dosis) counts
+  // one: the ordinal was made plural (primeras).
+  const bool same_plural =
+      r.in_set(u.same_plural, u.inp, r.ptr_local(rvm::tok_left(next)), r.ptr_local(rvm::tok_right(next)));
+  if (r.token_is(next, u.pl) && !same_plural) {
     r.insert_before(u.plural, end);
     return true;
   }
@@ -296,6 +305,6 @@ RVM_SHARED(assign_gender_to_number);
 RVM_SHARED(adjust_num_in_ordinal);
 RVM_SHARED_LOCALS(assign_gender_to_span_number, 5);
 RVM_SHARED(insert_span_gender);
-RVM_SHARED_LOCALS(adjust_num_in_span_ordinal, 2);
+RVM_SHARED_LOCALS(adjust_num_in_span_ordinal, 4);
 
 }  // namespace eses61::phrasing

@@ -49,9 +49,9 @@ using Text = rvm::use::Text;
   R(X, fdo) R(X, pto_port) R(X, dtor) R(X, dtora) R(X, rev) R(X, esp) R(X, igl)
 // Titles that are words too (la col): expanded only with their period.
 #define ABBR_DOTTED_TITLE(R, X) R(X, col)
-// Plain abbreviations that are words too (vis a vis): expanded only with
-// their period (vis. 10 km: visibilidad).
-#define ABBR_DOTTED_PLAIN(R, X) R(X, vis) R(X, sign) R(X, mov) R(X, cat)
+// Plain abbreviations that are words too (vis a vis, the English arts):
+// expanded only with their period (vis. 10 km: visibilidad; arts. 33 y 34).
+#define ABBR_DOTTED_PLAIN(R, X) R(X, vis) R(X, sign) R(X, mov) R(X, cat) R(X, arts)
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
   R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, khz) R(X, mhz) R(X, ghz) R(X, ma) R(X, mah) \
@@ -60,7 +60,7 @@ using Text = rvm::use::Text;
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne) \
   R(X, volt) R(X, watt) R(X, megawatt) R(X, rec) R(X, pto) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)        \
   R(X, terabyte) R(X, cv) R(X, millisecond) R(X, cylinder) R(X, horsepower) R(X, frames_per_second) \
-  R(X, amp_hour) R(X, megapixel) R(X, knot) R(X, millivolt) R(X, pascal) R(X, cent) R(X, ampere)
+  R(X, amp_hour) R(X, megapixel) R(X, pixel) R(X, knot) R(X, millivolt) R(X, pascal) R(X, cent) R(X, ampere)
 // The compass points in capitals, read so only after del or al (viento del
 // NO); S is the second's and the century's entry, and takes its point there.
 #define ABBR_COMPASS(R, X) R(X, north) R(X, east) R(X, west) R(X, northwest) R(X, northeast) R(X, southeast) \
@@ -193,7 +193,8 @@ using Text = rvm::use::Text;
   X(Value, digit, "inp.character_type=digit")                                                            \
   X(Text, peseta_symbol, "money.peseta_symbol")                                                          \
   X(Texts, score_stops, "money.score_stop_period money.score_stop_exclamation money.score_stop_question")  \
-  X(Text, joining_hyphen, "abbr.inner_hyphen") X(Set, months, "abbr.months") X(Set, weekdays, "abbr.weekdays")
+  X(Text, joining_hyphen, "abbr.inner_hyphen") X(Set, months, "abbr.months") X(Set, weekdays, "abbr.weekdays") \
+  X(Set, heart_after, "abbr.heart_after")
 RVM_USES(SpanAbbrUses, SPAN_ABBR_USES);
 
 enum class Ending { none, plain, title, plural };
@@ -218,13 +219,16 @@ bool after_reading(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, const rvm::
 
 // The number before the position ends in a power's words: elevado a and
 // the power's number (10 to the -19 written in superscript digits reads
-// diez elevado a menos diecinueve), or al cuadrado, al cubo.
+// diez elevado a menos diecinueve), or al cuadrado, al cubo. The power's
+// elevado follows its base's number: the text's own word (Elevado a 3 C.)
+// raises nothing.
 constexpr int kPowerReach = 7;
 
 bool after_power(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
   if (::lang_common::text::words_before_in(r, u, at, u.power_al, u.power_named)) return true;
-  return u.last_token_type.get(r) == u.number_token.get(r) &&
-         ::lang_common::text::word_earlier_in(r, u, at, u.power_raised, kPowerReach);
+  if (u.last_token_type.get(r) != u.number_token.get(r)) return false;
+  const uint32_t raised = ::lang_common::text::word_earlier_at(r, u, at, u.power_raised, kPowerReach);
+  return raised != 0 && ::lang_common::text::word_before_in(r, u, rvm::tok_left(raised), u.number_last);
 }
 
 // Whether the letters at the position belong to the input token of the
@@ -365,6 +369,24 @@ bool month_action(const SpanAbbrUses& u, int32_t action) {
                          action == u.a_oct || action == u.a_nov || action == u.a_dic);
 }
 
+// The day or the month a list goes on with after a period and a comma
+// (mar., jue. y sáb.; mar., abr.): its short form or its word, a day (1) or
+// a month (2); else 0. Only the token after the period is read in when the
+// period is judged, so a joining word (mar. y jue.) leaves the day unread.
+int day_or_month_listed_after(rvm::Rule& r, const SpanAbbrUses& u, uint32_t end) {
+  const uint32_t period = r.next_token(end, u.inp);
+  if (period == 0 || !r.token_named(period, u.period)) return 0;
+  const uint32_t comma = r.next_token(rvm::tok_right(period), u.inp);
+  uint32_t start = 0, stop = 0;
+  if (comma == 0 || !r.token_named(comma, u.comma) || !word_after(r, u, rvm::tok_right(comma), &start, &stop))
+    return 0;
+  const PtrVar a = r.ptr_local(start), b = r.ptr_local(stop);
+  const int32_t action = r.lookup(u.table, a, b);
+  if (day_action(u, action) || r.in_set(u.weekdays, u.inp, a, b)) return 1;
+  if (month_action(u, action) || r.in_set(u.months, u.inp, a, b)) return 2;
+  return 0;
+}
+
 // The nouns of a text's parts and a form's fields, whose expansions take s
 // for their plural (artículo, figura, teléfono).
 bool counted_noun_action(const SpanAbbrUses& u, int32_t action) {
@@ -414,7 +436,14 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   // ppm: frecuencia cardiaca); elsewhere its letters (el FC Barcelona).
   constexpr int kHeartReach = 5;
   if (action == u.a_fc) {
-    if (!word_ahead_in(r, u, right.get(), u.heart_units, kHeartReach) || !r.insert(u.e_fc, left, right)) return false;
+    // So it is before a heart rate's own word (FC máx. 180 ppm, FC basal),
+    // whose period hides the unit from the rule.
+    uint32_t next = 0, next_end = 0;
+    const bool heart_word = word_after(r, u, right.get(), &next, &next_end) &&
+                            r.in_set(u.heart_after, u.inp, r.ptr_local(next), r.ptr_local(next_end));
+    if ((!heart_word && !word_ahead_in(r, u, right.get(), u.heart_units, kHeartReach)) ||
+        !r.insert(u.e_fc, left, right))
+      return false;
     r.call(u.uppercase, left, r.short_local(0));
     return true;
   }
@@ -479,7 +508,8 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
         ABBR_BEFORE_NUMBER(ABBR_CASE, X)
         // A label's h. before its year, where no number counts it, is
         // hacia (h. 1905); after a number it stays the hour, and before a
-        // shorter number the letter (la h. 5).
+        // shorter number the letter (la h. 5). So is an excavation's c.
+        // (circa: c. 5000 a. C.), which a number before makes a spoon.
         int digits = 0;
         for (uint32_t t = r.next_token(number.get(), u.inp); t != 0 && r.token_is(t, u.digit) && digits < kYearDigits;
              t = r.next_token(rvm::tok_right(t), u.inp))
@@ -487,7 +517,8 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
         // Before a telephone's number mov. is the móvil (mov. 600 123 456);
         // before a short one the movement (mov. 2).
         if (action == u.a_mov && digits >= kPhoneGroupDigits) expansion = &u.e_mobile;
-        if (action == u.a_hour && digits >= kYearDigits && u.last_token_type.get(r) != u.number_token.get(r) &&
+        if ((action == u.a_hour || action == u.a_spoon) && digits >= kYearDigits &&
+            u.last_token_type.get(r) != u.number_token.get(r) &&
             u.after_measure_slash.get(r) != 1) {
           expansion = &u.e_circa;
           ending = Ending::plain;
@@ -540,8 +571,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       }
     }
     // s is the second after a number set apart from it (tarda 5 s); written
-    // against the number it is a decade's plural (los 80s).
-    if (after_number && action == u.a_second && !glued_to_number(r, u, left.get())) {
+    // against the number it is a decade's plural (los 80s). After a
+    // fraction's de it is the second the fraction counts (1/8 s: un octavo
+    // de segundo), where the fraction's words took its blank.
+    if (action == u.a_second && ((after_number && !glued_to_number(r, u, left.get())) || part_of)) {
       expansion = &u.e_second;
       ending = Ending::plural;
     }
@@ -657,13 +690,17 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       // So does a month or a day a few words before (de oct. a mar.: marzo;
       // el lun. o el mar.: martes), where mar. was read and cut.
       constexpr int kSpanReach = 3;
+      // And the day or the month a list goes on with after it (mar., jue. y
+      // sáb.: martes; mar., abr.: marzo), where the word was read.
+      const int listed_after = day_or_month_listed_after(r, u, right.get());
       if (after_number || (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.months)) ||
-          month_action(u, after_hyphen) || ::lang_common::text::word_earlier_in(r, u, left.get(), u.months, kSpanReach))
+          month_action(u, after_hyphen) || listed_after == 2 ||
+          ::lang_common::text::word_earlier_in(r, u, left.get(), u.months, kSpanReach))
         expansion = &u.e_marzo;
       else if (r.call(u.before_number, at, number) ||
                (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.weekdays)) ||
                day_action(u, after_hyphen) ||
-               ::lang_common::text::word_earlier_in(r, u, left.get(), u.weekdays, kSpanReach))
+               ::lang_common::text::word_earlier_in(r, u, left.get(), u.weekdays, kSpanReach) || listed_after == 1)
         expansion = &u.e_martes;
       ending = Ending::plain;
     }
@@ -695,11 +732,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       if (amount || r.call(u.before_number, at, number)) {
         expansion = &u.e_times;
         ending = Ending::plain;
-      } else if (uint32_t ws = 0, we = 0; after_number && word_after(r, u, right.get(), &ws, &we) &&
-                                          r.token_is(r.next_token(ws, u.inp), u.lower)) {
-        // Between a count and the thing it counts, as a list of parts
-        // writes it (1 x tablero, 2 x laterales), it is unsaid: un tablero,
-        // where its letter was said between them.
+      } else if (uint32_t ws = 0, we = 0; after_number && word_after(r, u, right.get(), &ws, &we)) {
+        // Between a count and the thing it counts, as a list of parts or a
+        // data sheet's ports write it (1 x tablero, 2 x laterales, 2 x USB),
+        // it is unsaid: un tablero, where its letter was said between them.
         return r.erase(u.inp, left, right);
       }
     }

@@ -33,7 +33,7 @@ using rvm::PtrVar;
       R(X, minimo_comun_multiplo) R(X, maximo_comun_divisor) R(X, temperatura) R(X, sobre_el_nivel_del_mar) \
       R(X, metros_sobre_el_nivel_del_mar) R(X, dona_title) R(X, db_a) R(X, kwh_year) \
       R(X, que_en_paz_descanse) R(X, nacl) R(X, paseo_title) R(X, diametro)      \
-      R(X, cada_uno)
+      R(X, cada_uno) R(X, newton_metro) R(X, newton_metro_cuadrado)
 // Readings that stand for a word before a name: only before a blank.
 #define TOKEN_BEFORE_BLANK(R, X) R(X, calle) R(X, cuenta)
 #define TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
@@ -61,7 +61,7 @@ using rvm::PtrVar;
   R(X, millones_de_dolares, millon_de_dolares) R(X, microgramos, microgramo) R(X, microlitros, microlitro) \
   R(X, micrometros, micrometro) R(X, microsegundos, microsegundo) R(X, microfaradios, microfaradio) \
   R(X, microamperios, microamperio) R(X, centimetros_cubicos, centimetro_cubico) R(X, microvoltios, microvoltio) \
-  R(X, puntos_porcentuales, punto_porcentual)
+  R(X, puntos_porcentuales, punto_porcentual) R(X, kilovatios_hora, kilovatio_hora)
 #define COUNTED_ROW(X, n, one) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n) \
   X(Text, t_##one, "tokens." #one)
 
@@ -86,6 +86,8 @@ using rvm::PtrVar;
   X(Text, slash, "tokens.slash")                      \
   X(Text, hyphen, "punct.hyphen")                     \
   X(Action, a_cada, "token_dictionary:cada")          \
+  X(Action, a_aperture, "token_dictionary:aperture")  \
+  X(Text, t_aperture, "tokens.aperture")              \
   X(Action, a_codigo_postal_bare, "token_dictionary:codigo_postal_bare") \
   X(Action, a_real_decreto_bare, "token_dictionary:real_decreto_bare") \
   X(Short, last_token_type, "last_token_type")       \
@@ -256,6 +258,19 @@ bool volts_against_frequency(rvm::Rule& r, const SpanTokDictUses& u, const PtrVa
   return r.insert(u.blank, from, to);
 }
 
+// The diameter's sign written against its number (tubo Ø50, ø12 mm): the
+// sign's reading, then a blank before the digits, which are read as the
+// number they are. The token was read whole, the sign as a letter.
+bool diameter_against_number(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
+  const uint32_t sign = r.next_token(start.get(), u.inp);
+  const uint32_t digit = sign == 0 ? 0 : r.next_token(rvm::tok_right(sign), u.inp);
+  if (digit == 0 || !r.token_is(digit, u.digit)) return false;
+  const PtrVar from = r.ptr_local(rvm::tok_left(sign)), to = r.ptr_local(rvm::tok_right(sign));
+  if (r.lookup(u.table, from, to) != u.a_diametro || !r.insert(u.t_diametro, from, to)) return false;
+  r.insert_before(u.blank, r.ptr_local(rvm::tok_left(digit)));
+  return true;
+}
+
 // A parish book's or a chronicle's date with its month in Roman numerals
 // (12-IV-1801, 5.VI.1850, 3/XII/1790), read by the step the Italian
 // program binds too: its marks become slashes and its month digits, so
@@ -267,7 +282,7 @@ bool roman_month_date(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& star
 
 bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar end) {
   if (id_number(r, u, start) || minute_mark(r, u, start) || year_span(r, u, start) ||
-      roman_month_date(r, u, start) || volts_against_frequency(r, u, start))
+      roman_month_date(r, u, start) || volts_against_frequency(r, u, start) || diameter_against_number(r, u, start))
     return true;
   const int32_t action = r.lookup(u.table, start, end);
   if (action < 0) return false;
@@ -315,6 +330,11 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
   if (action == u.a_cada) {
     if (!::lang_common::text::slash_before_digit(r, u, end, slash_end)) return false;
     reading = counts_no_interval(r, u, slash_end.get()) ? &u.t_con : &u.t_cada;
+  }
+  // So is a lens's f/ (f/2.8: efe dos coma ocho); elsewhere the letter.
+  if (action == u.a_aperture) {
+    if (!::lang_common::text::slash_before_digit(r, u, end, slash_end)) return false;
+    reading = &u.t_aperture;
   }
   // A hotel's class written with the asterisk against its digit (4*): the
   // asterisk gives way to the stars it stands for, and the number is read

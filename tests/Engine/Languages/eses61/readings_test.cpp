@@ -104,6 +104,8 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
        "[tres por cuatro igual a doce]"},
       {"Fila 5 C, portal J, P\xe9rez\xb7G\xf3mez, a\xf1o 50 a. C.",
        "[fila cinco ce portal jota p\xe9rez punto medio g\xf3mez a\xf1o cincuenta antes de cristo]"},
+      // The text's own elevado raises no base (culombios was said).
+      {"Elevado a 3 C.", "[elevado a tres ce]"},
   });
 }
 
@@ -502,7 +504,10 @@ TEST_F(TextRoad, CastilianReadsASpansMinutesAfterItsHours) {
 TEST_F(TextRoad, CastilianReadsTheAmpereAfterACurrentsWord) {
   expect_sentences({{"La corriente de 6 A, un fusible de 10 A y el grupo 6 A.",
                      "[la corriente de seis amperios un fusible de diez amperios y el grupo seis a]"},
-                    {"Son 3 A.", "[son tres a]"}});
+                    {"Son 3 A.", "[son tres a]"},
+                    // A switchboard's breakers by their initials (the letter was said).
+                    {"Un IGA de 40 A y cada PIA de 16 A.",
+                     "[un iga de cuarenta amperios y cada pia de diecis\xe9is amperios]"}});
 }
 
 TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
@@ -575,6 +580,9 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   {"Vis. 10 km, humedad rel. 80 % y densidad rel. 2; se ven vis a vis.",                                  \
    "[visibilidad diez kil\xf3metros humedad relativa ochenta por ciento y densidad relativa dos]"         \
    "[se ven vis a vis]"},                                                                                     \
+  /* A law's articles in the plural with their period (arts was read); the word without it. */     \
+  {"Arts. 33 y 34 del ET y el Fine Arts Museum.",                                                       \
+   "[art\xed" "culos treinta y tres y treinta y cuatro del et y el fine arts museum]"},                     \
   /* A bill's tariffs per kilowatt hour and per kilowatt day (barra was */  \
   /* said), and a price per barrel. */                                        \
   {"Paga 0,15 \x80/kWh, 4 \x80/kW d\xed" "a y 78 \x80/barril.",                                        \
@@ -604,6 +612,14 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   /* A camera's megapixels after a number (eme pe, with doscientas), the initials elsewhere. */       \
   {"C\xe1mara de 200 MP y 1 MP; el MP investiga.",                                                        \
    "[c\xe1mara de doscientos megap\xed" "xeles y un megap\xed" "xel][el eme pe investiga]"},               \
+  /* A screen's pixels after a number (pe equis was said). */                                       \
+  {"Resoluci\xf3n de 2532 x 1170 px y un borde de 1 px.",                                              \
+   "[resoluci\xf3n de dos mil quinientos treinta y dos por mil ciento setenta p\xed" "xeles y un borde de un " \
+   "p\xed" "xel]"},                                                                                     \
+  /* A lens's aperture against its f and slash (barra was said); the letter elsewhere. */         \
+  {"Dispara a f/8 o f/11 con la f.", "[dispara a efe ocho o efe once con la efe]"},                   \
+  /* Nautical miles as Spanish logs write them (eme ene was said). */                                \
+  {"Naveg\xf3 120 MN y luego 1 mn.", "[naveg\xf3 ciento veinte millas n\xe1uticas y luego una milla n\xe1utica]"}, \
   /* An engine's cc after its number (ce ce was spelled), the letters elsewhere. */                    \
   {"Moto de 125 cc y 1 cc; con cc a Ana.",                                                               \
    "[moto de ciento veinticinco cent\xedmetros c\xfa" "bicos y un cent\xedmetro c\xfa" "bico][con ce ce a ana]"}, \
@@ -655,6 +671,9 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   {"Mide 44 dB(A) y 1 dB(A).", "[mide cuarenta y cuatro decibelios a y un decibelio a]"},                 \
   /* An energy label's yearly use (barra a was said). */                                                \
   {"Gasta 100 kWh/a y 1 kWh/a.", "[gasta cien kilovatios hora por a\xf1o y un kilovatio hora por a\xf1o]"},     \
+  /* Units a middle dot joins (punto medio was said between the letters). */                            \
+  {"Da 40 N\xb7m, 5 N\xb7m\xb2, 3 kW\xb7h y 1 kW\xb7h.",                                                      \
+   "[da cuarenta newton metro cinco newton metro cuadrado tres kilovatios hora y un kilovatio hora]"},        \
   /* Before a file's number with its code, the file (it was experiencia). */                             \
   {"Ver exp. 45-B y el Exp. 123/2026; exp. 3 a\xf1os.",                                                       \
    "[ver expediente cuarenta y cinco guion be y el expediente ciento veintitr\xe9s barra dos mil "           \
@@ -937,6 +956,10 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"La FC media fue de 132 ppm y FC 72 lpm; el FC Barcelona es de la cat. B y la cat. juvenil.",         \
    "[la frecuencia cardiaca media fue de ciento treinta y dos pulsaciones por minuto y frecuencia cardiaca " \
    "setenta y dos latidos por minuto][el efe ce barcelona es de la categor\xed" "a be y la categor\xed" "a juvenil]"}, \
+  /* FC before a heart rate's own word, whose period hid the unit (efe ce and partes por mill\xf3n were said). */ \
+  {"La FC m\xe1x. fue de 180 ppm y la FC basal 60 lpm.",                                                   \
+   "[la frecuencia cardiaca m\xe1xima fue de ciento ochenta pulsaciones por minuto y la frecuencia cardiaca " \
+   "basal sesenta latidos por minuto]"},                                                                  \
   /* A library classification's groups after its word (the points parted thousands and a decimal). */ \
   {"Signatura 821.134.2-31, CDU 821.134.2; hay 1.500 signaturas.",                                       \
    "[signatura ochocientos veintiuno punto ciento treinta y cuatro punto dos guion treinta y uno ce de u " \
@@ -951,14 +974,31 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"El disco dura 48:35, el tema dura 1:01 y la misa dura 1:02:30; llega a las 3:45.",                  \
    "[el disco dura cuarenta y ocho minutos y treinta y cinco segundos el tema dura un minuto y un segundo " \
    "y la misa dura una hora dos minutos y treinta segundos][llega a las tres y cuarenta y cinco]"},  \
+  /* Its first parts of zeros are unsaid (cero minutos was said), and its last unit is said at the */ \
+  /* text's end (un minuto y uno). */                                                                  \
+  {"Dur\xf3 0:45 y el v\xed" "deo dura 0:00:30; el tema dura 1:01",                                         \
+   "[dur\xf3 cuarenta y cinco segundos y el v\xed" "deo dura treinta segundos][el tema dura un minuto y un segundo]"}, \
+  /* Hours, minutes and seconds after en are a time taken too, before the sentence's point, and */ \
+  /* so are minutes past any hour's (a clock was read); other hours after en stay a clock. */       \
+  {"Acab\xf3 en 2:58:34, corri\xf3 en 27:45 y pas\xf3 la media en 1:28:10.",                                \
+   "[acab\xf3 en dos horas cincuenta y ocho minutos y treinta y cuatro segundos corri\xf3 en veintisiete " \
+   "minutos y cuarenta y cinco segundos y pas\xf3 la media en una hora veintiocho minutos y diez segundos]"}, \
+  {"Nos vemos en 10:30.", "[nos vemos en las diez y media]"},                                          \
+  /* An excavation's c. before its year is circa (ce was said); after a number, a spoon. */           \
+  {"Restos del Neol\xedtico, c. 5000 a. C., y 1 c. de sopa.",                                             \
+   "[restos del neol\xedtico hacia cinco mil antes de cristo y una cuchara de sopa]"},                    \
   /* Its unit after it names its first part's (the unit was said again after the parts). */        \
   {"La pel\xed" "cula dura 2:30 h y el tema dura 3:45 min.",                                            \
    "[la pel\xed" "cula dura dos horas y treinta minutos y el tema dura tres minutos y cuarenta y cinco segundos]"}, \
   /* A count's small x against its number (equis was said); the capital of a model stays its letter. */ \
   {"Pieza B (x2) y pack x6 del modelo X1.", "[pieza be por dos y pack por seis del modelo equis uno]"},   \
+  /* After a word that names a letter the small x is the letter (por was said). */                 \
+  {"Despeja la x2 de la ecuaci\xf3n.", "[despeja la equis dos de la ecuaci\xf3n]"},                       \
   /* A parts list's x between a count and its thing is unsaid (uno equis tablero); a size's is por. */ \
   {"Trae 1 x tablero y 16 x tornillos de 45 x 30 mm.", "[trae un tablero y diecis\xe9is tornillos de cuarenta y " \
    "cinco por treinta mil\xedmetros]"},                                                                \
+  /* So is a data sheet's between a count and its port (dos equis u ese be was said). */            \
+  {"Tiene 2 x USB y 1 x HDMI.", "[tiene dos u ese be y un hache de eme i]"},                           \
   /* A prescription's capsule (cut at its period) and a dose's interval after a slash (barra was */   \
   /* said); a rate's slash stays por. */                                                              \
   {"Tome 1 c\xe1ps. al d\xed" "a, 1 comp./8 h y 1 sobre/12 horas; no superar 4 g/d\xed" "a.",             \
@@ -975,6 +1015,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* The diameter's sign before its number (the letter's o was said); elsewhere the letter. */      \
   {"Tubo de \xd8 35 mm; la \xd8 es una letra.",                                                          \
    "[tubo de di\xe1metro treinta y cinco mil\xedmetros][la o es una letra]"},                            \
+  /* So it is against its number (the letter was said and the digits read after it). */             \
+  {"Tubo \xd8" "50 y \xf8" "12 mm.", "[tubo di\xe1metro cincuenta y di\xe1metro doce mil\xedmetros]"},          \
   /* The number sign against a number after a blank (almohadilla was said); a note's is its sharp. */ \
   {"El pedido #1234 en do#5.", "[el pedido n\xfamero mil doscientos treinta y cuatro en do sostenido cinco]"}, \
   /* Each one's c/u (ce barra u was said). */                                                      \
@@ -985,6 +1027,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* mar. after a month or a day a few words before (it was read and cut); the sea keeps its word. */ \
   {"Abre de oct. a mar. y el lun. y el mar. por la tarde. Vimos el mar. Luego.",                        \
    "[abre de octubre a marzo y el lunes y el martes por la tarde][vimos el mar][luego]"},           \
+  /* mar. before a day or a month a list goes on with after its comma (the sea's word was said). */ \
+  {"Abre mar., jue. y s\xe1" "b. y cierra feb., mar., abr.",                                             \
+   "[abre martes jueves y s\xe1" "bado y cierra febrero marzo abril]"},                                   \
   /* A part's front and rear agree with the noun before them (del and tras were read, and cut). */ \
   {"Neum\xe1ticos del./tras. nuevos, suspensi\xf3n del. y tras. y faro tras.; viene del pueblo.",         \
    "[neum\xe1ticos delanteros barra traseros nuevos suspensi\xf3n delantera y trasera y faro trasero]"       \
@@ -997,7 +1042,13 @@ TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) {
   expect_sentences({EVERYDAY_ABBREVIATION_READINGS,
                     {"Baje la v2.3.1 o la v3.5.", "[baje la uve dos punto tres punto uno o la uve tres punto cinco]"},
                     {"Usa la v20.11 a las 20.11.", "[usa la uve veinte punto once a las veinte y once]"},
-                    {"Es la v. de Juan.", "[es la uve de juan]"}});
+                    {"Es la v. de Juan.", "[es la uve de juan]"},
+                    // A duration's point before the unit of its first part parts it as
+                    // the colon does; with no unit after a word of duration the point is
+                    // a decimal's (las nueve y cincuenta y ocho was said); a clock keeps it.
+                    {"Con un tiempo de 9.58 gan\xf3; la prueba dura 2.30 h y llega a las 9.58.",
+                     "[con un tiempo de nueve coma cincuenta y ocho gan\xf3][la prueba dura dos horas y treinta "
+                     "minutos y llega a las nueve y cincuenta y ocho]"}});
 }
 
 TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
@@ -1013,6 +1064,9 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERY
   /* first agreed with it (trescientas guion quinientos euros). */                           \
   {"Cuesta 300-500 \x80 al mes, de 300-500 \xa3.",                                            \
    "[cuesta trescientos guion quinientos euros al mes de trescientas a quinientas libras]"},  \
+  /* Nor do its thousands: the run ended at their first word and agreed with the mil after it. */ \
+  {"De 12.450 a 20.200 \x80 se paga el 24 %.",                                                 \
+   "[de doce mil cuatrocientos cincuenta a veinte mil doscientos euros se paga el veinticuatro por ciento]"}, \
   {"Son de 1 a 5 casas.", "[son de una a cinco casas]"},                                        \
   {"Riegue cada 2-3 d\xed" "as.", "[riegue cada dos a tres d\xed" "as]"},                          \
   /* The pages of a citation, the word written whole or short, and its */                    \

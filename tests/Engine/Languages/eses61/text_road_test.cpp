@@ -168,6 +168,8 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Cuece 1/2 h, 1/4 h y 2 1/2 h; toma 1/2 comp.",
        "[cuece media hora un cuarto de hora y dos horas y media][toma medio comprimido]"},
       {"Espero 2 1/2 horas.", "[espero dos horas y media]"},
+      // So is a second's s, which the part's words left against its de (de ese).
+      {"Expone 1/8 s y luego 1/2 s.", "[expone un octavo de segundo y luego medio segundo]"},
       // A whole number and a half before a measure: the measure, then y
       // media agreeing with it; alone, y medio (it read unun medio, dosun
       // medio); other parts follow the measure too, masculine, and stand
@@ -254,6 +256,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Error E04, AB05 y W05; c\xf3" "digo 04, 5-05 y 10x05.",
        "[error e cero cuatro a be cero cinco y uve doble cero cinco][c\xf3" "digo cuatro cinco guion cinco y diez "
        "por cinco]"},
+      // And before the hash that closes a keypad code (the zero was lost);
+      // a code of two other digits is read as their number.
+      {"Marca *#06# o *#21#.", "[marca asterisco almohadilla cero seis almohadilla o asterisco almohadilla veintiuno "
+       "almohadilla]"},
       // A currency's code before the amount is read by the letters' money
       // reading.
       {"Son USD 5,25 hoy.", "[son cinco d\xf3lares con veinticinco centavos hoy]"},
@@ -806,12 +812,17 @@ TEST_F(TextRoad, NumberWordsAndOrdinalsAgreeWithTheirNoun) {
       {"Las 1.\xaa veces.", "[las primeras veces]"},
       {"El 1.\xba d\xed" "a.", "[el primer d\xed" "a]"},
       {"El 3.\xba piso.", "[el tercer piso]"},
+      // A noun whose singular ends in s as its plural does counts one (it read primeras, segundos).
+      {"La 1.\xaa dosis y el 2.\xba an\xe1lisis del 1.er lunes.",
+       "[la primera dosis y el segundo an\xe1lisis del primer lunes]"},
       {"Tengo 241 casas.", "[tengo doscientas cuarenta y una casas]"},
       // A feminine in -e, whose ending tells nothing: a whole singular of
       // the nouns' lists, and one that could be a verb too (parte).
       {"Vivo en 1 calle.", "[vivo en una calle]"},
       {"Echa 1 parte de cemento.", "[echa una parte de cemento]"},
       {"Pierde 1 torre y pas\xf3 1 tarde con 1 frase.", "[pierde una torre y pas\xf3 una tarde con una frase]"},
+      // A feminine singular in -is, its s no plural's (uno dosis, veintiuno crisis were read).
+      {"Tome 1 dosis; hubo 21 crisis.", "[tome una dosis][hubo veintiuna crisis]"},
       // A noun in -te that reads as a verb with te written on it gave the
       // number no gender (uno puente, uno tomate); leche no feminine.
       {"Cruza 1 puente con 1 tomate, 1 juguete y 1 leche.", "[cruza un puente con un tomate un juguete y una leche]"},
