@@ -28,6 +28,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // reading is the literal tokens.<action>.
 #define FREN_TOKENS_PLAIN(R, X)                                                                         \
   R(X, veuve) R(X, compagnie) R(X, limitee) R(X, quebec) R(X, numero) R(X, c_plus_plus) R(X, c_sharp) \
+  R(X, rpima) R(X, mise_a_jour)                                                                         \
   R(X, s_il_vous_plait) R(X, in_quarto) R(X, in_octavo)                                                \
   R(X, quelqu_un) R(X, quelque_chose) R(X, plus_ou_moins) R(X, vingt_quatre_sur_vingt_quatre)           \
   R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) \
@@ -248,6 +249,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, months, "tokens.mois")                         \
   X(Set, coin_words, "tokens.coin_words")                \
   X(Text, very_fine, "tokens.tres_beau")                 \
+  X(Texts, record_speeds, "tokens.record_speed.33 tokens.record_speed.45 tokens.record_speed.78") \
+  X(Set, record_words, "tokens.record_words")            \
+  X(Text, record_turns, "tokens.tours")                  \
   FREN_TOKENS_ROUND(FREN_TOKEN_ROUND_ONE_ROW, X)         \
   X(Texts, round_after, "tokens.round_after.de tokens.round_after.plain tokens.round_after.hour") \
   X(Set, plural_determiners, "tokens.plural_determiners") \
@@ -465,6 +469,21 @@ bool second_car_side(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left)
 // neuf, dix, moins, puissance; 10^-99: quatre vingt dix neuf).
 constexpr int kPowerReach = 6;
 
+// A record's t after its speed (un 45 t, vinyle 33 t) counts its turns a
+// minute, where tonnes were read: the speed's words, already written for
+// its digits, stand after a record's word or the article un (du sable, 45
+// t: still the weight).
+bool record_speed(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left) {
+  const uint32_t gap = r.token_before(left.get(), u.inp);
+  if (gap == 0 || !r.token_named(gap, u.blank)) return false;
+  for (const rvm::use::Text& speed : u.record_speeds.member) {
+    uint32_t from = 0;
+    if (lang_common::text::numbers::spells_before(r, u.inp, rvm::tok_left(gap), speed, &from))
+      return lang_common::text::word_before_in(r, u, from, u.record_words);
+  }
+  return false;
+}
+
 // A physicist's unit written as its one capital counts the number before
 // it, set apart from it by a blank (273,15 K, 12 N): against its number
 // the letter is a label's or a screen's (12A, 4K). A lone C may be any
@@ -595,6 +614,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     if (placed && after_number == &u.t_teraoctets &&
         lang_common::text::word_earlier_in(r, u, left.get(), u.coin_words, kGradeReach))
       return r.insert(u.very_fine, left, right);
+    if (placed && after_number == &u.t_tonnes && record_speed(r, u, left)) return r.insert(u.record_turns, left, right);
     // M after its number in a chemist's sentence (une solution de HCl 0,1
     // M) or before a formula (0,1 M HCl) is the molar concentration,
     // molaire, where million was read.

@@ -891,6 +891,14 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"La SAQ ouvre à 10 h.", "la esse a qu ouvre à dix heures"},
       {"Le 152e RI, la 4e DI, ZI des Plaines.",
        "le cent cinquante deuxième erre i la quatrième dé i zède i des plaines"},
+      // A regiment's RPIMa and RIC spelled, a software's MAJ its update
+      // (read as words).
+      {"Le 3e RPIMa, le RIC, la MAJ et la MàJ.",
+       "le troisième erre pé i ème a le erre i cé la mise à jour et la mise à jour"},
+      // A record's t after its speed is its turns; a load's stays tonnes.
+      {"Un 45 t, un vinyle 33 t, un disque 78 t et du sable, 45 t.",
+       "un quarante cinq tours un vinyle trente trois tours un disque soixante dix huit tours et du sable quarante "
+       "cinq tonnes"},
       // The alternating current's tilde against the volts, after a number only.
       {"Alimentation 230 V~ 50 Hz, 1 V~.",
        "alimentation deux cent trente volts alternatifs cinquante hertz un volt alternatif"},

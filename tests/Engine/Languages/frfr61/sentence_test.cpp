@@ -542,6 +542,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // said metres), and at the end of the text.
       {"Il a couru 2h 15m. Puis il rentre.", "il a couru deux heures quinze minutes"},
       {"Il a couru 2h 15m", "il a couru deux heures quinze minutes"},
+      // Those minutes are feminine ending in one (un minute was said); a
+      // metre after other words keeps the masculine.
+      {"Il a couru 2h 1m, 2h 41m et 1 m.",
+       "il a couru deux heures une minute deux heures quarante et une minutes et un m" SENTENCE_TEST_E_GRAVE "tre"},
       {"Il tient 5000 mAh.", "il tient cinq mille milliamp" SENTENCE_TEST_E_GRAVE "res heures"},
       // The ampere as a lone capital set apart from its number after a
       // current's word, where the amount ends (the letter was named);
