@@ -76,7 +76,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // (4,8 L/100 km: the slash was named), a camera's megapixels (24 Mpx),
 // and a laboratory's; a solar panel's peak watts (400 Wc, 6 kWc) and a
 // farm's tonnes, quintals and hectolitres (7,5 t/ha, 75 q/ha, 45 hl/ha),
-// which were spelled.
+// which were spelled; a water's hardness in French and German degrees (15
+// °f, 8 °dGH), spelled too.
 #define FREN_TOKENS_SHEET_UNITS(R, X)                                                                         \
   R(X, watts_crete) R(X, kilowatts_crete) R(X, megawatts_crete) R(X, tonnes) R(X, quintaux) R(X, hectolitres) \
   R(X, octets) R(X, kilooctets) R(X, megaoctets) R(X, gigaoctets) R(X, teraoctets) R(X, hertz)              \
@@ -87,7 +88,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, centimetres_cubes) R(X, hectares) R(X, chevaux) R(X, newtons_metres) R(X, tours_minute)             \
   R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent) R(X, beaufort) R(X, noeuds)                 \
       R(X, pieds_ft) R(X, kilocalories) R(X, kilojoules) R(X, joules_secondes) R(X, decilitres) R(X, megapixels) \
-      R(X, comprimes) R(X, gouttes) R(X, images_seconde)                                                      \
+      R(X, comprimes) R(X, gouttes) R(X, images_seconde) R(X, degres_francais) R(X, degres_allemands)         \
       FREN_TOKENS_LAB_UNITS(R, X)
 // A laboratory's results (45 ng/mL, 78 µmol/L, 3 µl, 5,2 mmol/L, 2,1 mUI/L,
 // 1000 UI, 0,5 mol/L, a blood count's 250 G/L), which were spelled or

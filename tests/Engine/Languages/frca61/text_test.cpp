@@ -624,6 +624,9 @@ TEST_F(CanadianText, AOneLetterUnitOrADegreeIsNamedAfterAnAmount) {
       {"Il a bu 0,3 l de lait.", "il a bu zéro virgule trois litre de lait"},
       {"Il faut 5 g de sel.", "il faut cinq grammes de sel"},
       {"Il fait -5 °C ce soir.", "il fait moins cinq degrés celsius ce soir"},
+      // A water's hardness in French and German degrees (the letters were
+      // spelled).
+      {"Eau à 15 °f, 1 °fH et 8 °dGH.", "eau à quinze degrés français un degré français et huit degrés allemands"},
       {"Il fait 98°F ce soir.", "il fait quatre vingt dix huit degrés fahrenheit ce soir"},
       {"Position 47°12' N.", "position quarante sept degrés douze minutes nord"},
       {"Le m est muet.", "le ème est muet"},
