@@ -241,6 +241,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, descent_after_word, "tokens.denivele_negatif.after_word") \
   X(Set, unit_once_after, "tokens.unit_once_after")      \
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
+  X(Text, by, "tokens.par")                              \
+  X(Set, letter_names, "tokens.letter_names")            \
   FREN_TOKENS_ROUND(FREN_TOKEN_ROW, X)                   \
   FREN_TOKENS_BEFORE_NUMBER(FREN_TOKEN_ROW, X)           \
   X(Set, molar_words, "tokens.molar_words")              \
@@ -329,6 +331,30 @@ bool times_after_number(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, Ptr
   if (!r.token_named(next, u.blank)) return false;
   const uint32_t word = r.next_token(rvm::tok_right(next), u.inp);
   return word != 0 && (r.token_is(word, u.digit) || r.token_is(word, u.letter));
+}
+
+// The character at c is a lone letter, set apart from what stands before
+// it and after it (the p of l x p): no letter or digit against it on
+// either side.
+bool lone_letter(const rvm::Rule& r, const FrenTokDictUses& u, uint32_t c) {
+  if (c == 0 || !r.token_is(c, u.letter)) return false;
+  const uint32_t before = r.token_before(rvm::tok_left(c), u.inp), after = r.next_token(rvm::tok_right(c), u.inp);
+  return (before == 0 || (!r.token_is(before, u.letter) && !r.token_is(before, u.digit))) &&
+         (after == 0 || (!r.token_is(after, u.letter) && !r.token_is(after, u.digit)));
+}
+
+// The x set apart between two lone letters is a size's par (l x p x h:
+// largeur par profondeur par hauteur), between a lone letter and a number
+// a product's fois (F x 4); ixe was said. The letter before is read by now:
+// its name is the word built before.
+rvm::use::Text const* times_after_letter(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
+  const uint32_t gap_before = r.token_before(left.get(), u.inp), gap_after = r.next_token(right.get(), u.inp);
+  if (gap_before == 0 || gap_after == 0 || !r.token_named(gap_before, u.blank) || !r.token_named(gap_after, u.blank) ||
+      !lang_common::text::word_before_in(r, u, left.get(), u.letter_names))
+    return nullptr;
+  const uint32_t second = r.next_token(rvm::tok_right(gap_after), u.inp);
+  if (second != 0 && r.token_is(second, u.digit)) return &u.t_fois;
+  return lone_letter(r, u, second) ? &u.by : nullptr;
 }
 
 // The capital A after a number is the ampere only where the shared test
@@ -535,7 +561,11 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   if (reading != nullptr)
     return (lang_common::text::word_before_in(r, u, left.get(), u.car_part_words) || second_car_side(r, u, left)) &&
            r.insert(*reading, left, right);
-  if (action == u.a_fois) return times_after_number(r, u, left, right) && r.insert(u.t_fois, left, right);
+  if (action == u.a_fois) {
+    if (times_after_number(r, u, left, right)) return r.insert(u.t_fois, left, right);
+    const rvm::use::Text* const between_letters = times_after_letter(r, u, left, right);
+    return between_letters != nullptr && r.insert(*between_letters, left, right);
+  }
   FREN_TOKENS_BEFORE_NUMBER(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
     const uint32_t first_digit = past_separator(r, u, right, u.blank);

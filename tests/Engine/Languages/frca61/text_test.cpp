@@ -1205,6 +1205,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Soit 3 nuits x 89 $ et 2 billets x 45 $, le vecteur x 2.",
        "soit trois nuits fois quatre vingt neuf dollars et deux billets fois quarante cinq dollars le vecteur ixe "
        "deux"},
+      // Between a size's lone letters the x is par, between a lone letter
+      // and a number fois (ixe was said); after a word it stays the letter.
+      {"Format l x p x h (F x 4), le point x de plus.",
+       "format elle par pé par ache effe fois quatre le point ixe de plus"},
       // February's short form and a guide's capitalised days (each period
       // ended the sentence).
       {"Le 6 fév. 2027, Mar. 21 h 05 et Lun. 20 h.",
