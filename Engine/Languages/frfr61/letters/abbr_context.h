@@ -150,6 +150,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, franc, "abbr.fr.after_number.one")                                 \
   X(Text, citation_comma, "abbr.citation_comma")                             \
   X(Text, citation_year, "abbr.citation_year")                               \
+  X(Text, opening_bracket, "abbr.opening_bracket")                           \
   X(Text, copy, "abbr.ex.after_number.one")                                  \
   X(Text, tonne, "abbr.tome.after_number.one")                               \
   X(Text, speeds, "abbr.circa.after_number")                                 \
@@ -765,6 +766,15 @@ bool before_journal_word(rvm::Rule& r, const U& u, int32_t action, uint32_t end)
 template <class U>
 bool before_lone_capital(const rvm::Rule& r, const U& u, uint32_t end) {
   return lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter_value, past_period_and_blank(r, u, end));
+}
+
+// A bracket and a lone capital after the period and blank (158 cm max. (L
+// + l + H)): a formula's letter, which opens no sentence there; a word's
+// capital after the bracket still may (max. (Au nord…)).
+template <class U>
+bool before_bracketed_lone_capital(const rvm::Rule& r, const U& u, uint32_t end) {
+  return lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter_value,
+                                            after_literal(r, u, past_period_and_blank(r, u, end), u.opening_bracket));
 }
 
 // "c." after a number and before the à of what it holds is the spoon of

@@ -700,6 +700,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Max. 3 °C, min. -12 °C.", "maximum trois degrés celsius minimum moins douze degrés celsius"},
       {"Min. -12 °C la nuit.", "minimum moins douze degrés celsius la nuit"},
       {"J'ai vu Max. Il part.", "j' ai vu max"},
+      // Before a bracket and a formula's lone capital the period ends no
+      // sentence (it was cut there); before a word's capital it does.
+      {"Bagage de 158 cm max. (L + l + H) admis.",
+       "bagage de cent cinquante huit centimètres maximum elle plus elle plus ache admis"},
+      {"Il fait 20 °C max. (Au nord il pleut.)", "il fait vingt degrés celsius maximum"},
       // A job ad's experience before its years (its period ended the
       // sentence), and a chat's appointment (spelled).
       {"Poste à Lyon, exp. 5 ans min.", "poste à lyon expérience cinq ans minimum"},
