@@ -599,6 +599,7 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Value, rim_r, "inp.name=R")                         \
   X(Text, pair_hour, "slash.pair_hour")                 \
   X(Text, aperture_f, "slash.aperture_letter")          \
+  X(Texts, frame_units, "slash.frame_per_second slash.frame_fps slash.frame_hertz") \
   X(Value, rim_z, "inp.name=Z")                         \
   X(Value, zero, "inp.name=0")                          \
   X(Value, upper, "inp.letcase=upper")                  \
@@ -809,6 +810,23 @@ bool aperture(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, co
   return before == 0 || r.token_is(before, u.blank);
 }
 
+// A video's definition and its frame rate: a definition's letter or
+// digits against the slash at tok (4K/60 i/s, 1080p/50 fps), and after it
+// digits, at most one blank and the rate's unit ending the word. The slash
+// is read as à (barre oblique was said).
+bool definition_at_rate(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r)) return false;
+  const uint32_t before = r.token_before(tok.get(), u.inp);
+  if (before == 0 || (!r.token_is(before, u.letter) && !r.token_is(before, u.digit))) return false;
+  const rvm::PtrVar p = r.ptr_local(next.get()), q = r.ptr_local();
+  if (over_run(r, u, p, u.digit) == 0 || over_run(r, u, p, u.blank) > 1) return false;
+  for (const rvm::use::Text& unit : u.frame_units) {
+    q.set(r, p.get());
+    if (r.consume(unit, q) && r.call(u.end_of_word, q)) return true;
+  }
+  return false;
+}
+
 // The digits of a tyre's size before the slash and after it.
 constexpr int kTyreRatioDigits = 2;
 constexpr int kTyreRimDigits = 2;
@@ -908,7 +926,8 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
       u.kind.set(r, u.ptk_slash.get(r));
       return true;
     }
-    const bool range = !in_address && range_before_currency(r, u, next);
+    const bool range =
+        !in_address && (range_before_currency(r, u, next) || definition_at_rate(r, u, tok, next));
     if (range || (!in_address && price_per_amount(r, u, tok, next))) {
       r.insert(range ? u.range : u.per_amount, tok, next);
       u.kind.set(r, u.ptk_slash.get(r));

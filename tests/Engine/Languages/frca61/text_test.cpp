@@ -1195,6 +1195,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Paris, 2015, 320 p., et 6 p.", "paris deux mille quinze trois cent vingt pages et six pièces"},
       // Against its number the p is a video's lines, even at the end.
       {"Il tourne en 1080p.", "il tourne en mille quatre vingts pé"},
+      // A definition at its frame rate (barre oblique was said, fps
+      // spelled).
+      {"Vidéo 4K/60 i/s, 1080p/50 fps et 4K/60Hz.",
+       "vidéo quatre ka à soixante images par seconde mille quatre vingts pé à cinquante images par seconde et "
+       "quatre ka à soixante hertz"},
       // A prescription's tablets without their period and a game's frame
       // rate after their number (the letters were read); alone cp stays.
       {"Prendre 1 cp matin et 2 cp le soir, à 120 i/s, le cp.",
