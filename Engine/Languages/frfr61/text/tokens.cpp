@@ -33,7 +33,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, quelqu_un) R(X, quelque_chose) R(X, plus_ou_moins) R(X, vingt_quatre_sur_vingt_quatre)           \
   R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) \
   R(X, millimetres) R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres)          \
-  R(X, kilometres_carres) R(X, centimetres_carres) R(X, metres_cubes) R(X, secondes_carrees)            \
+  R(X, kilometres_carres) R(X, centimetres_carres) R(X, millimetres_carres) R(X, metres_cubes) R(X, secondes_carrees) \
   R(X, folio) R(X, verso) R(X, recto)                                                                   \
   R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, rendez_vous) R(X, quatre_quatre) \
   R(X, salle_de_bains) R(X, salut) R(X, bonjour) R(X, desole) R(X, s_il_te_plait) R(X, tres_bon_etat) \
@@ -161,7 +161,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 #define FREN_TOKENS_COUNTED(R, X)                                                                              \
   R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) R(X, millimetres)              \
   R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres) R(X, kilometres_carres)         \
-  R(X, centimetres_carres) R(X, metres_cubes) R(X, secondes_carrees) R(X, degres_celsius)                  \
+  R(X, centimetres_carres) R(X, millimetres_carres) R(X, metres_cubes) R(X, secondes_carrees)            \
+  R(X, degres_celsius)                                                                                       \
   R(X, degres_fahrenheit) R(X, millions) R(X, milliards)                                                     \
   R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) R(X, milliards_dollars) R(X, metres)     \
   R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, pieds) R(X, pouces) R(X, pieds_cubes)          \

@@ -1070,6 +1070,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A label's word right before the number keeps the letter after a
       // current's word too (ampères was read).
       {"Fusible 20 A, classe 3 A, bâtiment 12 A.", "fusible vingt ampères classe trois a bâtiment douze a"},
+      // An installation's cable section and its protection (ème ème au
+      // carré was said, the ampere's letter named).
+      {"Section 2,5 mm² ou 1,5 mm2, protection 16 A.",
+       "section deux virgule cinq millimètres carrés ou un virgule cinq millimètre carré protection seize ampères"},
       // A datasheet's package in capitals (read as a word); the word in
       // small letters stays one.
       {"Boîtier SOT-23, il est sot.", "boitier esse o té vingt trois il est sot"},
