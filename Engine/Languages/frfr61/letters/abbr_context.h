@@ -52,8 +52,11 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // period ends the sentence ("l'art. Il").
 #define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam) R(X, art)
 // A ruling's court and its chamber in a reference (Cass. civ. 1re, Cass.
-// crim.), titles in both dictionaries: each period ended the sentence.
-#define FREN_ABBR_COURT(R, X) R(X, cass) R(X, civ) R(X, crim) FREN_ABBR_CAMPUS(R, X) FREN_ABBR_PARISH(R, X)
+// crim., Cass. soc.), and an administrative court's claim before its
+// number (req. n° 428712), titles in both dictionaries: each period ended
+// the sentence.
+#define FREN_ABBR_COURT(R, X) \
+  R(X, cass) R(X, civ) R(X, crim) R(X, soc_chamber) R(X, req) FREN_ABBR_CAMPUS(R, X) FREN_ABBR_PARISH(R, X)
 // A conference programme's university and lecture hall before their
 // names (Univ. de Lille, amphi. Gay-Lussac), titles too: each period
 // ended the sentence and the letters were read.

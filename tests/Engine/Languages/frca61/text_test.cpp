@@ -968,6 +968,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Cass. civ. 1re, 3 mai 2020 et Cass. crim.",
        "cour de cassation chambre civile première trois mai deux mille vingt et cour de cassation chambre "
        "criminelle"},
+      {"Cass. soc., 12 mars 2019, req. n° 428712.",
+       "cour de cassation chambre sociale douze mars deux mille dix neuf requête numéro quatre deux huit sept un deux"},
       {"Concerto K. 467 en do.", "concerto keuchel quatre cent soixante sept en do"},
       // A questionnaire's question before its number (the letter was
       // read); before a name the initial.
