@@ -142,6 +142,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // (tous les 1/4 d'heure): the round's word, in the plural after a plural
 // determiner (un barre oblique huit was said).
 #define FREN_TOKENS_ROUND(R, X) R(X, seiziemes_finale) R(X, huitiemes_finale) R(X, quarts_finale) R(X, demi_finale)
+// A wine's or a beer's strength after its percent (12 % vol: the word vol
+// was read, the flight or the theft); anywhere else the word.
+#define FREN_TOKENS_AFTER_PERCENT(R, X) R(X, volume_alcool)
 // A flight level's letters before its number (FL 350: niveau de vol
 // trois cent cinquante, where effe elle was said), and a hike's climb
 // (D+ 410 m: dé plus was said); elsewhere the letters.
@@ -246,6 +249,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, letter_names, "tokens.letter_names")            \
   FREN_TOKENS_ROUND(FREN_TOKEN_ROW, X)                   \
   FREN_TOKENS_BEFORE_NUMBER(FREN_TOKEN_ROW, X)           \
+  FREN_TOKENS_AFTER_PERCENT(FREN_TOKEN_ROW, X)           \
+  X(Set, percent_first, "tokens.percent_first")          \
+  X(Set, percent_second, "tokens.percent_second")        \
   X(Set, molar_words, "tokens.molar_words")              \
   X(Text, molaire, "tokens.molaire")                     \
   X(Set, opened_words, "tokens.opened_words")            \
@@ -551,6 +557,10 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
       return r.insert(*reading, left, right);
     return action == u.a_nord && letter_unit(r, u, left, right, u.t_newtons);
   }
+  FREN_TOKENS_AFTER_PERCENT(FREN_TOKEN_CASE, X)
+  if (reading != nullptr)
+    return lang_common::text::words_before_in(r, u, left.get(), u.percent_first, u.percent_second) &&
+           r.insert(*reading, left, right);
   FREN_TOKENS_CURRENT(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
     return lang_common::text::word_before_in(r, u, left.get(), u.volt_words) && r.insert(*reading, left, right);

@@ -784,6 +784,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // number and after a percentage the volume.
       {"En 3 vol., le vol. 2, 1 vol. et 13 % vol.",
        "en trois volumes le volume deux un volume et treize pour cent volume"},
+      // Without its period after the percentage too (the word vol was
+      // read); elsewhere the word.
+      {"Vin à 12 % vol, le vol AF 12.", "vin à douze pour cent volume le vol a effe douze"},
       // A car part's side (av and ar were read as words).
       {"Plaquettes AV, les 2 pneus AR, 2,3 bars AV.",
        "plaquettes avant les deux pneus arrière deux virgule trois bars avant"},
