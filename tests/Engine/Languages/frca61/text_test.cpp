@@ -1137,6 +1137,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Kit au 1/350, échelle 1/43, du 15/11 au 1/12.",
        "kit au un trois cent cinquantième échelle un quarante troisième du quinze barre oblique onze au un barre "
        "oblique douze"},
+      // A shutter's speed is the second's fraction (barre oblique was said,
+      // the s read as seconds); a half keeps the slash.
+      {"Photo à f/2,8, 1/250 s, 1/30 s et 1/2 s.",
+       "photo à effe deux virgule huit un deux cent cinquantième de seconde un trentième de seconde et un barre "
+       "oblique deux secondes"},
       // A price reckoned by an amount after its sign's slash is pour; by a
       // unit alone par, and a bare number after it keeps the name.
       {"Vin 450 €/1 000 l, 8 $/2 personnes, 3 €/kg, 5 €/3.",
