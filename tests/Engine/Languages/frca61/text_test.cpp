@@ -937,9 +937,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // written small.
       {"LE 1ER MAI, LA 1RE FOIS, LES 2EMES ET PARIS 12E.",
        "le premier mai la première fois les deuxièmes et paris douzième"},
-      // A lone capital E after a terminal's number is its name's letter
-      // (deuxième was read); elsewhere it stays the ending.
-      {"2E étage, terminal 2E et le 3E.", "deuxième étage terminal deux e et le troisième"},
+      // A lone capital E after a terminal's or a Wi-Fi's number is its
+      // name's letter (deuxième was read); elsewhere it stays the ending.
+      {"2E étage, terminal 2E, Wi-Fi 6E et le 3E.", "deuxième étage terminal deux e wi fi six e et le troisième"},
       // The second written with its ending (deux ène dé was read).
       {"Le 2nd tour, la 2nde, les 2ndes.", "le second tour la seconde les secondes"},
       // The second's shorter ending (deux de was said) and a scooter's
