@@ -557,10 +557,12 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
       return r.insert(*reading, left, right);
     return action == u.a_nord && letter_unit(r, u, left, right, u.t_newtons);
   }
+  // With its period it is the abbreviation dictionary's (13 % vol. et),
+  // whose period ends no sentence.
   FREN_TOKENS_AFTER_PERCENT(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
     return lang_common::text::words_before_in(r, u, left.get(), u.percent_first, u.percent_second) &&
-           r.insert(*reading, left, right);
+           !abbreviation_reads(r, u, left, right) && r.insert(*reading, left, right);
   FREN_TOKENS_CURRENT(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
     return lang_common::text::word_before_in(r, u, left.get(), u.volt_words) && r.insert(*reading, left, right);

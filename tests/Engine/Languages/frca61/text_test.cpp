@@ -786,7 +786,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "en trois volumes le volume deux un volume et treize pour cent volume"},
       // Without its period after the percentage too (the word vol was
       // read); elsewhere the word.
-      {"Vin à 12 % vol, le vol AF 12.", "vin à douze pour cent volume le vol a effe douze"},
+      {"Vin à 12 % vol, à 13 % vol. et le vol AF 12.",
+       "vin à douze pour cent volume à treize pour cent volume et le vol a effe douze"},
       // A car part's side (av and ar were read as words).
       {"Plaquettes AV, les 2 pneus AR, 2,3 bars AV.",
        "plaquettes avant les deux pneus arrière deux virgule trois bars avant"},
