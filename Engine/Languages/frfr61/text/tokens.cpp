@@ -145,6 +145,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // A wine's or a beer's strength after its percent (12 % vol: the word vol
 // was read, the flight or the theft); anywhere else the word.
 #define FREN_TOKENS_AFTER_PERCENT(R, X) R(X, volume_alcool)
+// A swimming race's stroke after its distance (le 100 m NL: ène elle was
+// said); anywhere else the letters.
+#define FREN_TOKENS_AFTER_DISTANCE(R, X) R(X, nage_libre)
 // A flight level's letters before its number (FL 350: niveau de vol
 // trois cent cinquante, where effe elle was said), and a hike's climb
 // (D+ 410 m: dé plus was said); elsewhere the letters.
@@ -250,6 +253,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   FREN_TOKENS_ROUND(FREN_TOKEN_ROW, X)                   \
   FREN_TOKENS_BEFORE_NUMBER(FREN_TOKEN_ROW, X)           \
   FREN_TOKENS_AFTER_PERCENT(FREN_TOKEN_ROW, X)           \
+  FREN_TOKENS_AFTER_DISTANCE(FREN_TOKEN_ROW, X)          \
+  X(Set, race_distances, "tokens.race_distances")        \
   X(Set, percent_first, "tokens.percent_first")          \
   X(Set, percent_second, "tokens.percent_second")        \
   X(Set, molar_words, "tokens.molar_words")              \
@@ -557,6 +562,9 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
       return r.insert(*reading, left, right);
     return action == u.a_nord && letter_unit(r, u, left, right, u.t_newtons);
   }
+  FREN_TOKENS_AFTER_DISTANCE(FREN_TOKEN_CASE, X)
+  if (reading != nullptr)
+    return lang_common::text::word_before_in(r, u, left.get(), u.race_distances) && r.insert(*reading, left, right);
   // With its period it is the abbreviation dictionary's (13 % vol. et),
   // whose period ends no sentence.
   FREN_TOKENS_AFTER_PERCENT(FREN_TOKEN_CASE, X)

@@ -788,6 +788,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // read); elsewhere the word.
       {"Vin à 12 % vol, à 13 % vol. et le vol AF 12.",
        "vin à douze pour cent volume à treize pour cent volume et le vol a effe douze"},
+      // A swimming race's free style after its distance (spelled); alone
+      // the letters.
+      {"Le 100 m NL et les NL.", "le cent mètres nage libre et les ène elle"},
       // A car part's side (av and ar were read as words).
       {"Plaquettes AV, les 2 pneus AR, 2,3 bars AV.",
        "plaquettes avant les deux pneus arrière deux virgule trois bars avant"},
