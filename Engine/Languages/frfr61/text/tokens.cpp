@@ -28,7 +28,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // reading is the literal tokens.<action>.
 #define FREN_TOKENS_PLAIN(R, X)                                                                         \
   R(X, veuve) R(X, compagnie) R(X, limitee) R(X, quebec) R(X, numero) R(X, c_plus_plus) R(X, c_sharp) \
-  R(X, rpima) R(X, mise_a_jour)                                                                         \
+  R(X, rpima) R(X, mise_a_jour) R(X, aller_retour)                                                      \
   R(X, s_il_vous_plait) R(X, in_quarto) R(X, in_octavo)                                                \
   R(X, quelqu_un) R(X, quelque_chose) R(X, plus_ou_moins) R(X, vingt_quatre_sur_vingt_quatre)           \
   R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) \
@@ -87,6 +87,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, volts) R(X, volts_alternatifs) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals)            \
   R(X, centimetres_cubes) R(X, hectares) R(X, chevaux) R(X, newtons_metres) R(X, tours_minute)             \
   R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent) R(X, beaufort) R(X, noeuds)                 \
+      R(X, milles_nautiques)                                                                                  \
       R(X, pieds_ft) R(X, kilocalories) R(X, kilojoules) R(X, joules_secondes) R(X, decilitres) R(X, megapixels) \
       R(X, comprimes) R(X, gouttes) R(X, images_seconde) R(X, degres_francais) R(X, degres_allemands)         \
       FREN_TOKENS_LAB_UNITS(R, X)

@@ -791,6 +791,14 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A swimming race's free style after its distance (spelled); alone
       // the letters.
       {"Le 100 m NL et les NL.", "le cent mètres nage libre et les ène elle"},
+      // A regatta's knots in a range and its nautical miles, a phone's
+      // megapixels, a trip's return and a seat's or a terminal's F (the
+      // letters were spelled, the hyphen named, francs read).
+      {"Vent 15-20 nds, 350 NM, 1 NM, 50 MP, 3 h A/R, siège 23F, terminal 2F et 10F.",
+       "vent quinze à vingt nœuds trois cent cinquante milles nautiques un mille nautique cinquante mégapixels "
+       "trois heures aller retour siège vingt trois effe terminal deux effe et dix francs"},
+      {"Monnaie du IIIe s. ap. J.-C. trouvée ici.",
+       "monnaie du troisième siècle après jésus christ trouvée ici"},
       // A car part's side (av and ar were read as words).
       {"Plaquettes AV, les 2 pneus AR, 2,3 bars AV.",
        "plaquettes avant les deux pneus arrière deux virgule trois bars avant"},
