@@ -90,6 +90,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
       R(X, milles_nautiques)                                                                                  \
       R(X, pieds_ft) R(X, kilocalories) R(X, kilojoules) R(X, joules_secondes) R(X, decilitres) R(X, megapixels) \
       R(X, comprimes) R(X, gouttes) R(X, images_seconde) R(X, degres_francais) R(X, degres_allemands)         \
+      R(X, megabits_seconde) R(X, gigabits_seconde)                                                           \
       FREN_TOKENS_LAB_UNITS(R, X)
 // A laboratory's results (45 ng/mL, 78 µmol/L, 3 µl, 5,2 mmol/L, 2,1 mUI/L,
 // 1000 UI, 0,5 mol/L, a blood count's 250 G/L), which were spelled or
@@ -652,8 +653,11 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
         u.dialect.get(r) != u.canada.get(r))
       return false;
     // A tyre's speed letter after its rim and load index is no unit (205/55
-    // R16 91V: volts were said), nor a motor oil's W (5W-30).
+    // R16 91V: volts were said), nor a motor oil's W (5W-30). The speed is
+    // one letter: a memory's R before its size is no rim (DDR5 32 Go: the
+    // word go was read).
     const bool tyre = unit && before == u.number.get(r) &&
+                      lang_common::text::numbers::chars_between(r, u.inp, left.get(), right.get(), 2) == 1 &&
                       (lang_common::text::after_tyre_rim(r, u, left, u.previous_word) ||
                        (after_number == &u.t_watts && lang_common::text::oil_grade_at(r, u, left.get(), right.get())));
     // A rank's word may stand between the count and its unit (les 40

@@ -1139,6 +1139,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // name; a clothing size's pair after its word says nothing too.
       {"Pneus 205/55 R16, arrière 180/55 ZR17.",
        "pneus deux cent cinq cinquante cinq erre seize arrière cent quatre vingts cinquante cinq zède erre dix sept"},
+      // A tyre's one speed letter after its load index is no unit; a
+      // memory's R is no rim, its size's unit read (go was read), and a
+      // port's bit rate is named (the letters read as a word).
+      {"Pneu 205/55 R16 91V, RAM DDR5 32 Go, port à 10 Gbit/s et 1 Mbit/s.",
+       "pneu deux cent cinq cinquante cinq erre seize quatre vingt onze vé ram dé dé erre cinq trente deux "
+       "gigaoctets port à dix gigabits par seconde et un mégabit par seconde"},
       // An eye's acuity in tenths and an estimate's range before its sign.
       {"Acuité 8/10, estimation 800/1 200 $.", "acuité huit dixièmes estimation huit cents à mille deux cents dollars"},
       // A model's scale before its ordinal says nothing for the slash, nor
