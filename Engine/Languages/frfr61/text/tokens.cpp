@@ -261,6 +261,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, percent_second, "tokens.percent_second")        \
   X(Set, molar_words, "tokens.molar_words")              \
   X(Text, molaire, "tokens.molaire")                     \
+  X(Set, quake_words, "tokens.quake_words")              \
+  X(Text, magnitude, "tokens.magnitude")                 \
   X(Set, opened_words, "tokens.opened_words")            \
   X(Set, rank_words, "tokens.rank_words")                \
   X(Text, months, "tokens.mois")                         \
@@ -459,6 +461,10 @@ constexpr int kGradeReach = lang_common::text::kMolarReach;
 // The words back from a cosmetic's months to its PAO, itself included:
 // the number's at most two (PAO 24M: vingt, quatre).
 constexpr int kOpenedReach = 3;
+
+// The words back from a quake's magnitude letter to its word (séisme de
+// M 5,1: de, séisme).
+constexpr int kQuakeReach = 3;
 
 // The span offered runs past a slash (the dictionary offers 4'30"/km up
 // to its blank before 4'30"): the minutes and seconds are read from the
@@ -683,6 +689,13 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     if (placed && after_number == &u.t_millions &&
         lang_common::text::word_earlier_in(r, u, left.get(), u.opened_words, kOpenedReach))
       return r.insert(u.months, left, right);
+    // M before a number after a quake's word is its magnitude (séisme de M
+    // 5,1: ème was said).
+    if (before != u.number.get(r) && after_number == &u.t_millions &&
+        lang_common::text::word_earlier_in(r, u, left.get(), u.quake_words, kQuakeReach)) {
+      const uint32_t first_digit = past_separator(r, u, right, u.blank);
+      if (first_digit != 0 && r.token_is(first_digit, u.digit)) return r.insert(u.magnitude, left, right);
+    }
     // TB with no number before it is a report card's or an ad's très bien
     // (Mention TB, état TB: té bé was said); after one the terabytes.
     uint32_t key_end = 0;

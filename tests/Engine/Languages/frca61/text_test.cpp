@@ -799,6 +799,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "trois heures aller retour siège vingt trois effe terminal deux effe et dix francs"},
       {"Monnaie du IIIe s. ap. J.-C. trouvée ici.",
        "monnaie du troisième siècle après jésus christ trouvée ici"},
+      // A quake's M before its number is its magnitude (ème was said);
+      // after a number the millions, elsewhere the letter.
+      {"Séisme de M 5,1, 20 M de dégâts, taille M 5.",
+       "séisme de magnitude cinq virgule un vingt millions de dégâts taille ème cinq"},
       // A car part's side (av and ar were read as words).
       {"Plaquettes AV, les 2 pneus AR, 2,3 bars AV.",
        "plaquettes avant les deux pneus arrière deux virgule trois bars avant"},
