@@ -292,12 +292,19 @@ int map_markers(const Working& w, std::size_t source_length, const int64_t* inde
 
 PV_TEXT_BLOB(pv_minus_words, "minus_words.txt")
 
-// The words of minus_words.txt as language and word, read once.
-const std::vector<std::pair<std::string, std::string>>& minus_rows() {
-  static const std::vector<std::pair<std::string, std::string>> rows = [] {
-    std::vector<std::pair<std::string, std::string>> out;
+// A row of minus_words.txt: the language, the word, and the word that must
+// follow the number, or nothing.
+struct MinusRow {
+  std::string language, word, before;
+};
+
+// The rows of minus_words.txt, read once.
+const std::vector<MinusRow>& minus_rows() {
+  static const std::vector<MinusRow> rows = [] {
+    std::vector<MinusRow> out;
     pv::text::each_blob_row(pv_minus_words_begin, pv_minus_words_end, [&out](const std::vector<std::string_view>& f) {
-      if (f.size() >= 2) out.emplace_back(std::string(f[0]), std::string(f[1]));
+      if (f.size() >= 2)
+        out.push_back({std::string(f[0]), std::string(f[1]), f.size() >= 3 ? std::string(f[2]) : std::string()});
     });
     return out;
   }();
@@ -321,14 +328,15 @@ std::string lower_latin(std::string_view word) {
 
 // A listed word that ends with a hyphen takes the dash only written right
 // against it (D- 410 m): spaced from it (Groupe D - 3 points) the dash
-// stays a pause.
-bool minus_word(const Groups& g, int32_t dialect, std::string_view word, bool against) {
+// stays a pause. A row that names the word after the number holds only
+// before it (gratuit - 6 ans; gratuit - 3 places is the pause).
+bool minus_word(const Groups& g, int32_t dialect, std::string_view word, bool against, std::string_view after) {
   if (g.greek) return pv::text::greek::minus_after(word);
   const std::string_view language = g.german ? "de" : pv::text::locale_language(pv::text::locale_index(dialect));
   if (language.empty()) return false;
   const std::string lower = lower_latin(word);
-  for (const auto& [code, listed] : minus_rows()) {
-    if (code != language) continue;
+  for (const auto& [code, listed, before] : minus_rows()) {
+    if (code != language || (!before.empty() && before != after)) continue;
     if (listed == lower) return true;
     if (against && listed.size() == lower.size() + 1 && listed.back() == '-' && listed.starts_with(lower)) return true;
   }
@@ -600,7 +608,13 @@ bool keep_temperature_minus(std::string_view source, int32_t dialect, const Grou
     // this one sees the equals sign any more, its name read by then: the
     // minus is written against its number, as a temperature's.
     const bool right_side = !g.greek && equals_before(w, end);
-    if (!right_side && !minus_word(g, dialect, word, end == i)) {
+    // The word after the number, as the working text holds it.
+    std::size_t after_start = digit;
+    while (after_start < w.length && (digit_in(w, after_start) || w.text[after_start] == ' ')) ++after_start;
+    std::size_t after_end = after_start;
+    while (after_end < w.length && std::isalpha(static_cast<unsigned char>(w.text[after_end]))) ++after_end;
+    const std::string_view after(w.text + after_start, after_end - after_start);
+    if (!right_side && !minus_word(g, dialect, word, end == i, after)) {
       // An equation's minus after a term (3x - 7 = 11): the hyphen goes
       // back with its blanks, which the shared dash step reads as the minus
       // when an equals sign follows (the German and Portuguese dash steps

@@ -599,6 +599,9 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Value, rim_r, "inp.name=R")                         \
   X(Text, pair_hour, "slash.pair_hour")                 \
   X(Text, aperture_f, "slash.aperture_letter")          \
+  X(Texts, frame_units, "slash.frame_per_second slash.frame_fps slash.frame_hertz") \
+  X(Text, shutter_second, "slash.shutter_second")     \
+  X(Text, of_second, "slash.of_second")                 \
   X(Value, rim_z, "inp.name=Z")                         \
   X(Value, zero, "inp.name=0")                          \
   X(Value, upper, "inp.letcase=upper")                  \
@@ -773,6 +776,28 @@ bool scale_without_ending(rvm::Rule& r, const FrenchSlashUses& u, const rvm::Ptr
   return true;
 }
 
+// A camera's shutter speed: one alone before the slash at tok, and after
+// it a number of two digits or more, a blank and the second's s (1/250 s:
+// un deux cent cinquantième de seconde). The slash goes unsaid, the
+// ending goes in after the digits and the s is the second it divides,
+// where barre oblique was said and the s read as seconds. True when it
+// did.
+bool shutter_speed(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r) ||
+      !word_before_in(r, u, tok.get(), u.scale_one))
+    return false;
+  const rvm::PtrVar p = r.ptr_local(next.get()), q = r.ptr_local(), e = r.ptr_local();
+  if (over_run(r, u, p, u.digit) < 2) return false;
+  q.set(r, p.get());
+  if (over_run(r, u, q, u.blank) != 1) return false;
+  e.set(r, q.get());
+  if (!r.consume(u.shutter_second, e) || !r.call(u.end_of_word, e)) return false;
+  r.insert(u.of_second, q, e);
+  r.insert_after(u.ordinal_ending, p);
+  r.insert(u.after, tok, next);
+  return true;
+}
+
 // A measure shared out over what is counted after the slash at tok: the
 // measure's unit as it was read after its number just before it, and a
 // small word after it up to end (23 kg/bagage: kilogrammes par bagage,
@@ -807,6 +832,23 @@ bool aperture(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, co
   if (!numbers::spells_before(r, u.inp, tok.get(), u.aperture_f, &name)) return false;
   const uint32_t before = r.token_before(name, u.inp);
   return before == 0 || r.token_is(before, u.blank);
+}
+
+// A video's definition and its frame rate: a definition's letter or
+// digits against the slash at tok (4K/60 i/s, 1080p/50 fps), and after it
+// digits, at most one blank and the rate's unit ending the word. The slash
+// is read as à (barre oblique was said).
+bool definition_at_rate(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r)) return false;
+  const uint32_t before = r.token_before(tok.get(), u.inp);
+  if (before == 0 || (!r.token_is(before, u.letter) && !r.token_is(before, u.digit))) return false;
+  const rvm::PtrVar p = r.ptr_local(next.get()), q = r.ptr_local();
+  if (over_run(r, u, p, u.digit) == 0 || over_run(r, u, p, u.blank) > 1) return false;
+  for (const rvm::use::Text& unit : u.frame_units) {
+    q.set(r, p.get());
+    if (r.consume(unit, q) && r.call(u.end_of_word, q)) return true;
+  }
+  return false;
 }
 
 // The digits of a tyre's size before the slash and after it.
@@ -904,11 +946,12 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
       next.set(r, ten_end.get());
       return true;
     }
-    if (!in_address && scale_without_ending(r, u, tok, next)) {
+    if (!in_address && (scale_without_ending(r, u, tok, next) || shutter_speed(r, u, tok, next))) {
       u.kind.set(r, u.ptk_slash.get(r));
       return true;
     }
-    const bool range = !in_address && range_before_currency(r, u, next);
+    const bool range =
+        !in_address && (range_before_currency(r, u, next) || definition_at_rate(r, u, tok, next));
     if (range || (!in_address && price_per_amount(r, u, tok, next))) {
       r.insert(range ? u.range : u.per_amount, tok, next);
       u.kind.set(r, u.ptk_slash.get(r));
@@ -1168,9 +1211,10 @@ RVM_SHARED_AS(parenthesis, parenthesis<FrenchParenthesisUses>);
 RVM_SHARED_AS(shortdash, shortdash<FrenchShortdashUses>);
 // The mark's test reads its totals and the words before the number with
 // cells of its own, and so do the tests of a pair after its word, of two
-// counts of hours, of an aperture and of a model's scale.
+// counts of hours, of an aperture, of a model's scale and of a shutter's
+// speed.
 RVM_SHARED_DECL(slash);
-constexpr ::rvm::SharedRule slash_rule = ::rvm::shared_rule<slash<FrenchSlashUses>, 30>("slash");
+constexpr ::rvm::SharedRule slash_rule = ::rvm::shared_rule<slash<FrenchSlashUses>, 40>("slash");
 }  // namespace french_form
 namespace italian_form {
 RVM_SHARED_AS(slash, slash<ItalianSlashUses>);

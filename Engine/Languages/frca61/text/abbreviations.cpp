@@ -282,6 +282,7 @@ bool fren_abbr(rvm::Rule& r, const FrcaAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = title;
   if (expansion != nullptr && context::before_journal_word(r, u, action, end.get()))
     period = context::Period::inside;
+  if (expansion != nullptr && context::before_bracketed_lone_capital(r, u, end.get())) period = context::Period::inside;
   // Before a building's letter the building's period ends no sentence.
   if (action == u.a_bat && context::before_lone_capital(r, u, end.get())) period = context::Period::inside;
   // Before its code a reference's period ends no sentence (réf. FR123).

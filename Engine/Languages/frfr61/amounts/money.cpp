@@ -263,8 +263,9 @@ bool mark_after(rvm::Rule& r, const MoneyUses& u, const InputChars& in, const Pt
   return false;
 }
 
-// The lone F against a whole number after a seat's word is the seat's
-// letter (siège 23F, place 14F: francs were read).
+// The lone F against a whole number after a seat's or a terminal's word
+// is the seat's or the terminal's letter (siège 23F, place 14F, terminal
+// 2F: francs were read).
 bool seat_letter(rvm::Rule& r, const MoneyUses& u, const InputChars& in, uint32_t start, const Amount& a) {
   uint32_t y = a.mark_start;
   return a.mark_start == a.integer_end && a.sub_start == 0 && in.take(y, u.mark_franc) && y == a.mark_end &&

@@ -52,8 +52,11 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // period ends the sentence ("l'art. Il").
 #define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam) R(X, art)
 // A ruling's court and its chamber in a reference (Cass. civ. 1re, Cass.
-// crim.), titles in both dictionaries: each period ended the sentence.
-#define FREN_ABBR_COURT(R, X) R(X, cass) R(X, civ) R(X, crim) FREN_ABBR_CAMPUS(R, X) FREN_ABBR_PARISH(R, X)
+// crim., Cass. soc.), and an administrative court's claim before its
+// number (req. n° 428712), titles in both dictionaries: each period ended
+// the sentence.
+#define FREN_ABBR_COURT(R, X) \
+  R(X, cass) R(X, civ) R(X, crim) R(X, soc_chamber) R(X, req) FREN_ABBR_CAMPUS(R, X) FREN_ABBR_PARISH(R, X)
 // A conference programme's university and lecture hall before their
 // names (Univ. de Lille, amphi. Gay-Lussac), titles too: each period
 // ended the sentence and the letters were read.
@@ -150,6 +153,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, franc, "abbr.fr.after_number.one")                                 \
   X(Text, citation_comma, "abbr.citation_comma")                             \
   X(Text, citation_year, "abbr.citation_year")                               \
+  X(Text, opening_bracket, "abbr.opening_bracket")                           \
   X(Text, copy, "abbr.ex.after_number.one")                                  \
   X(Text, tonne, "abbr.tome.after_number.one")                               \
   X(Text, speeds, "abbr.circa.after_number")                                 \
@@ -765,6 +769,15 @@ bool before_journal_word(rvm::Rule& r, const U& u, int32_t action, uint32_t end)
 template <class U>
 bool before_lone_capital(const rvm::Rule& r, const U& u, uint32_t end) {
   return lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter_value, past_period_and_blank(r, u, end));
+}
+
+// A bracket and a lone capital after the period and blank (158 cm max. (L
+// + l + H)): a formula's letter, which opens no sentence there; a word's
+// capital after the bracket still may (max. (Au nord…)).
+template <class U>
+bool before_bracketed_lone_capital(const rvm::Rule& r, const U& u, uint32_t end) {
+  return lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter_value,
+                                            after_literal(r, u, past_period_and_blank(r, u, end), u.opening_bracket));
 }
 
 // "c." after a number and before the à of what it holds is the spoon of

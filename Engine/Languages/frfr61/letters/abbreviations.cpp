@@ -243,6 +243,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   if (const Text* title = abbr_context::journal_title_capital(r, u, action, start.get()); title != nullptr)
     expansion = title;
   if (expansion != nullptr && abbr_context::before_journal_word(r, u, action, end.get())) flag = true;
+  if (expansion != nullptr && abbr_context::before_bracketed_lone_capital(r, u, end.get())) flag = true;
   expansion = abbr_context::counted(r, u, expansion);
   if (expansion == nullptr || !r.insert(*expansion, start, end)) return false;
   abbr_context::mark_period(r, u, flag   ? abbr_context::Period::inside

@@ -754,6 +754,10 @@ bool convert_fren_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Pt
   X(Short, count, "digit_count")                         \
   X(Text, seconds_letter, "numbers.seconds_letter")      \
   X(Text, horsepower, "numbers.horsepower")              \
+  X(Texts, span_hours, "tokens.heures tokens.heures.one") \
+  X(Text, one, "numbers.one")                            \
+  X(Text, and_word, "numbers.and_word")                  \
+  X(Value, digit, "inp.character_type=digit")            \
   X(Stream, word, "word")                                \
   X(Text, stop, "abbr.context_stop")                     \
   X(Set, car_words, "abbr.ch.car_words")                 \
@@ -765,6 +769,32 @@ bool convert_fren_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Pt
   X(Set, gear_words, "abbr.circa.gear_words")            \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(GenderUses, GENDER_USES);
+
+// The number that ends at `at`, its words written by now (un, vingt et
+// un), follows a span's hours, already written as their word (2h 1m:
+// deux heures un, then the m).
+bool after_hours_word(const rvm::Rule& r, const GenderUses& u, uint32_t at) {
+  const auto blank_before = [&](uint32_t p) {
+    const uint32_t c = char_before(r, u.inp, p);
+    return c != 0 && r.token_name(c, u.inp) == u.separator.data()[0] ? before(c) : 0;
+  };
+  const auto hours_before = [&](uint32_t p) {
+    for (const rvm::use::Text& hours : u.span_hours.member)
+      if (p != 0 && spells_before(r, u.inp, p, hours)) return true;
+    return false;
+  };
+  uint32_t from = 0;
+  if (!spells_before(r, u.inp, at, u.one, &from) || (at = blank_before(from)) == 0) return false;
+  if (hours_before(at)) return true;
+  // The tens and their et before the one.
+  if (!spells_before(r, u.inp, at, u.and_word, &from) || (at = blank_before(from)) == 0) return false;
+  for (int n = 0; n < 16; ++n) {
+    const uint32_t c = char_before(r, u.inp, at);
+    if (c == 0 || !r.token_is(c, u.letter)) break;
+    at = before(c);
+  }
+  return hours_before(blank_before(at));
+}
 
 // A number is feminine in a clock time's hours and before a noun of the
 // feminine set, also in the plural (une heure, vingt et une pages), and
@@ -810,8 +840,13 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
       return u.gender.set(r, u.feminine.get(r));
     }
     if (k == 0 && abbr_context::spelled_at(r, u, w1, u.seconds_letter)) return u.gender.set(r, u.feminine.get(r));
-    // A knitting pattern's stitches (1 m. end.: une maille).
+    // The m after a span's hours is its minutes (2h 1m: une minute), as
+    // the token reader reads it once the number is said.
     uint32_t letter_end = 0;
+    if (k == 0 && spells(r, u.inp, w1, u.stitch_letter, &letter_end) && letter_end == ends[k] &&
+        after_hours_word(r, u, at.get()))
+      return u.gender.set(r, u.feminine.get(r));
+    // A knitting pattern's stitches (1 m. end.: une maille).
     if (k == 0 && spells(r, u.inp, w1, u.stitch_letter, &letter_end) && letter_end == ends[k] &&
         abbr_context::stitches_before_side(r, u, w1, ends[k]))
       return u.gender.set(r, u.feminine.get(r));

@@ -5,6 +5,7 @@
 // cinqu-ième), so that the word rules see the ordinal spelled out.
 #include <cstdint>
 
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/frfr61/numbers/numbers.h"
 
@@ -43,8 +44,24 @@ int typed_ending(const rvm::Rule& r, int32_t inp, const rvm::use::Texts& typed, 
   X(Texts, typed, kTyped)                          \
   X(Texts, written, kWritten)                      \
   X(Text, plural_mark, "ordinals.plural_mark")     \
+  X(Value, upper, "inp.letcase=upper")             \
+  X(Stream, word, "word")                          \
+  X(Set, label_words, "ordinals.label_words")      \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(OrdinalTestUses, ORDINAL_TEST_USES);
+
+// The place of the lone e in the typed endings.
+constexpr int kLoneEnding = 6;
+
+// A lone capital E after the digits of an airport's terminal or a hall
+// (le terminal 2E, hall 2E) is the name's letter, no ordinal's ending
+// (deuxième was read); anywhere else it stays the ending (LE 2E ÉTAGE,
+// PARIS 12E).
+bool lone_capital_ending(rvm::Rule& r, const OrdinalTestUses& u, int k, uint32_t pos) {
+  const uint32_t c = char_after(r, u.inp, pos);
+  return k == kLoneEnding && c != 0 && r.token_is(c, u.upper) &&
+         lang_common::text::word_before_in(r, u, pos, u.label_words);
+}
 
 // An ordinal ending, with its plural mark or without, that ends the word
 // at pos: written out in its place (the mark kept after it), after the
@@ -52,7 +69,7 @@ RVM_USES(OrdinalTestUses, ORDINAL_TEST_USES);
 bool test_for_fren_ordinal(rvm::Rule& r, const OrdinalTestUses& u, PtrVar pos, PtrVar out) {
   uint32_t after = 0, marked = 0;
   const int k = typed_ending(r, u.inp, u.typed, pos.get(), &after);
-  if (k < 0) return false;
+  if (k < 0 || lone_capital_ending(r, u, k, pos.get())) return false;
   if (!spells_any_case(r, u.inp, after, u.plural_mark, &marked)) marked = after;
   const PtrVar from = r.ptr_local(pos.get()), to = r.ptr_local(after), word_end = r.ptr_local(marked);
   if (!r.call(u.end_of_word, word_end)) return false;

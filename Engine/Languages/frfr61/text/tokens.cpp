@@ -28,11 +28,12 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // reading is the literal tokens.<action>.
 #define FREN_TOKENS_PLAIN(R, X)                                                                         \
   R(X, veuve) R(X, compagnie) R(X, limitee) R(X, quebec) R(X, numero) R(X, c_plus_plus) R(X, c_sharp) \
+  R(X, rpima) R(X, mise_a_jour) R(X, aller_retour)                                                      \
   R(X, s_il_vous_plait) R(X, in_quarto) R(X, in_octavo)                                                \
   R(X, quelqu_un) R(X, quelque_chose) R(X, plus_ou_moins) R(X, vingt_quatre_sur_vingt_quatre)           \
   R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) \
   R(X, millimetres) R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres)          \
-  R(X, kilometres_carres) R(X, centimetres_carres) R(X, metres_cubes) R(X, secondes_carrees)            \
+  R(X, kilometres_carres) R(X, centimetres_carres) R(X, millimetres_carres) R(X, metres_cubes) R(X, secondes_carrees) \
   R(X, folio) R(X, verso) R(X, recto)                                                                   \
   R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, rendez_vous) R(X, quatre_quatre) \
   R(X, salle_de_bains) R(X, salut) R(X, bonjour) R(X, desole) R(X, s_il_te_plait) R(X, tres_bon_etat) \
@@ -75,7 +76,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // (4,8 L/100 km: the slash was named), a camera's megapixels (24 Mpx),
 // and a laboratory's; a solar panel's peak watts (400 Wc, 6 kWc) and a
 // farm's tonnes, quintals and hectolitres (7,5 t/ha, 75 q/ha, 45 hl/ha),
-// which were spelled.
+// which were spelled; a water's hardness in French and German degrees (15
+// °f, 8 °dGH), spelled too.
 #define FREN_TOKENS_SHEET_UNITS(R, X)                                                                         \
   R(X, watts_crete) R(X, kilowatts_crete) R(X, megawatts_crete) R(X, tonnes) R(X, quintaux) R(X, hectolitres) \
   R(X, octets) R(X, kilooctets) R(X, megaoctets) R(X, gigaoctets) R(X, teraoctets) R(X, hertz)              \
@@ -85,8 +87,10 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, volts) R(X, volts_alternatifs) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals)            \
   R(X, centimetres_cubes) R(X, hectares) R(X, chevaux) R(X, newtons_metres) R(X, tours_minute)             \
   R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent) R(X, beaufort) R(X, noeuds)                 \
+      R(X, milles_nautiques)                                                                                  \
       R(X, pieds_ft) R(X, kilocalories) R(X, kilojoules) R(X, joules_secondes) R(X, decilitres) R(X, megapixels) \
-      R(X, comprimes) R(X, gouttes) R(X, images_seconde)                                                      \
+      R(X, comprimes) R(X, gouttes) R(X, images_seconde) R(X, degres_francais) R(X, degres_allemands)         \
+      R(X, megabits_seconde) R(X, gigabits_seconde)                                                           \
       FREN_TOKENS_LAB_UNITS(R, X)
 // A laboratory's results (45 ng/mL, 78 µmol/L, 3 µl, 5,2 mmol/L, 2,1 mUI/L,
 // 1000 UI, 0,5 mol/L, a blood count's 250 G/L), which were spelled or
@@ -140,6 +144,12 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // (tous les 1/4 d'heure): the round's word, in the plural after a plural
 // determiner (un barre oblique huit was said).
 #define FREN_TOKENS_ROUND(R, X) R(X, seiziemes_finale) R(X, huitiemes_finale) R(X, quarts_finale) R(X, demi_finale)
+// A wine's or a beer's strength after its percent (12 % vol: the word vol
+// was read, the flight or the theft); anywhere else the word.
+#define FREN_TOKENS_AFTER_PERCENT(R, X) R(X, volume_alcool)
+// A swimming race's stroke after its distance (le 100 m NL: ène elle was
+// said); anywhere else the letters.
+#define FREN_TOKENS_AFTER_DISTANCE(R, X) R(X, nage_libre)
 // A flight level's letters before its number (FL 350: niveau de vol
 // trois cent cinquante, where effe elle was said), and a hike's climb
 // (D+ 410 m: dé plus was said); elsewhere the letters.
@@ -159,7 +169,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 #define FREN_TOKENS_COUNTED(R, X)                                                                              \
   R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) R(X, millimetres)              \
   R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres) R(X, kilometres_carres)         \
-  R(X, centimetres_carres) R(X, metres_cubes) R(X, secondes_carrees) R(X, degres_celsius)                  \
+  R(X, centimetres_carres) R(X, millimetres_carres) R(X, metres_cubes) R(X, secondes_carrees)            \
+  R(X, degres_celsius)                                                                                       \
   R(X, degres_fahrenheit) R(X, millions) R(X, milliards)                                                     \
   R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) R(X, milliards_dollars) R(X, metres)     \
   R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, pieds) R(X, pouces) R(X, pieds_cubes)          \
@@ -240,15 +251,27 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, descent_after_word, "tokens.denivele_negatif.after_word") \
   X(Set, unit_once_after, "tokens.unit_once_after")      \
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
+  X(Text, by, "tokens.par")                              \
+  X(Set, letter_names, "tokens.letter_names")            \
   FREN_TOKENS_ROUND(FREN_TOKEN_ROW, X)                   \
   FREN_TOKENS_BEFORE_NUMBER(FREN_TOKEN_ROW, X)           \
+  FREN_TOKENS_AFTER_PERCENT(FREN_TOKEN_ROW, X)           \
+  FREN_TOKENS_AFTER_DISTANCE(FREN_TOKEN_ROW, X)          \
+  X(Set, race_distances, "tokens.race_distances")        \
+  X(Set, percent_first, "tokens.percent_first")          \
+  X(Set, percent_second, "tokens.percent_second")        \
   X(Set, molar_words, "tokens.molar_words")              \
   X(Text, molaire, "tokens.molaire")                     \
+  X(Set, quake_words, "tokens.quake_words")              \
+  X(Text, magnitude, "tokens.magnitude")                 \
   X(Set, opened_words, "tokens.opened_words")            \
   X(Set, rank_words, "tokens.rank_words")                \
   X(Text, months, "tokens.mois")                         \
   X(Set, coin_words, "tokens.coin_words")                \
   X(Text, very_fine, "tokens.tres_beau")                 \
+  X(Texts, record_speeds, "tokens.record_speed.33 tokens.record_speed.45 tokens.record_speed.78") \
+  X(Set, record_words, "tokens.record_words")            \
+  X(Text, record_turns, "tokens.tours")                  \
   FREN_TOKENS_ROUND(FREN_TOKEN_ROUND_ONE_ROW, X)         \
   X(Texts, round_after, "tokens.round_after.de tokens.round_after.plain tokens.round_after.hour") \
   X(Set, plural_determiners, "tokens.plural_determiners") \
@@ -325,6 +348,30 @@ bool times_after_number(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, Ptr
   if (!r.token_named(next, u.blank)) return false;
   const uint32_t word = r.next_token(rvm::tok_right(next), u.inp);
   return word != 0 && (r.token_is(word, u.digit) || r.token_is(word, u.letter));
+}
+
+// The character at c is a lone letter, set apart from what stands before
+// it and after it (the p of l x p): no letter or digit against it on
+// either side.
+bool lone_letter(const rvm::Rule& r, const FrenTokDictUses& u, uint32_t c) {
+  if (c == 0 || !r.token_is(c, u.letter)) return false;
+  const uint32_t before = r.token_before(rvm::tok_left(c), u.inp), after = r.next_token(rvm::tok_right(c), u.inp);
+  return (before == 0 || (!r.token_is(before, u.letter) && !r.token_is(before, u.digit))) &&
+         (after == 0 || (!r.token_is(after, u.letter) && !r.token_is(after, u.digit)));
+}
+
+// The x set apart between two lone letters is a size's par (l x p x h:
+// largeur par profondeur par hauteur), between a lone letter and a number
+// a product's fois (F x 4); ixe was said. The letter before is read by now:
+// its name is the word built before.
+rvm::use::Text const* times_after_letter(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
+  const uint32_t gap_before = r.token_before(left.get(), u.inp), gap_after = r.next_token(right.get(), u.inp);
+  if (gap_before == 0 || gap_after == 0 || !r.token_named(gap_before, u.blank) || !r.token_named(gap_after, u.blank) ||
+      !lang_common::text::word_before_in(r, u, left.get(), u.letter_names))
+    return nullptr;
+  const uint32_t second = r.next_token(rvm::tok_right(gap_after), u.inp);
+  if (second != 0 && r.token_is(second, u.digit)) return &u.t_fois;
+  return lone_letter(r, u, second) ? &u.by : nullptr;
 }
 
 // The capital A after a number is the ampere only where the shared test
@@ -416,6 +463,10 @@ constexpr int kGradeReach = lang_common::text::kMolarReach;
 // the number's at most two (PAO 24M: vingt, quatre).
 constexpr int kOpenedReach = 3;
 
+// The words back from a quake's magnitude letter to its word (séisme de
+// M 5,1: de, séisme).
+constexpr int kQuakeReach = 3;
+
 // The span offered runs past a slash (the dictionary offers 4'30"/km up
 // to its blank before 4'30"): the minutes and seconds are read from the
 // span that ends at their marks, since the re-read of a reading runs to
@@ -469,6 +520,21 @@ constexpr int kPowerReach = 6;
 // and one between (un écran de 4 K).
 constexpr int kResolutionReach = 3;
 
+// A record's t after its speed (un 45 t, vinyle 33 t) counts its turns a
+// minute, where tonnes were read: the speed's words, already written for
+// its digits, stand after a record's word or the article un (du sable, 45
+// t: still the weight).
+bool record_speed(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left) {
+  const uint32_t gap = r.token_before(left.get(), u.inp);
+  if (gap == 0 || !r.token_named(gap, u.blank)) return false;
+  for (const rvm::use::Text& speed : u.record_speeds.member) {
+    uint32_t from = 0;
+    if (lang_common::text::numbers::spells_before(r, u.inp, rvm::tok_left(gap), speed, &from))
+      return lang_common::text::word_before_in(r, u, from, u.record_words);
+  }
+  return false;
+}
+
 // A physicist's unit written as its one capital counts the number before
 // it, set apart from it by a blank (273,15 K, 12 N): against its number
 // the letter is a label's or a screen's (12A, 4K). A lone C may be any
@@ -513,6 +579,15 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
       return r.insert(*reading, left, right);
     return action == u.a_nord && letter_unit(r, u, left, right, u.t_newtons);
   }
+  FREN_TOKENS_AFTER_DISTANCE(FREN_TOKEN_CASE, X)
+  if (reading != nullptr)
+    return lang_common::text::word_before_in(r, u, left.get(), u.race_distances) && r.insert(*reading, left, right);
+  // With its period it is the abbreviation dictionary's (13 % vol. et),
+  // whose period ends no sentence.
+  FREN_TOKENS_AFTER_PERCENT(FREN_TOKEN_CASE, X)
+  if (reading != nullptr)
+    return lang_common::text::words_before_in(r, u, left.get(), u.percent_first, u.percent_second) &&
+           !abbreviation_reads(r, u, left, right) && r.insert(*reading, left, right);
   FREN_TOKENS_CURRENT(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
     return lang_common::text::word_before_in(r, u, left.get(), u.volt_words) && r.insert(*reading, left, right);
@@ -524,7 +599,11 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   if (reading != nullptr)
     return (lang_common::text::word_before_in(r, u, left.get(), u.car_part_words) || second_car_side(r, u, left)) &&
            r.insert(*reading, left, right);
-  if (action == u.a_fois) return times_after_number(r, u, left, right) && r.insert(u.t_fois, left, right);
+  if (action == u.a_fois) {
+    if (times_after_number(r, u, left, right)) return r.insert(u.t_fois, left, right);
+    const rvm::use::Text* const between_letters = times_after_letter(r, u, left, right);
+    return between_letters != nullptr && r.insert(*between_letters, left, right);
+  }
   FREN_TOKENS_BEFORE_NUMBER(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
     const uint32_t first_digit = past_separator(r, u, right, u.blank);
@@ -589,8 +668,11 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
         u.dialect.get(r) != u.canada.get(r))
       return false;
     // A tyre's speed letter after its rim and load index is no unit (205/55
-    // R16 91V: volts were said), nor a motor oil's W (5W-30).
+    // R16 91V: volts were said), nor a motor oil's W (5W-30). The speed is
+    // one letter: a memory's R before its size is no rim (DDR5 32 Go: the
+    // word go was read).
     const bool tyre = unit && before == u.number.get(r) &&
+                      lang_common::text::numbers::chars_between(r, u.inp, left.get(), right.get(), 2) == 1 &&
                       (lang_common::text::after_tyre_rim(r, u, left, u.previous_word) ||
                        (after_number == &u.t_watts && lang_common::text::oil_grade_at(r, u, left.get(), right.get())));
     // A rank's word may stand between the count and its unit (les 40
@@ -604,6 +686,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     if (placed && after_number == &u.t_teraoctets &&
         lang_common::text::word_earlier_in(r, u, left.get(), u.coin_words, kGradeReach))
       return r.insert(u.very_fine, left, right);
+    if (placed && after_number == &u.t_tonnes && record_speed(r, u, left)) return r.insert(u.record_turns, left, right);
     // M after its number in a chemist's sentence (une solution de HCl 0,1
     // M) or before a formula (0,1 M HCl) is the molar concentration,
     // molaire, where million was read.
@@ -615,6 +698,13 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     if (placed && after_number == &u.t_millions &&
         lang_common::text::word_earlier_in(r, u, left.get(), u.opened_words, kOpenedReach))
       return r.insert(u.months, left, right);
+    // M before a number after a quake's word is its magnitude (séisme de M
+    // 5,1: ème was said).
+    if (before != u.number.get(r) && after_number == &u.t_millions &&
+        lang_common::text::word_earlier_in(r, u, left.get(), u.quake_words, kQuakeReach)) {
+      const uint32_t first_digit = past_separator(r, u, right, u.blank);
+      if (first_digit != 0 && r.token_is(first_digit, u.digit)) return r.insert(u.magnitude, left, right);
+    }
     // TB with no number before it is a report card's or an ad's très bien
     // (Mention TB, état TB: té bé was said); after one the terabytes.
     uint32_t key_end = 0;

@@ -624,6 +624,9 @@ TEST_F(CanadianText, AOneLetterUnitOrADegreeIsNamedAfterAnAmount) {
       {"Il a bu 0,3 l de lait.", "il a bu zéro virgule trois litre de lait"},
       {"Il faut 5 g de sel.", "il faut cinq grammes de sel"},
       {"Il fait -5 °C ce soir.", "il fait moins cinq degrés celsius ce soir"},
+      // A water's hardness in French and German degrees (the letters were
+      // spelled).
+      {"Eau à 15 °f, 1 °fH et 8 °dGH.", "eau à quinze degrés français un degré français et huit degrés allemands"},
       {"Il fait 98°F ce soir.", "il fait quatre vingt dix huit degrés fahrenheit ce soir"},
       {"Position 47°12' N.", "position quarante sept degrés douze minutes nord"},
       {"Le m est muet.", "le ème est muet"},
@@ -697,6 +700,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Max. 3 °C, min. -12 °C.", "maximum trois degrés celsius minimum moins douze degrés celsius"},
       {"Min. -12 °C la nuit.", "minimum moins douze degrés celsius la nuit"},
       {"J'ai vu Max. Il part.", "j' ai vu max"},
+      // Before a bracket and a formula's lone capital the period ends no
+      // sentence (it was cut there); before a word's capital it does.
+      {"Bagage de 158 cm max. (L + l + H) admis.",
+       "bagage de cent cinquante huit centimètres maximum elle plus elle plus ache admis"},
+      {"Il fait 20 °C max. (Au nord il pleut.)", "il fait vingt degrés celsius maximum"},
       // A job ad's experience before its years (its period ended the
       // sentence), and a chat's appointment (spelled).
       {"Poste à Lyon, exp. 5 ans min.", "poste à lyon expérience cinq ans minimum"},
@@ -776,6 +784,25 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // number and after a percentage the volume.
       {"En 3 vol., le vol. 2, 1 vol. et 13 % vol.",
        "en trois volumes le volume deux un volume et treize pour cent volume"},
+      // Without its period after the percentage too (the word vol was
+      // read); elsewhere the word.
+      {"Vin à 12 % vol, à 13 % vol. et le vol AF 12.",
+       "vin à douze pour cent volume à treize pour cent volume et le vol a effe douze"},
+      // A swimming race's free style after its distance (spelled); alone
+      // the letters.
+      {"Le 100 m NL et les NL.", "le cent mètres nage libre et les ène elle"},
+      // A regatta's knots in a range and its nautical miles, a phone's
+      // megapixels, a trip's return and a seat's or a terminal's F (the
+      // letters were spelled, the hyphen named, francs read).
+      {"Vent 15-20 nds, 350 NM, 1 NM, 50 MP, 3 h A/R, siège 23F, terminal 2F et 10F.",
+       "vent quinze à vingt nœuds trois cent cinquante milles nautiques un mille nautique cinquante mégapixels "
+       "trois heures aller retour siège vingt trois effe terminal deux effe et dix francs"},
+      {"Monnaie du IIIe s. ap. J.-C. trouvée ici.",
+       "monnaie du troisième siècle après jésus christ trouvée ici"},
+      // A quake's M before its number is its magnitude (ème was said);
+      // after a number the millions, elsewhere the letter.
+      {"Séisme de M 5,1, 20 M de dégâts, taille M 5.",
+       "séisme de magnitude cinq virgule un vingt millions de dégâts taille ème cinq"},
       // A car part's side (av and ar were read as words).
       {"Plaquettes AV, les 2 pneus AR, 2,3 bars AV.",
        "plaquettes avant les deux pneus arrière deux virgule trois bars avant"},
@@ -891,6 +918,14 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"La SAQ ouvre à 10 h.", "la esse a qu ouvre à dix heures"},
       {"Le 152e RI, la 4e DI, ZI des Plaines.",
        "le cent cinquante deuxième erre i la quatrième dé i zède i des plaines"},
+      // A regiment's RPIMa and RIC spelled, a software's MAJ its update
+      // (read as words).
+      {"Le 3e RPIMa, le RIC, la MAJ et la MàJ.",
+       "le troisième erre pé i ème a le erre i cé la mise à jour et la mise à jour"},
+      // A record's t after its speed is its turns; a load's stays tonnes.
+      {"Un 45 t, un vinyle 33 t, un disque 78 t et du sable, 45 t.",
+       "un quarante cinq tours un vinyle trente trois tours un disque soixante dix huit tours et du sable quarante "
+       "cinq tonnes"},
       // The alternating current's tilde against the volts, after a number only.
       {"Alimentation 230 V~ 50 Hz, 1 V~.",
        "alimentation deux cent trente volts alternatifs cinquante hertz un volt alternatif"},
@@ -918,6 +953,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // written small.
       {"LE 1ER MAI, LA 1RE FOIS, LES 2EMES ET PARIS 12E.",
        "le premier mai la première fois les deuxièmes et paris douzième"},
+      // A lone capital E after a terminal's or a Wi-Fi's number is its
+      // name's letter (deuxième was read); elsewhere it stays the ending.
+      {"2E étage, terminal 2E, Wi-Fi 6E et le 3E.", "deuxième étage terminal deux e wi fi six e et le troisième"},
       // The second written with its ending (deux ène dé was read).
       {"Le 2nd tour, la 2nde, les 2ndes.", "le second tour la seconde les secondes"},
       // The second's shorter ending (deux de was said) and a scooter's
@@ -949,6 +987,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Cass. civ. 1re, 3 mai 2020 et Cass. crim.",
        "cour de cassation chambre civile première trois mai deux mille vingt et cour de cassation chambre "
        "criminelle"},
+      {"Cass. soc., 12 mars 2019, req. n° 428712.",
+       "cour de cassation chambre sociale douze mars deux mille dix neuf requête numéro quatre deux huit sept un deux"},
       {"Concerto K. 467 en do.", "concerto keuchel quatre cent soixante sept en do"},
       // A questionnaire's question before its number (the letter was
       // read); before a name the initial.
@@ -1056,6 +1096,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A label's word right before the number keeps the letter after a
       // current's word too (ampères was read).
       {"Fusible 20 A, classe 3 A, bâtiment 12 A.", "fusible vingt ampères classe trois a bâtiment douze a"},
+      // An installation's cable section and its protection (ème ème au
+      // carré was said, the ampere's letter named).
+      {"Section 2,5 mm² ou 1,5 mm2, protection 16 A.",
+       "section deux virgule cinq millimètres carrés ou un virgule cinq millimètre carré protection seize ampères"},
       // A datasheet's package in capitals (read as a word); the word in
       // small letters stays one.
       {"Boîtier SOT-23, il est sot.", "boitier esse o té vingt trois il est sot"},
@@ -1104,6 +1148,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // name; a clothing size's pair after its word says nothing too.
       {"Pneus 205/55 R16, arrière 180/55 ZR17.",
        "pneus deux cent cinq cinquante cinq erre seize arrière cent quatre vingts cinquante cinq zède erre dix sept"},
+      // A tyre's one speed letter after its load index is no unit; a
+      // memory's R is no rim, its size's unit read (go was read), and a
+      // port's bit rate is named (the letters read as a word).
+      {"Pneu 205/55 R16 91V, RAM DDR5 32 Go, port à 10 Gbit/s et 1 Mbit/s.",
+       "pneu deux cent cinq cinquante cinq erre seize quatre vingt onze vé ram dé dé erre cinq trente deux "
+       "gigaoctets port à dix gigabits par seconde et un mégabit par seconde"},
       // An eye's acuity in tenths and an estimate's range before its sign.
       {"Acuité 8/10, estimation 800/1 200 $.", "acuité huit dixièmes estimation huit cents à mille deux cents dollars"},
       // A model's scale before its ordinal says nothing for the slash, nor
@@ -1114,6 +1164,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Kit au 1/350, échelle 1/43, du 15/11 au 1/12.",
        "kit au un trois cent cinquantième échelle un quarante troisième du quinze barre oblique onze au un barre "
        "oblique douze"},
+      // A shutter's speed is the second's fraction (barre oblique was said,
+      // the s read as seconds); a half keeps the slash.
+      {"Photo à f/2,8, 1/250 s, 1/30 s et 1/2 s.",
+       "photo à effe deux virgule huit un deux cent cinquantième de seconde un trentième de seconde et un barre "
+       "oblique deux secondes"},
       // A price reckoned by an amount after its sign's slash is pour; by a
       // unit alone par, and a bare number after it keeps the name.
       {"Vin 450 €/1 000 l, 8 $/2 personnes, 3 €/kg, 5 €/3.",
@@ -1181,6 +1236,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Paris, 2015, 320 p., et 6 p.", "paris deux mille quinze trois cent vingt pages et six pièces"},
       // Against its number the p is a video's lines, even at the end.
       {"Il tourne en 1080p.", "il tourne en mille quatre vingts pé"},
+      // A definition at its frame rate (barre oblique was said, fps
+      // spelled).
+      {"Vidéo 4K/60 i/s, 1080p/50 fps et 4K/60Hz.",
+       "vidéo quatre ka à soixante images par seconde mille quatre vingts pé à cinquante images par seconde et "
+       "quatre ka à soixante hertz"},
       // A prescription's tablets without their period and a game's frame
       // rate after their number (the letters were read); alone cp stays.
       {"Prendre 1 cp matin et 2 cp le soir, à 120 i/s, le cp.",
@@ -1196,6 +1256,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Soit 3 nuits x 89 $ et 2 billets x 45 $, le vecteur x 2.",
        "soit trois nuits fois quatre vingt neuf dollars et deux billets fois quarante cinq dollars le vecteur ixe "
        "deux"},
+      // Between a size's lone letters the x is par, between a lone letter
+      // and a number fois (ixe was said); after a word it stays the letter.
+      {"Format l x p x h (F x 4), le point x de plus.",
+       "format elle par pé par ache effe fois quatre le point ixe de plus"},
       // February's short form and a guide's capitalised days (each period
       // ended the sentence).
       {"Le 6 fév. 2027, Mar. 21 h 05 et Lun. 20 h.",

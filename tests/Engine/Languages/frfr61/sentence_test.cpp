@@ -542,6 +542,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // said metres), and at the end of the text.
       {"Il a couru 2h 15m. Puis il rentre.", "il a couru deux heures quinze minutes"},
       {"Il a couru 2h 15m", "il a couru deux heures quinze minutes"},
+      // Those minutes are feminine ending in one (un minute was said); a
+      // metre after other words keeps the masculine.
+      {"Il a couru 2h 1m, 2h 41m et 1 m.",
+       "il a couru deux heures une minute deux heures quarante et une minutes et un m" SENTENCE_TEST_E_GRAVE "tre"},
       {"Il tient 5000 mAh.", "il tient cinq mille milliamp" SENTENCE_TEST_E_GRAVE "res heures"},
       // The ampere as a lone capital set apart from its number after a
       // current's word, where the amount ends (the letter was named);
@@ -748,6 +752,7 @@ void marks_and_stars(Fixture& f) {
       {"Un jeu not\xe9 9/10.", "un jeu not\xe9 neuf sur dix"},
       // Out of a hundred after a mark's word; after another word the slash.
       {"Un score de 85/100.", "un score de quatre vingt cinq sur cent"},
+      {"Il a obtenu 92/100.", "il a obtenu quatre vingt douze sur cent"},
       {"Il a eu 78/100.", "il a eu soixante dix huit barre oblique cent"},
       {"Il a 14/20.", "il a quatorze barre oblique vingt"},
       {"Une note de 15/30.", "une note de quinze barre oblique trente"},
