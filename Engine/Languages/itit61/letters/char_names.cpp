@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/doubled_sign.h"
 #include "Engine/Languages/itit61/letters/letters.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -72,6 +73,8 @@ using rvm::use::Text;
   X(Rule, space, "insert_space")                             \
   X(Text, blank, "char_names.blank")                         \
   X(Text, n_diameter, "char.diameter")                       \
+  X(Text, n_sections, "char.sections")                       \
+  DOUBLED_SIGN_USES(X)                                       \
   ITAL_PLAIN_NAMES(ITAL_NAME_ROW, X) ITAL_SPELLED_NAMES(ITAL_NAME_ROW, X)
 RVM_USES(ItalCharNameUses, ITAL_CHAR_NAME_USES);
 
@@ -112,6 +115,12 @@ bool ital_char_name(rvm::Rule& r, const ItalCharNameUses& u, PtrVar start, PtrVa
   }
   ITAL_SPELLED_NAMES(ITAL_SPELLED_CASE, X)
 #undef ITAL_SPELLED_CASE
+  // The section sign doubled (§§ 7-9) is its plural, said once: the first
+  // says nothing, the second sezioni (sezione sezione was said).
+  if (action == u.a_section && u.spell_mode.get(r) == kSpellingNothing) {
+    if (lang_common::text::section_sign_beside(r, u, at, to, rvm::Dir::right)) return true;
+    if (lang_common::text::section_sign_beside(r, u, at, to, rvm::Dir::left)) name = &u.n_sections;
+  }
   // The slashed o before a number, a blank apart or none, is the
   // diameter's (Ø 27,2 mm, Ø27).
   if (action == u.a_o_slash) {
