@@ -1158,6 +1158,13 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "quarante degrés vingt cinq minutes"},
       {"But à la 90', allure 4'30\"/km.",
        "but à la minute quatre vingt dix allure quatre minutes trente secondes par kilomètre"},
+      // After an elided word's apostrophe (l'angle, l'équipe), no quote,
+      // the minutes and the seconds are read as they are elsewhere (the
+      // minutes went unsaid, the seconds were inches); a quotation's
+      // quotes still pair.
+      {"L'angle 12° 30' 15\", l'équipe à la 90', il dit 'oui' à la 5'.",
+       "l' angle douze degrés trente minutes quinze secondes l' équipe à la minute quatre vingt dix il dit oui à la "
+       "minute cinq"},
       {"Allure 4'30\"/km sur 10 km, 5'/km, puis 3'15\"/km et fin.",
        "allure quatre minutes trente secondes par kilomètre sur dix kilomètres cinq minutes par kilomètre puis "
        "trois minutes quinze secondes par kilomètre et fin"},
