@@ -1012,6 +1012,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // or none it stays the kelvin.
       {"Un écran 4 K, une vidéo de 8 K, une température de 50 K et 4 K.",
        "un écran quatre ka une vidéo de huit ka une température de cinquante kelvins et quatre kelvins"},
+      // The second of two resolutions joined by et or ou takes the first
+      // one's reading (it stood out of the screen's word's reach: kelvins).
+      {"Un moniteur 5 K et 8 K, une vidéo 4 K ou 8 K, un gaz à 20 K et 30 K.",
+       "un moniteur cinq ka et huit ka une vidéo quatre ka ou huit ka un gaz à vingt kelvins et trente kelvins"},
       // A range before those units and a tyre's bars (tiret was said).
       {"Gonfler à 4,5-6 bars, 70-80 q/ha.",
        "gonfler à quatre virgule cinq à six bars soixante dix à quatre vingts quintaux par hectare"},
