@@ -1886,6 +1886,16 @@ class Front {
     // named: one digit on each side, an engine's word after it.
     if (cp == '.' && between_numbers && engine_size(pos, end))
       return say(character_name(','), end);
+    // The section sign doubled (§§ 7-9) is its plural, said once: the first
+    // says nothing, the second the plural, where the singular was said
+    // twice. Right before a number the number sign is the number's word
+    // (#14: αριθμός δεκατέσσερα), where δίεση was said.
+    if (cp == 0xA7) {
+      int m = 0;
+      if (end < n_ && at(end, m) == 0xA7) return 1;
+      if (before(pos) == 0xA7) return say(reading_word("sections"), end);
+    }
+    if (cp == '#' && end < n_ && ascii_digit(byte(end))) return say(reading_word("number_sign"), end);
     if (between_numbers || named_sign(cp)) {
       if (const char* name = character_name(cp); name != nullptr) return say(name, end);
     }
