@@ -1368,6 +1368,14 @@ class Front {
     return std::string_view(t_ + start, end - start);
   }
 
+  // A Greek word right before pos, its number before it (5 ψάρια/).
+  bool counted_noun_before(std::size_t pos) const {
+    const std::string_view noun = previous_token(pos);
+    if (noun.empty() || ascii_digit(static_cast<unsigned char>(noun[0]))) return false;
+    const std::string_view number = previous_token(static_cast<std::size_t>(noun.data() - t_));
+    return !number.empty() && ascii_digit(static_cast<unsigned char>(number[0]));
+  }
+
   // An x between a number and a number is the sign × (5x10, 5 x 10, 3 σετ
   // x 12: επί), where the letter was said as English says it; the count's
   // word may stand between the first number and the x.
@@ -1876,9 +1884,11 @@ class Front {
     // (72/λεπτό, 120 χλμ./ώρα, 112 χλμ/ώρα), or after the times a dose is
     // taken (3 φορές/ημέρα), is said with ανά, as a price per month is,
     // where the slash was named.
+    // So is a rate of any count's noun after its number (5 ψάρια/ημέρα, 9
+    // λεπτά/λεπτό: ανά ημέρα), where the slash was named.
     if (cp == '/' &&
         (ascii_digit(before(pos)) || before(pos) == '.' || token_listed("per_after", previous_token(pos)) ||
-         token_listed("unit", previous_token(pos))) &&
+         token_listed("unit", previous_token(pos)) || counted_noun_before(pos)) &&
         token_listed("per_span", word_at(end)))
       return say(reading_word("per"), end);
     // An engine's size is written with the English point (1.3 λίτρων, 1.6

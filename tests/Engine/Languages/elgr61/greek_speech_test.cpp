@@ -300,6 +300,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // (the slash was named); another word after a slash keeps its name.
       {"Σφύξεις 72/λεπτό, 120 χλμ./ώρα, 3/λέξη.",
        "Σφύξεις εβδομήντα δύο ανά λεπτό, εκατόν είκοσι χιλιόμετρα ανά ώρα, τρία κάθετος λέξη."},
+      // ... and after a count's noun after its number (the slash was
+      // named); with no number the slash keeps its name.
+      {"Αλιεύονται 5 ψάρια/ημέρα, 9 λεπτά/λεπτό, μέρα/νύχτα.",
+       "Αλιεύονται πέντε ψάρια ανά ημέρα, εννέα λεπτά ανά λεπτό, μέρα κάθετος νύχτα."},
       // So is a month written with its zero (a statement's 12/03: the slash
       // and the zero were named); without it a slash between numbers stays.
       {"Κατάθεση 12/03, ανάληψη 5/11, αναλογία 12/3.",
