@@ -1377,6 +1377,14 @@ class Front {
     return std::string_view(t_ + start, end - start);
   }
 
+  // A Greek word right before pos, its number before it (5 ψάρια/).
+  bool counted_noun_before(std::size_t pos) const {
+    const std::string_view noun = previous_token(pos);
+    if (noun.empty() || ascii_digit(static_cast<unsigned char>(noun[0]))) return false;
+    const std::string_view number = previous_token(static_cast<std::size_t>(noun.data() - t_));
+    return !number.empty() && ascii_digit(static_cast<unsigned char>(number[0]));
+  }
+
   // An x between a number and a number is the sign × (5x10, 5 x 10, 3 σετ
   // x 12: επί), where the letter was said as English says it; the count's
   // word may stand between the first number and the x.
@@ -1907,9 +1915,11 @@ class Front {
     // (72/λεπτό, 120 χλμ./ώρα, 112 χλμ/ώρα), or after the times a dose is
     // taken (3 φορές/ημέρα, 3 δόσεις/24ωρο: the span a number's compound),
     // is said with ανά, as a price per month is, where the slash was named.
+    // So is a rate of any count's noun after its number (5 ψάρια/ημέρα, 9
+    // λεπτά/λεπτό: ανά ημέρα).
     if (cp == '/' &&
         (ascii_digit(before(pos)) || before(pos) == '.' || token_listed("per_after", previous_token(pos)) ||
-         token_listed("unit", previous_token(pos))) &&
+         token_listed("unit", previous_token(pos)) || counted_noun_before(pos)) &&
         (token_listed("per_span", word_at(end)) || joined_span(end)))
       return say(reading_word("per"), end);
     // An engine's size is written with the English point (1.3 λίτρων, 1.6
@@ -1917,6 +1927,16 @@ class Front {
     // named: one digit on each side, an engine's word after it.
     if (cp == '.' && between_numbers && engine_size(pos, end))
       return say(character_name(','), end);
+    // The section sign doubled (§§ 7-9) is its plural, said once: the first
+    // says nothing, the second the plural, where the singular was said
+    // twice. Right before a number the number sign is the number's word
+    // (#14: αριθμός δεκατέσσερα), where δίεση was said.
+    if (cp == 0xA7) {
+      int m = 0;
+      if (end < n_ && at(end, m) == 0xA7) return 1;
+      if (before(pos) == 0xA7) return say(reading_word("sections"), end);
+    }
+    if (cp == '#' && end < n_ && ascii_digit(byte(end))) return say(reading_word("number_sign"), end);
     if (between_numbers || named_sign(cp)) {
       if (const char* name = character_name(cp); name != nullptr) return say(name, end);
     }

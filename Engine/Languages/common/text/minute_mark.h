@@ -49,6 +49,43 @@ inline bool quotes_paired_before(const rvm::Rule& r, int32_t inp, const rvm::use
   return !open;
 }
 
+// The letters an elided word has at most before its apostrophe (l', qu').
+inline constexpr int kMaxElidedLetters = 2;
+
+// The apostrophe t is no quote: between two letters of a word
+// (aujourd'hui), or an elision's after a word of one or two letters, which
+// the input reader sets apart from the word after it by a blank (l'angle,
+// qu'à). The view names the input stream inp and the letter value.
+template <class U>
+bool apostrophe_in_word(const rvm::Rule& r, const U& u, uint32_t t) {
+  const uint32_t after = r.next_token(rvm::tok_right(t), u.inp);
+  int letters = 0;
+  uint32_t l = r.token_before(rvm::tok_left(t), u.inp);
+  for (; l != 0 && r.token_is(l, u.letter) && letters <= kMaxElidedLetters; l = r.token_before(rvm::tok_left(l), u.inp))
+    ++letters;
+  if (letters == 0 || after == 0) return false;
+  if (r.token_is(after, u.letter)) return true;
+  const bool word_start = l == 0 || !r.token_is(l, u.letter);
+  const uint32_t next = r.next_token(rvm::tok_right(after), u.inp);
+  return letters <= kMaxElidedLetters && word_start && r.token_named(after, u.blank) && next != 0 &&
+         r.token_is(next, u.letter);
+}
+
+// No quotation is open at the minute's mark, the apostrophes of words
+// passed over (l'angle 30', l'équipe à la 90'), where the mark was taken
+// for a quotation's closing quote. The view names the input stream inp,
+// the blank and the letter value.
+template <class U>
+bool marks_paired_before(const rvm::Rule& r, const U& u, const rvm::use::Text& quote, uint32_t at) {
+  bool open = false;
+  uint32_t t = r.token_before(at, u.inp);
+  for (int k = 0; k < kMaxQuoteReach && t != 0; ++k) {
+    if (r.token_named(t, quote) && !apostrophe_in_word(r, u, t)) open = !open;
+    t = r.token_before(rvm::tok_left(t), u.inp);
+  }
+  return !open;
+}
+
 // The double quote right of the mark stands against the number read just
 // before it, with no quotation open: the inch (una pantalla de 6,1", un
 // écran de 6,1"), no quotation's mark (dijo "tengo 5"). after_number: the
@@ -144,7 +181,7 @@ bool minute_mark(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
     const uint32_t units = tens == 0 ? 0 : r.next_token(rvm::tok_right(tens), u.inp);
     const uint32_t quote = units == 0 ? 0 : r.next_token(rvm::tok_right(units), u.inp);
     if (quote != 0 && r.token_is(tens, u.digit) && r.token_is(units, u.digit) &&
-        r.token_named(quote, u.seconds_mark) && quotes_paired_before(r, u.inp, u.minute_mark, mark.get())) {
+        r.token_named(quote, u.seconds_mark) && marks_paired_before(r, u, u.minute_mark, mark.get())) {
       const rvm::PtrVar seconds_mark = r.ptr_local(rvm::tok_left(quote));
       const rvm::PtrVar seconds_end = r.ptr_local(rvm::tok_right(quote));
       const bool hundredths = !r.call(u.end_of_word, seconds_end) && hundredths_after(r, u, quote);
@@ -165,7 +202,7 @@ bool minute_mark(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
     }
   }
   // A quotation's closing quote ('hola 5') is no mark.
-  if (!r.call(u.end_of_word, after) || !quotes_paired_before(r, u.inp, u.minute_mark, mark.get())) return false;
+  if (!r.call(u.end_of_word, after) || !marks_paired_before(r, u, u.minute_mark, mark.get())) return false;
   // The word before the number, after its blank.
   const uint32_t gap = r.token_before(start.get(), u.inp);
   uint32_t word = 0;

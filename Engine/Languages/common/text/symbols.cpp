@@ -297,8 +297,9 @@ bool longdash(rvm::Rule& r, const LongdashUses& u, rvm::PtrVar tok, rvm::PtrVar 
   X(Rule, by_name, "single_chars")              \
   SIGN_NAME_USES(X)
 RVM_USES(ShortdashUses, SHORTDASH_USES);
-// The hyphen between two days is the range's word in English and French
-// (Mon-Fri, lun.-ven.), each program naming its own days and word.
+// The hyphen between two days is the range's word in English, French and
+// Italian (Mon-Fri, lun.-ven., lun-ven), each program naming its own days
+// and word.
 #define DAY_RANGE_SHORTDASH_USES(X)    \
   SHORTDASH_USES(X)                    \
   X(Set, days_from, "day_range_from")  \
@@ -1218,6 +1219,7 @@ constexpr ::rvm::SharedRule slash_rule = ::rvm::shared_rule<slash<FrenchSlashUse
 }  // namespace french_form
 namespace italian_form {
 RVM_SHARED_AS(slash, slash<ItalianSlashUses>);
+RVM_SHARED_AS(shortdash, shortdash<DayRangeShortdashUses>);
 }  // namespace italian_form
 namespace plain_form {
 RVM_SHARED_AS(parenthesis, parenthesis<PlainParenthesisUses>);

@@ -214,9 +214,12 @@ namespace english_form {
 RVM_SHARED_DECL(misc_chars);
 RVM_SHARED_DECL(shortdash);
 }  // namespace english_form
-// The Italian slash, which leaves the slash before a few letters unread.
+// The Italian slash, which leaves the slash before a few letters unread,
+// and the Italian short dash, the hyphen between two days read as the
+// range.
 namespace italian_form {
 RVM_SHARED_DECL(slash);
+RVM_SHARED_DECL(shortdash);
 }  // namespace italian_form
 // Without the telephone number in brackets, which only English and French
 // read.

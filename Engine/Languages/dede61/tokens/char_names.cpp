@@ -60,6 +60,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Value, letter, "inp.character_type=letter")                     \
   X(Value, digit, "inp.character_type=digit")                       \
   X(Value, fraction, "inp.character_type=fraction")                 \
+  X(Text, hash_number, "char.hash_number")                          \
   X(Value, upper, "inp.letcase=upper")                              \
   X(Value, lower, "inp.letcase=lower")                              \
   X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)                     \
@@ -542,6 +543,11 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
   else if (action == u.a_o_stroke && (name = stroke_before_number(r, u, start, end)) != nullptr) {
   }
   else if (action == u.a_middle_dot && between_numbers(r, u, end)) name = &u.n_times;
+  // Right before a number the hash is the number's word (Hund #14: Nummer
+  // vierzehn), where Raute was said; a tag's or a key's keeps its name.
+  else if (const uint32_t next = r.next_token(end.get(), u.inp);
+           action == u.a_hash && u.spell_mode.get(r) == u.spell_off.get(r) && next != 0 && r.token_is(next, u.digit))
+    name = &u.hash_number;
   else name = plain_name(u, action);
   if (name == nullptr || !r.insert(*name, start, u.action_end)) return false;
   r.call(u.lowercase, u.action_start, u.action_end);

@@ -5,7 +5,7 @@
 // runs before anything is written, so a refusal leaves the input as it was.
 #include "Engine/Languages/engb61/text/char_names.inc"
 #include "Engine/Languages/english/text/approximate_sign.h"
-#include "Engine/Languages/english/text/doubled_sign.h"
+#include "Engine/Languages/common/text/doubled_sign.h"
 #include "Engine/Languages/english/text/mark_after_word.h"
 #include "Engine/Languages/engb61/text/text_rules.h"
 #include "Engine/Languages/common/text/initials.h"
@@ -60,7 +60,7 @@ using namespace ::lang_common::text::numbers;
   X(Text, initial_point, "char_name.initial_point")         \
   X(Text, about, "char.tilde.about")                        \
   X(Text, sections, "char.sections")                        \
-  ENGLISH_DOUBLED_SIGN_USES(X)                              \
+  DOUBLED_SIGN_USES(X)                                      \
   X(Text, rating_star, "char.asterisk.rating")              \
   X(Rule, space, "insert_space")                            \
   X(Rule, previous, "find_previous_word")                   \
@@ -186,8 +186,8 @@ bool eng_char_name(rvm::Rule& r, const CharNameUses& u, rvm::PtrVar from, rvm::P
 #undef UK_CN_DOUBLED_CASE
   if (action == u.a_tilde && english_text::sign_before_number(r, u, to)) name = &u.about;
   if (action == u.a_section && mode != u.mode_3.get(r)) {
-    if (english_text::section_sign_beside(r, u, from, to, rvm::Dir::right)) return true;
-    if (english_text::section_sign_beside(r, u, from, to, rvm::Dir::left)) name = &u.sections;
+    if (lang_common::text::section_sign_beside(r, u, from, to, rvm::Dir::right)) return true;
+    if (lang_common::text::section_sign_beside(r, u, from, to, rvm::Dir::left)) name = &u.sections;
   }
   // After its number and before no operand (a 5* hotel, (4*)), a rating's
   // star; against a number or a letter (3*4, 2*x), before a number over a

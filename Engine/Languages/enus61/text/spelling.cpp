@@ -6,7 +6,7 @@
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/text/char_names.inc"
 #include "Engine/Languages/english/text/approximate_sign.h"
-#include "Engine/Languages/english/text/doubled_sign.h"
+#include "Engine/Languages/common/text/doubled_sign.h"
 #include "Engine/Languages/english/text/mark_after_word.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
@@ -97,7 +97,7 @@ bool process_final_parenthetical(rvm::Rule& r, const FinalParentheticalUses& u, 
   X(Text, gap, "char_name.number_gap")               \
   X(Text, about, "char.tilde.about")                 \
   X(Text, sections, "char.sections")                 \
-  ENGLISH_DOUBLED_SIGN_USES(X)                       \
+  DOUBLED_SIGN_USES(X)                               \
   X(Rule, space, "insert_space")                     \
   X(Rule, previous, "find_previous_word")            \
   X(Rule, extension, "three_letter_extension")       \
@@ -171,8 +171,8 @@ bool name_characters(rvm::Rule& r, const CharNameUses& u, const rvm::PtrVar& sta
   const rvm::use::Text* name = choose_name(r, u, action, start, end, spaced);
   if (name == nullptr) return true;
   if (action == u.a_section && u.spell_mode.get(r) != u.spell_three.get(r)) {
-    if (english_text::section_sign_beside(r, u, start, end, rvm::Dir::right)) return true;
-    if (english_text::section_sign_beside(r, u, start, end, rvm::Dir::left)) name = &u.sections;
+    if (lang_common::text::section_sign_beside(r, u, start, end, rvm::Dir::right)) return true;
+    if (lang_common::text::section_sign_beside(r, u, start, end, rvm::Dir::left)) name = &u.sections;
   }
   if ((action == u.a_copyright || action == u.a_registered || action == u.a_trademark) &&
       english_text::mark_after_its_word(r, u, start, *name))

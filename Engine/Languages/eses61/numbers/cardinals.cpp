@@ -41,7 +41,7 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar firs
   X(Stream, inp, "inp")                                                \
   X(Short, range_hyphen, "num_range_hyphen")                           \
   X(Texts, range_words, "numbers.range_de numbers.range_del numbers.range_desde numbers.range_cada " \
-                        "numbers.range_paginas numbers.range_articulos")  \
+                        "numbers.range_paginas numbers.range_articulos numbers.range_parrafos")  \
   X(Rule, previous_word, "find_previous_word")
 RVM_USES(SpanHyphenUses, SPAN_HYPHEN_USES);
 

@@ -4,6 +4,7 @@
 // reader puts the ordinal words in place of the cardinal ones.
 #include "Engine/Languages/eses61/numbers/readers.h"
 
+#include "Engine/Languages/common/text/doubled_sign.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
 
@@ -611,6 +612,8 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Text, million_one, "money.million_one")         \
   X(Text, million_many, "money.million_many")       \
   X(Text, million_link, "money.million_link")       \
+  X(Text, n_sections, "char.sections")              \
+  DOUBLED_SIGN_USES(X)                              \
   CN_NAMES(CN_ROW, X) CN_SPELLED(CN_ROW, X) CN_COUNTED(CN_ROW, X)
 RVM_USES(CharNameUses, CHAR_NAME_USES);
 
@@ -796,6 +799,12 @@ bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar rig
   }
   CN_COUNTED(CN_COUNTED_CASE, X)
 #undef CN_COUNTED_CASE
+  // The section sign doubled (7-9 after it) is its plural, said once: the
+  // first says nothing, the second the plural (the singular was said twice).
+  if (action == u.a_section && u.spell_mode.get(r) == 0) {
+    if (lang_common::text::section_sign_beside(r, u, left, right, rvm::Dir::right)) return true;
+    if (lang_common::text::section_sign_beside(r, u, left, right, rvm::Dir::left)) name = &u.n_sections;
+  }
   // A slash before a unit reads por (km/h); a hyphen between numbers a
   // (1-5), in a short-dash construct menos.
   if (action == u.a_slash) {

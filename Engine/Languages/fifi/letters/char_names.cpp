@@ -29,7 +29,7 @@ using rvm::use::Text;
   R(X, e_circumflex) R(X, i_circumflex) R(X, o_circumflex) R(X, u_circumflex) R(X, o_tilde) R(X, e_diaeresis)  \
   R(X, i_diaeresis) R(X, o_slash) R(X, c_cedilla) R(X, eth) R(X, n_tilde) R(X, digit1) R(X, digit4)  \
   R(X, digit5) R(X, digit7) R(X, digit9) R(X, question) R(X, space) R(X, tilde) R(X, at) R(X, circumflex)  \
-  R(X, ampersand) R(X, less) R(X, cent) R(X, yen) R(X, ellipsis) R(X, inverted_question) R(X, one_quarter)  \
+  R(X, less) R(X, cent) R(X, yen) R(X, ellipsis) R(X, inverted_question) R(X, one_quarter)  \
   R(X, middle_dot) R(X, superscript_one) R(X, superscript_two) R(X, superscript_three) R(X, small_tilde)  \
   R(X, diaeresis) R(X, cedilla) R(X, bullet) R(X, section) R(X, copyright)  \
   R(X, registered) R(X, micro) 
@@ -38,7 +38,7 @@ using rvm::use::Text;
   R(X, i_grave) R(X, o_grave) R(X, u_grave) R(X, a_acute) R(X, e_acute) R(X, i_acute) R(X, o_acute)  \
   R(X, u_acute) R(X, a_tilde) R(X, u_diaeresis) R(X, ae) R(X, oe) R(X, y_acute) R(X, s_caron) R(X, sharp_s)  \
   R(X, thorn) R(X, digit0) R(X, digit2) R(X, digit3) R(X, digit6) R(X, digit8) R(X, comma) R(X, colon)  \
-  R(X, semicolon) R(X, exclamation) R(X, open_paren) R(X, close_paren) R(X, hash) R(X, underscore)  \
+  R(X, semicolon) R(X, exclamation) R(X, open_paren) R(X, close_paren) R(X, hash) R(X, underscore) R(X, ampersand)  \
   R(X, grave) R(X, asterisk) R(X, open_bracket) R(X, close_bracket) R(X, open_brace) R(X, close_brace)  \
   R(X, dollar) R(X, plus) R(X, percent) R(X, per_mille)                                                       \
   R(X, dagger) R(X, double_dagger) R(X, slash) R(X, equals) R(X, bar)                                         \
@@ -85,6 +85,7 @@ using rvm::use::Text;
   X(Text, power_two, "name.power_two")                 \
   X(Text, power_three, "name.power_three")             \
   X(Text, diameter, "name.diameter")                   \
+  X(Text, hash_number, "name.hash_number")             \
   X(Value, blank, "inp.name= ")                        \
   X(Rule, vowel, "insert_harmonic_vow")                \
   X(Rule, space, "insert_space")                       \
@@ -129,6 +130,13 @@ bool fin_char_name(rvm::Rule& r, const FinCharNameUses& u, PtrVar start, PtrVar 
     if (next != 0 && r.token_is(next, u.blank)) next = r.next_token(rvm::tok_right(next), u.inp);
     const uint32_t left = r.next_token(start.get(), u.inp, rvm::leftwards);
     if (next != 0 && r.token_is(next, u.digit) && !(left != 0 && r.token_is(left, u.letter))) name = &u.diameter;
+  }
+  // Right before a number the hash is the number's word (koira #14:
+  // numero neljätoista), where ristikkomerkki was said; a tag's or a
+  // code's keeps its name.
+  if (action == u.a_hash && u.mode.get(r) != u.alphanum_mode.get(r)) {
+    const uint32_t next = r.next_token(end.get(), u.inp);
+    if (next != 0 && r.token_is(next, u.digit)) name = &u.hash_number;
   }
   if (action == u.a_hyphen) name = u.number_type.get(r) == u.minus_type.get(r) ? &u.n_minus : &u.n_hyphen;
   // Between a word and the percent or per mille sign (Vero-%) the hyphen

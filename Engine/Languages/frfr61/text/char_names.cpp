@@ -6,6 +6,7 @@
 // t) are named only where they cannot be the word. A capital's name is
 // marked upper case, and a name is kept apart from what stands before it.
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/doubled_sign.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 
@@ -82,6 +83,8 @@ using rvm::use::Text;
   X(Text, name_hyphen, "char.k_hyphen")                          \
   X(Text, elision, "char.k_apostrophe")                          \
   X(Text, joiner, "char.joiner")                                 \
+  X(Text, sections, "char.sections")                             \
+  DOUBLED_SIGN_USES(X)                                           \
   X(Action, a_at, "char_names:at")                               \
   X(Text, at_address, "char.at_address")                         \
   X(Text, at, "char.at")                                         \
@@ -229,6 +232,11 @@ const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action,
     const uint32_t before = r.token_before(left.get(), u.inp), after = r.next_token(right.get(), u.inp);
     if (after != 0 && r.token_is(after, u.digit) && (before == 0 || !r.token_is(before, u.letter))) return &u.diameter;
   }
+  // The section sign doubled (§§ 7-9) is its plural, said once: the first
+  // says nothing (fren_char_name), the second paragraphes.
+  if (action == u.a_section && !spelling &&
+      lang_common::text::section_sign_beside(r, u, left, right, rvm::Dir::left))
+    return &u.sections;
 #define FREN_PLAIN_NAME_CASE(X, n) \
   if (action == u.a_##n) return &u.n_##n;
   FREN_PLAIN_NAMES(FREN_PLAIN_NAME_CASE, X)
@@ -381,6 +389,9 @@ bool fren_char_name(rvm::Rule& r, const FrenCharNameUses& u, PtrVar left, PtrVar
   // The characters this action stands for are said as they are, and so
   // is a place's star after its run's count.
   if (action == u.a_unsaid || (action == u.a_asterisk && star_after_count(r, u, left))) return true;
+  if (action == u.a_section && u.spell_mode.get(r) == u.spell_off.get(r) &&
+      lang_common::text::section_sign_beside(r, u, left, right, rvm::Dir::right))
+    return true;
   const Text* name = choose_name(r, u, action, left, right, first);
   if (name == nullptr || !r.insert(*name, left, right)) return false;
   if (action == u.a_one && name == &u.one && !lang_common::text::word_before_in(r, u, left.get(), u.label_nouns)) {

@@ -519,6 +519,10 @@ constexpr int kPowerReach = 6;
 // The words back from a K to a screen's or a video's word: its number's
 // and one between (un écran de 4 K).
 constexpr int kResolutionReach = 3;
+// The words back from the second of two resolutions joined by et or ou
+// (un moniteur 5 K et 8 K) to the screen's word: its number's, the join,
+// the first K and its number's.
+constexpr int kSecondResolutionReach = 5;
 
 // A record's t after its speed (un 45 t, vinyle 33 t) counts its turns a
 // minute, where tonnes were read: the speed's words, already written for
@@ -552,6 +556,11 @@ bool letter_unit(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left, con
   // its letter (un écran 4 K, une vidéo 8 K), where kelvins were said.
   if (&reading == &u.t_kelvins &&
       lang_common::text::word_earlier_in(r, u, left.get(), u.resolution_words, kResolutionReach))
+    return false;
+  // So is the second of two joined by et or ou (un moniteur 5 K et 8 K),
+  // which stands out of the screen's word's reach.
+  if (&reading == &u.t_kelvins && lang_common::text::second_word_before_in(r, u, left.get(), u.car_side_joins) &&
+      lang_common::text::word_earlier_in(r, u, left.get(), u.resolution_words, kSecondResolutionReach))
     return false;
   return r.insert(counted(r, u, reading, left), left, right);
 }

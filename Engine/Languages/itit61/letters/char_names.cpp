@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/doubled_sign.h"
 #include "Engine/Languages/itit61/letters/letters.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -72,6 +73,9 @@ using rvm::use::Text;
   X(Rule, space, "insert_space")                             \
   X(Text, blank, "char_names.blank")                         \
   X(Text, n_diameter, "char.diameter")                       \
+  X(Text, n_sections, "char.sections")                       \
+  X(Text, n_hash_number, "char.hash_number")                 \
+  DOUBLED_SIGN_USES(X)                                       \
   ITAL_PLAIN_NAMES(ITAL_NAME_ROW, X) ITAL_SPELLED_NAMES(ITAL_NAME_ROW, X)
 RVM_USES(ItalCharNameUses, ITAL_CHAR_NAME_USES);
 
@@ -112,6 +116,19 @@ bool ital_char_name(rvm::Rule& r, const ItalCharNameUses& u, PtrVar start, PtrVa
   }
   ITAL_SPELLED_NAMES(ITAL_SPELLED_CASE, X)
 #undef ITAL_SPELLED_CASE
+  // The section sign doubled (§§ 7-9) is its plural, said once: the first
+  // says nothing, the second sezioni (sezione sezione was said).
+  if (action == u.a_section && u.spell_mode.get(r) == kSpellingNothing) {
+    if (lang_common::text::section_sign_beside(r, u, at, to, rvm::Dir::right)) return true;
+    if (lang_common::text::section_sign_beside(r, u, at, to, rvm::Dir::left)) name = &u.n_sections;
+  }
+  // Right before a number the hash is the number's word (cane #14:
+  // numero quattordici), where cancelletto was said; a tag's or a key's
+  // keeps its name.
+  if (action == u.a_hash && u.spell_mode.get(r) == kSpellingNothing) {
+    const uint32_t next = r.next_token(end.get(), u.inp);
+    if (next != 0 && r.token_is(next, u.digit)) name = &u.n_hash_number;
+  }
   // The slashed o before a number, a blank apart or none, is the
   // diameter's (Ø 27,2 mm, Ø27).
   if (action == u.a_o_slash) {

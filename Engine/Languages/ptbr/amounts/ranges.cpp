@@ -24,6 +24,7 @@ RVM_USES(HyphenHookUses, HYPHEN_HOOK_USES);
   X(Short, range, "hyphen_reading_range")                 \
   X(Text, before_1, "amounts.range_before_1")             \
   X(Text, before_2, "amounts.range_before_2")             \
+  X(Text, before_3, "amounts.range_before_3")             \
   X(Set, after_1, "amounts.range_after_1")                \
   X(Set, after_2, "amounts.range_after_2")                \
   X(Rule, previous, "find_previous_word")                 \
@@ -53,7 +54,8 @@ bool por_hyphen_between_nums(rvm::Rule& r, const PorHyphenUses& u, PtrVar first,
   const PtrVar ps = r.ptr_local(), pe = r.ptr_local(), ns = r.ptr_local(), ne = r.ptr_local();
   if (r.call(u.previous, ps, pe, first)) {
     const uint32_t from = r.context(ps.get(), u.inp), to = r.context(pe.get(), u.inp, rvm::Dir::left);
-    if (span_is(r, u.inp, from, to, u.before_1) || span_is(r, u.inp, from, to, u.before_2)) {
+    if (span_is(r, u.inp, from, to, u.before_1) || span_is(r, u.inp, from, to, u.before_2) ||
+        span_is(r, u.inp, from, to, u.before_3)) {
       u.hyphen_reading.set(r, u.range.get(r));
       return true;
     }

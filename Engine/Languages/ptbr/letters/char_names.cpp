@@ -12,6 +12,7 @@
 
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/doubled_sign.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/ptbr/letters/letters.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -128,6 +129,8 @@ using rvm::use::Text;
   X(Text, pressure_unit, "char.pressure_unit")                 \
   X(Text, n_star, "char.star")                                 \
   X(Text, n_or_more, "char.plus_or_more")                      \
+  X(Text, n_sections, "char.sections")                         \
+  DOUBLED_SIGN_USES(X)                                         \
   X(Rule, space, "insert_space")                               \
   POR_PLAIN_NAMES(POR_NAME_ROW, X) POR_SPELLED_NAMES(POR_NAME_ROW, X)
 RVM_USES(PorCharNameUses, POR_CHAR_NAME_USES);
@@ -356,6 +359,12 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
   }
   POR_SPELLED_NAMES(POR_SPELLED_CASE, X)
 #undef POR_SPELLED_CASE
+  // The section sign doubled (§§ 7-9) is its plural, said once: the first
+  // says nothing, the second parágrafos (parágrafo parágrafo was said).
+  if (action == u.a_section && !spelling) {
+    if (lang_common::text::section_sign_beside(r, u, at, to, rvm::Dir::right)) return true;
+    if (lang_common::text::section_sign_beside(r, u, at, to, rvm::Dir::left)) name = &u.n_sections;
+  }
   if (action == u.a_one || action == u.a_two) {
     // The word in the gender in force, or left for the gender pass; named
     // either way.

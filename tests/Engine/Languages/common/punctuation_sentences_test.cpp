@@ -1001,6 +1001,34 @@ TEST(PunctuationSentences, AHashtagIsSaidAsItsWord) {
   EXPECT_GE(read, 11);
 }
 
+// The number sign right before a number, the ampersand between words and
+// the division sign between numbers are said as the words they stand for,
+// in every voice: German named the number sign (Raute), Italian and Finnish
+// it and the ampersand (cancelletto, e commerciale; ristikkomerkki,
+// et-merkki), Portuguese the division sign (sinal de divisão). A null word
+// is a sign the voice still names.
+TEST(PunctuationSentences, SignsBetweenWordsAndNumbersAreSaidAsTheirWords) {
+  const struct {
+    int32_t dialect;
+    const char *number, *and_word, *divided;
+  } cases[] = {
+      {0x10000, "number", "and", "divided by"},  {0x10001, "number", "and", "divided by"},
+      {0x20000, "número", "y", "entre"},         {0x20001, "número", "y", "entre"},
+      {0x30000, "numéro", "et", "divisé par"},   {0x30001, "numéro", "et", "divisé par"},
+      {0x40000, "Nummer", "und", "geteilt durch"}, {0x50000, "numero", "e", "diviso"},
+      {0x70000, "número", "e", "dividido por"},  {0x90000, "numero", "ja", nullptr},
+  };
+  int read = 0;
+  for (const auto& c : cases) {
+    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    const std::string number = c.number, and_word = c.and_word;
+    expect_read_as("Hund #14, Rossi & Figli", "Hund " + number + " 14, Rossi " + and_word + " Figli", c.dialect);
+    if (c.divided != nullptr) expect_read_as("12 ÷ 4", std::string("12 ") + c.divided + " 4", c.dialect);
+  }
+  EXPECT_GE(read, 10);
+}
+
 // An emoji's name with its qualifier after a colon ("flag: Germany",
 // "thumbs up: medium skin tone") is said with a comma's pause there: the
 // colon ended the sentence inside the name in every voice (Hello flag.

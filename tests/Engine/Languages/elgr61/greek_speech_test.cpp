@@ -300,6 +300,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // (the slash was named); another word after a slash keeps its name.
       {"Σφύξεις 72/λεπτό, 120 χλμ./ώρα, 3/λέξη.",
        "Σφύξεις εβδομήντα δύο ανά λεπτό, εκατόν είκοσι χιλιόμετρα ανά ώρα, τρία κάθετος λέξη."},
+      // ... and after a count's noun after its number (the slash was
+      // named); with no number the slash keeps its name.
+      {"Αλιεύονται 5 ψάρια/ημέρα, 9 λεπτά/λεπτό, μέρα/νύχτα.",
+       "Αλιεύονται πέντε ψάρια ανά ημέρα, εννέα λεπτά ανά λεπτό, μέρα κάθετος νύχτα."},
       // So is a month written with its zero (a statement's 12/03: the slash
       // and the zero were named); without it a slash between numbers stays.
       {"Κατάθεση 12/03, ανάληψη 5/11, αναλογία 12/3.",
@@ -684,6 +688,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Ήρθε το Κ.Κ.Ε.", "Ήρθε το Κ Κ Ε."},
       // Signs the program would name, by their Greek names.
       {"Το 5 % και το # και το @.", "Το πέντε τοις εκατό και το δίεση και το παπάκι."},
+      // Right before a number the number sign is the number's word, and the
+      // section sign doubled its plural, said once (δίεση, and παράγραφος
+      // twice, were said).
+      {"Ο σκύλος #14 και οι §§ 7 και 9.", "Ο σκύλος αριθμός δεκατέσσερα και οι παράγραφοι επτά και εννέα."},
       {"Ο λόγος 3:1 και 1.50.", "Ο λόγος τρία άνω και κάτω τελεία ένα και ένα τελεία πενήντα."},
       {"Πήρα 3,5 κιλά.", "Πήρα τρία κόμμα πέντε κιλά."},
       {"Το 1/2 και το 5 * 3 και το $.", "Το ένα κάθετος δύο και το πέντε αστερίσκος τρία και το δολάριο."},

@@ -116,6 +116,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"It uses 120 kWh/yr, a 5000 mAh cell and 96 kPa.",
        "it uses one hundred and twenty kilowatt hours per year a five thousand milliamp hour cell and ninety six "
        "kilopascals"},
+      // A data price per gigabyte and a rate per second (the slash was named).
+      {"Data is \xa3" "3/GB at 10 MB/s.", "data is three pounds per gigabyte at ten megabytes per second"},
       {"Max. 23\xb0" "C, min. -3\xb0" "C today.",
        "maximum twenty three degrees celsius minimum minus three degrees celsius today"},
       {"Apply min. 3 coats and wait 20 min. now.", "apply minimum three coats and wait twenty minutes now"},

@@ -72,6 +72,10 @@ TEST_F(CharNames, EachCharacterReadsAsItsNameInItsContext) {
       {"\\", 0, "barra inversa"},
       {"/", 0, "barra"},
       {"-", 0, "guion"},
+      // The section sign doubled is its plural, said once (the singular was
+      // said twice); spelled, each keeps its name.
+      {"\xa7\xa7", 0, "\xa7 p\xe1rrafos"},
+      {"\xa7\xa7", 2, "\xa7 p\xe1rrafo"},
       // Said only while spelling a token, not in a text.
       {"'", 0, nullptr},
       {"'", 2, "ap\xf3strofo"},

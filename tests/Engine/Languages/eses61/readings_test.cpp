@@ -588,6 +588,11 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   {"Paga 0,15 \x80/kWh, 4 \x80/kW d\xed" "a y 78 \x80/barril.",                                        \
    "[paga quince c\xe9ntimos por kilovatio hora cuatro euros por kilovatio d\xed" "a y setenta y ocho euros " \
    "por barril]"},                                                                                        \
+  /* A data price per gigabyte and a rate per second (barra was said). */    \
+  {"Cuesta 3 \x80/GB a 10 MB/s.", "[cuesta tres euros por gigabyte a diez megabytes por segundo]"},          \
+  /* The numbers after a doubled section sign are the sections' range, */  \
+  /* as after p\xe1rrafos (guion was said). */                               \
+  {"Ver \xa7\xa7 7-9 y \xa7 4.", "[ver p\xe1rrafos siete a nueve y p\xe1rrafo cuatro]"},                      \
   /* A torque's newton metre after its number, the letters elsewhere; a */   \
   /* price per dozen. */                                                       \
   {"Da 40 Nm y 1 Nm; el Nm cuesta 12 \x80/docena.",                                                        \

@@ -1052,6 +1052,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // or none it stays the kelvin.
       {"Un écran 4 K, une vidéo de 8 K, une température de 50 K et 4 K.",
        "un écran quatre ka une vidéo de huit ka une température de cinquante kelvins et quatre kelvins"},
+      // The second of two resolutions joined by et or ou takes the first
+      // one's reading (it stood out of the screen's word's reach: kelvins).
+      {"Un moniteur 5 K et 8 K, une vidéo 4 K ou 8 K, un gaz à 20 K et 30 K.",
+       "un moniteur cinq ka et huit ka une vidéo quatre ka ou huit ka un gaz à vingt kelvins et trente kelvins"},
       // A range before those units and a tyre's bars (tiret was said).
       {"Gonfler à 4,5-6 bars, 70-80 q/ha.",
        "gonfler à quatre virgule cinq à six bars soixante dix à quatre vingts quintaux par hectare"},
@@ -1213,6 +1217,13 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "quarante degrés vingt cinq minutes"},
       {"But à la 90', allure 4'30\"/km.",
        "but à la minute quatre vingt dix allure quatre minutes trente secondes par kilomètre"},
+      // After an elided word's apostrophe (l'angle, l'équipe), no quote,
+      // the minutes and the seconds are read as they are elsewhere (the
+      // minutes went unsaid, the seconds were inches); a quotation's
+      // quotes still pair.
+      {"L'angle 12° 30' 15\", l'équipe à la 90', il dit 'oui' à la 5'.",
+       "l' angle douze degrés trente minutes quinze secondes l' équipe à la minute quatre vingt dix il dit oui à la "
+       "minute cinq"},
       {"Allure 4'30\"/km sur 10 km, 5'/km, puis 3'15\"/km et fin.",
        "allure quatre minutes trente secondes par kilomètre sur dix kilomètres cinq minutes par kilomètre puis "
        "trois minutes quinze secondes par kilomètre et fin"},

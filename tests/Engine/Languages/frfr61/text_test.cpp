@@ -231,6 +231,11 @@ TEST_F(FrenchText, EachCharacterReadsAsItsNameInItsContext) {
       {"km/", 2, {{"slash_reading", "slash_measure"}}, true, "km par"},
       {"km/", 2, {{"slash_reading", "slash_plain"}}, true, "km sur"},
       {"x*", 1, {}, true, "x astérisque"},
+      // The section sign doubled is its plural, said once (paragraphe
+      // paragraphe was said); spelled, each keeps its name.
+      {"§§", 0, {}, true, "§§"},
+      {"§§", 1, {}, true, "§ paragraphes"},
+      {"§§", 1, {{"spell_mode", "2"}}, true, "§ paragraphe"},
       {"1", 0, {}, true, "un"},
       {"7", 0, {}, true, "sept"},
       // a, y and t are words in running text.

@@ -348,6 +348,11 @@ TEST_F(ItalianLetters, ACharacterIsReplacedByItsNameKeptApartFromWhatStandsBefor
       {"x7", 1, 1, "x sette"},
       {"l'#", 2, 0, "l'cancelletto"},  // after a letter and an apostrophe inside a token
       {"\u00ad", 0, 0, "\u00ad"},      // the soft hyphen says nothing
+      // The section sign doubled is its plural, said once (sezione sezione
+      // was said); spelled, each keeps its name.
+      {"§§", 0, 0, "§§"},
+      {"§§", 1, 0, "§ sezioni"},
+      {"§§", 1, 2, "§ sezione"},
       {"\u00bd", 0, 0, "un mezzo"},
       {"\u00a4", 0, 0, "simbolo di valuta"},
       {"\u00a0", 0, 0, nullptr},       // a character without a name

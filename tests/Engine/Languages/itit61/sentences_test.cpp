@@ -479,6 +479,12 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       // period cut the sentence).
       {"Mar. e gio. chiuso. Mar. o ven. riposo.",
        "marted\xc3\xac e gioved\xc3\xac chiuso / marted\xc3\xac o venerd\xc3\xac riposo"},
+      // The hyphen or the dash between two weekdays, short or written out,
+      // is the range's a (nothing was said between the days); between
+      // numbers it keeps its reading.
+      {"Aperto lun-ven, lun.\xe2\x80\x93sab. e mer-dom, ore 9-17.",
+       "aperto luned\xc3\xac a venerd\xc3\xac luned\xc3\xac a sabato e mercoled\xc3\xac a domenica ore nove "
+       "trattino diciassette"},
       // A title's period before a name ends no sentence; before an opener it may.
       {"Il prof. Bianchi parla col prof. Poi esce.", "il professor bianchi parla col prof / poi esce"},
       // A reference's numeral after vol. and the legislative decree keep

@@ -528,7 +528,9 @@ TEST_F(PortugueseAmounts, AHyphenBetweenNumbersIsARangeByTheWordsAround) {
     const char* after;
     bool range;
   } rows[] = {{"de ", "", true},       {"p\xe1ginas ", "", true}, {"", " anos", true},
-              {"", " pessoas", true},  {"entre ", " casas", false}, {"", "", false}};
+              {"", " pessoas", true},  {"entre ", " casas", false}, {"", "", false},
+              // Sections' numbers, as a doubled section sign reads (§§ 7-9).
+              {"par\xe1grafos ", "", true}};
   for (const auto& row : rows) {
     const std::string before = row.before, text_laid = before + "10-20" + row.after;
     lay(text_laid, static_cast<int>(before.size()));

@@ -361,6 +361,11 @@ TEST_F(PortugueseLetters, ACharacterIsReplacedByItsName) {
       // law's § (they read "e comercial" and "seção").
       {"&", 0, 0, "e"},
       {"§", 0, 0, "parágrafo"},
+      // Doubled it is the plural, said once (parágrafo parágrafo was said);
+      // spelled, each keeps its name.
+      {"§§", 0, 0, "§§"},
+      {"§§", 1, 0, "§ parágrafos"},
+      {"§§", 1, 2, "§ parágrafo"},
       {"\u00ad", 0, 0, "\u00ad"},      // the soft hyphen says nothing
       {"\u00a0", 0, 0, nullptr},       // a character without a name
   };

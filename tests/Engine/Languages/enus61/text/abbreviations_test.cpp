@@ -742,6 +742,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // An energy price per kilowatt hour.
       {"Power is 28.6 p/kWh, $0.15/kWh.",
        "power is twenty eight point six pee per kilowatt hour fifteen cents per kilowatt hour"},
+      // A data price per gigabyte and a rate per second (the slash was named).
+      {"Data is $3/GB at 10 MB/s.", "data is three dollars per gigabyte at ten megabytes per second"},
       {"Enter the month/year.", "enter the month slash year"},
       // Words of invoices and listings written short keep their sentence.
       {"Qty 3 @ $19.99 ea., avail. 1 June.",

@@ -1,7 +1,8 @@
 // The section sign written twice (§§ 3-5) stands for its plural, said
 // once: named one by one it said section section. The first of the two
-// says nothing, the second says the plural. Both English programs'
-// character namers ask it before they name the sign.
+// says nothing, the second says the plural. The English, French, Italian,
+// Castilian and Portuguese character namers ask it before they name the
+// sign.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +11,9 @@
 #include "Engine/Runtime/program/rvm_form.h"
 
 // The sign; each program's character namer lists this use with its own.
-#define ENGLISH_DOUBLED_SIGN_USES(X) X(Value, section_sign, "inp.name=\xa7") X(Value, sign_gap, "inp.name= ")
+#define DOUBLED_SIGN_USES(X) X(Value, section_sign, "inp.name=\xa7") X(Value, sign_gap, "inp.name= ")
 
-namespace english_text {
+namespace lang_common::text {
 
 // The character on the side d of the sign from..to is a section sign too.
 // On the left the first may already stand apart: the token loop sets each
@@ -25,4 +26,4 @@ bool section_sign_beside(rvm::Rule& r, const U& u, const rvm::PtrVar& from, cons
   return r.token_is(prev, u.section_sign);
 }
 
-}  // namespace english_text
+}  // namespace lang_common::text
