@@ -122,7 +122,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, residente) R(X, a_persona) R(X, stile_libero) R(X, ridotto) R(X, ostacoli) R(X, ampliata)       \
   R(X, ristampa) R(X, illustrazioni) R(X, codice_della_strada) R(X, internazionale)                    \
   R(X, medaglia_d_oro_al_valor_militare) R(X, medaglia_d_argento_al_valor_militare)                    \
-  R(X, medaglia_di_bronzo_al_valor_militare) R(X, sottocute) R(X, intramuscolo) R(X, endovena)
+  R(X, medaglia_di_bronzo_al_valor_militare) R(X, sottocute) R(X, intramuscolo) R(X, endovena) \
+  R(X, societa_cooperativa_a_rl)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -131,8 +132,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 // (D.Lgs. 50/2016), a reference before its code (rif. V-2031) and a
 // registered letter before its kind (racc. A/R). So are a military
 // unit's before its name (il Btg. "Edolo", il 9° Rgt. Alpini) and the
-// head of an office (Resp. Ufficio Acquisti), and a court before its
-// town (Trib. Milano).
+// head of an office (Resp. Ufficio Acquisti), a court before its town
+// (Trib. Milano) and a cooperative before its name (La S.c. Rossi).
 #define ITAL_ABBR_MARKED(R, X)                                                                               \
   R(X, battaglione) R(X, reggimento) R(X, responsabile)                                                  \
   R(X, viale) R(X, professor) R(X, signora) R(X, onorevole) R(X, dottoressa) R(X, spettabile) R(X, signor) \
@@ -141,6 +142,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, professoressa) R(X, signorina) R(X, ragionier) R(X, egregio) R(X, gentilissimo) R(X, gentilissima) \
   R(X, piazza) R(X, largo) R(X, strada) R(X, frazione) R(X, localita) R(X, societa) R(X, secoli)      \
   R(X, incluso) R(X, escluso) R(X, decreto_legislativo) R(X, decreto_del_presidente_della_repubblica) R(X, tribunale) \
+  R(X, societa_cooperativa) \
   R(X, regolamento) R(X, vostro) R(X, nostro) \
   R(X, modello) R(X, supplemento) R(X, decreto_ministeriale) R(X, lettera) R(X, suor) R(X, anteriore) \
   R(X, energetica) R(X, riferimento) R(X, raccomandata) R(X, orizzontale) R(X, verticale) R(X, bemolle)

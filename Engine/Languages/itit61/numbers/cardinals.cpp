@@ -442,13 +442,17 @@ bool read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start,
       (period && spells(r, u.inp, minutes_end, u.group, &after) && is_digit_at(r, u, after)))
     return false;
   // A log's or a timetable's seconds after a second colon (08:15:30: le
-  // otto e quindici e trenta secondi), only after an hour of two digits:
-  // a race's 2:05:30 is left as it is.
+  // otto e quindici e trenta secondi), after an hour of two digits, or of
+  // one after a word that asks for the hour (alle 4:32:15, whose colons
+  // were named): a race's 2:05:30 is left as it is.
   uint32_t seconds_beg = 0, seconds_end = 0;
   if (spells(r, u.inp, minutes_end, u.clock_colon, &after) && is_digit_at(r, u, after)) {
     seconds_beg = after;
     uint32_t past_seconds = 0;
-    if (period || hour_digits != 2 || digit_run(r, u, seconds_beg, &seconds_end, 3) != 2 ||
+    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+    const bool asked = hour_digits == 1 && r.call(u.previous, w_beg, w_end, start) &&
+                       r.in_set(u.hour_askers, u.inp, w_beg, w_end);
+    if (period || (hour_digits != 2 && !asked) || digit_run(r, u, seconds_beg, &seconds_end, 3) != 2 ||
         digit_at(r, u, seconds_beg) > 5)
       return false;
     const uint32_t c = char_after(r, u.inp, seconds_end);

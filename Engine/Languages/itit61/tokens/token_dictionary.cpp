@@ -81,8 +81,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, gradi_plato)
 #define ITAL_TOKENS(R, X)                                                                                       \
   ITAL_UNIT_TOKENS(R, X) R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus) R(X, numero) R(X, spa) R(X, srl)  \
-  R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok) R(X, avanti_cristo)        \
-  R(X, a_persona) R(X, andata_e_ritorno)                                                                   \
+  R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok)         \
+  R(X, avanti_cristo) R(X, a_persona) R(X, andata_e_ritorno) R(X, alcol_in_volume)                         \
   R(X, valori_normali) R(X, valori_riferimento)                                                            \
   R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro) R(X, fdi) R(X, pdl) R(X, cda) R(X, cdm) R(X, nacl)    \
   R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) \

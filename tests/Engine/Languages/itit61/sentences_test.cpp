@@ -836,6 +836,14 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // A dose's way in (the letters were spelled); a period after it ends the sentence where a capital follows.
       {"Vaccino, 1 ml s.c., poi 2 ml i.m. e 5 mg e.v. Poi basta.",
        "vaccino un millilitro sottocute poi due millilitri intramuscolo e cinque milligrammi endovena / poi basta"},
+      // A cooperative's short forms (spelled, the first period cut the sentence): the short one's period ends no
+      // sentence, the long one's may. A label's alcohol by volume (alc. was read, its period cut the sentence).
+      {"La S.c. Rossi e la Edilcoop S.c.r.l. di Roma, poi la Agricoop S.c.r.l. Poi basta.",
+       "la societ\xc3\xa0 cooperativa rossi e la edilcoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata "
+       "di roma poi la agricoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata / poi basta"},
+      {"Vino 13,5% alc./vol. in bottiglia, birra 5% alc/vol e basta.",
+       "vino tredici virgola cinque per cento alcol in volume in bottiglia birra cinque per cento alcol in volume e "
+       "basta"},
       // A match's score after the word that tells it is a (tre trattino zero); before a range's word the hyphen
       // stays the range's.
       {"Ha vinto 3-0, \xc3\xa8 finita 1-1, il punteggio \xc3\xa8 2-1; ha vinto 2-3 volte e perso 10-12 kg.",
@@ -1031,6 +1039,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Parziale 1:03:12, in 2:05:30,5, finito in 3:01:01, alle 14:32:15.",
        "parziale un ora tre minuti e dodici secondi in due ore cinque minuti e trenta secondi e cinque decimi finito "
        "in tre ore un minuto e un secondo alle quattordici e trentadue e quindici secondi"},
+      // After a word that asks for the hour one digit of hours is the clock's too (its colons were named).
+      {"Partenza alle 4:32:15, ore 9:05:01, in 4:32:15.",
+       "partenza alle quattro e trentadue e quindici secondi ore nove e cinque e un secondo in quattro ore trentadue "
+       "minuti e quindici secondi"},
       {"Tempo 1:22,5, poi 2:05,34, 10:01,2 e 1:59,123.",
        "tempo un minuto ventidue secondi e cinque decimi poi due minuti cinque secondi e trentaquattro centesimi dieci "
        "minuti un secondo e due decimi e un minuto cinquantanove secondi e centoventitr\xc3\xa9 millesimi"},
