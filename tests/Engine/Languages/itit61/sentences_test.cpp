@@ -841,6 +841,12 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"La S.c. Rossi e la Edilcoop S.c.r.l. di Roma, poi la Agricoop S.c.r.l. Poi basta.",
        "la societ\xc3\xa0 cooperativa rossi e la edilcoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata "
        "di roma poi la agricoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata / poi basta"},
+      // An earthquake's magnitude before its number after the quake's word (the letters were spelled); after
+      // magnitudo the scale's kind alone, elsewhere the letters and the molar concentration stay.
+      {"Un terremoto di M 6.1, magnitudo Mw 5.8, la scossa del 2016 di Mw 6.5 e ML 4,2; la linea M 5 e 200 ML.",
+       "un terremoto di magnitudo sei punto uno magnitudo momento cinque punto otto la scossa del duemila sedici di "
+       "magnitudo momento sei punto cinque e magnitudo locale quattro virgola due / la linea emme cinque e duecento "
+       "emme elle"},
       {"Vino 13,5% alc./vol. in bottiglia, birra 5% alc/vol e basta.",
        "vino tredici virgola cinque per cento alcol in volume in bottiglia birra cinque per cento alcol in volume e "
        "basta"},
