@@ -91,6 +91,7 @@ constexpr char kUnitWords[] =
   X(Set, phone_words, "numbers.phone_words")                  \
   X(Set, code_markers, "numbers.code_markers")                \
   X(Set, code_letter_names, "numbers.code_letter_names")      \
+  X(Set, flight_words, "numbers.flight_words")                \
   X(Text, degrees, "numbers.degrees")                         \
   X(Text, degree, "numbers.degree")                           \
   X(Text, minutes, "numbers.minutes")                         \
@@ -1173,6 +1174,46 @@ bool lone_fraction(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, c
   return true;
 }
 
+// Four digits after an airline's letters after the flight's word (il
+// volo FR 8821, volo AZ 1234) are its number, said in two pairs as it is
+// announced (ottantotto ventuno; a pair's leading zero is said, 88 03:
+// ottantotto zero tre): read as an amount it was a count of thousands. A
+// blank goes between the pairs, and each is read as a number of its own.
+void read_flight_number(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t digits_end = 0;
+  if (digit_run(r, u, start.get(), &digits_end, 5) != 4) return;
+  // No letter after them, nor decimals or a further group.
+  uint32_t mark_end = 0;
+  const uint32_t next = char_after(r, u.inp, digits_end);
+  if ((next != 0 && r.token_is(next, u.letter)) ||
+      ((spells(r, u.inp, digits_end, u.point, &mark_end) || spells(r, u.inp, digits_end, u.group, &mark_end)) &&
+       is_digit_at(r, u, mark_end)))
+    return;
+  // The airline's letters, spelled already: the last letter's name right
+  // before the blanks, then the flight's word a word or two before.
+  uint32_t name_end = start.get();
+  for (uint32_t c = char_before(r, u.inp, name_end); c != 0 && r.token_is(c, u.blank);
+       c = char_before(r, u.inp, name_end))
+    name_end = before(c);
+  uint32_t name_beg = name_end;
+  int letters = 0;
+  for (uint32_t c = char_before(r, u.inp, name_beg); c != 0 && r.token_is(c, u.letter) && letters < 8;
+       c = char_before(r, u.inp, name_beg), ++letters)
+    name_beg = before(c);
+  const PtrVar name = r.ptr_local(name_beg), name_stop = r.ptr_local(name_end);
+  if (name_end == start.get() || letters == 0 || !r.in_set(u.code_letter_names, u.inp, name, name_stop)) return;
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local(), at = r.ptr_local(name_beg);
+  bool flight = false;
+  for (int k = 0; k < 3 && !flight; ++k) {
+    if (!r.call(u.previous, w_beg, w_end, at)) return;
+    at.set(r, w_beg.get());
+    flight = r.in_set(u.flight_words, u.inp, w_beg, w_end);
+  }
+  if (!flight) return;
+  const PtrVar middle = r.ptr_local(advance(r, u.inp, start.get(), 2));
+  r.insert_before(u.spacer_blank, middle);
+}
+
 bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar start, PtrVar end) {
   // A hexadecimal code is spelled before the x between numbers is read as
   // a size's per (0x1F was zero per uno effe).
@@ -1194,6 +1235,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   // readers after money and dates.
   r.call(u.join_groups, start);
   if (read_network_address(r, u, start, end)) return true;
+  read_flight_number(r, u, start);
   read_hour_mark(r, u, start);
   read_minutes_before_unit(r, u, start);
   read_race_time(r, u, start);

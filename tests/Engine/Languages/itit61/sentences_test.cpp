@@ -841,6 +841,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"La S.c. Rossi e la Edilcoop S.c.r.l. di Roma, poi la Agricoop S.c.r.l. Poi basta.",
        "la societ\xc3\xa0 cooperativa rossi e la edilcoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata "
        "di roma poi la agricoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata / poi basta"},
+      // A flight's number after its airline's letters is said in pairs (it was a count of thousands); three digits
+      // and a year after voli stay counted.
+      {"Il volo FR 8821, il volo Ryanair FR 8803, volo AZ 610 e i voli del 2024.",
+       "il volo effe erre ottantotto ventuno il volo ryanair effe erre ottantotto zero tre volo a zeta seicento "
+       "dieci e i voli del duemila ventiquattro"},
       // An earthquake's magnitude before its number after the quake's word (the letters were spelled); after
       // magnitudo the scale's kind alone, elsewhere the letters and the molar concentration stay.
       {"Un terremoto di M 6.1, magnitudo Mw 5.8, la scossa del 2016 di Mw 6.5 e ML 4,2; la linea M 5 e 200 ML.",
