@@ -841,6 +841,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"La S.c. Rossi e la Edilcoop S.c.r.l. di Roma, poi la Agricoop S.c.r.l. Poi basta.",
        "la societ\xc3\xa0 cooperativa rossi e la edilcoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata "
        "di roma poi la agricoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata / poi basta"},
+      // A climbing grade's letter before its plus or after the grade's word is the grade's (sesta was read); the
+      // feminine ordinal's a stays elsewhere.
+      {"Una via di grado 6a e 5c, un tiro di 6a+ e uno di 7b+, la 6a edizione.",
+       "una via di grado sei a e cinque ci un tiro di sei a pi\xc3\xb9 e uno di sette bi pi\xc3\xb9 la sesta edizione"},
       // A flight's number after its airline's letters is said in pairs (it was a count of thousands); three digits
       // and a year after voli stay counted.
       {"Il volo FR 8821, il volo Ryanair FR 8803, volo AZ 610 e i voli del 2024.",
