@@ -296,12 +296,18 @@ constexpr int kQuakeReach = 6;
 
 // The x set apart between two amounts is a product's or a price's, per
 // (20 x 30 cm, 2 h x 40,00 €: ics was said): a blank and a digit after it,
-// a number before it or a unit after one (1,20 m x 0,80 m). Anywhere else
-// it is the letter (il fattore x 2, x = 3).
+// a number before it or a unit after one (1,20 m x 0,80 m). So is one
+// after a count before a part's or a port's capitals (2 x USB-C, 4 x AA,
+// 3 x M6): ics was said. Anywhere else it is the letter (il fattore x 2,
+// x = 3).
 bool product_between(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg, const PtrVar& end) {
   const uint32_t next = r.next_token(end.get(), u.inp);
   if (next == 0 || !r.token_named(next, u.blank)) return false;
   const uint32_t number = r.next_token(rvm::tok_right(next), u.inp);
+  if (number != 0 && r.token_is(number, u.upper) && u.prev_tok_type.get(r) == u.number.get(r)) {
+    const uint32_t second = r.next_token(rvm::tok_right(number), u.inp);
+    return second != 0 && (r.token_is(second, u.upper) || r.token_is(second, u.digit));
+  }
   if (number == 0 || !r.token_is(number, u.digit)) return false;
   return u.prev_tok_type.get(r) == u.number.get(r) ||
          lang_common::text::word_before_in(r, u, beg.get(), u.product_units);

@@ -841,6 +841,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"La S.c. Rossi e la Edilcoop S.c.r.l. di Roma, poi la Agricoop S.c.r.l. Poi basta.",
        "la societ\xc3\xa0 cooperativa rossi e la edilcoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata "
        "di roma poi la agricoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata / poi basta"},
+      // The x set apart after a count before a port's or a part's capitals is per (ics was said); before a name or a
+      // lone capital it stays the letter.
+      {"Servono 2 x USB-C e 3 x M6, non 2 x Alberto n\xc3\xa9 2 x B.",
+       "servono due per u esse bi ci e tre per emme sei non due ics alberto n\xc3\xa9 due ics bi"},
       // A climbing grade's letter before its plus or after the grade's word is the grade's (sesta was read); the
       // feminine ordinal's a stays elsewhere.
       {"Una via di grado 6a e 5c, un tiro di 6a+ e uno di 7b+, la 6a edizione.",
