@@ -92,6 +92,8 @@ constexpr char kUnitWords[] =
   X(Set, code_markers, "numbers.code_markers")                \
   X(Set, code_letter_names, "numbers.code_letter_names")      \
   X(Set, flight_words, "numbers.flight_words")                \
+  X(Set, gap_words, "numbers.gap_words")                      \
+  X(Set, gap_links, "numbers.gap_links")                      \
   X(Text, degrees, "numbers.degrees")                         \
   X(Text, degree, "numbers.degree")                           \
   X(Text, minutes, "numbers.minutes")                         \
@@ -959,6 +961,25 @@ void read_race_seconds(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
 // minutes of a time (5'30": cinque minuti trenta secondi) or a rest
 // between efforts (recupero 90"). The mark was passed over unsaid.
 // Elsewhere it is an inch's (read_inch_mark).
+// So is a race's gap after its word (distacco di 20", ritardo 8") or after
+// a rider's name and a (Rossi primo, Bianchi a 15"), a name written with
+// its capital after a word or a comma, not the sentence's first word
+// (Televisore a 32" is the inch's).
+bool race_gap(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& w_beg, const PtrVar& w_end) {
+  if (r.in_set(u.gap_words, u.inp, w_beg, w_end)) return true;
+  if (!r.in_set(u.gap_links, u.inp, w_beg, w_end)) return false;
+  const PtrVar n_beg = r.ptr_local(), n_end = r.ptr_local();
+  if (!r.call(u.previous, n_beg, n_end, w_beg)) return false;
+  if (r.in_set(u.gap_words, u.inp, n_beg, n_end)) return true;
+  const uint32_t first = char_after(r, u.inp, n_beg.get());
+  if (first == 0 || !r.token_is(first, u.upper)) return false;
+  uint32_t p = n_beg.get();
+  for (uint32_t c = char_before(r, u.inp, p); c != 0 && r.token_is(c, u.blank); c = char_before(r, u.inp, p))
+    p = before(c);
+  const uint32_t c = char_before(r, u.inp, p);
+  return c != 0 && (r.token_is(c, u.letter) || spells_before(r, u.inp, p, u.comma));
+}
+
 void read_seconds_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end, 3);
@@ -967,7 +988,9 @@ void read_seconds_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   const uint32_t after = char_after(r, u.inp, past(mark));
   if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-  if (!r.call(u.previous, w_beg, w_end, start) || !r.in_set(u.seconds_askers, u.inp, w_beg, w_end)) return;
+  if (!r.call(u.previous, w_beg, w_end, start) ||
+      (!r.in_set(u.seconds_askers, u.inp, w_beg, w_end) && !race_gap(r, u, w_beg, w_end)))
+    return;
   read_pace_slash(r, u, past(mark));
   const bool one = digits_value(r, u, start.get(), digits) == 1;
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));

@@ -841,6 +841,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"La S.c. Rossi e la Edilcoop S.c.r.l. di Roma, poi la Agricoop S.c.r.l. Poi basta.",
        "la societ\xc3\xa0 cooperativa rossi e la edilcoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata "
        "di roma poi la agricoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata / poi basta"},
+      // A race's gap after its word or after a rider's name and a is in seconds (inches were said); after a noun or
+      // the sentence's first word the inch stays.
+      {"Rossi primo, Bianchi a 15\", distacco di 20\", ritardo 8\"; un televisore a 32\". Televisore a 32\".",
+       "rossi primo bianchi a quindici secondi distacco di venti secondi ritardo otto secondi / un televisore a "
+       "trentadue pollici / televisore a trentadue pollici"},
       // The x set apart after a count before a port's or a part's capitals is per (ics was said); before a name or a
       // lone capital it stays the letter.
       {"Servono 2 x USB-C e 3 x M6, non 2 x Alberto n\xc3\xa9 2 x B.",
