@@ -341,6 +341,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_maglia, "abbr.maglia") X(Text, p_maglie, "abbr.maglie") X(Set, knitting_before, "abbr.knitting_before") \
   X(Set, dioptre_before, "abbr.dioptre_before")                                            \
   X(Text, e_altezza, "abbr.altezza") X(Set, height_units, "abbr.height_units")              \
+  X(Texts, height_unit_names, "abbr.height_unit.cm abbr.height_unit.mm")                                  \
+  X(Text, height_after, "abbr.height_after") X(Text, height_after_unit_mark, "blank")                        \
   X(Text, e_legge, "abbr.legge")                                                           \
   X(Text, e_generali, "abbr.generali") X(Set, general_plural_before, "abbr.general_plural_before")          \
   X(Text, e_classe, "abbr.classe") X(Set, class_after, "abbr.class_after")                                 \
@@ -867,6 +869,21 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
       counted = false;
     }
   }
+  // After a number, before a length's unit, h is a catalogue's height
+  // written after its figure (75 h cm): the unit, then di altezza, where
+  // the hours were read before the unit.
+  if (action == u.a_ora && u.prev_tok_type.get(r) == u.number.get(r)) {
+    const PtrVar from = r.ptr_local(actd_end.get()), to = r.ptr_local();
+    if (word_after_blanks(r, u, from, to) && r.call(u.end_of_word, to)) {
+      const itit61::amounts::Spelling unit = itit61::amounts::spelling(r, u.inp, from.get(), to.get());
+      for (std::size_t k = 0; k < u.height_unit_names.member.size(); ++k)
+        if (itit61::amounts::spells_exactly(unit, {&u.height_unit_names.member[k]})) {
+          // The h gives way to a blank, the words go after the unit.
+          r.insert_before(u.height_after, to);
+          return expand(r, u, u.height_after_unit_mark, actd_beg, actd_end, false);
+        }
+    }
+  }
   // Before a clock's hour, with or without its period, h is ore (h 15,
   // alle h. 18.30: its letter's name was read); after a number the unit.
   // Before a length it is a label's height (h 120 cm, h 32,5 cm): it was
@@ -1203,7 +1220,7 @@ constexpr ::rvm::SharedRule ital_abbreviation_rule =
     ::rvm::shared_rule<abbreviations::abbreviation<abbreviations::ItalAbbreviationUses>>("abbreviation");
 // The Tuesday and school-subject tests' words take cells beyond the eight.
 RVM_SHARED_DECL(ital_abbr);
-constexpr ::rvm::SharedRule ital_abbr_rule = ::rvm::shared_rule<abbreviations::ital_abbr, 67>("ital_abbr");
+constexpr ::rvm::SharedRule ital_abbr_rule = ::rvm::shared_rule<abbreviations::ital_abbr, 69>("ital_abbr");
 // The hooks answer the Italian rule while Italian is in force and succeed
 // having done nothing in another language; the abbreviation's third
 // pointer is passed over.

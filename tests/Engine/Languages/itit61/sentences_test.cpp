@@ -841,6 +841,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"La S.c. Rossi e la Edilcoop S.c.r.l. di Roma, poi la Agricoop S.c.r.l. Poi basta.",
        "la societ\xc3\xa0 cooperativa rossi e la edilcoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata "
        "di roma poi la agricoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata / poi basta"},
+      // A catalogue's height after its figure before its unit is the unit di altezza (the hours were read); before
+      // another word the hours stay.
+      {"Tavolo 80 x 40 x 75 h cm, lampada 1 h cm e 300 h mm; lavora 8 h al giorno.",
+       "tavolo ottanta per quaranta per settantacinque centimetri di altezza lampada un centimetro di altezza e "
+       "trecento millimetri di altezza / lavora otto ore al giorno"},
       // A race's gap after its word or after a rider's name and a is in seconds (inches were said); after a noun or
       // the sentence's first word the inch stays.
       {"Rossi primo, Bianchi a 15\", distacco di 20\", ritardo 8\"; un televisore a 32\". Televisore a 32\".",
