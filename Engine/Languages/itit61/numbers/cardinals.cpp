@@ -94,6 +94,8 @@ constexpr char kUnitWords[] =
   X(Set, flight_words, "numbers.flight_words")                \
   X(Set, gap_words, "numbers.gap_words")                      \
   X(Set, gap_links, "numbers.gap_links")                      \
+  X(Set, memory_units, "numbers.memory_units")                \
+  X(Text, memory_and, "numbers.memory_and")                   \
   X(Text, degrees, "numbers.degrees")                         \
   X(Text, degree, "numbers.degree")                           \
   X(Text, minutes, "numbers.minutes")                         \
@@ -610,6 +612,15 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
                            digits_value(r, u, start.get(), 3) <= 110;
   if (score > 2 && !degree_mark) return;
   const uint32_t next = past_blank_run(r, u, best_end);
+  // A phone's memory and storage before their unit (8/256 GB, 12/512 GB)
+  // are the two amounts, said with e: otto e duecentocinquantasei
+  // gigabyte, where the slash was named. A digit over a digit (1/2 TB) is
+  // a fraction still.
+  if (point_end == 0 && best > 1 && next != best_end && letters_in_set(r, u, u.memory_units, next)) {
+    const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
+    r.insert(u.memory_and, a, b);
+    return;
+  }
   // So is an exam's mark out of 30 from the pass mark up (27/30 all'esame,
   // 30/30 e lode), before no month (dal 27/30 giugno is a span of days),
   // and a score with decimals (8,5/10), which no date or fraction has.

@@ -841,6 +841,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"La S.c. Rossi e la Edilcoop S.c.r.l. di Roma, poi la Agricoop S.c.r.l. Poi basta.",
        "la societ\xc3\xa0 cooperativa rossi e la edilcoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata "
        "di roma poi la agricoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata / poi basta"},
+      // A phone's memory and storage before their unit are the two amounts with e (the slash was named); a digit
+      // over a digit stays a fraction.
+      {"Il telefono ha 8/256 GB, il tablet 12/512 GB; costa 1/2 TB.",
+       "il telefono ha otto e duecentocinquantasei gigabyte il tablet dodici e cinquecento dodici gigabyte / costa "
+       "un mezzo terabyte"},
       // A catalogue's height after its figure before its unit is the unit di altezza (the hours were read); before
       // another word the hours stay.
       {"Tavolo 80 x 40 x 75 h cm, lampada 1 h cm e 300 h mm; lavora 8 h al giorno.",
