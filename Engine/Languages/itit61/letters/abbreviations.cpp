@@ -164,7 +164,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, gigabit_al_secondo) R(X, kilobit_al_secondo) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)            \
   R(X, terabyte) R(X, megawatt) R(X, milliampere) R(X, punti_base_after_number) R(X, seguenti_after) \
   R(X, chilojoule) R(X, nanofarad) R(X, microfarad) R(X, picofarad) R(X, millivolt) R(X, chilovolt) R(X, milliwatt) \
-  R(X, sfera) R(X, cilindro) R(X, millibar) R(X, joule) R(X, pascal) R(X, ampere) R(X, chiloampere) R(X, megapixel)
+  R(X, sfera) R(X, cilindro) R(X, millibar) R(X, joule) R(X, pascal) R(X, ampere) R(X, chiloampere) R(X, megapixel) \
+  R(X, dpi) R(X, immagini_al_minuto)
 // Read only as written with their period: the minute, which after a
 // number is the minute with or without it ("10 min", "10 min."), else the
 // least ("min. -3 °C", "il min. indispensabile");
@@ -189,7 +190,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, persona) R(X, compressa) R(X, bottiglia) R(X, battito_al_minuto) R(X, millimetro_di_mercurio)          \
   R(X, atmosfera) R(X, cavallo) R(X, unita_astronomica) R(X, standard_metro_cubo) R(X, chilocaloria)       \
   R(X, newton_metro) R(X, capsula) R(X, lunghezza) R(X, centimetro_cubo) R(X, mole) R(X, nodo) R(X, diottria)     \
-  R(X, anno_luce) R(X, anno) R(X, miglio_nautico)
+  R(X, anno_luce) R(X, anno) R(X, miglio_nautico) R(X, pagina_al_minuto) R(X, valore)
 // Read only as written with their period, before what they name: a
 // court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
 // English. So is a label's temperature (Temp. di conservazione), temp
@@ -206,7 +207,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, paragrafo) R(X, totale) \
   R(X, allegato) R(X, interno) R(X, comma) R(X, articoli) R(X, ambulatorio) R(X, opus) R(X, vietato_ai_minori_di) \
   R(X, kochel) R(X, alcol) R(X, fascicolo) R(X, binario) R(X, strada_statale) R(X, strada_provinciale) \
-  R(X, spessore) R(X, altezza_before_number) R(X, larghezza)
+  R(X, spessore) R(X, altezza_before_number) R(X, larghezza) R(X, dentellatura)
 // The months, before their year or after their day ("mar. 2027", "il 7
 // mar."), and before e, o or a (tra feb. e mar. 2027), where the month
 // after the joining word is not read yet; elsewhere the letters or a
@@ -340,6 +341,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, counted_nouns, "abbr.counted_nouns") X(Text, e_numero_di, "abbr.numero_di")                         \
   X(Text, e_maglia, "abbr.maglia") X(Text, p_maglie, "abbr.maglie") X(Set, knitting_before, "abbr.knitting_before") \
   X(Set, dioptre_before, "abbr.dioptre_before")                                            \
+  X(Set, printer_words, "abbr.printer_words")                                              \
   X(Text, e_altezza, "abbr.altezza") X(Set, height_units, "abbr.height_units")              \
   X(Texts, height_unit_names, "abbr.height_unit.cm abbr.height_unit.mm")                                  \
   X(Text, height_after, "abbr.height_after") X(Text, height_after_unit_mark, "blank")                        \
@@ -611,6 +613,10 @@ bool expand(rvm::Rule& r, const ItalAbbrUses& u, const Text& expansion, const Pt
   if (marked) u.mark.set(r, int16_t{1});
   return true;
 }
+
+// The words between a printer's word and its pages a minute: its verb,
+// a number's words and a preposition (la stampante stampa fino a 30 ppm).
+constexpr int kPrinterReach = 6;
 
 bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.abbreviations, start, end);
@@ -915,6 +921,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
     if (!r.call(u.previous, w_beg, w_end, actd_beg) || !after_word_in(r, u, w_beg, u.dioptre_before)) return false;
   }
+  // A printer's or a scanner's pages a minute only a few words after its
+  // word (la stampante fa 30 ppm): elsewhere ppm are parts per million,
+  // left to the letters.
+  if (action == u.a_pagina_al_minuto &&
+      !lang_common::text::word_earlier_in(r, u, actd_beg.get(), u.printer_words, kPrinterReach))
+    return false;
   // After a half too, in the singular the half asks for (mezza t, mezza
   // tonnellata: the letter was read alone).
 #define ITAL_ABBR_PAIRED_CASE(X, n)                                                             \

@@ -1118,6 +1118,18 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
     const char* sentences;
   } cases[] = {
       {"Potenza 65 W e 1 W, tensione 3 V.", "potenza sessantacinque watt e un watt tensione tre volt"},
+      // A printer's resolution and speeds (dpi read as a word, the others spelled): ppm pages a minute only after a
+      // printer's word, and black and white (letters and a slash); a tariff's minute and message after a price's
+      // slash (the slash was named).
+      {"La stampante fa 30 ppm in b/n a 1200 dpi, lo scanner 20 ipm; la CO2 a 400 ppm.",
+       "la stampante fa trenta pagine al minuto in bianco e nero a mille duecento di pi i lo scanner venti immagini "
+       "al minuto / la ci o due a quattrocento pi pi emme"},
+      {"Tariffa 0,19 \xe2\x82\xac/min e 0,10 \xe2\x82\xac/SMS.",
+       "tariffa diciannove centesimi al minuto e dieci centesimi a esse emme esse"},
+      // A stamp's perforation before its number and a set's values after their count (letters read, periods cut
+      // the sentence).
+      {"Il francobollo del 1950, dent. 14, serie (6 val.), 1 val. nuovo.",
+       "il francobollo del mille novecentocinquanta dentellatura quattordici serie sei valori un valore nuovo"},
       // A tyre's speed letter against its load index after the rim is the
       // letter; after a lone R the unit still.
       {"Gomme 205/55 R16 91V e 225/45 ZR17 94W, R 5 V.",
