@@ -95,6 +95,7 @@ constexpr char kUnitWords[] =
   X(Set, gap_words, "numbers.gap_words")                      \
   X(Set, gap_links, "numbers.gap_links")                      \
   X(Set, memory_units, "numbers.memory_units")                \
+  X(Set, odds_before, "numbers.odds_before")                  \
   X(Text, memory_and, "numbers.memory_and")                   \
   X(Text, degrees, "numbers.degrees")                         \
   X(Text, degree, "numbers.degree")                           \
@@ -603,6 +604,15 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   if (told && point_end == 0 && r.in_set(u.pressure_before, u.inp, w_beg, w_end)) {
     const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
     r.insert(u.rating_out_of, a, b);
+    return;
+  }
+  // A bet's odds after their word (quota 5/1, quotato 11/4) are said with
+  // a, as a score's: cinque a uno, where the slash was named. Below one
+  // (la quota 2/3 del capitale) it is a share's fraction.
+  if (told && point_end == 0 && r.in_set(u.odds_before, u.inp, w_beg, w_end) &&
+      digits_value(r, u, start.get(), score) >= digits_value(r, u, past(slash), best)) {
+    const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
+    r.insert(u.score_to, a, b);
     return;
   }
   // A degree's final mark out of 110 (110/110 e lode, 105/110) is a score

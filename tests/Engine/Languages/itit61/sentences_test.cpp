@@ -841,6 +841,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"La S.c. Rossi e la Edilcoop S.c.r.l. di Roma, poi la Agricoop S.c.r.l. Poi basta.",
        "la societ\xc3\xa0 cooperativa rossi e la edilcoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata "
        "di roma poi la agricoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata / poi basta"},
+      // A bet's odds after their word are said with a (the slash was named); below one a share's fraction stays.
+      {"Corsa n. 3, quota 5/1, il favorito quotato 11/4; la quota 2/3 del capitale.",
+       "corsa numero tre quota cinque a uno il favorito quotato undici a quattro / la quota due terzi del capitale"},
       // A phone's memory and storage before their unit are the two amounts with e (the slash was named); a digit
       // over a digit stays a fraction.
       {"Il telefono ha 8/256 GB, il tablet 12/512 GB; costa 1/2 TB.",
