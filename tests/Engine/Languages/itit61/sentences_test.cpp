@@ -1127,8 +1127,9 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"La stampante fa 30 ppm in b/n a 1200 dpi, lo scanner 20 ipm; la CO2 a 400 ppm.",
        "la stampante fa trenta pagine al minuto in bianco e nero a mille duecento di pi i lo scanner venti immagini "
        "al minuto / la ci o due a quattrocento pi pi emme"},
-      {"Tariffa 0,19 \xe2\x82\xac/min e 0,10 \xe2\x82\xac/SMS.",
-       "tariffa diciannove centesimi al minuto e dieci centesimi a esse emme esse"},
+      {"Tariffa 0,19 \xe2\x82\xac/min e 0,10 \xe2\x82\xac/SMS, poi 0,24 \xe2\x82\xac/GB.",
+       "tariffa diciannove centesimi al minuto e dieci centesimi a esse emme esse poi ventiquattro centesimi al "
+       "gigabyte"},
       // A stamp's perforation before its number and a set's values after their count (letters read, periods cut
       // the sentence).
       {"Il francobollo del 1950, dent. 14, serie (6 val.), 1 val. nuovo.",
@@ -1239,10 +1240,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Tavolo 20 x 30 cm, 1,20 m x 0,80 m, 2 h x 40,00 \u20ac e il fattore x 2, x = 3.",
        "tavolo venti per trenta centimetri uno virgola venti metri per zero virgola ottanta metri due ore per quaranta "
        "euro e il fattore ics due ics uguale tre"},
-      // A unit of two letters or more after a price's slash (it was spelled), the energy's per its unit (al
-      // chilowattora: the slash was named); one letter stays the letter.
+      // A unit of two letters or more after a price's slash (it was spelled), the energy's and the data's per their
+      // unit (al chilowattora, al gigabyte: the slash was named); one letter stays the letter.
       {"Prezzo 0,12 \u20ac/kWh, oltre 10 \u20ac/GB, cavo A/V.",
-       "prezzo dodici centesimi al chilowattora oltre dieci euro barra obliqua gigabyte cavo a barra "
+       "prezzo dodici centesimi al chilowattora oltre dieci euro al gigabyte cavo a barra "
        "obliqua vu"},
       // A compass point in capitals after the wind's or an aspect's word
       // (NO was the word no); anywhere else NO and SE are words.
