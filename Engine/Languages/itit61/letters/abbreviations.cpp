@@ -256,6 +256,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_generale, "abbr.generale")                                                    \
   X(Text, e_metro_quadrato, "abbr.metro_quadrato")                                        \
   X(Text, e_metri_quadrati, "abbr.metri_quadrati")                                        \
+  X(Text, e_metri_before, "abbr.metri_before")                                            \
   X(Action, a_saint, "abbreviations:saint")                                               \
   X(Text, e_san, "abbr.saint.san")                                                        \
   X(Text, e_sant, "abbr.saint.sant")                                                      \
@@ -829,6 +830,21 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   const bool rate_letter = (action == u.a_litr || action == u.a_metr || action == u.a_gramm) &&
                            !r.token_is(r.next_token(start.get(), u.inp), u.upper) &&
                            rate_unit(r, u, actd_beg, actd_end, u.letter_rate_before);
+  // A small m before a distance written with its thousands' period (corsa
+  // n. 3, m 1.600; quota m 2.000) is the metres: the letter's name was
+  // read. Before any other number it stays the letter.
+  if (action == u.a_metr && u.prev_tok_type.get(r) != u.number.get(r) &&
+      !r.token_is(r.next_token(start.get(), u.inp), u.upper)) {
+    const PtrVar number = r.ptr_local(end.get());
+    uint32_t thousands_end = 0, hundreds_end = 0;
+    if (pass_all(r, u.blank, number) > 0 && digits_from(r, u, number.get(), &thousands_end, 3) > 0 &&
+        digits_from(r, u, number.get(), &thousands_end, 3) < 3) {
+      const uint32_t group = r.next_token(thousands_end, u.inp);
+      if (group != 0 && r.token_named(group, u.period) &&
+          digits_from(r, u, rvm::tok_right(group), &hundreds_end, 4) == 3)
+        return expand(r, u, u.e_metri_before, actd_beg, actd_end, false);
+    }
+  }
   // L. or l. before a law's number and year (L. 392/1978, l. 241/1990) is
   // the law: the lira read them as an amount and the slash was named.
   if (action == u.a_litr && r.token_named(r.next_token(end.get(), u.inp), u.period)) {

@@ -841,6 +841,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"La S.c. Rossi e la Edilcoop S.c.r.l. di Roma, poi la Agricoop S.c.r.l. Poi basta.",
        "la societ\xc3\xa0 cooperativa rossi e la edilcoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata "
        "di roma poi la agricoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata / poi basta"},
+      // A small m before a distance with its thousands' period is the metres (the letter was read); before another
+      // number, or in capitals, the letter stays.
+      {"Corsa n. 3, m 1.600; rifugio a m 2.350; la lettera m 5 e il punto M 1.600.",
+       "corsa numero tre metri mille seicento / rifugio a metri duemila trecentocinquanta / la lettera emme cinque e "
+       "il punto emme mille seicento"},
       // A bet's odds after their word are said with a (the slash was named); below one a share's fraction stays.
       {"Corsa n. 3, quota 5/1, il favorito quotato 11/4; la quota 2/3 del capitale.",
        "corsa numero tre quota cinque a uno il favorito quotato undici a quattro / la quota due terzi del capitale"},
