@@ -33,6 +33,9 @@ using namespace ::lang_common::text::numbers;
   X(Value, apostrophe, "inp.name='")                  \
   X(Text, degree, "ordinal.mark_degree")              \
   X(Set, degree_scales, "numbers.degree_scales")      \
+  X(Value, plus, "inp.name=+")                        \
+  X(Set, grade_words, "ordinal.grade_words")          \
+  X(Rule, previous, "find_previous_word")             \
   ORDINAL_MARKS_USES(X)
 RVM_USES(OrdinalTestUses, ORDINAL_TEST_USES);
 
@@ -43,7 +46,9 @@ RVM_USES(OrdinalTestUses, ORDINAL_TEST_USES);
 // (80anni read ottantesima nni, 3ore terzo re). So is the degree sign
 // before a scale's letter, the temperature's: 2°C is two degrees, not the
 // second; before any other word written against it (3°piano) it is the
-// ordinal's, as the º is.
+// ordinal's, as the º is. A climbing grade's letter after its number
+// (6a+, grado 6a) is no mark either: before the grade's plus or after the
+// grade's word it was read sesta.
 bool test_for_ital_ordinal(rvm::Rule& r, const OrdinalTestUses& u, PtrVar num_end, PtrVar mark_end) {
   if (u.grouped_digits.get(r) == 1) return false;
   const uint32_t mark = char_after(r, u.inp, num_end.get());
@@ -52,6 +57,11 @@ bool test_for_ital_ordinal(rvm::Rule& r, const OrdinalTestUses& u, PtrVar num_en
     if (r.token_is(mark, u.letter)) return false;
     if (r.token_named(mark, u.degree) && ::itit61::numbers::letters_in_set(r, u, u.degree_scales, past(mark)))
       return false;
+  }
+  if (r.token_is(mark, u.letter)) {
+    if (r.token_is(char_after(r, u.inp, past(mark)), u.plus)) return false;
+    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+    if (r.call(u.previous, w_beg, w_end, num_end) && r.in_set(u.grade_words, u.inp, w_beg, w_end)) return false;
   }
   bool feminine = false, masculine = false;
   for (const Text& t : u.feminine_marks) feminine = feminine || r.token_named(mark, t);

@@ -122,7 +122,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, residente) R(X, a_persona) R(X, stile_libero) R(X, ridotto) R(X, ostacoli) R(X, ampliata)       \
   R(X, ristampa) R(X, illustrazioni) R(X, codice_della_strada) R(X, internazionale)                    \
   R(X, medaglia_d_oro_al_valor_militare) R(X, medaglia_d_argento_al_valor_militare)                    \
-  R(X, medaglia_di_bronzo_al_valor_militare) R(X, sottocute) R(X, intramuscolo) R(X, endovena)
+  R(X, medaglia_di_bronzo_al_valor_militare) R(X, sottocute) R(X, intramuscolo) R(X, endovena) \
+  R(X, societa_cooperativa_a_rl)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -131,8 +132,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 // (D.Lgs. 50/2016), a reference before its code (rif. V-2031) and a
 // registered letter before its kind (racc. A/R). So are a military
 // unit's before its name (il Btg. "Edolo", il 9° Rgt. Alpini) and the
-// head of an office (Resp. Ufficio Acquisti), and a court before its
-// town (Trib. Milano).
+// head of an office (Resp. Ufficio Acquisti), a court before its town
+// (Trib. Milano) and a cooperative before its name (La S.c. Rossi).
 #define ITAL_ABBR_MARKED(R, X)                                                                               \
   R(X, battaglione) R(X, reggimento) R(X, responsabile)                                                  \
   R(X, viale) R(X, professor) R(X, signora) R(X, onorevole) R(X, dottoressa) R(X, spettabile) R(X, signor) \
@@ -141,6 +142,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, professoressa) R(X, signorina) R(X, ragionier) R(X, egregio) R(X, gentilissimo) R(X, gentilissima) \
   R(X, piazza) R(X, largo) R(X, strada) R(X, frazione) R(X, localita) R(X, societa) R(X, secoli)      \
   R(X, incluso) R(X, escluso) R(X, decreto_legislativo) R(X, decreto_del_presidente_della_repubblica) R(X, tribunale) \
+  R(X, societa_cooperativa) \
   R(X, regolamento) R(X, vostro) R(X, nostro) \
   R(X, modello) R(X, supplemento) R(X, decreto_ministeriale) R(X, lettera) R(X, suor) R(X, anteriore) \
   R(X, energetica) R(X, riferimento) R(X, raccomandata) R(X, orizzontale) R(X, verticale) R(X, bemolle)
@@ -162,7 +164,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, gigabit_al_secondo) R(X, kilobit_al_secondo) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)            \
   R(X, terabyte) R(X, megawatt) R(X, milliampere) R(X, punti_base_after_number) R(X, seguenti_after) \
   R(X, chilojoule) R(X, nanofarad) R(X, microfarad) R(X, picofarad) R(X, millivolt) R(X, chilovolt) R(X, milliwatt) \
-  R(X, sfera) R(X, cilindro) R(X, millibar) R(X, joule) R(X, pascal) R(X, ampere) R(X, chiloampere) R(X, megapixel)
+  R(X, sfera) R(X, cilindro) R(X, millibar) R(X, joule) R(X, pascal) R(X, ampere) R(X, chiloampere) R(X, megapixel) \
+  R(X, dpi) R(X, immagini_al_minuto)
 // Read only as written with their period: the minute, which after a
 // number is the minute with or without it ("10 min", "10 min."), else the
 // least ("min. -3 °C", "il min. indispensabile");
@@ -187,7 +190,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, persona) R(X, compressa) R(X, bottiglia) R(X, battito_al_minuto) R(X, millimetro_di_mercurio)          \
   R(X, atmosfera) R(X, cavallo) R(X, unita_astronomica) R(X, standard_metro_cubo) R(X, chilocaloria)       \
   R(X, newton_metro) R(X, capsula) R(X, lunghezza) R(X, centimetro_cubo) R(X, mole) R(X, nodo) R(X, diottria)     \
-  R(X, anno_luce) R(X, anno) R(X, miglio_nautico)
+  R(X, anno_luce) R(X, anno) R(X, miglio_nautico) R(X, pagina_al_minuto) R(X, valore)
 // Read only as written with their period, before what they name: a
 // court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
 // English. So is a label's temperature (Temp. di conservazione), temp
@@ -204,7 +207,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, paragrafo) R(X, totale) \
   R(X, allegato) R(X, interno) R(X, comma) R(X, articoli) R(X, ambulatorio) R(X, opus) R(X, vietato_ai_minori_di) \
   R(X, kochel) R(X, alcol) R(X, fascicolo) R(X, binario) R(X, strada_statale) R(X, strada_provinciale) \
-  R(X, spessore) R(X, altezza_before_number) R(X, larghezza)
+  R(X, spessore) R(X, altezza_before_number) R(X, larghezza) R(X, dentellatura)
 // The months, before their year or after their day ("mar. 2027", "il 7
 // mar."), and before e, o or a (tra feb. e mar. 2027), where the month
 // after the joining word is not read yet; elsewhere the letters or a
@@ -253,6 +256,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_generale, "abbr.generale")                                                    \
   X(Text, e_metro_quadrato, "abbr.metro_quadrato")                                        \
   X(Text, e_metri_quadrati, "abbr.metri_quadrati")                                        \
+  X(Text, e_metri_before, "abbr.metri_before")                                            \
   X(Action, a_saint, "abbreviations:saint")                                               \
   X(Text, e_san, "abbr.saint.san")                                                        \
   X(Text, e_sant, "abbr.saint.sant")                                                      \
@@ -338,7 +342,10 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, counted_nouns, "abbr.counted_nouns") X(Text, e_numero_di, "abbr.numero_di")                         \
   X(Text, e_maglia, "abbr.maglia") X(Text, p_maglie, "abbr.maglie") X(Set, knitting_before, "abbr.knitting_before") \
   X(Set, dioptre_before, "abbr.dioptre_before")                                            \
+  X(Set, printer_words, "abbr.printer_words")                                              \
   X(Text, e_altezza, "abbr.altezza") X(Set, height_units, "abbr.height_units")              \
+  X(Texts, height_unit_names, "abbr.height_unit.cm abbr.height_unit.mm")                                  \
+  X(Text, height_after, "abbr.height_after") X(Text, height_after_unit_mark, "blank")                        \
   X(Text, e_legge, "abbr.legge")                                                           \
   X(Text, e_generali, "abbr.generali") X(Set, general_plural_before, "abbr.general_plural_before")          \
   X(Text, e_classe, "abbr.classe") X(Set, class_after, "abbr.class_after")                                 \
@@ -608,6 +615,10 @@ bool expand(rvm::Rule& r, const ItalAbbrUses& u, const Text& expansion, const Pt
   return true;
 }
 
+// The words between a printer's word and its pages a minute: its verb,
+// a number's words and a preposition (la stampante stampa fino a 30 ppm).
+constexpr int kPrinterReach = 6;
+
 bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.abbreviations, start, end);
   if (action < 0) return false;
@@ -819,6 +830,21 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   const bool rate_letter = (action == u.a_litr || action == u.a_metr || action == u.a_gramm) &&
                            !r.token_is(r.next_token(start.get(), u.inp), u.upper) &&
                            rate_unit(r, u, actd_beg, actd_end, u.letter_rate_before);
+  // A small m before a distance written with its thousands' period (corsa
+  // n. 3, m 1.600; quota m 2.000) is the metres: the letter's name was
+  // read. Before any other number it stays the letter.
+  if (action == u.a_metr && u.prev_tok_type.get(r) != u.number.get(r) &&
+      !r.token_is(r.next_token(start.get(), u.inp), u.upper)) {
+    const PtrVar number = r.ptr_local(end.get());
+    uint32_t thousands_end = 0, hundreds_end = 0;
+    if (pass_all(r, u.blank, number) > 0 && digits_from(r, u, number.get(), &thousands_end, 3) > 0 &&
+        digits_from(r, u, number.get(), &thousands_end, 3) < 3) {
+      const uint32_t group = r.next_token(thousands_end, u.inp);
+      if (group != 0 && r.token_named(group, u.period) &&
+          digits_from(r, u, rvm::tok_right(group), &hundreds_end, 4) == 3)
+        return expand(r, u, u.e_metri_before, actd_beg, actd_end, false);
+    }
+  }
   // L. or l. before a law's number and year (L. 392/1978, l. 241/1990) is
   // the law: the lira read them as an amount and the slash was named.
   if (action == u.a_litr && r.token_named(r.next_token(end.get(), u.inp), u.period)) {
@@ -865,6 +891,21 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
       counted = false;
     }
   }
+  // After a number, before a length's unit, h is a catalogue's height
+  // written after its figure (75 h cm): the unit, then di altezza, where
+  // the hours were read before the unit.
+  if (action == u.a_ora && u.prev_tok_type.get(r) == u.number.get(r)) {
+    const PtrVar from = r.ptr_local(actd_end.get()), to = r.ptr_local();
+    if (word_after_blanks(r, u, from, to) && r.call(u.end_of_word, to)) {
+      const itit61::amounts::Spelling unit = itit61::amounts::spelling(r, u.inp, from.get(), to.get());
+      for (std::size_t k = 0; k < u.height_unit_names.member.size(); ++k)
+        if (itit61::amounts::spells_exactly(unit, {&u.height_unit_names.member[k]})) {
+          // The h gives way to a blank, the words go after the unit.
+          r.insert_before(u.height_after, to);
+          return expand(r, u, u.height_after_unit_mark, actd_beg, actd_end, false);
+        }
+    }
+  }
   // Before a clock's hour, with or without its period, h is ore (h 15,
   // alle h. 18.30: its letter's name was read); after a number the unit.
   // Before a length it is a label's height (h 120 cm, h 32,5 cm): it was
@@ -896,6 +937,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
     if (!r.call(u.previous, w_beg, w_end, actd_beg) || !after_word_in(r, u, w_beg, u.dioptre_before)) return false;
   }
+  // A printer's or a scanner's pages a minute only a few words after its
+  // word (la stampante fa 30 ppm): elsewhere ppm are parts per million,
+  // left to the letters.
+  if (action == u.a_pagina_al_minuto &&
+      !lang_common::text::word_earlier_in(r, u, actd_beg.get(), u.printer_words, kPrinterReach))
+    return false;
   // After a half too, in the singular the half asks for (mezza t, mezza
   // tonnellata: the letter was read alone).
 #define ITAL_ABBR_PAIRED_CASE(X, n)                                                             \
@@ -1201,7 +1248,7 @@ constexpr ::rvm::SharedRule ital_abbreviation_rule =
     ::rvm::shared_rule<abbreviations::abbreviation<abbreviations::ItalAbbreviationUses>>("abbreviation");
 // The Tuesday and school-subject tests' words take cells beyond the eight.
 RVM_SHARED_DECL(ital_abbr);
-constexpr ::rvm::SharedRule ital_abbr_rule = ::rvm::shared_rule<abbreviations::ital_abbr, 67>("ital_abbr");
+constexpr ::rvm::SharedRule ital_abbr_rule = ::rvm::shared_rule<abbreviations::ital_abbr, 69>("ital_abbr");
 // The hooks answer the Italian rule while Italian is in force and succeed
 // having done nothing in another language; the abbreviation's third
 // pointer is passed over.

@@ -91,6 +91,12 @@ constexpr char kUnitWords[] =
   X(Set, phone_words, "numbers.phone_words")                  \
   X(Set, code_markers, "numbers.code_markers")                \
   X(Set, code_letter_names, "numbers.code_letter_names")      \
+  X(Set, flight_words, "numbers.flight_words")                \
+  X(Set, gap_words, "numbers.gap_words")                      \
+  X(Set, gap_links, "numbers.gap_links")                      \
+  X(Set, memory_units, "numbers.memory_units")                \
+  X(Set, odds_before, "numbers.odds_before")                  \
+  X(Text, memory_and, "numbers.memory_and")                   \
   X(Text, degrees, "numbers.degrees")                         \
   X(Text, degree, "numbers.degree")                           \
   X(Text, minutes, "numbers.minutes")                         \
@@ -442,13 +448,17 @@ bool read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start,
       (period && spells(r, u.inp, minutes_end, u.group, &after) && is_digit_at(r, u, after)))
     return false;
   // A log's or a timetable's seconds after a second colon (08:15:30: le
-  // otto e quindici e trenta secondi), only after an hour of two digits:
-  // a race's 2:05:30 is left as it is.
+  // otto e quindici e trenta secondi), after an hour of two digits, or of
+  // one after a word that asks for the hour (alle 4:32:15, whose colons
+  // were named): a race's 2:05:30 is left as it is.
   uint32_t seconds_beg = 0, seconds_end = 0;
   if (spells(r, u.inp, minutes_end, u.clock_colon, &after) && is_digit_at(r, u, after)) {
     seconds_beg = after;
     uint32_t past_seconds = 0;
-    if (period || hour_digits != 2 || digit_run(r, u, seconds_beg, &seconds_end, 3) != 2 ||
+    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+    const bool asked = hour_digits == 1 && r.call(u.previous, w_beg, w_end, start) &&
+                       r.in_set(u.hour_askers, u.inp, w_beg, w_end);
+    if (period || (hour_digits != 2 && !asked) || digit_run(r, u, seconds_beg, &seconds_end, 3) != 2 ||
         digit_at(r, u, seconds_beg) > 5)
       return false;
     const uint32_t c = char_after(r, u.inp, seconds_end);
@@ -596,6 +606,15 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
     r.insert(u.rating_out_of, a, b);
     return;
   }
+  // A bet's odds after their word (quota 5/1, quotato 11/4) are said with
+  // a, as a score's: cinque a uno, where the slash was named. Below one
+  // (la quota 2/3 del capitale) it is a share's fraction.
+  if (told && point_end == 0 && r.in_set(u.odds_before, u.inp, w_beg, w_end) &&
+      digits_value(r, u, start.get(), score) >= digits_value(r, u, past(slash), best)) {
+    const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
+    r.insert(u.score_to, a, b);
+    return;
+  }
   // A degree's final mark out of 110 (110/110 e lode, 105/110) is a score
   // whatever the words about it: no other scale is written so (it was
   // cento dieci barra obliqua cento dieci).
@@ -603,6 +622,15 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
                            digits_value(r, u, start.get(), 3) <= 110;
   if (score > 2 && !degree_mark) return;
   const uint32_t next = past_blank_run(r, u, best_end);
+  // A phone's memory and storage before their unit (8/256 GB, 12/512 GB)
+  // are the two amounts, said with e: otto e duecentocinquantasei
+  // gigabyte, where the slash was named. A digit over a digit (1/2 TB) is
+  // a fraction still.
+  if (point_end == 0 && best > 1 && next != best_end && letters_in_set(r, u, u.memory_units, next)) {
+    const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
+    r.insert(u.memory_and, a, b);
+    return;
+  }
   // So is an exam's mark out of 30 from the pass mark up (27/30 all'esame,
   // 30/30 e lode), before no month (dal 27/30 giugno is a span of days),
   // and a score with decimals (8,5/10), which no date or fraction has.
@@ -954,6 +982,25 @@ void read_race_seconds(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
 // minutes of a time (5'30": cinque minuti trenta secondi) or a rest
 // between efforts (recupero 90"). The mark was passed over unsaid.
 // Elsewhere it is an inch's (read_inch_mark).
+// So is a race's gap after its word (distacco di 20", ritardo 8") or after
+// a rider's name and a (Rossi primo, Bianchi a 15"), a name written with
+// its capital after a word or a comma, not the sentence's first word
+// (Televisore a 32" is the inch's).
+bool race_gap(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& w_beg, const PtrVar& w_end) {
+  if (r.in_set(u.gap_words, u.inp, w_beg, w_end)) return true;
+  if (!r.in_set(u.gap_links, u.inp, w_beg, w_end)) return false;
+  const PtrVar n_beg = r.ptr_local(), n_end = r.ptr_local();
+  if (!r.call(u.previous, n_beg, n_end, w_beg)) return false;
+  if (r.in_set(u.gap_words, u.inp, n_beg, n_end)) return true;
+  const uint32_t first = char_after(r, u.inp, n_beg.get());
+  if (first == 0 || !r.token_is(first, u.upper)) return false;
+  uint32_t p = n_beg.get();
+  for (uint32_t c = char_before(r, u.inp, p); c != 0 && r.token_is(c, u.blank); c = char_before(r, u.inp, p))
+    p = before(c);
+  const uint32_t c = char_before(r, u.inp, p);
+  return c != 0 && (r.token_is(c, u.letter) || spells_before(r, u.inp, p, u.comma));
+}
+
 void read_seconds_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end, 3);
@@ -962,7 +1009,9 @@ void read_seconds_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   const uint32_t after = char_after(r, u.inp, past(mark));
   if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-  if (!r.call(u.previous, w_beg, w_end, start) || !r.in_set(u.seconds_askers, u.inp, w_beg, w_end)) return;
+  if (!r.call(u.previous, w_beg, w_end, start) ||
+      (!r.in_set(u.seconds_askers, u.inp, w_beg, w_end) && !race_gap(r, u, w_beg, w_end)))
+    return;
   read_pace_slash(r, u, past(mark));
   const bool one = digits_value(r, u, start.get(), digits) == 1;
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
@@ -1169,6 +1218,46 @@ bool lone_fraction(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, c
   return true;
 }
 
+// Four digits after an airline's letters after the flight's word (il
+// volo FR 8821, volo AZ 1234) are its number, said in two pairs as it is
+// announced (ottantotto ventuno; a pair's leading zero is said, 88 03:
+// ottantotto zero tre): read as an amount it was a count of thousands. A
+// blank goes between the pairs, and each is read as a number of its own.
+void read_flight_number(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t digits_end = 0;
+  if (digit_run(r, u, start.get(), &digits_end, 5) != 4) return;
+  // No letter after them, nor decimals or a further group.
+  uint32_t mark_end = 0;
+  const uint32_t next = char_after(r, u.inp, digits_end);
+  if ((next != 0 && r.token_is(next, u.letter)) ||
+      ((spells(r, u.inp, digits_end, u.point, &mark_end) || spells(r, u.inp, digits_end, u.group, &mark_end)) &&
+       is_digit_at(r, u, mark_end)))
+    return;
+  // The airline's letters, spelled already: the last letter's name right
+  // before the blanks, then the flight's word a word or two before.
+  uint32_t name_end = start.get();
+  for (uint32_t c = char_before(r, u.inp, name_end); c != 0 && r.token_is(c, u.blank);
+       c = char_before(r, u.inp, name_end))
+    name_end = before(c);
+  uint32_t name_beg = name_end;
+  int letters = 0;
+  for (uint32_t c = char_before(r, u.inp, name_beg); c != 0 && r.token_is(c, u.letter) && letters < 8;
+       c = char_before(r, u.inp, name_beg), ++letters)
+    name_beg = before(c);
+  const PtrVar name = r.ptr_local(name_beg), name_stop = r.ptr_local(name_end);
+  if (name_end == start.get() || letters == 0 || !r.in_set(u.code_letter_names, u.inp, name, name_stop)) return;
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local(), at = r.ptr_local(name_beg);
+  bool flight = false;
+  for (int k = 0; k < 3 && !flight; ++k) {
+    if (!r.call(u.previous, w_beg, w_end, at)) return;
+    at.set(r, w_beg.get());
+    flight = r.in_set(u.flight_words, u.inp, w_beg, w_end);
+  }
+  if (!flight) return;
+  const PtrVar middle = r.ptr_local(advance(r, u.inp, start.get(), 2));
+  r.insert_before(u.spacer_blank, middle);
+}
+
 bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar start, PtrVar end) {
   // A hexadecimal code is spelled before the x between numbers is read as
   // a size's per (0x1F was zero per uno effe).
@@ -1190,6 +1279,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   // readers after money and dates.
   r.call(u.join_groups, start);
   if (read_network_address(r, u, start, end)) return true;
+  read_flight_number(r, u, start);
   read_hour_mark(r, u, start);
   read_minutes_before_unit(r, u, start);
   read_race_time(r, u, start);

@@ -81,14 +81,14 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, gradi_plato)
 #define ITAL_TOKENS(R, X)                                                                                       \
   ITAL_UNIT_TOKENS(R, X) R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus) R(X, numero) R(X, spa) R(X, srl)  \
-  R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok) R(X, avanti_cristo)        \
-  R(X, a_persona) R(X, andata_e_ritorno)                                                                   \
+  R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok)         \
+  R(X, avanti_cristo) R(X, a_persona) R(X, andata_e_ritorno) R(X, alcol_in_volume) R(X, bianco_e_nero)    \
   R(X, valori_normali) R(X, valori_riferimento)                                                            \
   R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro) R(X, fdi) R(X, pdl) R(X, cda) R(X, cdm) R(X, nacl)    \
   R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) \
   R(X, ventiquattro_su_sette) R(X, micro_sd) R(X, mini_sd) R(X, micro_sdhc) R(X, micro_sdxc) R(X, micro_usb)  \
   R(X, mini_usb) R(X, micro_hdmi) R(X, mini_hdmi) R(X, i_os) R(X, mac_os) R(X, spo2) R(X, hba1c) R(X, destro)  \
-  R(X, sinistro) R(X, prodotto) R(X, molare) R(X, al_giorno_die) \
+  R(X, sinistro) R(X, prodotto) R(X, molare) R(X, al_giorno_die) R(X, magnitudo_momento) R(X, magnitudo_locale) \
   ITAL_STAR_TOKENS(R, X) ITAL_COMPASS_TOKENS(R, X) ITAL_PRICE_UNIT_TOKENS(R, X)
 // The unit a price is reckoned by after its slash (1,35 €/kg, €/kWh,
 // euro/litro), read only right after a currency's sign or word: al chilo,
@@ -97,7 +97,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, al_chilo) R(X, al_chilowattora) R(X, al_megawattora) R(X, al_litro) R(X, al_metro)                \
   R(X, al_metro_quadrato) R(X, al_metro_cubo) R(X, al_metro_cubo_standard) R(X, al_grammo) R(X, all_etto) \
   R(X, al_quintale) R(X, alla_tonnellata) R(X, al_pezzo) R(X, all_ora) R(X, al_giorno) R(X, al_mese)      \
-  R(X, all_anno) R(X, a_notte)
+  R(X, all_anno) R(X, a_notte) R(X, al_minuto) R(X, a_sms) R(X, al_gigabyte)
 // A compass point in capitals, read only after a word of the wind's or
 // of an aspect's (vento da NO, esposizione SE), or right after a distance
 // with no comma between (5 km SE di Norcia): anywhere else NO, SE, SO and
@@ -154,6 +154,11 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Set, aspect_words, "tokens.aspect_words")                                                           \
   X(Set, distance_words, "tokens.distance_words")                                                       \
   X(Set, chemist_words, "tokens.chemist_words")                                                         \
+  X(Set, quake_words, "tokens.quake_words")                                                             \
+  X(Set, magnitude_word, "tokens.magnitude_word")                                                       \
+  X(Text, magnitudo, "tokens.magnitudo")                                                                \
+  X(Text, momento_kind, "tokens.magnitudo_momento.kind")                                                \
+  X(Text, locale_kind, "tokens.magnitudo_locale.kind")                                                  \
   X(Set, registered_before, "tokens.registered_before")                                                 \
   X(Set, province_labels, "tokens.province.labels")                                                     \
   X(Set, label_province_towns, "tokens.province.label_towns")                                           \
@@ -284,14 +289,25 @@ bool only_punct_to_token_end(rvm::Rule& r, const ItalTokDictUses& u, const PtrVa
 // moderato da NO, mare mosso da SSO).
 constexpr int kAspectReach = 3;
 
+// The words an earthquake's magnitude may stand after: the quake's word,
+// a preposition, a year in its words or a place's name (un terremoto di M
+// 6.1, la scossa del 2016 di Mw 6.5).
+constexpr int kQuakeReach = 6;
+
 // The x set apart between two amounts is a product's or a price's, per
 // (20 x 30 cm, 2 h x 40,00 €: ics was said): a blank and a digit after it,
-// a number before it or a unit after one (1,20 m x 0,80 m). Anywhere else
-// it is the letter (il fattore x 2, x = 3).
+// a number before it or a unit after one (1,20 m x 0,80 m). So is one
+// after a count before a part's or a port's capitals (2 x USB-C, 4 x AA,
+// 3 x M6): ics was said. Anywhere else it is the letter (il fattore x 2,
+// x = 3).
 bool product_between(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg, const PtrVar& end) {
   const uint32_t next = r.next_token(end.get(), u.inp);
   if (next == 0 || !r.token_named(next, u.blank)) return false;
   const uint32_t number = r.next_token(rvm::tok_right(next), u.inp);
+  if (number != 0 && r.token_is(number, u.upper) && u.prev_tok_type.get(r) == u.number.get(r)) {
+    const uint32_t second = r.next_token(rvm::tok_right(number), u.inp);
+    return second != 0 && (r.token_is(second, u.upper) || r.token_is(second, u.digit));
+  }
   if (number == 0 || !r.token_is(number, u.digit)) return false;
   return u.prev_tok_type.get(r) == u.number.get(r) ||
          lang_common::text::word_before_in(r, u, beg.get(), u.product_units);
@@ -495,6 +511,17 @@ void join_spaced_price_slash(rvm::Rule& r, const ItalTokDictUses& u, const PtrVa
     r.insert_after(u.blank, end);
 }
 
+// The letters before a number a few words after an earthquake's word are
+// its magnitude (terremoto di M 6.1, scossa di Mw 5.8): the letters were
+// spelled.
+bool quake_magnitude(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg, const PtrVar& end) {
+  namespace nc = lang_common::text::numbers;
+  uint32_t digits_end = 0;
+  return nc::past_blank_run(r, u, end.get()) != end.get() &&
+         digits_from(r, u, nc::past_blank_run(r, u, end.get()), &digits_end, 2) > 0 &&
+         lang_common::text::word_earlier_in(r, u, beg.get(), u.quake_words, kQuakeReach);
+}
+
 bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar end) {
   // The side's word goes in and the number is read on as before.
   coordinate_side(r, u, beg);
@@ -519,9 +546,20 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
     reading = &u.ricevuta_letters;
   // M after its number before a chemical formula or in a chemist's
   // sentence (0,1 M HCl) is the molar concentration; elsewhere the letter.
+  // Before a number after an earthquake's word it is the magnitude
+  // (terremoto di M 6.1); so are Mw and ML, whose scale's kind is said
+  // alone right after the word magnitudo (magnitudo Mw 5.8: momento).
   if (action == u.a_molare && (u.prev_tok_type.get(r) != u.number.get(r) ||
-                               !lang_common::text::molar_concentration(r, u, beg, end, u.chemist_words)))
-    return false;
+                               !lang_common::text::molar_concentration(r, u, beg, end, u.chemist_words))) {
+    if (!quake_magnitude(r, u, beg, end) || lang_common::text::word_before_in(r, u, beg.get(), u.magnitude_word))
+      return false;
+    reading = &u.magnitudo;
+  }
+  if (action == u.a_magnitudo_momento || action == u.a_magnitudo_locale) {
+    if (!quake_magnitude(r, u, beg, end)) return false;
+    if (lang_common::text::word_before_in(r, u, beg.get(), u.magnitude_word))
+      reading = action == u.a_magnitudo_momento ? &u.momento_kind : &u.locale_kind;
+  }
 #define ITAL_COMPASS_CASE(X, n)                                                                           \
   if (action == u.a_##n && !lang_common::text::word_earlier_in(r, u, beg.get(), u.aspect_words, kAspectReach) && \
       !(lang_common::text::word_before_in(r, u, beg.get(), u.distance_words) &&                                \

@@ -842,6 +842,56 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // A dose's way in (the letters were spelled); a period after it ends the sentence where a capital follows.
       {"Vaccino, 1 ml s.c., poi 2 ml i.m. e 5 mg e.v. Poi basta.",
        "vaccino un millilitro sottocute poi due millilitri intramuscolo e cinque milligrammi endovena / poi basta"},
+      // A cooperative's short forms (spelled, the first period cut the sentence): the short one's period ends no
+      // sentence, the long one's may. A label's alcohol by volume (alc. was read, its period cut the sentence).
+      {"La S.c. Rossi e la Edilcoop S.c.r.l. di Roma, poi la Agricoop S.c.r.l. Poi basta.",
+       "la societ\xc3\xa0 cooperativa rossi e la edilcoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata "
+       "di roma poi la agricoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata / poi basta"},
+      // A small m before a distance with its thousands' period is the metres (the letter was read); before another
+      // number, or in capitals, the letter stays.
+      {"Corsa n. 3, m 1.600; rifugio a m 2.350; la lettera m 5 e il punto M 1.600.",
+       "corsa numero tre metri mille seicento / rifugio a metri duemila trecentocinquanta / la lettera emme cinque e "
+       "il punto emme mille seicento"},
+      // A bet's odds after their word are said with a (the slash was named); below one a share's fraction stays.
+      {"Corsa n. 3, quota 5/1, il favorito quotato 11/4; la quota 2/3 del capitale.",
+       "corsa numero tre quota cinque a uno il favorito quotato undici a quattro / la quota due terzi del capitale"},
+      // A phone's memory and storage before their unit are the two amounts with e (the slash was named); a digit
+      // over a digit stays a fraction.
+      {"Il telefono ha 8/256 GB, il tablet 12/512 GB; costa 1/2 TB.",
+       "il telefono ha otto e duecentocinquantasei gigabyte il tablet dodici e cinquecento dodici gigabyte / costa "
+       "un mezzo terabyte"},
+      // A catalogue's height after its figure before its unit is the unit di altezza (the hours were read); before
+      // another word the hours stay.
+      {"Tavolo 80 x 40 x 75 h cm, lampada 1 h cm e 300 h mm; lavora 8 h al giorno.",
+       "tavolo ottanta per quaranta per settantacinque centimetri di altezza lampada un centimetro di altezza e "
+       "trecento millimetri di altezza / lavora otto ore al giorno"},
+      // A race's gap after its word or after a rider's name and a is in seconds (inches were said); after a noun or
+      // the sentence's first word the inch stays.
+      {"Rossi primo, Bianchi a 15\", distacco di 20\", ritardo 8\"; un televisore a 32\". Televisore a 32\".",
+       "rossi primo bianchi a quindici secondi distacco di venti secondi ritardo otto secondi / un televisore a "
+       "trentadue pollici / televisore a trentadue pollici"},
+      // The x set apart after a count before a port's or a part's capitals is per (ics was said); before a name or a
+      // lone capital it stays the letter.
+      {"Servono 2 x USB-C e 3 x M6, non 2 x Alberto n\xc3\xa9 2 x B.",
+       "servono due per u esse bi ci e tre per emme sei non due ics alberto n\xc3\xa9 due ics bi"},
+      // A climbing grade's letter before its plus or after the grade's word is the grade's (sesta was read); the
+      // feminine ordinal's a stays elsewhere.
+      {"Una via di grado 6a e 5c, un tiro di 6a+ e uno di 7b+, la 6a edizione.",
+       "una via di grado sei a e cinque ci un tiro di sei a pi\xc3\xb9 e uno di sette bi pi\xc3\xb9 la sesta edizione"},
+      // A flight's number after its airline's letters is said in pairs (it was a count of thousands); three digits
+      // and a year after voli stay counted.
+      {"Il volo FR 8821, il volo Ryanair FR 8803, volo AZ 610 e i voli del 2024.",
+       "il volo effe erre ottantotto ventuno il volo ryanair effe erre ottantotto zero tre volo a zeta seicento "
+       "dieci e i voli del duemila ventiquattro"},
+      // An earthquake's magnitude before its number after the quake's word (the letters were spelled); after
+      // magnitudo the scale's kind alone, elsewhere the letters and the molar concentration stay.
+      {"Un terremoto di M 6.1, magnitudo Mw 5.8, la scossa del 2016 di Mw 6.5 e ML 4,2; la linea M 5 e 200 ML.",
+       "un terremoto di magnitudo sei punto uno magnitudo momento cinque punto otto la scossa del duemila sedici di "
+       "magnitudo momento sei punto cinque e magnitudo locale quattro virgola due / la linea emme cinque e duecento "
+       "emme elle"},
+      {"Vino 13,5% alc./vol. in bottiglia, birra 5% alc/vol e basta.",
+       "vino tredici virgola cinque per cento alcol in volume in bottiglia birra cinque per cento alcol in volume e "
+       "basta"},
       // A match's score after the word that tells it is a (tre trattino zero); before a range's word the hyphen
       // stays the range's.
       {"Ha vinto 3-0, \xc3\xa8 finita 1-1, il punteggio \xc3\xa8 2-1; ha vinto 2-3 volte e perso 10-12 kg.",
@@ -1037,6 +1087,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Parziale 1:03:12, in 2:05:30,5, finito in 3:01:01, alle 14:32:15.",
        "parziale un ora tre minuti e dodici secondi in due ore cinque minuti e trenta secondi e cinque decimi finito "
        "in tre ore un minuto e un secondo alle quattordici e trentadue e quindici secondi"},
+      // After a word that asks for the hour one digit of hours is the clock's too (its colons were named).
+      {"Partenza alle 4:32:15, ore 9:05:01, in 4:32:15.",
+       "partenza alle quattro e trentadue e quindici secondi ore nove e cinque e un secondo in quattro ore trentadue "
+       "minuti e quindici secondi"},
       {"Tempo 1:22,5, poi 2:05,34, 10:01,2 e 1:59,123.",
        "tempo un minuto ventidue secondi e cinque decimi poi due minuti cinque secondi e trentaquattro centesimi dieci "
        "minuti un secondo e due decimi e un minuto cinquantanove secondi e centoventitr\xc3\xa9 millesimi"},
@@ -1078,6 +1132,19 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
     const char* sentences;
   } cases[] = {
       {"Potenza 65 W e 1 W, tensione 3 V.", "potenza sessantacinque watt e un watt tensione tre volt"},
+      // A printer's resolution and speeds (dpi read as a word, the others spelled): ppm pages a minute only after a
+      // printer's word, and black and white (letters and a slash); a tariff's minute and message after a price's
+      // slash (the slash was named).
+      {"La stampante fa 30 ppm in b/n a 1200 dpi, lo scanner 20 ipm; la CO2 a 400 ppm.",
+       "la stampante fa trenta pagine al minuto in bianco e nero a mille duecento di pi i lo scanner venti immagini "
+       "al minuto / la ci o due a quattrocento pi pi emme"},
+      {"Tariffa 0,19 \xe2\x82\xac/min e 0,10 \xe2\x82\xac/SMS, poi 0,24 \xe2\x82\xac/GB.",
+       "tariffa diciannove centesimi al minuto e dieci centesimi a esse emme esse poi ventiquattro centesimi al "
+       "gigabyte"},
+      // A stamp's perforation before its number and a set's values after their count (letters read, periods cut
+      // the sentence).
+      {"Il francobollo del 1950, dent. 14, serie (6 val.), 1 val. nuovo.",
+       "il francobollo del mille novecentocinquanta dentellatura quattordici serie sei valori un valore nuovo"},
       // A tyre's speed letter against its load index after the rim is the
       // letter; after a lone R the unit still.
       {"Gomme 205/55 R16 91V e 225/45 ZR17 94W, R 5 V.",
@@ -1184,10 +1251,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Tavolo 20 x 30 cm, 1,20 m x 0,80 m, 2 h x 40,00 \u20ac e il fattore x 2, x = 3.",
        "tavolo venti per trenta centimetri uno virgola venti metri per zero virgola ottanta metri due ore per quaranta "
        "euro e il fattore ics due ics uguale tre"},
-      // A unit of two letters or more after a price's slash (it was spelled), the energy's per its unit (al
-      // chilowattora: the slash was named); one letter stays the letter.
+      // A unit of two letters or more after a price's slash (it was spelled), the energy's and the data's per their
+      // unit (al chilowattora, al gigabyte: the slash was named); one letter stays the letter.
       {"Prezzo 0,12 \u20ac/kWh, oltre 10 \u20ac/GB, cavo A/V.",
-       "prezzo dodici centesimi al chilowattora oltre dieci euro barra obliqua gigabyte cavo a barra "
+       "prezzo dodici centesimi al chilowattora oltre dieci euro al gigabyte cavo a barra "
        "obliqua vu"},
       // A compass point in capitals after the wind's or an aspect's word
       // (NO was the word no); anywhere else NO and SE are words.
