@@ -697,7 +697,8 @@ RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
   X(Text, one_s, "one.s")              \
   X(Text, decimal_comma, "one.decimal_comma") \
   X(Text, blank, "blank")              \
-  X(Texts, endings, "one.e one.r one.n")
+  X(Texts, endings, "one.e one.r one.n") \
+  X(Text, one_dative, "tokens.one.dative")
 RVM_USES(PluralUses, PLURAL_USES);
 
 // Singular after the word for one in any of its forms ("1 Std.", "eine
@@ -722,6 +723,11 @@ bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
     pass_all(r, u.blank, b);
     return r.consume(u.decimal_comma, b) && r.only_marks_between(b.get(), rvm::tok_right(before), u.inp);
   }
+  // The dative's one the number reader writes after a preposition that
+  // asks for it counts one thing too (in 1 Tg. at the text's end: einem
+  // Tag), where the plural's ending was added.
+  q.set(r, rvm::tok_left(word));
+  if (r.consume(u.one_dative, q) && r.only_marks_between(q.get(), word_end.get(), u.inp)) return false;
   // The endings after the stem, built from the three letters in the order
   // the list gives them: none, the first, the second, the first and the
   // second, the second and the third, all three.

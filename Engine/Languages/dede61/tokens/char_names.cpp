@@ -57,6 +57,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
 #define GER_CHAR_NAME_USES(X)                                       \
   X(Stream, inp, "inp")                                             \
   X(Dictionary, names, "char_names")                                \
+  X(Dictionary, abbreviations, "abbreviations")                     \
   X(Value, letter, "inp.character_type=letter")                     \
   X(Value, digit, "inp.character_type=digit")                       \
   X(Value, fraction, "inp.character_type=fraction")                 \
@@ -181,17 +182,22 @@ bool names_a_place_or_code(rvm::Rule& r, const GerCharNameUses& u, const PtrVar&
          r.in_set(u.place_words, u.inp.number, word_start, word_end);
 }
 
-// A rating's word stands before the number the slash at start ends
-// (Wertung 8,5/10, Bewertung 4/5: von). The number stands as its words
-// by now, so a few words back are asked.
-bool rating_word_before(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
-  constexpr int kMostNumberWords = 4;
+// A word of the set stands before the number that ends at start, a few
+// words back: the number stands as its words by now.
+bool set_word_before_number(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const rvm::use::Set& set,
+                            int most_number_words) {
   const PtrVar from = r.ptr_local(start.get()), word_start = r.ptr_local(), word_end = r.ptr_local();
-  for (int n = 0; n <= kMostNumberWords && r.call(u.previous_word, word_start, word_end, from); ++n) {
-    if (r.in_set(u.rating_before, u.inp.number, word_start, word_end)) return true;
+  for (int n = 0; n <= most_number_words && r.call(u.previous_word, word_start, word_end, from); ++n) {
+    if (r.in_set(set, u.inp.number, word_start, word_end)) return true;
     from.set(r, word_start.get());
   }
   return false;
+}
+
+// A rating's word stands before the number the slash at start ends
+// (Wertung 8,5/10, Bewertung 4/5: von).
+bool rating_word_before(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
+  return set_word_before_number(r, u, start, u.rating_before, 4);
 }
 
 // The word before at is one of the words.
@@ -210,7 +216,8 @@ bool word_before_is(rvm::Rule& r, const GerCharNameUses& u, uint32_t at, const r
 }
 
 // A noun written as a word: a capital, then small letters only, and no
-// period after it but the text's last.
+// period after it but the text's last, where an abbreviation's own period
+// may stand too (in 1 Std.: the reader of Std. makes the one agree).
 bool plain_noun(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& word_start, const PtrVar& word_end) {
   const text::InputChars in(r, u.inp.number, u.sentinel.get(r));
   uint32_t x = word_start.get();
@@ -221,7 +228,8 @@ bool plain_noun(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& word_start
   for (c = in.after(x); small < 64 && c != 0 && in.is(c, u.letter) && in.is(c, u.lower); c = in.after(x), ++small)
     x = rvm::tok_right(c);
   if (small == 0 || !r.only_marks_between(x, word_end.get(), u.inp.number)) return false;
-  return !in.take(x, u.period_mark) || in.at_sentinel(x);
+  if (!in.take(x, u.period_mark)) return true;
+  return in.at_sentinel(x) && r.lookup(u.abbreviations, word_start, word_end) < 0;
 }
 
 int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const PtrVar& end) {
@@ -542,6 +550,10 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
   else if (action == u.a_o_stroke && (name = stroke_before_number(r, u, start, end)) != nullptr) {
   }
   else if (action == u.a_middle_dot && between_numbers(r, u, end)) name = &u.n_times;
+  // A lens's f-number written with a point (f/2.8) is said with its
+  // comma, as f/2,8 is, where the point's name was read.
+  else if (action == u.a_period && form == kFormDecimal && set_word_before_number(r, u, start, u.aperture, 1))
+    name = &u.n_comma_mark;
   else name = plain_name(u, action);
   if (name == nullptr || !r.insert(*name, start, u.action_end)) return false;
   r.call(u.lowercase, u.action_start, u.action_end);

@@ -266,6 +266,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // sentence, the slash was named).
       {"In 3 Tg. und 1 Tg. danach, 3 Fl. zu 12,90 \x80/Fl., 1 Fl. und 2 \x80/Stk.", "in drei tagen und einem tag "
        "danach drei flaschen zu zw\xf6lf euro neunzig cent pro flasche eine flasche und zwei euro pro st\xfc" "ck"},
+      // After a teen or a compound's number, and one at the text's end (the
+      // plural's ending was added to einem).
+      {"In 18 Tg. und 1 Tg. danach", "in achtzehn tagen und einem tag danach"},
+      {"Nach 22 km und 1 Std.", "nach zweiundzwanzig kilometern und einer stunde"},
+      {"Es war in 1 Tg.", "es war in einem tag"},
       // A court's decision, a diameter and a placing before its number.
       {"Beschl. v. 5.5.2020, die M\xfcnze (Dm. 2,1 cm) auf Pl. 12", "beschluss vom f\xfcnften mai zweitausend zwanzig "
        "die m\xfcnze durchmesser zwei komma eins zentimeter auf platz zw\xf6lf"},
@@ -433,6 +438,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // named), and a lens's f-number is said without the slash's name.
       {"Das 70-200mm-Objektiv bei f/2,8 und f/4", "das siebzig bis zweihundert millimeter objektiv bei eff zwei komma "
                                                  "acht und eff vier"},
+      // Its decimal written with a point is its comma too (punkt was said);
+      // a decimal point elsewhere keeps its name.
+      {"Bei f/5.6 und f/1.4 oder 2.5 mehr", "bei eff f\xfcnf komma sechs und eff eins komma vier oder zwei punkt f\xfcnf "
+                                           "mehr"},
       // A dose's scheme over the day, and a team's formation, are their
       // digits one by one (the hyphens were named); a longer run of digits
       // keeps them.
