@@ -442,6 +442,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // a decimal point elsewhere keeps its name.
       {"Bei f/5.6 und f/1.4 oder 2.5 mehr", "bei eff f\xfcnf komma sechs und eff eins komma vier oder zwei punkt f\xfcnf "
                                            "mehr"},
+      // A climbing grade's and a school mark's minus written against them
+      // is said (nothing was); a split compound's hyphen stays unsaid.
+      {"Die Route ist UIAA 6- bewertet, eine Note 2- und 2- und 3-Zimmer-Wohnungen",
+       "die route ist uh ih ah ah sechs minus bewertet eine note zwei minus und zwei und dreizimmer wohnungen"},
       // A dose's scheme over the day, and a team's formation, are their
       // digits one by one (the hyphens were named); a longer run of digits
       // keeps them.
