@@ -197,6 +197,9 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, hemisphere_west, "tokens.hemisphere_west") \
   X(Text, rim_letter, "char.r")                      \
   X(Value, rim_blank, "inp.name= ")                  \
+  X(Text, altersklasse, "tokens.altersklasse")       \
+  X(Texts, age_class_letters, "tokens.age_class.m tokens.age_class.w tokens.age_class.u") \
+  X(Text, age_class_hyphen, "tokens.age_class.hyphen") \
   OIL_GRADE_USES(X)                                  \
   X(Text, ueber_word, "tokens.before_normalnull")    \
   X(Text, item_colon, "tokens.item_colon")           \
@@ -484,6 +487,20 @@ bool second_junction_ahead(const rvm::Rule& r, const GerTokDictUses& u, uint32_t
 // Nord) or after its letter and number as they were read (A8, AS
 // Holzkirchen: ah acht), a comma may stand between; a numbered junction before its
 // number as well (AS 12), where AD is a year's (AD 2000).
+// An age class's years follow right: its sex's letter and its years, or a
+// range of years (AK M40, AK 35-39). A bare number after AK may be another's
+// (AK 47).
+bool age_class_after(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& right) {
+  const InputChars in(r, u.inp.number, 0);
+  uint32_t x = right.get();
+  if (!in.take(x, u.blank)) return false;
+  bool letter = false;
+  for (const rvm::use::Text& t : u.age_class_letters) letter = letter || in.take(x, t);
+  if (in.take_values(x, u.digit) == 0) return false;
+  if (letter) return !in.next_is(x, u.letter);
+  return in.take(x, u.age_class_hyphen) && in.take_values(x, u.digit) > 0 && !in.next_is(x, u.letter);
+}
+
 bool motorway_junction(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, const rvm::PtrVar& right,
                        bool numbered) {
   const rvm::PtrVar number = r.ptr_local();
@@ -550,8 +567,10 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   const bool after_scale = scaled_unit && u.previous_kind.get(r) != u.number_kind.get(r) &&
                            after_one_of(r, u, left, u.scale_words);
   if ((action == u.a_anschlussstelle || action == u.a_autobahndreieck || action == u.a_autobahnkreuz) &&
-      !motorway_junction(r, u, left, right, action == u.a_anschlussstelle))
-    return false;
+      !motorway_junction(r, u, left, right, action == u.a_anschlussstelle)) {
+    if (action != u.a_autobahnkreuz || !age_class_after(r, u, right)) return false;
+    reading = &u.altersklasse;
+  }
   // vol is a volume's only after a percent (12,5 % vol); elsewhere the
   // letters are read as they were.
   if (action == u.a_volumen && !after_one_of(r, u, left, u.percent_words)) return false;

@@ -930,6 +930,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Flug LH 2034, Flugnummer LH2034, Flug LH 400, mit LH 2034",
        "flug ell hah zwei null drei vier flugnummer ell hah zwei null drei vier flug ell hah vierhundert mit ell hah "
        "zweitausend vierunddrei\xdfig"},
+      // An airline's code that looks like a word is spelled as well (ew was
+      // read, and the number was thousands).
+      {"Flug EW 9462 nach K\xf6ln", "flug eh weh neun vier sechs zwei nach k\xf6ln"},
       // A number plate's digits after its letters (it was zw\xf6lfhundert
       // vierunddrei\xdfig); a count after the word alone stays.
       {"Kennzeichen B MW 1234, das Kennzeichen 5",
@@ -1118,6 +1121,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // place (the letters were spelled); a club's stay.
       {"Stau zwischen AS M\xfcnchen-Nord und AK Neufahrn, Spiel zwischen AS Rom und Inter",
        "stau zwischen anschlussstelle m\xfcnchennord und autobahnkreuz neufahrn spiel zwischen ah ess rom und inter"},
+      // A results list's age class before its sex's letter and years or a
+      // range of years (AK was read as a word); elsewhere it is spelled.
+      {"Sieger AK M40 und AK 35-39, der AK Umwelt, die AK 47",
+       "sieger altersklasse emm vierzig und altersklasse f\xfcnfunddrei\xdfig bis neununddrei\xdfig der ah kah umwelt "
+       "die ah kah siebenundvierzig"},
       // A family notice's star and cross before a date (they were named);
       // the star between numbers keeps its name.
       {"Lena, * 3.1.2027, Hans (*1938 \x86 28.12.2026) und 3 * 4",
