@@ -1097,6 +1097,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // So with a slash before the age (the slash was named).
       {"Eine Frau (w/45), ein Mann (m/67)",
        "eine frau weiblich f\xfcnfundvierzig ein mann m\xe4nnlich siebenundsechzig"},
+      // A quake's magnitude in the same brackets before its decimal (the
+      // letter was named); a screw's thread there keeps it.
+      {"Ein Beben (M 5,4) und eine Schraube (M 8)", "ein beben magnitude f\xfcnf komma vier und eine schraube emm acht"},
       // A beer's bitterness units letter by letter (read as a word), and a
       // connecting flight's number digit by digit (it was thousands).
       {"Das Pils hat 35 IBU, Anschlussflug LX 1071", "das pils hat f\xfcnfunddrei\xdfig ih beh uh anschlussflug ell ix "
