@@ -118,6 +118,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Set, unit_names, "ranges.unit_names")                           \
   X(Set, rating_before, "fractions.rating_before")                  \
   X(Set, aperture, "char.aperture_letter")                          \
+  X(Set, rating_units, "char.rating_units")                         \
   X(Value, micro, "inp.name=\xb5")                                  \
   X(Text, pressure_unit, "char.pressure_unit")                      \
   X(Text, slash_pressure, "char.slash_pressure")                    \
@@ -313,6 +314,17 @@ bool micro_unit_after(const GerCharNameUses& u, const text::InputChars& in, cons
   uint32_t before = start.get();
   const uint32_t x = end.get();
   return !in.take_left(before, u.blank) && in.next_is(x, u.micro) && in.next_is(rvm::tok_right(in.after(x)), u.letter);
+}
+
+// A second measure follows the slash: its digits, a decimal's, a blank and
+// its unit's letter (400 V/16 A, 230 V/50 Hz: a device's ratings, each said
+// apart).
+bool measure_after(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
+  const text::InputChars in(r, u.inp.number, 0);
+  uint32_t x = end.get();
+  if (in.take_values(x, u.digit) == 0) return false;
+  if (uint32_t y = x; in.take(y, u.decimal_comma) && in.take_values(y, u.digit) > 0) x = y;
+  return in.take(x, u.blank) && in.next_is(x, u.letter);
 }
 
 // A blood pressure's two values before its unit (140/90 mmHg: hundert-
@@ -523,7 +535,8 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
       // slash's name was read.
       const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
       if (r.call(u.previous_word, word_start, word_end, start) &&
-          r.in_set(u.aperture, u.inp.number, word_start, word_end))
+          (r.in_set(u.aperture, u.inp.number, word_start, word_end) ||
+           (r.in_set(u.rating_units, u.inp.number, word_start, word_end) && measure_after(r, u, end))))
         name = &u.slash_phone;
     }
   }

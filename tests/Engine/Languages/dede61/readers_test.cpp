@@ -442,6 +442,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // a decimal point elsewhere keeps its name.
       {"Bei f/5.6 und f/1.4 oder 2.5 mehr", "bei eff f\xfcnf komma sechs und eff eins komma vier oder zwei punkt f\xfcnf "
                                            "mehr"},
+      // A device's two ratings either side of the slash are said apart (the
+      // slash was named); a price per a count keeps its pro.
+      {"Netzteil 400 V/16 A, 12 V/2,5 A, 5 Euro/3 St\xfc" "ck", "netzteil vierhundert volt sechzehn ampere zw\xf6lf volt "
+       "zwei komma f\xfcnf ampere f\xfcnf euro pro drei st\xfc" "ck"},
       // A climbing grade's and a school mark's minus written against them
       // is said (nothing was); a split compound's hyphen stays unsaid.
       {"Die Route ist UIAA 6- bewertet, eine Note 2- und 2- und 3-Zimmer-Wohnungen",
