@@ -440,12 +440,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                  "acht und eff vier"},
       // Its decimal written with a point is its comma too (punkt was said);
       // a decimal point elsewhere keeps its name.
-      {"Bei f/5.6 und f/1.4 oder 2.5 mehr", "bei eff f\xfcnf komma sechs und eff eins komma vier oder zwei punkt f\xfcnf "
-                                           "mehr"},
+      {"Bei f/5.6 und f/1.4 oder 2.5 mehr",
+       "bei eff f\xfcnf komma sechs und eff eins komma vier oder zwei punkt f\xfcnf mehr"},
       // A device's two ratings either side of the slash are said apart (the
       // slash was named); a price per a count keeps its pro.
-      {"Netzteil 400 V/16 A, 12 V/2,5 A, 5 Euro/3 St\xfc" "ck", "netzteil vierhundert volt sechzehn ampere zw\xf6lf volt "
-       "zwei komma f\xfcnf ampere f\xfcnf euro pro drei st\xfc" "ck"},
+      {"Netzteil 400 V/16 A, 12 V/2,5 A, 5 Euro/3 St\xfc" "ck",
+       "netzteil vierhundert volt sechzehn ampere zw\xf6lf volt zwei komma f\xfcnf ampere f\xfcnf euro pro drei "
+       "st\xfc" "ck"},
       // A climbing grade's and a school mark's minus written against them
       // is said (nothing was); a split compound's hyphen stays unsaid.
       {"Die Route ist UIAA 6- bewertet, eine Note 2- und 2- und 3-Zimmer-Wohnungen",
@@ -1103,7 +1104,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "eine frau weiblich f\xfcnfundvierzig ein mann m\xe4nnlich siebenundsechzig"},
       // A quake's magnitude in the same brackets before its decimal (the
       // letter was named); a screw's thread there keeps it.
-      {"Ein Beben (M 5,4) und eine Schraube (M 8)", "ein beben magnitude f\xfcnf komma vier und eine schraube emm acht"},
+      {"Ein Beben (M 5,4) und eine Schraube (M 8)",
+       "ein beben magnitude f\xfcnf komma vier und eine schraube emm acht"},
       // A beer's bitterness units letter by letter (read as a word), and a
       // connecting flight's number digit by digit (it was thousands).
       {"Das Pils hat 35 IBU, Anschlussflug LX 1071", "das pils hat f\xfcnfunddrei\xdfig ih beh uh anschlussflug ell ix "
