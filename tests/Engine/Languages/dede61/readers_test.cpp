@@ -1117,9 +1117,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // were read as a word or spelled, the period cut the sentence).
       {"Mit 12,5 % vol, 13 % Vol. und 5 Vol.-% bei 16,5 \xb0P", "mit zw\xf6lf komma f\xfcnf prozent volumen dreizehn "
        "prozent volumen und f\xfcnf volumenprozent bei sechzehn komma f\xfcnf grad plato"},
-      // A release date's V\xd6 is its word (the letters were read as one).
-      {"Das Album, V\xd6 12.3.2027, kommt", "das album ver\xf6" "ffentlichung zw\xf6lften m\xe4rz zweitausend "
+      // A release date's V\xd6 is its word (the letters were read as one),
+      // and the date after it, or after Stand, names it in the nominative
+      // (zw\xf6lften was read); after am and ab the dative stays.
+      {"Das Album, V\xd6 12.3.2027, kommt", "das album ver\xf6" "ffentlichung zw\xf6lfter m\xe4rz zweitausend "
                                            "siebenundzwanzig kommt"},
+      {"Stand 1.4.2026, am 3.5. und ab 6.7. los",
+       "stand erster april zweitausend sechsundzwanzig am dritten mai und ab sechsten juli los"},
       // A motorway's junction, triangle and interchange after its letter
       // and number or before a junction's number (their letters were
       // spelled or read as a word); elsewhere the capitals stay.
