@@ -43,6 +43,11 @@ namespace dede61::numbers {
   "abbr.dative.zu abbr.dative.binnen abbr.dative.In abbr.dative.Nach abbr.dative.Vor abbr.dative.Seit "    \
   "abbr.dative.Mit abbr.dative.Zu"
 
+// With ab, which asks for the dative of a counted abbreviation's or a
+// noun's one (ab 1 Std.: ab einer Stunde); a unit's and an age's readers
+// take ab apart (ab 18 J., ab 10 km).
+#define GER_COUNT_DATIVE_WORDS GER_ABBR_DATIVE_WORDS " abbr.dative.ab abbr.dative.Ab"
+
 // The prepositions that ask for the accusative of the count after them
 // (für 1 Mon.: einen Monat), small and at a sentence's start.
 #define GER_ABBR_ACCUSATIVE_WORDS                                                                          \

@@ -40,7 +40,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, unter_umstaenden) R(X, zu_haenden) R(X, oder_aehnliches) R(X, und_aehnliches) R(X, siehe_oben) \
       R(X, siehe_unten) R(X, unter_anderem) R(X, eingetragener_verein) R(X, und_oder) R(X, ohne_befund)   \
       R(X, ohne_gewaehr) R(X, care_of) R(X, okay) R(X, plus_minus) R(X, weiblich_maennlich_divers)  \
-      R(X, maennlich_weiblich_divers) R(X, steuerung) \
+      R(X, maennlich_weiblich_divers) R(X, steuerung) R(X, schwarzweiss) R(X, dpi) \
       R(X, zum_beispiel) R(X, das_heisst) R(X, dieses_monats) R(X, dieses_jahres) R(X, in_der_regel)          \
       R(X, in_der_fassung) R(X, in_verbindung_mit)                                                        \
       R(X, in_hoehe_von) R(X, im_sinne_des) R(X, im_sinne_von) R(X, pro_jahr) R(X, cum_tempore)                  \

@@ -50,7 +50,7 @@ using rvm::use::Text;
   R(X, temp_first) R(X, verw) R(X, dtl) R(X, abg) R(X, maennl) R(X, weibl) R(X, gew) R(X, temp) R(X, gg)  \
   R(X, gelegentl) R(X, grdst) R(X, einw) R(X, zyl) R(X, lst) R(X, kist) R(X, mi_nr) R(X, add) R(X, kat) R(X, kueche) \
   R(X, insg) R(X, sign) R(X, dat) R(X, pfr) R(X, rp) R(X, tr) R(X, rgt) R(X, div) R(X, btl) R(X, inf_rgt) \
-  R(X, best_first) R(X, art_first) R(X, beschl) R(X, dm)
+  R(X, best_first) R(X, art_first) R(X, beschl) R(X, dm) R(X, bl) R(X, pf)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
@@ -131,7 +131,7 @@ using rvm::use::Text;
   X(Texts, track_before, "abbr.gl.after_auf abbr.gl.after_von abbr.gl.after_ab abbr.gl.after_an "   \
                          "abbr.gl.after_statt abbr.gl.after_abfahrt abbr.gl.after_ankunft")      \
   X(Texts, paragraph_words, "abbr.s.after_absatz abbr.s.after_Absatz")                               \
-  X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)                                                       \
+  X(Texts, dative_words, GER_COUNT_DATIVE_WORDS)                                                      \
   X(Text, dative_e, "abbr.dative.e")                                                                  \
   X(Text, dative_n, "abbr.dative.n")                                                                  \
   X(Text, one_dative, "tokens.one.dative")                                                            \

@@ -63,7 +63,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Value, fraction, "inp.character_type=fraction")                 \
   X(Value, upper, "inp.letcase=upper")                              \
   X(Value, lower, "inp.letcase=lower")                              \
-  X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)                     \
+  X(Texts, dative_words, GER_COUNT_DATIVE_WORDS)                    \
   X(Ptr, sentinel, "input_sentinel")                                \
   X(Short, spell_mode, "spell_mode")                                \
   X(Short, spell_off, "spell_mode_off")                             \
