@@ -275,9 +275,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // monate); a printer's s/w, its dpi, a tray's sheets, a stamp's
       // pfennigs and a dog show's titles (the slash was named, the letters
       // read as a word or spelled, the period cut the sentence).
-      {"Abschleppen ab 1 Std., Klasse ab 15 Mon., 30 S./Min. s/w bei 300 dpi, ADF f\xfcr 50 Bl. und 1 Bl., 10 Pf., CAC "
-       "und EC", "abschleppen ab einer stunde klasse ab f\xfcnfzehn monaten drei\xdfig seiten pro minute schwarzwei\xdf "
-       "bei dreihundert deh peh ih ah deh eff f\xfcr f\xfcnfzig blatt und ein blatt zehn pfennig zeh ah zeh und eh zeh"},
+      {"Abschleppen ab 1 Std., Klasse ab 15 Mon., 30 S./Min. s/w bei 300 dpi, ADF f\xfcr 50 Bl. und 1 Bl., 10 Pf., "
+       "CAC und EC",
+       "abschleppen ab einer stunde klasse ab f\xfcnfzehn monaten drei\xdfig seiten pro minute schwarzwei\xdf bei "
+       "dreihundert deh peh ih ah deh eff f\xfcr f\xfcnfzig blatt und ein blatt zehn pfennig zeh ah zeh und eh zeh"},
       // A court's decision, a diameter and a placing before its number.
       {"Beschl. v. 5.5.2020, die M\xfcnze (Dm. 2,1 cm) auf Pl. 12", "beschluss vom f\xfcnften mai zweitausend zwanzig "
        "die m\xfcnze durchmesser zwei komma eins zentimeter auf platz zw\xf6lf"},
