@@ -126,6 +126,8 @@ using rvm::use::Text;
   X(Value, upper, "inp.letcase=upper")                     \
   X(Value, letter, "inp.character_type=letter")            \
   X(Text, blank, "abbr.part_separator")                    \
+  X(Texts, clothing_sizes, "abbr.size.xxxl abbr.size.xxl abbr.size.xl abbr.size.xs abbr.size.s abbr.size.m " \
+                           "abbr.size.l") \
   X(Texts, day_before, "abbr.fr.after_am abbr.fr.after_ab abbr.fr.after_bis") \
   X(Texts, per_words, "abbr.per.pro abbr.per.je")         \
   X(Texts, track_before, "abbr.gl.after_auf abbr.gl.after_von abbr.gl.after_ab abbr.gl.after_an "   \
@@ -294,6 +296,20 @@ bool after_number_of(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, co
     return false;
   for (const Text& t : words)
     if (numbers::span_is(r, at, word_start, word_end, t)) return true;
+  return false;
+}
+
+// A garment's size in letters follows the abbreviation's period (Gr. XL,
+// Gr. M): the letters alone, up to the word's end.
+bool clothing_size_after(rvm::Rule& r, const GerAbbrUses& u) {
+  const dede61::text::InputChars in(r, u.inp.number, 0);
+  uint32_t x = u.action_end.get(r);
+  in.take(x, u.period);
+  if (!in.take(x, u.blank)) return false;
+  for (const Text& size : u.clothing_sizes) {
+    uint32_t y = x;
+    if (in.take(y, size) && !in.next_is(y, u.letter)) return true;
+  }
   return false;
 }
 
@@ -483,6 +499,9 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   // A school's class after its ordinal as well (die 5. Kl.: fünfte Klasse),
   // whose letters were spelled.
   if (action == u.a_kl && name == nullptr && after_digit_ordinal(r, u, start)) name = &u.n_kl;
+  // A garment's Gr. before its size's letters (in Gr. XL) is the size too,
+  // where the letters were spelled and the period cut the sentence.
+  if (action == u.a_gr && name == nullptr && clothing_size_after(r, u)) name = &u.n_gr;
   // H. before a length is a work's height on a label (H. 84 cm), where a
   // journal's issue was read; B. and T. there are its width and depth, and
   // elsewhere an initial's letters.

@@ -271,6 +271,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"In 18 Tg. und 1 Tg. danach", "in achtzehn tagen und einem tag danach"},
       {"Nach 22 km und 1 Std.", "nach zweiundzwanzig kilometern und einer stunde"},
       {"Es war in 1 Tg.", "es war in einem tag"},
+      // A garment's size in letters after Gr. (they were spelled and the
+      // period cut the sentence), and a span of a heating's bar (the hyphen
+      // was named).
+      {"Die Jacke in Gr. XL, in Gr. M und Gr. 38, auf 1,5-2 bar",
+       "die jacke in gr\xf6\xdf" "e ix ell in gr\xf6\xdf" "e emm und gr\xf6\xdf" "e achtunddrei\xdfig auf eins komma "
+       "f\xfcnf bis zwei bar"},
       // After ab a counted abbreviation is in the dative too (eine stunde,
       // monate); a printer's s/w, its dpi, a tray's sheets, a stamp's
       // pfennigs and a dog show's titles (the slash was named, the letters
