@@ -278,7 +278,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "die jacke in gr\xf6\xdf" "e ix ell in gr\xf6\xdf" "e emm und gr\xf6\xdf" "e achtunddrei\xdfig auf eins komma "
        "f\xfcnf bis zwei bar"},
       // A stamp's value in the feminine currency (ein mark was read).
-      {"Briefmarke 1 Mark, mit 1 Mark und 1 Markt", "briefmarke eine mark mit einer mark und ein markt"},
+      {"Briefmarke 1 Mark, mit 1 Mark und 1 Markt, 1 Markt", "briefmarke eine mark mit einer mark und einem markt ein "
+                                                            "markt"},
       // After ab a counted abbreviation is in the dative too (eine stunde,
       // monate); a printer's s/w, its dpi, a tray's sheets, a stamp's
       // pfennigs and a dog show's titles (the slash was named, the letters
