@@ -468,6 +468,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // is said (nothing was); a split compound's hyphen stays unsaid.
       {"Die Route ist UIAA 6- bewertet, eine Note 2- und 2- und 3-Zimmer-Wohnungen",
        "die route ist uh ih ah ah sechs minus bewertet eine note zwei minus und zwei und dreizimmer wohnungen"},
+      // A shutter's fraction of a second (the slash was named); a part of
+      // another thing keeps the slash's reading.
+      {"Belichtung 1/250 s, 1/60 s und 1/15 s, 1/250 der Menge",
+       "belichtung eine zweihundert f\xfcnfzigstel sekunde eine sechzigstel sekunde und eine f\xfcnfzehntel sekunde "
+       "eins schr\xe4gstrich zweihundert f\xfcnfzig der menge"},
       // A dose's scheme over the day, and a team's formation, are their
       // digits one by one (the hyphens were named); a longer run of digits
       // keeps them.
