@@ -70,7 +70,9 @@ std::size_t minutes_word_end(const char* t, std::size_t n, std::size_t i) {
 
 // A word of a time taken before hours, minutes and seconds (Zwischenzeit
 // 1:01:10, Laufzeit: 2:08:45): a race's or a run's time, which reads as a
-// time of day (ein Uhr eins und zehn Sekunden) where no unit follows.
+// time of day (ein Uhr eins und zehn Sekunden) where no unit follows. So
+// after the run's verb or in, and a time's word (sie lief 1:20:05, siegte
+// in 2:08:45, Zeit: 1:20:05); a clock's seconds stand after um.
 bool taken_time_word_before(const char* t, std::size_t pos) {
   std::size_t k = pos;
   while (k > 0 && blank(static_cast<unsigned char>(t[k - 1]))) --k;
@@ -81,7 +83,8 @@ bool taken_time_word_before(const char* t, std::size_t pos) {
   if (k > 0 && word_byte(static_cast<unsigned char>(t[k - 1]))) return false;
   const std::size_t len = word_end - k;
   for (const char* w : {"Zwischenzeit", "Laufzeit", "Fahrzeit", "Gesamtzeit", "Endzeit", "Siegerzeit", "Bestzeit",
-                        "Rekordzeit", "Nettozeit", "Bruttozeit", "Spielzeit", "Flugzeit", "Dauer", "Gesamtdauer"})
+                        "Rekordzeit", "Nettozeit", "Bruttozeit", "Spielzeit", "Flugzeit", "Dauer", "Gesamtdauer",
+                        "Zeit", "Zielzeit", "in", "lief", "liefen"})
     if (std::strlen(w) == len && std::strncmp(t + k, w, len) == 0) return true;
   return false;
 }

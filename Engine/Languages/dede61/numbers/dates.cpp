@@ -132,6 +132,8 @@ bool identify_ger_year(rvm::Rule& r, const IdentifyYearUses& u, PtrVar start, Pt
   X(Text, selector_none, "dates.selector.none")              \
   X(Text, ending_first, "dates.ending.first")                \
   X(Text, ending_second, "dates.ending.second")              \
+  X(Set, nominative_before, "dates.nominative_before")       \
+  X(Text, ending_nominative, "dates.ending.nominative")      \
   X(Rule, single, "convert_ger_single_digit")                \
   X(Rule, pair, "convert_ger_double")                        \
   X(Rule, ordinal, "convert_ger_ordinal")                    \
@@ -346,8 +348,13 @@ bool convert_ger_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end)
     if (u.ordinal_form.get(r) != kOrdinalAlready) r.call(u.ordinal, start, day_end);
   }
   // Its ending follows the word before the date.
+  // After a label's noun the date names what it is, in the nominative
+  // (VÖ 12.3.: Veröffentlichung zwölfter März), where zwölften was read.
   if (word_before_is(r, u, in, start.get(), u.selector_first)) {
     r.insert_before(u.ending_first, day_end);
+  } else if (r.call(u.previous_word, word_start, word_end, start) &&
+             r.in_set(u.nominative_before, u.inp.number, word_start, word_end)) {
+    r.insert_before(u.ending_nominative, day_end);
   } else if (!word_before_is(r, u, in, start.get(), u.selector_none)) {
     r.insert_before(u.ending_second, day_end);
   }

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 
+#include "Engine/Languages/dede61/text/chars.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace dede61::numbers {
@@ -41,6 +42,11 @@ namespace dede61::numbers {
   "abbr.dative.in abbr.dative.nach abbr.dative.vor abbr.dative.seit abbr.dative.mit abbr.dative.von "      \
   "abbr.dative.zu abbr.dative.binnen abbr.dative.In abbr.dative.Nach abbr.dative.Vor abbr.dative.Seit "    \
   "abbr.dative.Mit abbr.dative.Zu"
+
+// With ab, which asks for the dative of a counted abbreviation's or a
+// noun's one (ab 1 Std.: ab einer Stunde); a unit's and an age's readers
+// take ab apart (ab 18 J., ab 10 km).
+#define GER_COUNT_DATIVE_WORDS GER_ABBR_DATIVE_WORDS " abbr.dative.ab abbr.dative.Ab"
 
 // The prepositions that ask for the accusative of the count after them
 // (für 1 Mon.: einen Monat), small and at a sentence's start.
@@ -88,6 +94,22 @@ inline bool span_is(rvm::Rule& r, const rvm::PtrVar& at, const rvm::PtrVar& star
   return r.consume(t, at) && r.same(at, end);
 }
 
+// The span is a number word or ends in one: a teen's, a compound's tens
+// and its hundreds end in a word of the set (achtzehn, zweiundzwanzig,
+// zweihundert). `at` is the caller's scratch pointer.
+template <class U>
+bool ends_in_number_word(rvm::Rule& r, const U& u, const rvm::PtrVar& at, const rvm::PtrVar& start,
+                         const rvm::PtrVar& end) {
+  const text::InputChars in(r, u.inp.number, 0);
+  for (uint32_t x = end.get(); !r.only_marks_between(start.get(), x, u.inp.number);) {
+    x = in.left_of(x, 1);
+    if (x == 0) return false;
+    at.set(r, x);
+    if (r.in_set(u.joined_numbers, u.inp.number, at, end)) return true;
+  }
+  return false;
+}
+
 // A second count joined to a first by und or oder stands in the case the
 // word before the first asks for (mit 3 Zi. und 78 m²: mit drei Zimmern und
 // achtundsiebzig Quadratmetern). start..end is the word before the second
@@ -101,7 +123,7 @@ bool past_joined_count(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const
   if (!r.call(u.previous_word, word_start, word_end, from)) return false;
   from.set(r, word_start.get());
   if (!r.call(u.previous_word, word_start, word_end, from)) return false;
-  if (!r.in_set(u.joined_numbers, u.inp.number, word_start, word_end) &&
+  if (!ends_in_number_word(r, u, at, word_start, word_end) &&
       !span_is(r, at, word_start, word_end, u.one_dative) &&
       !span_is(r, at, word_start, word_end, u.one_dative_feminine))
     return false;

@@ -161,7 +161,16 @@ bool convert_ger_ordinal(rvm::Rule& r, const ConvertOrdinalUses& u, PtrVar start
   X(Set, rating_words, "fractions.rating_words")        \
   X(Set, rating_before, "fractions.rating_before")      \
   X(Rule, previous_word, "find_previous_word")           \
-  X(Value, group_point, "inp.name=.")
+  X(Value, group_point, "inp.name=.")                    \
+  X(Value, letter, "inp.character_type=letter")          \
+  X(Text, shutter_one, "fractions.shutter.one")          \
+  X(Text, shutter_second, "fractions.shutter.s")         \
+  X(Text, shutter_second_word, "fractions.shutter.second") \
+  X(Text, shutter_blank, "fractions.shutter.blank")      \
+  X(Text, hundredth, "number_word.hundredth")            \
+  X(Text, tenth, "number_word.fraction")                 \
+  X(Rule, pair, "convert_ger_double")                    \
+  X(Rule, hundreds, "convert_ger_hundreds")
 RVM_USES(FractionUses, FRACTION_USES);
 
 constexpr int16_t kFractionForm = 4;
@@ -170,6 +179,40 @@ constexpr int16_t kFractionForm = 4;
 // halves word as before any other, and a numerator with digits before it
 // (12/5) is no fraction of this reader's, so that the number readers read
 // all of it.
+// A shutter's fraction of a second: one, the slash, a denominator of two or
+// three digits and the second's s (1/250 s, 1/60 s): eine
+// zweihundertfünfzigstel Sekunde, where the slash was named. The numerator
+// at num, its end at num_end past the slash's start; false when the shape
+// differs.
+bool shutter_speed(rvm::Rule& r, const FractionUses& u, const InputChars& in, uint32_t num, uint32_t num_end,
+                   PtrVar end) {
+  uint32_t x = num_end;
+  if (!in.take(x, u.slash)) return false;
+  const uint32_t denominator = x;
+  const int digits = in.take_values(x, u.digit);
+  if (digits < 2 || digits > 3) return false;
+  const uint32_t denominator_end = x;
+  if (!in.take(x, u.shutter_blank) || !in.take(x, u.shutter_second) || in.next_is(x, u.letter) ||
+      in.next_is(x, u.digit))
+    return false;
+  // A round hundred's words end apart from its tens (1/100 s), which the
+  // suffix cannot join: the slash's reading stays there.
+  if (digits == 3 && in.digit_of(in.before(denominator_end), u.digits) == 0 &&
+      in.digit_of(in.before(in.left_of(denominator_end, 1)), u.digits) == 0)
+    return false;
+  const bool teen = digits == 2 && in.digit_of(in.after(denominator), u.digits) == 1;
+  u.ordinal_form.set(r, kFractionForm);
+  const PtrVar a = r.ptr_local(num), b = r.ptr_local(num_end), c = r.ptr_local(denominator);
+  const PtrVar d = r.ptr_local(denominator_end), e = r.ptr_local(x);
+  r.insert(u.shutter_second_word, d, e);
+  r.call(digits == 3 ? u.hundreds : u.pair, c, d);
+  r.insert_before(teen ? u.tenth : u.hundredth, d);
+  r.insert(u.shutter_blank, b, c);
+  r.insert(u.shutter_one, a, b);
+  end.set(r, e.get());
+  return true;
+}
+
 bool convert_ger_fraction(rvm::Rule& r, const FractionUses& u, PtrVar start, PtrVar end) {
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   const uint32_t first = in.after(start.get());
@@ -195,6 +238,7 @@ bool convert_ger_fraction(rvm::Rule& r, const FractionUses& u, PtrVar start, Ptr
   if (r.call(u.previous_word, word_start, word_end, start) &&
       r.in_set(u.rating_before, u.inp.number, word_start, word_end))
     return false;
+  if (r.token_named(numerator, u.digits[1]) && shutter_speed(r, u, in, num, num_end, end)) return true;
   const uint32_t denominator = in.after(x);
   const int d = in.digit_of(denominator, u.digits);
   if (d < 2) return false;
@@ -316,7 +360,7 @@ int32_t decimal_digits(void* instance, uint32_t position) {
 
 RVM_SHARED(test_for_ger_ordinal);
 RVM_SHARED(convert_ger_ordinal);
-RVM_SHARED(convert_ger_fraction);
+RVM_SHARED_LOCALS(convert_ger_fraction, 16);
 RVM_SHARED(add_case_to_ger_fraction);
 RVM_SHARED(add_ger_point_digits);
 RVM_SHARED(convert_ger_roman_num);

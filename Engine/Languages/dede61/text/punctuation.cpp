@@ -118,6 +118,9 @@ bool parenthesis(rvm::Rule& r, const GerParenthesisUses& u, rvm::PtrVar p, rvm::
   X(Value, comma, "inton_phr.type=,")                \
   X(Rule, in_quotes, "in_quotes")                    \
   X(Rule, by_name, "single_chars")                   \
+  X(Rule, previous_word, "find_previous_word")       \
+  X(Set, grade_words, "sentence.grade_words")        \
+  X(Text, grade_scale_spelled, "sentence.grade_scale_spelled") \
   SIGN_NAME_USES(X)
 RVM_USES(GerShortdashUses, GER_SHORTDASH_USES);
 
@@ -141,6 +144,19 @@ bool only_terms_to_equals(const InputChars& in, const GerShortdashUses& u, uint3
     x = rvm::tok_right(c);
   }
   return false;
+}
+
+// The dash at p is written against a number read as its words, after a
+// mark's or a grade's word (Note 2-, UIAA 6-): the grade's minus.
+bool after_grade(rvm::Rule& r, const GerShortdashUses& u, const InputChars& in, const rvm::PtrVar& p) {
+  if (u.previous_kind.get(r) != u.number_kind.get(r) || !in.is(in.before(p.get()), u.letter)) return false;
+  const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(p.get());
+  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  from.set(r, word_start.get());
+  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  if (r.in_set(u.grade_words, u.inp.number, word_start, word_end)) return true;
+  uint32_t x = in.left_of(word_end.get(), u.grade_scale_spelled.count);
+  return x != 0 && in.take(x, u.grade_scale_spelled) && x == word_end.get();
 }
 
 bool shortdash(rvm::Rule& r, const GerShortdashUses& u, rvm::PtrVar p, rvm::PtrVar q) {
@@ -195,9 +211,14 @@ bool shortdash(rvm::Rule& r, const GerShortdashUses& u, rvm::PtrVar p, rvm::PtrV
     u.phrase_end.set(r, static_cast<int16_t>(u.comma.value));
     return true;
   }
-  // 6. Blanks, then a letter or the end of the input: silent.
+  // 6. Blanks, then a letter or the end of the input: silent, but for a
+  // grade's minus (Note 2-, UIAA 6- bewertet), where nothing was said.
   x = after;
   in.take_run(x, {&u.sep});
+  if ((in.next_is(x, u.letter) || in.at_sentinel(x) || in.next_is(x, u.punct)) && after_grade(r, u, in, p)) {
+    u.ordinal_form.set(r, kMinusOrdinalForm);
+    return by_name();
+  }
   if (in.next_is(x, u.letter) || in.at_sentinel(x)) return true;
   // 7. Punctuation ends the word after the dash, and a letter or digit
   // stands before it (blanks between allowed).
@@ -236,6 +257,6 @@ bool shortdash(rvm::Rule& r, const GerShortdashUses& u, rvm::PtrVar p, rvm::PtrV
 }  // namespace
 
 RVM_SHARED(parenthesis);
-RVM_SHARED(shortdash);
+RVM_SHARED_LOCALS(shortdash, 16);
 
 }  // namespace dede61::text

@@ -40,7 +40,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, unter_umstaenden) R(X, zu_haenden) R(X, oder_aehnliches) R(X, und_aehnliches) R(X, siehe_oben) \
       R(X, siehe_unten) R(X, unter_anderem) R(X, eingetragener_verein) R(X, und_oder) R(X, ohne_befund)   \
       R(X, ohne_gewaehr) R(X, care_of) R(X, okay) R(X, plus_minus) R(X, weiblich_maennlich_divers)  \
-      R(X, maennlich_weiblich_divers) R(X, steuerung) \
+      R(X, maennlich_weiblich_divers) R(X, steuerung) R(X, schwarzweiss) R(X, dpi) \
       R(X, zum_beispiel) R(X, das_heisst) R(X, dieses_monats) R(X, dieses_jahres) R(X, in_der_regel)          \
       R(X, in_der_fassung) R(X, in_verbindung_mit)                                                        \
       R(X, in_hoehe_von) R(X, im_sinne_des) R(X, im_sinne_von) R(X, pro_jahr) R(X, cum_tempore)                  \
@@ -191,12 +191,17 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Texts, junction_letters, "tokens.junction.AS tokens.junction.AD tokens.junction.AK") \
   X(Text, sex_open, "tokens.sex_open")               \
   X(Text, sex_close, "tokens.sex_close")             \
+  X(Text, magnitude, "tokens.magnitude")             \
+  X(Text, magnitude_comma, "tokens.magnitude_comma") \
   X(Texts, sex_links, "tokens.sex_comma tokens.sex_slash") \
   X(Texts, scale_words, "tokens.scale.million tokens.scale.millionen tokens.scale.milliarde " \
                         "tokens.scale.milliarden tokens.scale.billion tokens.scale.billionen tokens.scale.tausend") \
   X(Text, hemisphere_west, "tokens.hemisphere_west") \
   X(Text, rim_letter, "char.r")                      \
   X(Value, rim_blank, "inp.name= ")                  \
+  X(Text, altersklasse, "tokens.altersklasse")       \
+  X(Texts, age_class_letters, "tokens.age_class.m tokens.age_class.w tokens.age_class.u") \
+  X(Text, age_class_hyphen, "tokens.age_class.hyphen") \
   OIL_GRADE_USES(X)                                  \
   X(Text, ueber_word, "tokens.before_normalnull")    \
   X(Text, item_colon, "tokens.item_colon")           \
@@ -443,10 +448,8 @@ bool arc_prime(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, c
   return true;
 }
 
-// A person's sex and age in a police report's brackets (m, 67; w/45): the
-// letter straight after the opening bracket, then a comma or a slash, the
-// age's digits and the closing bracket.
-bool sex_and_age(const rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, const rvm::PtrVar& right) {
+// The token at left stands straight after an opening bracket.
+bool after_open_bracket(const rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left) {
   // The bracket's reader leaves its pause's sign after it.
   constexpr int kMostSignsAfterBracket = 3;
   uint32_t open = r.token_before(left.get(), u.inp.number);
@@ -454,7 +457,25 @@ bool sex_and_age(const rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar&
                   !r.token_is(open, u.letter) && !r.token_is(open, u.digit) && !r.token_named(open, u.blank);
        ++n)
     open = r.token_before(rvm::tok_left(open), u.inp.number);
-  if (open == 0 || !r.token_named(open, u.sex_open)) return false;
+  return open != 0 && r.token_named(open, u.sex_open);
+}
+
+// An earthquake's magnitude in brackets (M 5,4): the M straight after the
+// opening bracket, a decimal of one digit and the closing bracket.
+bool magnitude_in_brackets(const rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left,
+                           const rvm::PtrVar& right) {
+  if (!after_open_bracket(r, u, left)) return false;
+  const InputChars in(r, u.inp.number, 0);
+  uint32_t x = right.get();
+  return in.take(x, u.blank) && in.take_values(x, u.digit) > 0 && in.take(x, u.magnitude_comma) &&
+         in.take_values(x, u.digit) == 1 && in.take(x, u.sex_close);
+}
+
+// A person's sex and age in a police report's brackets (m, 67; w/45): the
+// letter straight after the opening bracket, then a comma or a slash, the
+// age's digits and the closing bracket.
+bool sex_and_age(const rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, const rvm::PtrVar& right) {
+  if (!after_open_bracket(r, u, left)) return false;
   const InputChars in(r, u.inp.number, 0);
   uint32_t x = right.get();
   bool linked = false;
@@ -484,6 +505,20 @@ bool second_junction_ahead(const rvm::Rule& r, const GerTokDictUses& u, uint32_t
 // Nord) or after its letter and number as they were read (A8, AS
 // Holzkirchen: ah acht), a comma may stand between; a numbered junction before its
 // number as well (AS 12), where AD is a year's (AD 2000).
+// An age class's years follow right: its sex's letter and its years, or a
+// range of years (AK M40, AK 35-39). A bare number after AK may be another's
+// (AK 47).
+bool age_class_after(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& right) {
+  const InputChars in(r, u.inp.number, 0);
+  uint32_t x = right.get();
+  if (!in.take(x, u.blank)) return false;
+  bool letter = false;
+  for (const rvm::use::Text& t : u.age_class_letters) letter = letter || in.take(x, t);
+  if (in.take_values(x, u.digit) == 0) return false;
+  if (letter) return !in.next_is(x, u.letter);
+  return in.take(x, u.age_class_hyphen) && in.take_values(x, u.digit) > 0 && !in.next_is(x, u.letter);
+}
+
 bool motorway_junction(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, const rvm::PtrVar& right,
                        bool numbered) {
   const rvm::PtrVar number = r.ptr_local();
@@ -550,8 +585,10 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   const bool after_scale = scaled_unit && u.previous_kind.get(r) != u.number_kind.get(r) &&
                            after_one_of(r, u, left, u.scale_words);
   if ((action == u.a_anschlussstelle || action == u.a_autobahndreieck || action == u.a_autobahnkreuz) &&
-      !motorway_junction(r, u, left, right, action == u.a_anschlussstelle))
-    return false;
+      !motorway_junction(r, u, left, right, action == u.a_anschlussstelle)) {
+    if (action != u.a_autobahnkreuz || !age_class_after(r, u, right)) return false;
+    reading = &u.altersklasse;
+  }
   // vol is a volume's only after a percent (12,5 % vol); elsewhere the
   // letters are read as they were.
   if (action == u.a_volumen && !after_one_of(r, u, left, u.percent_words)) return false;
@@ -578,6 +615,12 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     const rvm::PtrVar past_slash = r.ptr_local(right.get());
     if (r.consume(u.sex_links.member[1], past_slash)) r.insert(u.blank, right, past_slash);
   }
+  // A quake's magnitude in brackets (Beben (M 5,4)): the letter was named.
+  const bool magnitude = action == u.a_masche && magnitude_in_brackets(r, u, left, right);
+  if (magnitude) {
+    reading = &u.magnitude;
+    letter_unit = false;
+  }
   if (letter_unit && !after_scale && !letter_unit_context(r, u, action, left, right)) return false;
   // A knitting pattern's stitches and rows (22 M. x 30 R., 2 M. re.) are a
   // capital with a full stop of its own after their number, before a small
@@ -587,10 +630,10 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   // (0,1 M HCl: molar), where the letter was named. Before a noun the
   // adjective would take the case's ending from the article before the
   // number, which the case rule does not reach, so the letter stays there.
-  const bool molar = action == u.a_masche && u.previous_kind.get(r) == u.number_kind.get(r) &&
+  const bool molar = action == u.a_masche && !magnitude && u.previous_kind.get(r) == u.number_kind.get(r) &&
                      lang_common::text::formula_follows(r, u, right.get());
   if (molar) reading = &u.molar;
-  if ((action == u.a_masche || action == u.a_reihe) && !molar) {
+  if ((action == u.a_masche || action == u.a_reihe) && !molar && !magnitude) {
     const rvm::PtrVar past = r.ptr_local();
     if (!lang_common::text::period_is_words_own(r, u, right, past)) return false;
     const text::InputChars in(r, u.inp.number, 0);

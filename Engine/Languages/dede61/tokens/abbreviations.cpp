@@ -50,7 +50,7 @@ using rvm::use::Text;
   R(X, temp_first) R(X, verw) R(X, dtl) R(X, abg) R(X, maennl) R(X, weibl) R(X, gew) R(X, temp) R(X, gg)  \
   R(X, gelegentl) R(X, grdst) R(X, einw) R(X, zyl) R(X, lst) R(X, kist) R(X, mi_nr) R(X, add) R(X, kat) R(X, kueche) \
   R(X, insg) R(X, sign) R(X, dat) R(X, pfr) R(X, rp) R(X, tr) R(X, rgt) R(X, div) R(X, btl) R(X, inf_rgt) \
-  R(X, best_first) R(X, art_first) R(X, beschl) R(X, dm)
+  R(X, best_first) R(X, art_first) R(X, beschl) R(X, dm) R(X, bl) R(X, pf)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
@@ -126,12 +126,14 @@ using rvm::use::Text;
   X(Value, upper, "inp.letcase=upper")                     \
   X(Value, letter, "inp.character_type=letter")            \
   X(Text, blank, "abbr.part_separator")                    \
+  X(Texts, clothing_sizes, "abbr.size.xxxl abbr.size.xxl abbr.size.xl abbr.size.xs abbr.size.s abbr.size.m " \
+                           "abbr.size.l") \
   X(Texts, day_before, "abbr.fr.after_am abbr.fr.after_ab abbr.fr.after_bis") \
   X(Texts, per_words, "abbr.per.pro abbr.per.je")         \
   X(Texts, track_before, "abbr.gl.after_auf abbr.gl.after_von abbr.gl.after_ab abbr.gl.after_an "   \
                          "abbr.gl.after_statt abbr.gl.after_abfahrt abbr.gl.after_ankunft")      \
   X(Texts, paragraph_words, "abbr.s.after_absatz abbr.s.after_Absatz")                               \
-  X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)                                                       \
+  X(Texts, dative_words, GER_COUNT_DATIVE_WORDS)                                                      \
   X(Text, dative_e, "abbr.dative.e")                                                                  \
   X(Text, dative_n, "abbr.dative.n")                                                                  \
   X(Text, one_dative, "tokens.one.dative")                                                            \
@@ -294,6 +296,20 @@ bool after_number_of(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, co
     return false;
   for (const Text& t : words)
     if (numbers::span_is(r, at, word_start, word_end, t)) return true;
+  return false;
+}
+
+// A garment's size in letters follows the abbreviation's period (Gr. XL,
+// Gr. M): the letters alone, up to the word's end.
+bool clothing_size_after(rvm::Rule& r, const GerAbbrUses& u) {
+  const dede61::text::InputChars in(r, u.inp.number, 0);
+  uint32_t x = u.action_end.get(r);
+  in.take(x, u.period);
+  if (!in.take(x, u.blank)) return false;
+  for (const Text& size : u.clothing_sizes) {
+    uint32_t y = x;
+    if (in.take(y, size) && !in.next_is(y, u.letter)) return true;
+  }
   return false;
 }
 
@@ -483,6 +499,9 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   // A school's class after its ordinal as well (die 5. Kl.: fünfte Klasse),
   // whose letters were spelled.
   if (action == u.a_kl && name == nullptr && after_digit_ordinal(r, u, start)) name = &u.n_kl;
+  // A garment's Gr. before its size's letters (in Gr. XL) is the size too,
+  // where the letters were spelled and the period cut the sentence.
+  if (action == u.a_gr && name == nullptr && clothing_size_after(r, u)) name = &u.n_gr;
   // H. before a length is a work's height on a label (H. 84 cm), where a
   // journal's issue was read; B. and T. there are its width and depth, and
   // elsewhere an initial's letters.
@@ -697,7 +716,8 @@ RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
   X(Text, one_s, "one.s")              \
   X(Text, decimal_comma, "one.decimal_comma") \
   X(Text, blank, "blank")              \
-  X(Texts, endings, "one.e one.r one.n")
+  X(Texts, endings, "one.e one.r one.n") \
+  X(Text, one_dative, "tokens.one.dative")
 RVM_USES(PluralUses, PLURAL_USES);
 
 // Singular after the word for one in any of its forms ("1 Std.", "eine
@@ -722,6 +742,11 @@ bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
     pass_all(r, u.blank, b);
     return r.consume(u.decimal_comma, b) && r.only_marks_between(b.get(), rvm::tok_right(before), u.inp);
   }
+  // The dative's one the number reader writes after a preposition that
+  // asks for it counts one thing too (in 1 Tg. at the text's end: einem
+  // Tag), where the plural's ending was added.
+  q.set(r, rvm::tok_left(word));
+  if (r.consume(u.one_dative, q) && r.only_marks_between(q.get(), word_end.get(), u.inp)) return false;
   // The endings after the stem, built from the three letters in the order
   // the list gives them: none, the first, the second, the first and the
   // second, the second and the third, all three.

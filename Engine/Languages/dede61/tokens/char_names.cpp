@@ -57,13 +57,14 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
 #define GER_CHAR_NAME_USES(X)                                       \
   X(Stream, inp, "inp")                                             \
   X(Dictionary, names, "char_names")                                \
+  X(Dictionary, abbreviations, "abbreviations")                     \
   X(Value, letter, "inp.character_type=letter")                     \
   X(Value, digit, "inp.character_type=digit")                       \
   X(Value, fraction, "inp.character_type=fraction")                 \
   X(Text, hash_number, "char.hash_number")                          \
   X(Value, upper, "inp.letcase=upper")                              \
   X(Value, lower, "inp.letcase=lower")                              \
-  X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)                     \
+  X(Texts, dative_words, GER_COUNT_DATIVE_WORDS)                    \
   X(Ptr, sentinel, "input_sentinel")                                \
   X(Short, spell_mode, "spell_mode")                                \
   X(Short, spell_off, "spell_mode_off")                             \
@@ -118,6 +119,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Set, unit_names, "ranges.unit_names")                           \
   X(Set, rating_before, "fractions.rating_before")                  \
   X(Set, aperture, "char.aperture_letter")                          \
+  X(Set, rating_units, "char.rating_units")                         \
   X(Value, micro, "inp.name=\xb5")                                  \
   X(Text, pressure_unit, "char.pressure_unit")                      \
   X(Text, slash_pressure, "char.slash_pressure")                    \
@@ -182,17 +184,22 @@ bool names_a_place_or_code(rvm::Rule& r, const GerCharNameUses& u, const PtrVar&
          r.in_set(u.place_words, u.inp.number, word_start, word_end);
 }
 
-// A rating's word stands before the number the slash at start ends
-// (Wertung 8,5/10, Bewertung 4/5: von). The number stands as its words
-// by now, so a few words back are asked.
-bool rating_word_before(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
-  constexpr int kMostNumberWords = 4;
+// A word of the set stands before the number that ends at start, a few
+// words back: the number stands as its words by now.
+bool set_word_before_number(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const rvm::use::Set& set,
+                            int most_number_words) {
   const PtrVar from = r.ptr_local(start.get()), word_start = r.ptr_local(), word_end = r.ptr_local();
-  for (int n = 0; n <= kMostNumberWords && r.call(u.previous_word, word_start, word_end, from); ++n) {
-    if (r.in_set(u.rating_before, u.inp.number, word_start, word_end)) return true;
+  for (int n = 0; n <= most_number_words && r.call(u.previous_word, word_start, word_end, from); ++n) {
+    if (r.in_set(set, u.inp.number, word_start, word_end)) return true;
     from.set(r, word_start.get());
   }
   return false;
+}
+
+// A rating's word stands before the number the slash at start ends
+// (Wertung 8,5/10, Bewertung 4/5: von).
+bool rating_word_before(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
+  return set_word_before_number(r, u, start, u.rating_before, 4);
 }
 
 // The word before at is one of the words.
@@ -211,7 +218,8 @@ bool word_before_is(rvm::Rule& r, const GerCharNameUses& u, uint32_t at, const r
 }
 
 // A noun written as a word: a capital, then small letters only, and no
-// period after it but the text's last.
+// period after it but the text's last, where an abbreviation's own period
+// may stand too (in 1 Std.: the reader of Std. makes the one agree).
 bool plain_noun(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& word_start, const PtrVar& word_end) {
   const text::InputChars in(r, u.inp.number, u.sentinel.get(r));
   uint32_t x = word_start.get();
@@ -222,7 +230,8 @@ bool plain_noun(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& word_start
   for (c = in.after(x); small < 64 && c != 0 && in.is(c, u.letter) && in.is(c, u.lower); c = in.after(x), ++small)
     x = rvm::tok_right(c);
   if (small == 0 || !r.only_marks_between(x, word_end.get(), u.inp.number)) return false;
-  return !in.take(x, u.period_mark) || in.at_sentinel(x);
+  if (!in.take(x, u.period_mark)) return true;
+  return in.at_sentinel(x) && r.lookup(u.abbreviations, word_start, word_end) < 0;
 }
 
 int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const PtrVar& end) {
@@ -306,6 +315,17 @@ bool micro_unit_after(const GerCharNameUses& u, const text::InputChars& in, cons
   uint32_t before = start.get();
   const uint32_t x = end.get();
   return !in.take_left(before, u.blank) && in.next_is(x, u.micro) && in.next_is(rvm::tok_right(in.after(x)), u.letter);
+}
+
+// A second measure follows the slash: its digits, a decimal's, a blank and
+// its unit's letter (400 V/16 A, 230 V/50 Hz: a device's ratings, each said
+// apart).
+bool measure_after(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
+  const text::InputChars in(r, u.inp.number, 0);
+  uint32_t x = end.get();
+  if (in.take_values(x, u.digit) == 0) return false;
+  if (uint32_t y = x; in.take(y, u.decimal_comma) && in.take_values(y, u.digit) > 0) x = y;
+  return in.take(x, u.blank) && in.next_is(x, u.letter);
 }
 
 // A blood pressure's two values before its unit (140/90 mmHg: hundert-
@@ -516,7 +536,8 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
       // slash's name was read.
       const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
       if (r.call(u.previous_word, word_start, word_end, start) &&
-          r.in_set(u.aperture, u.inp.number, word_start, word_end))
+          (r.in_set(u.aperture, u.inp.number, word_start, word_end) ||
+           (r.in_set(u.rating_units, u.inp.number, word_start, word_end) && measure_after(r, u, end))))
         name = &u.slash_phone;
     }
   }
@@ -548,6 +569,10 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
   else if (const uint32_t next = r.next_token(end.get(), u.inp);
            action == u.a_hash && u.spell_mode.get(r) == u.spell_off.get(r) && next != 0 && r.token_is(next, u.digit))
     name = &u.hash_number;
+  // A lens's f-number written with a point (f/2.8) is said with its
+  // comma, as f/2,8 is, where the point's name was read.
+  else if (action == u.a_period && form == kFormDecimal && set_word_before_number(r, u, start, u.aperture, 1))
+    name = &u.n_comma_mark;
   else name = plain_name(u, action);
   if (name == nullptr || !r.insert(*name, start, u.action_end)) return false;
   r.call(u.lowercase, u.action_start, u.action_end);

@@ -113,6 +113,12 @@ TEST(ClockText, German) {
       {"Laufzeit: 2:08:00.", kDE, 0, "Laufzeit: 2 Stunden 8 Minuten."},
       {"Uhrzeit 10:30:01", kDE, 0, "Uhrzeit 10 Uhr 30 und eine Sekunde"},
       {"Zwischenzeit 1:01", kDE, 0, "Zwischenzeit 1 Uhr 1"},
+      // So after the run's verb, in or a time's word (a time of day was
+      // read); after um the clock's seconds stay.
+      {"Sie lief 1:20:05, siegte in 2:08:45, Zeit 1:02:03", kDE, 0,
+       "Sie lief 1 Stunde 20 Minuten 5 Sekunden, siegte in 2 Stunden 8 Minuten 45 Sekunden, Zeit 1 Stunde 2 Minuten "
+       "3 Sekunden"},
+      {"um 10:20:05", kDE, 0, "um 10 Uhr 20 und 5 Sekunden"},
       // After a scale's word the ratio is no time of day (ein Uhr
       // f\xfcnfunddrei\xdfig was read).
       {"im Ma\xdf" "stab 1:35 und Massstab: 1:50", kDE, 0, nullptr},

@@ -266,6 +266,28 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // sentence, the slash was named).
       {"In 3 Tg. und 1 Tg. danach, 3 Fl. zu 12,90 \x80/Fl., 1 Fl. und 2 \x80/Stk.", "in drei tagen und einem tag "
        "danach drei flaschen zu zw\xf6lf euro neunzig cent pro flasche eine flasche und zwei euro pro st\xfc" "ck"},
+      // After a teen or a compound's number, and one at the text's end (the
+      // plural's ending was added to einem).
+      {"In 18 Tg. und 1 Tg. danach", "in achtzehn tagen und einem tag danach"},
+      {"Nach 22 km und 1 Std.", "nach zweiundzwanzig kilometern und einer stunde"},
+      {"Es war in 1 Tg.", "es war in einem tag"},
+      // A garment's size in letters after Gr. (they were spelled and the
+      // period cut the sentence), and a span of a heating's bar (the hyphen
+      // was named).
+      {"Die Jacke in Gr. XL, in Gr. M und Gr. 38, auf 1,5-2 bar",
+       "die jacke in gr\xf6\xdf" "e ix ell in gr\xf6\xdf" "e emm und gr\xf6\xdf" "e achtunddrei\xdfig auf eins komma "
+       "f\xfcnf bis zwei bar"},
+      // A stamp's value in the feminine currency (ein mark was read).
+      {"Briefmarke 1 Mark, mit 1 Mark und 1 Markt, 1 Markt", "briefmarke eine mark mit einer mark und einem markt ein "
+                                                            "markt"},
+      // After ab a counted abbreviation is in the dative too (eine stunde,
+      // monate); a printer's s/w, its dpi, a tray's sheets, a stamp's
+      // pfennigs and a dog show's titles (the slash was named, the letters
+      // read as a word or spelled, the period cut the sentence).
+      {"Abschleppen ab 1 Std., Klasse ab 15 Mon., 30 S./Min. s/w bei 300 dpi, ADF f\xfcr 50 Bl. und 1 Bl., 10 Pf., "
+       "CAC und EC",
+       "abschleppen ab einer stunde klasse ab f\xfcnfzehn monaten drei\xdfig seiten pro minute schwarzwei\xdf bei "
+       "dreihundert deh peh ih ah deh eff f\xfcr f\xfcnfzig blatt und ein blatt zehn pfennig zeh ah zeh und eh zeh"},
       // A court's decision, a diameter and a placing before its number.
       {"Beschl. v. 5.5.2020, die M\xfcnze (Dm. 2,1 cm) auf Pl. 12", "beschluss vom f\xfcnften mai zweitausend zwanzig "
        "die m\xfcnze durchmesser zwei komma eins zentimeter auf platz zw\xf6lf"},
@@ -433,6 +455,24 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // named), and a lens's f-number is said without the slash's name.
       {"Das 70-200mm-Objektiv bei f/2,8 und f/4", "das siebzig bis zweihundert millimeter objektiv bei eff zwei komma "
                                                  "acht und eff vier"},
+      // Its decimal written with a point is its comma too (punkt was said);
+      // a decimal point elsewhere keeps its name.
+      {"Bei f/5.6 und f/1.4 oder 2.5 mehr",
+       "bei eff f\xfcnf komma sechs und eff eins komma vier oder zwei punkt f\xfcnf mehr"},
+      // A device's two ratings either side of the slash are said apart (the
+      // slash was named); a price per a count keeps its pro.
+      {"Netzteil 400 V/16 A, 12 V/2,5 A, 5 Euro/3 St\xfc" "ck",
+       "netzteil vierhundert volt sechzehn ampere zw\xf6lf volt zwei komma f\xfcnf ampere f\xfcnf euro pro drei "
+       "st\xfc" "ck"},
+      // A climbing grade's and a school mark's minus written against them
+      // is said (nothing was); a split compound's hyphen stays unsaid.
+      {"Die Route ist UIAA 6- bewertet, eine Note 2- und 2- und 3-Zimmer-Wohnungen",
+       "die route ist uh ih ah ah sechs minus bewertet eine note zwei minus und zwei und dreizimmer wohnungen"},
+      // A shutter's fraction of a second (the slash was named); a part of
+      // another thing keeps the slash's reading.
+      {"Belichtung 1/250 s, 1/60 s und 1/15 s, 1/250 der Menge",
+       "belichtung eine zweihundert f\xfcnfzigstel sekunde eine sechzigstel sekunde und eine f\xfcnfzehntel sekunde "
+       "eins schr\xe4gstrich zweihundert f\xfcnfzig der menge"},
       // A dose's scheme over the day, and a team's formation, are their
       // digits one by one (the hyphens were named); a longer run of digits
       // keeps them.
@@ -917,6 +957,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Flug LH 2034, Flugnummer LH2034, Flug LH 400, mit LH 2034",
        "flug ell hah zwei null drei vier flugnummer ell hah zwei null drei vier flug ell hah vierhundert mit ell hah "
        "zweitausend vierunddrei\xdfig"},
+      // An airline's code that looks like a word is spelled as well (ew was
+      // read, and the number was thousands).
+      {"Flug EW 9462 nach K\xf6ln", "flug eh weh neun vier sechs zwei nach k\xf6ln"},
       // A number plate's digits after its letters (it was zw\xf6lfhundert
       // vierunddrei\xdfig); a count after the word alone stays.
       {"Kennzeichen B MW 1234, das Kennzeichen 5",
@@ -1081,6 +1124,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // So with a slash before the age (the slash was named).
       {"Eine Frau (w/45), ein Mann (m/67)",
        "eine frau weiblich f\xfcnfundvierzig ein mann m\xe4nnlich siebenundsechzig"},
+      // A quake's magnitude in the same brackets before its decimal (the
+      // letter was named); a screw's thread there keeps it.
+      {"Ein Beben (M 5,4) und eine Schraube (M 8)",
+       "ein beben magnitude f\xfcnf komma vier und eine schraube emm acht"},
       // A beer's bitterness units letter by letter (read as a word), and a
       // connecting flight's number digit by digit (it was thousands).
       {"Das Pils hat 35 IBU, Anschlussflug LX 1071", "das pils hat f\xfcnfunddrei\xdfig ih beh uh anschlussflug ell ix "
@@ -1092,9 +1139,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // were read as a word or spelled, the period cut the sentence).
       {"Mit 12,5 % vol, 13 % Vol. und 5 Vol.-% bei 16,5 \xb0P", "mit zw\xf6lf komma f\xfcnf prozent volumen dreizehn "
        "prozent volumen und f\xfcnf volumenprozent bei sechzehn komma f\xfcnf grad plato"},
-      // A release date's V\xd6 is its word (the letters were read as one).
-      {"Das Album, V\xd6 12.3.2027, kommt", "das album ver\xf6" "ffentlichung zw\xf6lften m\xe4rz zweitausend "
+      // A release date's V\xd6 is its word (the letters were read as one),
+      // and the date after it, or after Stand, names it in the nominative
+      // (zw\xf6lften was read); after am and ab the dative stays.
+      {"Das Album, V\xd6 12.3.2027, kommt", "das album ver\xf6" "ffentlichung zw\xf6lfter m\xe4rz zweitausend "
                                            "siebenundzwanzig kommt"},
+      {"Stand 1.4.2026, am 3.5. und ab 6.7. los",
+       "stand erster april zweitausend sechsundzwanzig am dritten mai und ab sechsten juli los"},
       // A motorway's junction, triangle and interchange after its letter
       // and number or before a junction's number (their letters were
       // spelled or read as a word); elsewhere the capitals stay.
@@ -1105,6 +1156,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // place (the letters were spelled); a club's stay.
       {"Stau zwischen AS M\xfcnchen-Nord und AK Neufahrn, Spiel zwischen AS Rom und Inter",
        "stau zwischen anschlussstelle m\xfcnchennord und autobahnkreuz neufahrn spiel zwischen ah ess rom und inter"},
+      // A results list's age class before its sex's letter and years or a
+      // range of years (AK was read as a word); elsewhere it is spelled.
+      {"Sieger AK M40 und AK 35-39, der AK Umwelt, die AK 47",
+       "sieger altersklasse emm vierzig und altersklasse f\xfcnfunddrei\xdfig bis neununddrei\xdfig der ah kah umwelt "
+       "die ah kah siebenundvierzig"},
       // A family notice's star and cross before a date (they were named);
       // the star between numbers keeps its name.
       {"Lena, * 3.1.2027, Hans (*1938 \x86 28.12.2026) und 3 * 4",
