@@ -247,6 +247,14 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, vuorokausi_stem, "abbr.vuorokausi_stem")                         \
   X(Text, kerros_stem, "abbr.kerros_stem")                                 \
   X(Text, ending_mark, "abbr.ending_mark")                                 \
+  X(Text, ruutu_stem, "abbr.ruutu_stem")                                   \
+  X(Text, kierros_stem, "abbr.kierros_stem")                               \
+  X(Text, lyonti_stem, "abbr.lyonti_stem")                                 \
+  X(Text, a_minute, "abbr.a_minute")                                       \
+  X(Text, a_second, "abbr.a_second")                                       \
+  X(Text, front_vowels, "abbr.front_vowels")                               \
+  X(Text, back_vowels, "abbr.back_vowels")                                 \
+  X(Rule, written_ending, "has_case_ending")                               \
   X(Text, e_millimetri, "abbr.millimetri")                                 \
   X(Text, e_muun_muassa, "abbr.muun_muassa")                               \
   X(Text, e_terveisin, "abbr.terveisin")                                   \
@@ -276,6 +284,25 @@ bool letters_from(const rvm::Rule& r, const FinAbbrUses& u, uint32_t at, uint32_
   for (uint32_t t; (t = nc::char_after(r, u.inp, b)) != 0 && r.token_is(t, u.letter);) b = nc::past(t);
   *end = b;
   return b != at;
+}
+
+// A written ending put on a stem whose vowels are back takes back vowels
+// where it was written with the front ones the abbreviation's letters'
+// names ask for (3 kk:llä, 5000 rpm:llä: kuukaudella, kierroksella, where
+// kuukaudellä was said).
+void back_ending(rvm::Rule& r, const FinAbbrUses& u, uint32_t from, uint32_t to) {
+  chars::Run v;
+  if (!chars::between(r, u.inp, from, to, v)) return;
+  const PtrVar a = r.ptr_local(), b = r.ptr_local();
+  for (int k = 0; k < v.n; ++k)
+    for (int i = 0; i < u.front_vowels.count && i < u.back_vowels.count; ++i) {
+      if (r.token_name(v.t[k], u.inp) != u.front_vowels.data()[i]) continue;
+      a.set(r, rvm::tok_left(v.t[k]));
+      b.set(r, rvm::tok_right(v.t[k]));
+      const uint8_t back = static_cast<uint8_t>(u.back_vowels.data()[i]);
+      r.insert(u.inp, 1, &back, a, b);
+      break;
+    }
 }
 
 // The entry's action is a weekday's.
@@ -766,11 +793,28 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   // word's stem (2 kk:n kahden kuukauden): put after the partitive, it
   // said kuukauttan. So is a floor's (3. krs:ssa kolmannessa kerroksessa,
   // where kerrosssa was said).
+  const PtrVar written_end = r.ptr_local();
+  const bool written = r.call(u.written_ending, end, written_end, r.short_local(0), r.short_local(0));
   if (r.token_named(next, u.ending_mark)) {
     if (action == u.a_kuukautta) m.expansion = &u.kuukausi_stem;
     if (action == u.a_vuorokautta) m.expansion = &u.vuorokausi_stem;
     if (action == u.a_kerros) m.expansion = &u.kerros_stem;
   }
+  // A rate's two words take a written ending on the first, which counts,
+  // and say the second after it (60 fps:n kuudenkymmenen ruudun
+  // sekunnissa, where ruutua sekunnissan was said), as a speed's unit
+  // does (50 km/h:n).
+  const Text* rate_second = nullptr;
+  if (written) {
+    if (action == u.a_ruutua_sekunnissa) m.expansion = &u.ruutu_stem;
+    if (action == u.a_kierrosta_minuutissa) m.expansion = &u.kierros_stem;
+    if (action == u.a_lyontia_minuutissa) m.expansion = &u.lyonti_stem;
+    if (action == u.a_ruutua_sekunnissa) rate_second = &u.a_second;
+    if (action == u.a_kierrosta_minuutissa || action == u.a_lyontia_minuutissa) rate_second = &u.a_minute;
+  }
+  const bool back_stem = written && (m.expansion == &u.kuukausi_stem || m.expansion == &u.vuorokausi_stem ||
+                                     m.expansion == &u.kerros_stem || m.expansion == &u.ruutu_stem ||
+                                     m.expansion == &u.kierros_stem);
   // A count of months or days joined by a hyphen to the word after it is
   // that compound's first part, in the nominative (kk-erä: kuukausi erä,
   // 2 pv-sakkoa: päivä sakkoa, where kuukautta erä and päivää sakkoa were
@@ -790,6 +834,8 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     r.insert_before(u.compound_joint, u.match_right);
     r.insert_before(u.e_kilowattitunti, u.match_right);
   }
+  if (back_stem) back_ending(r, u, end.get(), written_end.get());
+  if (rate_second != nullptr) r.insert_after(*rate_second, written_end);
   r.call(u.uppercase, u.match_left, capital);
   if (is_weekday(u, action)) {
     const PtrVar first = r.ptr_local(u.match_left.get(r)), last = r.ptr_local(u.match_right.get(r));
@@ -1017,7 +1063,7 @@ RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
 
 RVM_SHARED_AS(abbreviation, abbreviations::abbreviation);
 RVM_SHARED_DECL(fin_abbr);
-constexpr ::rvm::SharedRule fin_abbr_rule = ::rvm::shared_rule<abbreviations::fin_abbr, 17>("fin_abbr");
+constexpr ::rvm::SharedRule fin_abbr_rule = ::rvm::shared_rule<abbreviations::fin_abbr, 22>("fin_abbr");
 RVM_SHARED_AS(add_abbr_case_and_num, abbreviations::add_abbr_case_and_num);
 RVM_SHARED_AS(get_abbr_case_and_num, abbreviations::get_abbr_case_and_num);
 RVM_SHARED_AS(modify_abbr, abbreviations::modify_abbr);

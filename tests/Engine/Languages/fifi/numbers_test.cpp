@@ -716,6 +716,13 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // So does a floor's (kerrosssa was read).
       {"Asunto 3. krs:ssa, hissi 4. krs:een.", "asunto kolmannessa kerroksessa hissi neljänteen kerrokseen",
        {"get_case", "fin_abbr", "has_case_ending"}},
+      // The stem's back vowels give the ending written front theirs
+      // (kuukaudellä was read), and a rate's two words take the ending on the
+      // first (ruutua sekunnissan was read).
+      {"Lyhennys 3 kk:ll\xe4, peli 60 fps:n nopeudella, kone 5000 rpm:ll\xe4 ja tahti 120 bpm:ss\xe4.",
+       "lyhennys kolmella kuukaudella peli kuudenkymmenen ruudun sekunnissa nopeudella kone viidellätuhannella "
+       "kierroksella minuutissa ja tahti sadassakahdessakymmenessä lyönnissä minuutissa",
+       {"get_case", "fin_abbr", "has_case_ending"}},
       // viimeistään gives the number before it no case (viiteen was read).
       {"Palauta lomake 5 viimeist\xe4\xe4n.", "palauta lomake viisi viimeistään", {"get_case"}},
       // A case ending written after the sign joins its name, and the number
