@@ -217,6 +217,11 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, times_sign, "misc.times_sign")                                   \
   X(Text, e_valtatie, "abbr.valtatie")                                     \
   X(Text, e_newtoni, "abbr.newtoni")                                       \
+  X(Action, a_ampeeri, "abbreviations:ampeeri")                            \
+  X(Text, e_ampeeri, "abbr.ampeeri")                                       \
+  X(Set, current_words, "abbr.current_words")                              \
+  X(Set, ampere_label_words, "abbr.ampere_label_words")                    \
+  X(Set, ampere_words_after, "abbr.ampere_words_after")                    \
   X(Text, peak_power, "abbr.huipputehoa")                                  \
   X(Value, one, "inp.name=1")                                              \
   X(Value, two, "inp.name=2")                                              \
@@ -596,6 +601,15 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_noin && capital.get(r) == 1 && after_number &&
       (!period_follows || r.call(u.sentence_end, u.match_right))) {
     m.expansion = &u.e_newtoni;
+    m.harmony = back;
+  }
+  // A capital A after a number is the ampere where the placement test
+  // finds a current's word before it (sulake 16 A: kuusitoista ampeeria),
+  // where its letter was said; a staircase's letter after a street's
+  // number stays the letter (Kotikatu 5 A).
+  if (action == u.a_ampeeri) {
+    if (!after_number || !lang_common::text::ampere_placed(r, u, start, end)) return false;
+    m.expansion = &u.e_ampeeri;
     m.harmony = back;
   }
   // A capital N. before a name's capital is an initial (N. Virtanen: än),

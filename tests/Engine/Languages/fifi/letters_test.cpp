@@ -642,6 +642,12 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
        "voima viisi newtonia kertaa kaksi metriä koko kaksi kymmentä senttimetriä kertaa kolme kymmentä "
        "senttimetriä ja viisi kertaa viisi"},
       {"Voima on 5 N.", "voima on viisi newtonia"},
+      // A capital A after a current's word is the ampere (its letter was
+      // said); a staircase's or a house's letter stays the letter.
+      {"Vaihda sulake 16 A, laturi 5 V 2 A ja sulake 16 A:n tilalle.",
+       "vaihda sulake kuusi toista ampeeria laturi viisi volttia kaksi ampeeria ja sulake kuuden toista ampeerin "
+       "tilalle"},
+      {"Asun Kotikatu 5 A ja talo 3 A.", "asun kotikatu viisi aa ja talo kolme aa"},
       // A solar array's peak power (its letters were spelled).
       // A postal address's box before its number (spelled); alone the letters.
       {"Posti, PL 123, ja maa PL.", "posti postilokero satakaksi kymmentäkolme ja maa pee äl"},
