@@ -219,6 +219,9 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, e_newtoni, "abbr.newtoni")                                       \
   X(Action, a_ampeeri, "abbreviations:ampeeri")                            \
   X(Text, e_ampeeri, "abbr.ampeeri")                                       \
+  X(Action, a_tilavuusprosentti, "abbreviations:tilavuusprosentti")        \
+  X(Text, e_tilavuusprosentti, "abbr.tilavuusprosentti")                   \
+  X(Text, percent_sign, "abbr.percent_sign")                               \
   X(Set, current_words, "abbr.current_words")                              \
   X(Set, ampere_label_words, "abbr.ampere_label_words")                    \
   X(Set, ampere_words_after, "abbr.ampere_words_after")                    \
@@ -612,6 +615,18 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     m.expansion = &u.e_ampeeri;
     m.harmony = back;
   }
+  // A drink's per cent by volume written with its word's short form before
+  // the sign after a number (12 til-%: kaksitoista tilavuusprosenttia),
+  // where til was said as a word and the sign's name after it in the
+  // nominative: the hyphen and the sign go with the short form.
+  const PtrVar sign_end = r.ptr_local();
+  if (action == u.a_tilavuusprosentti) {
+    const uint32_t sign = r.token_named(next, u.hyphen) ? r.next_token(rvm::tok_right(next), u.inp) : 0;
+    if (!after_number || sign == 0 || !r.token_named(sign, u.percent_sign)) return false;
+    sign_end.set(r, rvm::tok_right(sign));
+    m.expansion = &u.e_tilavuusprosentti;
+    m.harmony = back;
+  }
   // A capital N. before a name's capital is an initial (N. Virtanen: än),
   // where noin was said; before a number it stays noin (N. 50 henkeä).
   if (action == u.a_noin && capital.get(r) == 1 && !after_number && m.expansion == nullptr && period_follows) {
@@ -848,6 +863,7 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     r.insert_before(u.compound_joint, u.match_right);
     r.insert_before(u.e_kilowattitunti, u.match_right);
   }
+  if (sign_end.get() != 0) r.erase(u.inp, u.match_right, sign_end);
   if (back_stem) back_ending(r, u, end.get(), written_end.get());
   if (rate_second != nullptr) r.insert_after(*rate_second, written_end);
   r.call(u.uppercase, u.match_left, capital);

@@ -648,6 +648,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
        "vaihda sulake kuusi toista ampeeria laturi viisi volttia kaksi ampeeria ja sulake kuuden toista ampeerin "
        "tilalle"},
       {"Asun Kotikatu 5 A ja talo 3 A.", "asun kotikatu viisi aa ja talo kolme aa"},
+      // A drink's per cent by volume with its word's short form (til was a
+      // word and the sign's name nominative); alone til stays a word.
+      {"Viini 5,2 til-% ja olut 12 til-%, til on sana.",
+       "viini viisi pilkku kaksi tilavuusprosenttia ja olut kaksi toista tilavuusprosenttia til on sana"},
       // A solar array's peak power (its letters were spelled).
       // A postal address's box before its number (spelled); alone the letters.
       {"Posti, PL 123, ja maa PL.", "posti postilokero satakaksi kymmentäkolme ja maa pee äl"},
