@@ -473,10 +473,16 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"H\xe4n sanoi \"tulen 5\" ja l\xe4hti.", "hän sanoi tulen viisi ja lähti", {"get_case"}},
       // After an angle's degrees the marks are its minutes and seconds,
       // blanks between or none (the minutes were unsaid, the seconds the
-      // inch); after another word they stay the inch's.
+      // inch); after another word they stay the inch's. A compass letter
+      // after them is the side's word (its letter was said); a capital that
+      // opens a word stays the word's.
       {"Kohta 60\xb0 10' 15\" ja 1\xb0" "1'1\"N, pituus 5' 10\".",
        "kohta kuusikymmentä astetta kymmenen minuuttia viisitoista sekuntia ja yksi aste yksi minuutti yksi sekunti "
-       "än pituus viisi kymmenen tuumaa",
+       "pohjoista pituus viisi kymmenen tuumaa",
+       {"get_case"}},
+      {"Paikka 24\xb0 56' E, 62\xb0 5' S ja 30\xb0 15' Niinist\xf6.",
+       "paikka kaksikymmentäneljä astetta viisikymmentäkuusi minuuttia itäistä kuusikymmentäkaksi astetta viisi "
+       "minuuttia eteläistä ja kolmekymmentä astetta viisitoista minuuttia niinistö",
        {"get_case"}},
       // ... and after a fraction, which the fraction's reader took first.
       {"Putki 3/4\" ja 1/2\" hana, anna 3/4 kakusta.",
