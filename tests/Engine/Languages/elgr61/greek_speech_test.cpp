@@ -571,6 +571,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Στίγμα 37° 58′ 12″ και 37°58'12\", οθόνη 15\".",
        "Στίγμα τριάντα επτά μοίρες πενήντα οκτώ λεπτά δώδεκα δευτερόλεπτα και τριάντα επτά μοίρες πενήντα οκτώ "
        "λεπτά δώδεκα δευτερόλεπτα, οθόνη δεκαπέντε ίντσες."},
+      // The degree sign alone is feminine, singular after one (ένα μοίρες
+      // was said); a temperature's stays masculine.
+      {"Γωνία 1°, 21° και 360°, όχι 1 °C.",
+       "Γωνία μία μοίρα, είκοσι μία μοίρες και τριακόσιες εξήντα μοίρες, όχι ένα βαθμό Κελσίου."},
       // A flat's floor after its ordinal, the police's short name and the
       // wind's force (spelled; ΕΛ. ended the sentence).
       {"Στον 1ο όρ. ή τον 3ο όρ., η ΕΛ.ΑΣ. και 4-5 Bf.",
