@@ -326,6 +326,13 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // whose ending tells no case keeps the letter's name.
       {"Ο Φίλιππος Β΄ και ο Όθων Α' ήρθαν επί του Φιλίππου Β΄ πάλι.",
        "Ο Φίλιππος δεύτερος και ο Όθων πρώτος ήρθαν επί του Φιλίππου δεύτερου πάλι."},
+      // So does a Roman numeral in capitals, Greek or Latin (the Greek ones
+      // were read as a word, the Latin ones spelled); the Greek ones are a
+      // number elsewhere, but for the letter's name ΧΙ, and the Latin ones an
+      // acronym (CD).
+      {"Ο Ερρίκος ΙΙΙ, ο Λουδοβίκος XIV και του Ερρίκου VIII, κεφάλαιο ΧΙΙ, το ΧΙ και το CD.",
+       "Ο Ερρίκος τρίτος, ο Λουδοβίκος δέκατος τέταρτος και του Ερρίκου όγδοου, κεφάλαιο δώδεκα, το χι και το "
+       "CD."},
       {"Η Ελισάβετ Β΄ βασίλευσε.", "Η Ελισάβετ βήτα βασίλευσε."},
       // A numeral of two letters or more is a number: the ordinal the
       // article or the name asks, else its number (each letter was named);
