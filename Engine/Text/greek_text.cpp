@@ -3672,6 +3672,9 @@ class Front {
     const std::size_t from = out_.length();
     if (latin(out_, word.c_str(), english_, context_) != 0) return -1;
     out_.trim_since(from);
+    // A lens's aperture (f/2,8, f/11): the letter, then the number, the
+    // slash against both unsaid; it was named κάθετος.
+    if (byte(end) == '/' && ascii_digit(byte(end + 1)) && token_listed("aperture_letter", word)) end += 1;
     return 0;
   }
 

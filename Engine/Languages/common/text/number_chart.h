@@ -197,4 +197,20 @@ bool join_numbers(rvm::Rule& r, const U& u, rvm::PtrVar pos) {
   return true;
 }
 
+// A lens's aperture (f/2.8, f/11) from beg: its letter, the slash and a
+// digit right after it. The letter and the slash give way to the reading
+// of the letter (its name and a blank), so that the number is read after
+// it; the slash was named. False, changing nothing, elsewhere. The view
+// names the input stream inp and the digit (Value digit_type).
+template <class U>
+bool aperture(rvm::Rule& r, const U& u, const rvm::PtrVar& beg, const rvm::use::Text& letter,
+              const rvm::use::Text& slash, const rvm::use::Text& reading) {
+  const uint32_t f = char_after(r, u.inp, beg.get());
+  if (f == 0 || !r.token_named(f, letter)) return false;
+  const uint32_t s = char_after(r, u.inp, past(f));
+  if (s == 0 || !r.token_named(s, slash) || !is_digit_at(r, u, past(s))) return false;
+  const rvm::PtrVar to = r.ptr_local(past(s));
+  return r.insert(reading, beg, to);
+}
+
 }  // namespace lang_common::text::numbers

@@ -72,7 +72,10 @@ using rvm::PtrVar;
   X(Rule, written_ending, "has_case_ending")         \
   X(Rule, delete_left, "delete_inp_from_left")      \
   X(Rule, add_case, "add_case")                      \
-  X(Rule, gradation, "apply_cons_gradation")
+  X(Rule, gradation, "apply_cons_gradation")         \
+  X(Text, aperture_letter, "fin_tokens.aperture_letter") \
+  X(Text, aperture_slash, "fin_tokens.aperture_slash") \
+  X(Text, aperture_reading, "fin_tokens.aperture_reading")
 RVM_USES(FinTokDictUses, FIN_TOK_DICT_USES);
 
 // A flat's layout as an ad writes it, the rooms and then the other spaces
@@ -142,7 +145,11 @@ bool room_layout(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar end
 // reading cannot be put in its place.
 bool fin_tok_dict(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.table, start, end);
-  if (action < 0) return room_layout(r, u, start, end);
+  // A lens's aperture (f/2,8: äf kaksi pilkku kahdeksan), where the slash
+  // was named.
+  if (action < 0)
+    return room_layout(r, u, start, end) ||
+           lang_common::text::numbers::aperture(r, u, start, u.aperture_letter, u.aperture_slash, u.aperture_reading);
   const PtrVar split = r.ptr_local();
   const rvm::ShortVar harmony = r.short_local(0);
   u.match_left.set(r, start.get());

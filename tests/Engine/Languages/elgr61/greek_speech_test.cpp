@@ -578,6 +578,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Στίγμα 37° 58′ 12″ και 37°58'12\", οθόνη 15\".",
        "Στίγμα τριάντα επτά μοίρες πενήντα οκτώ λεπτά δώδεκα δευτερόλεπτα και τριάντα επτά μοίρες πενήντα οκτώ "
        "λεπτά δώδεκα δευτερόλεπτα, οθόνη δεκαπέντε ίντσες."},
+      // A lens's aperture (the slash was named κάθετος); another letter's
+      // slash keeps its name.
+      {"Φακός f/2,8 και f/11, όχι a/2.", "Φακός f δύο κόμμα οκτώ και f έντεκα, όχι a κάθετος δύο."},
       // The degree sign alone is feminine, singular after one (ένα μοίρες
       // was said); a temperature's stays masculine.
       {"Γωνία 1°, 21° και 360°, όχι 1 °C.",

@@ -650,6 +650,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Yhteys 100 Mbit/s, 1 Gbit/s ja 100 Mbit/s:n liittymä.",
        "yhteys sata megabittiä sekunnissa yksi gigabitti sekunnissa ja sadan megabitin sekunnissa liittymä",
        {"get_case", "tok_dict", "has_case_ending"}},
+      // A lens's aperture (the slash was named); an f before a slash and a
+      // letter keeps it.
+      {"Objektiivi f/2,8 ja f/11, polku f/x.", "objektiivi äf kaksi pilkku kahdeksan ja äf yksitoista polku äf "
+       "kauttaviiva äks", {"get_case", "tok_dict"}},
       // A flat's layout as ads write it (tuntia plus koo plus äs was read);
       // a code that is no space's leaves the token as it was.
       {"Myydään 2h+k+s ja 1h+kk, ei 3h+x.",
