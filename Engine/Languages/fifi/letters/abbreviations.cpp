@@ -121,7 +121,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, aamupaivalla) R(X, iltapaivalla) R(X, arvonlisavero) R(X, ja_muuta_sellaista) R(X, tai_jotain_sellaista) \
   R(X, arkisin) R(X, puheenjohtaja) R(X, tata_kuuta) FIN_ABBR_WEEKDAYS(R, X) FIN_ABBR_MONTHS(R, X)          \
   R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana) R(X, tuhatta_kilometria) R(X, a_hinta) \
-  R(X, lyontia_minuutissa) R(X, kierrosta_minuutissa) R(X, ruutua_sekunnissa) \
+  R(X, lyontia_minuutissa) R(X, kierrosta_minuutissa) R(X, ruutua_sekunnissa) R(X, pistetta_tuumalle) \
   R(X, ruokalusikallista) R(X, teelusikallista) R(X, merenpinnan_ylapuolella) R(X, lentopinta) \
   R(X, sfaari) R(X, sylinteri) R(X, asukasta) R(X, postilokero) R(X, jalkavakirykmentti)
 // Plain entries that lead into the words after them, a name or a word
@@ -260,6 +260,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, lyonti_stem, "abbr.lyonti_stem")                                 \
   X(Text, a_minute, "abbr.a_minute")                                       \
   X(Text, a_second, "abbr.a_second")                                       \
+  X(Text, piste_stem, "abbr.piste_stem")                                   \
+  X(Text, an_inch, "abbr.an_inch")                                         \
   X(Text, front_vowels, "abbr.front_vowels")                               \
   X(Text, back_vowels, "abbr.back_vowels")                                 \
   X(Rule, written_ending, "has_case_ending")                               \
@@ -834,12 +836,16 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   // sekunnissa, where ruutua sekunnissan was said), as a speed's unit
   // does (50 km/h:n).
   const Text* rate_second = nullptr;
+  // A resolution is one only after its number (600 dpi); alone the letters.
+  if (action == u.a_pistetta_tuumalle && !after_number) return false;
   if (written) {
     if (action == u.a_ruutua_sekunnissa) m.expansion = &u.ruutu_stem;
     if (action == u.a_kierrosta_minuutissa) m.expansion = &u.kierros_stem;
     if (action == u.a_lyontia_minuutissa) m.expansion = &u.lyonti_stem;
+    if (action == u.a_pistetta_tuumalle) m.expansion = &u.piste_stem;
     if (action == u.a_ruutua_sekunnissa) rate_second = &u.a_second;
     if (action == u.a_kierrosta_minuutissa || action == u.a_lyontia_minuutissa) rate_second = &u.a_minute;
+    if (action == u.a_pistetta_tuumalle) rate_second = &u.an_inch;
   }
   const bool back_stem = written && (m.expansion == &u.kuukausi_stem || m.expansion == &u.vuorokausi_stem ||
                                      m.expansion == &u.kerros_stem || m.expansion == &u.ruutu_stem ||

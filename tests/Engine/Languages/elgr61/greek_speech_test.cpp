@@ -215,6 +215,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Θερμοκρασία μείον τρεις βαθμοί, ελάχιστη μείον πέντε βαθμούς Κελσίου, ο Γιάννης - τρεις φορές."},
       {"Ισχύς 3MW, 1 MWh, 2 GW και 20 kV.", "Ισχύς τρία μεγαβάτ, μία μεγαβατώρα, δύο γιγαβάτ και είκοσι κιλοβόλτ."},
       {"Ροπή 1 Nm και 250 Nm.", "Ροπή ένα νιουτονόμετρο και διακόσια πενήντα νιουτονόμετρα."},
+      // A scanner's resolution (the English rules read a word).
+      {"Σαρώνει στα 600 dpi.", "Σαρώνει στα εξακόσια ντι πι άι."},
       // A capital A after a current's word is the ampere (its English name
       // was said); after a class's word it stays the letter.
       {"Η ασφάλεια 16 A κάηκε, ρεύμα 2 A και τάξη 3 A.",

@@ -733,6 +733,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "lyhennys kolmella kuukaudella peli kuudenkymmenen ruudun sekunnissa nopeudella kone viidellätuhannella "
        "kierroksella minuutissa ja tahti sadassakahdessakymmenessä lyönnissä minuutissa",
        {"get_case", "fin_abbr", "has_case_ending"}},
+      // So does a scanner's resolution after its number (spelled as a word).
+      {"Skanneri 600 dpi ja 600 dpi:n tarkkuus.",
+       "skanneri kuusisataa pistettä tuumalle ja kuudensadan pisteen tuumalle tarkkuus",
+       {"get_case", "fin_abbr", "has_case_ending"}},
       // viimeistään gives the number before it no case (viiteen was read).
       {"Palauta lomake 5 viimeist\xe4\xe4n.", "palauta lomake viisi viimeistään", {"get_case"}},
       // A case ending written after the sign joins its name, and the number
