@@ -390,7 +390,7 @@ bool scale_ratio(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
 // A lens's aperture (f/2.8, f/11): the f's name and the number, the
 // slash unsaid, where it was named. The f alone, small, begins the token.
 bool aperture(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
-  return lang_common::text::numbers::aperture(r, u, beg, u.f_number_letter, u.date_mark, u.f_number);
+  return lang_common::text::numbers::letter_before_number(r, u, beg, u.f_number_letter, u.date_mark, u.f_number);
 }
 
 // A shutter's time, a fraction of a second before the second's s (1/250

@@ -654,6 +654,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // letter keeps it.
       {"Objektiivi f/2,8 ja f/11, polku f/x.", "objektiivi äf kaksi pilkku kahdeksan ja äf yksitoista polku äf "
        "kauttaviiva äks", {"get_case", "tok_dict"}},
+      // So is a film's age rating (the hyphen was named); before a word the
+      // hyphen stays a compound's.
+      {"Ikäraja K-16, K-7 ja K-18:lle, K-kauppa.", "ikäraja koo kuusitoista koo seitsemän ja koo kahdeksalletoista "
+       "koo kauppa", {"get_case", "tok_dict"}},
       // A flat's layout as ads write it (tuntia plus koo plus äs was read);
       // a code that is no space's leaves the token as it was.
       {"Myydään 2h+k+s ja 1h+kk, ei 3h+x.",
