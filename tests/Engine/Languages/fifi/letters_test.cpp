@@ -636,6 +636,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Takuu 30 000 km / 24 kk, 2 v / 5 000 km, 2 / 3 ja sivu / 3.",
        "takuu kolme kymmentä tuhatta kilometriä tai kaksi kymmentäneljä kuukautta kaksi vuotta tai viisi tuhatta "
        "kilometriä kaksi kauttaviiva kolme ja sivu kauttaviiva kolme"},
+      // A price's slash set apart before the period or the piece it is
+      // counted by reads as the joined one (the slash was named).
+      {"Hinta 29,90 € / kpl tai 5 € / kk.",
+       "hinta kaksi kymmentäyhdeksän euroa yhdeksän kymmentä senttiä kappaleelta tai viisi euroa kuukaudessa"},
       // So does the product's sign, said kertaa (its name was said, and a
       // capital N after its number the newton's, where its letter was said).
       {"Voima 5 N × 2 m, koko 20 cm × 30 cm ja 5 × 5.",
