@@ -149,7 +149,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // Measure words whose stem grades before an ending.
 #define FIN_ABBR_GRADED(R, X) R(X, minuutti) R(X, sekunti) R(X, viikko)
 // Measure words only after a number or before a period inside a sentence.
-#define FIN_ABBR_COUNTED_BACK(R, X) R(X, tonni) R(X, gramma) R(X, litra) R(X, hehtaari) R(X, tunti) R(X, kerta)
+#define FIN_ABBR_COUNTED_BACK(R, X) R(X, tonni) R(X, gramma) R(X, litra) R(X, hehtaari) R(X, kerta)
 #define FIN_ABBR_COUNTED_FRONT(R, X) R(X, metri)
 // Measure words only after a number: a data sheet's units, whose capitals
 // are a name's initials elsewhere ("Kaarle V.", "W. Virtanen").
@@ -161,8 +161,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 #define FIN_ABBR_UNIT_FRONT(R, X) R(X, hertsi) R(X, kilohertsi) R(X, megahertsi) R(X, gigahertsi) \
   R(X, newtonmetri) R(X, elohopeamillimetri) R(X, nanometri) R(X, megapikseli) R(X, henkilo_unit)
 // ... whose stem grades before an ending (2 mom. kaksi momenttia, 1
-// mom:n yhden momentin).
-#define FIN_ABBR_COUNTED_GRADED(R, X) R(X, momentti)
+// mom:n yhden momentin; 15 h:n viidentoista tunnin, where tuntin was said).
+#define FIN_ABBR_COUNTED_GRADED(R, X) R(X, momentti) R(X, tunti)
 // An abbreviation only with a period inside a sentence: noin, which leads
 // into the amount or time after it, so that a capital after its period is
 // of the same sentence ("n. Kahdeksalta").

@@ -489,6 +489,8 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "putki kolme neljäsosaa tuumaa ja yksi kahdesosa tuumaa hana anna kolme neljäsosaa kakusta", {"get_case"}},
       {"15 min myöhässä.", "viisitoista minuuttia myöhässä", {"get_case", "fin_abbr"}},
       {"3 vk:n loma.", "kolmen viikon loma", {"has_num_case_ending", "fin_abbr"}},  // the stem grades
+      {"15 h:n matka ja 2 h:ssa.", "viidentoista tunnin matka ja kahdessa tunnissa",
+       {"has_num_case_ending", "fin_abbr"}},
       // A rate's unit: the number's case on its first word, a written
       // ending there too, in the harmony of metri ("viiden kilometriä
       // tunnissan" was read for 5 km/h:n).
