@@ -520,6 +520,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Το γράμμα μ. και το λ. Ήρθε.", "Το γράμμα μι. και το λάμδα. Ήρθε."},
       // A job's hours and days before their week (the slash was named).
       {"Εργασία 40 ώρες/εβδομάδα, 5 μέρες/εβδομάδα.", "Εργασία σαράντα ώρες ανά εβδομάδα, πέντε μέρες ανά εβδομάδα."},
+      // ... and a catch limit's fish and a price's person before their day.
+      {"Όριο 5 ψάρια/ημέρα, 10 €/άτομο/ημέρα.", "Όριο πέντε ψάρια ανά ημέρα, δέκα ευρώ ανά άτομο ανά ημέρα."},
       // A salary's gross and net before its month (the slash was named), and
       // an optician's dioptres after a power's decimals (D was named).
       {"Μισθός 1.200 € μικτά/μήνα, 1.000 € καθαρά/μήνα, φακός −2,50 D και +1,00 D.",
