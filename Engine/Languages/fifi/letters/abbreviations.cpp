@@ -831,13 +831,13 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     if (action == u.a_vuorokautta) m.expansion = &u.vuorokausi_stem;
     if (action == u.a_kerros) m.expansion = &u.kerros_stem;
   }
+  // A resolution is one only after its number (600 dpi); alone the letters.
+  if (action == u.a_pistetta_tuumalle && !after_number) return false;
   // A rate's two words take a written ending on the first, which counts,
   // and say the second after it (60 fps:n kuudenkymmenen ruudun
   // sekunnissa, where ruutua sekunnissan was said), as a speed's unit
   // does (50 km/h:n).
   const Text* rate_second = nullptr;
-  // A resolution is one only after its number (600 dpi); alone the letters.
-  if (action == u.a_pistetta_tuumalle && !after_number) return false;
   if (written) {
     if (action == u.a_ruutua_sekunnissa) m.expansion = &u.ruutu_stem;
     if (action == u.a_kierrosta_minuutissa) m.expansion = &u.kierros_stem;
@@ -1099,7 +1099,7 @@ RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
 
 RVM_SHARED_AS(abbreviation, abbreviations::abbreviation);
 RVM_SHARED_DECL(fin_abbr);
-constexpr ::rvm::SharedRule fin_abbr_rule = ::rvm::shared_rule<abbreviations::fin_abbr, 22>("fin_abbr");
+constexpr ::rvm::SharedRule fin_abbr_rule = ::rvm::shared_rule<abbreviations::fin_abbr, 28>("fin_abbr");
 RVM_SHARED_AS(add_abbr_case_and_num, abbreviations::add_abbr_case_and_num);
 RVM_SHARED_AS(get_abbr_case_and_num, abbreviations::get_abbr_case_and_num);
 RVM_SHARED_AS(modify_abbr, abbreviations::modify_abbr);
