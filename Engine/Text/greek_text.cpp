@@ -2930,20 +2930,9 @@ class Front {
       if (ordinal_in(row[1])) return said;
     }
     // After a ruler's name (Φίλιππος Β΄, Όθων Α΄, του Φιλίππου Β΄) the
-    // letter is the ordinal in the name's case, which its ending tells
-    // (numeral_name rows); a name whose ending does not tell keeps the
-    // letter's name.
-    if (const std::string_view ruler = previous_token(pos);
-        !ruler.empty() && starts_capital_word(static_cast<std::size_t>(ruler.data() - t_))) {
-      const std::string word = folded(ruler);
-      for (const std::vector<std::string>& row : reading_rows("numeral_name")) {
-        const std::string tail = row.empty() ? std::string() : folded(row[0]);
-        const bool ends_so = row.size() >= 2 && word.size() > tail.size() &&
-                             word.compare(word.size() - tail.size(), tail.size(), tail) == 0;
-        if (!ends_so) continue;
-        if (ordinal_in(row[1])) return said;
-      }
-    }
+    // letter is the ordinal in the name's case, which its ending tells;
+    // a name whose ending does not tell keeps the letter's name.
+    if (const std::string* ending = ruler_ending(pos); ending != nullptr && ordinal_in(*ending)) return said;
     after = end + static_cast<std::size_t>(at(end, n) != 0 ? n : 0);
     if (!single) {
       std::string words;
@@ -2953,6 +2942,81 @@ class Front {
     const char* name = character_name(cp);
     if (name == nullptr) return 0;
     return say(name, after);
+  }
+
+  // The ordinal ending a ruler's name just before pos asks of the numeral
+  // after it (numeral_name rows: Φίλιππος, Φιλίππου), else null.
+  const std::string* ruler_ending(std::size_t pos) const {
+    const std::string_view ruler = previous_token(pos);
+    if (ruler.empty() || !starts_capital_word(static_cast<std::size_t>(ruler.data() - t_))) return nullptr;
+    const std::string word = folded(ruler);
+    for (const std::vector<std::string>& row : reading_rows("numeral_name")) {
+      const std::string tail = row.empty() ? std::string() : folded(row[0]);
+      if (row.size() >= 2 && word.size() > tail.size() &&
+          word.compare(word.size() - tail.size(), tail.size(), tail) == 0)
+        return &row[1];
+    }
+    return nullptr;
+  }
+
+  // A Roman numeral in capitals from pos to end: after a ruler's name its
+  // ordinal in the name's case (Ερρίκος ΙΙΙ, Λουδοβίκος XIV: τρίτος,
+  // δέκατος τέταρτος), where the Greek capitals were read as a word and
+  // the Latin ones spelled. The Greek keyboard writes it with the Greek
+  // capitals Ι and Χ, which stand for the number elsewhere too (Τόμος ΙΙ:
+  // δύο), but for ΧΙ, the letter's name in capitals; the Latin letters are
+  // a numeral only after the name, as elsewhere they are an acronym's (CD,
+  // XL). A numeral in its usual form only (IIII and IC are none): 0 where
+  // none is read, else say's result with after past it.
+  int roman_numeral(std::size_t pos, std::size_t end, bool greek, std::size_t& after) {
+    static constexpr struct { uint32_t latin, greek; uint64_t value; } kDigits[] = {
+        {'M', 0, 1000}, {'D', 0, 500}, {'C', 0, 100}, {'L', 0, 50}, {'X', 0x03A7, 10}, {'V', 0, 5}, {'I', 0x0399, 1}};
+    std::string written;
+    uint64_t value = 0, last = 0;
+    for (std::size_t i = pos; i < end;) {
+      int n = 0;
+      const uint32_t cp = at(i, n);
+      if (n <= 0) return 0;
+      uint64_t v = 0;
+      for (const auto& d : kDigits)
+        if (cp == (greek ? d.greek : d.latin) && cp != 0) {
+          v = d.value;
+          written += static_cast<char>(d.latin);
+        }
+      if (v == 0) return 0;
+      value += v;
+      if (last != 0 && v > last) value -= 2 * last;
+      last = v;
+      i += static_cast<std::size_t>(n);
+    }
+    // Written again from its value, the numeral must come out as it stands.
+    static constexpr struct { uint64_t value; const char* letters; } kForms[] = {
+        {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+        {40, "XL"}, {10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"}};
+    std::string usual;
+    for (uint64_t rest = value; rest > 0;)
+      for (const auto& f : kForms)
+        if (rest >= f.value) {
+          usual += f.letters;
+          rest -= f.value;
+          break;
+        }
+    if (value == 0 || value > 999 || usual != written) return 0;
+    const std::string* ending = ruler_ending(pos);
+    if (ending != nullptr) {
+      for (const std::vector<std::string>& row : reading_rows("ordinal_ending")) {
+        if (row.size() < 2 || row[0] != *ending) continue;
+        const std::string words = ordinal_words(value, row[0], row[1]);
+        if (words.empty()) break;
+        after = end;
+        return say(words, after);
+      }
+    }
+    if (!greek || written.size() < 2 || written == "XI") return 0;
+    std::string words;
+    cardinal_words(words, value);
+    after = end;
+    return say(words, after);
   }
 
   // The word from pos to end is an elided word whose letters would make a
@@ -3045,6 +3109,10 @@ class Front {
     if (std::size_t after = 0; numeral_letter(pos, end, after) != 0) {
       end = after;
       return 0;
+    }
+    if (std::size_t after = 0; int said = roman_numeral(pos, end, true, after)) {
+      end = after;
+      return said < 0 ? -1 : 0;
     }
     if (lone_omega(pos, end)) return say(character_name(0x03A9), end) < 0 ? -1 : 0;
     // An elided word's consonants are said with the word after it, as one
@@ -3617,9 +3685,16 @@ class Front {
       word += static_cast<char>(b);
       end += static_cast<std::size_t>(n);
     }
+    if (std::size_t after = 0; int said = roman_numeral(pos, end, false, after)) {
+      end = after;
+      return said < 0 ? -1 : 0;
+    }
     const std::size_t from = out_.length();
     if (latin(out_, word.c_str(), english_, context_) != 0) return -1;
     out_.trim_since(from);
+    // A lens's aperture (f/2,8, f/11): the letter, then the number, the
+    // slash against both unsaid; it was named κάθετος.
+    if (byte(end) == '/' && ascii_digit(byte(end + 1)) && token_listed("aperture_letter", word)) end += 1;
     return 0;
   }
 

@@ -197,4 +197,21 @@ bool join_numbers(rvm::Rule& r, const U& u, rvm::PtrVar pos) {
   return true;
 }
 
+// A letter and a mark against the number after them from beg: a lens's
+// aperture (f/2.8, f/11: the slash), a film's age rating (K-16: the
+// hyphen). The letter and the mark give way to the letter's reading (its
+// name and a blank), so that the number is read after it; the mark was
+// named. False, changing nothing, elsewhere. The view names the input
+// stream inp and the digit (Value digit_type).
+template <class U>
+bool letter_before_number(rvm::Rule& r, const U& u, const rvm::PtrVar& beg, const rvm::use::Text& letter,
+                          const rvm::use::Text& slash, const rvm::use::Text& reading) {
+  const uint32_t f = char_after(r, u.inp, beg.get());
+  if (f == 0 || !r.token_named(f, letter)) return false;
+  const uint32_t s = char_after(r, u.inp, past(f));
+  if (s == 0 || !r.token_named(s, slash) || !is_digit_at(r, u, past(s))) return false;
+  const rvm::PtrVar to = r.ptr_local(past(s));
+  return r.insert(reading, beg, to);
+}
+
 }  // namespace lang_common::text::numbers

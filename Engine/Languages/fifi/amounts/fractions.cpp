@@ -188,6 +188,11 @@ bool is_fin_fraction(rvm::Rule& r, const WrittenFractionUses& u, PtrVar start, P
   for (uint32_t p = den_start; zeros && !same_place(r, u.inp, p, den_end); p = past(char_after(r, u.inp, p)))
     zeros = char_is(r, u.inp, p, u.digit_a);
   if (zeros) return false;
+  // Nor is a lone one after the slash a denominator (odds of 12/1, a
+  // score's 3/1): no part is a first one, and ensimmäinen osa was said.
+  if (uint32_t one_end = 0;
+      groups == 0 && spells(r, u.inp, den_start, u.digit_b, &one_end) && same_place(r, u.inp, one_end, den_end))
+    return false;
   // A year after the slash, from 1900 to 2099, is a law's or a document's
   // number or a month of that year (laki 1/2020, HE 45/2026 vp, 12/2027):
   // read as a fraction it was two-thousand-and-twenty-sixths. One over a

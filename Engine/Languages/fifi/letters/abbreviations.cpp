@@ -121,7 +121,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, aamupaivalla) R(X, iltapaivalla) R(X, arvonlisavero) R(X, ja_muuta_sellaista) R(X, tai_jotain_sellaista) \
   R(X, arkisin) R(X, puheenjohtaja) R(X, tata_kuuta) FIN_ABBR_WEEKDAYS(R, X) FIN_ABBR_MONTHS(R, X)          \
   R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana) R(X, tuhatta_kilometria) R(X, a_hinta) \
-  R(X, lyontia_minuutissa) R(X, kierrosta_minuutissa) R(X, ruutua_sekunnissa) \
+  R(X, lyontia_minuutissa) R(X, kierrosta_minuutissa) R(X, ruutua_sekunnissa) R(X, pistetta_tuumalle) \
   R(X, ruokalusikallista) R(X, teelusikallista) R(X, merenpinnan_ylapuolella) R(X, lentopinta) \
   R(X, sfaari) R(X, sylinteri) R(X, asukasta) R(X, postilokero) R(X, jalkavakirykmentti)
 // Plain entries that lead into the words after them, a name or a word
@@ -149,7 +149,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // Measure words whose stem grades before an ending.
 #define FIN_ABBR_GRADED(R, X) R(X, minuutti) R(X, sekunti) R(X, viikko)
 // Measure words only after a number or before a period inside a sentence.
-#define FIN_ABBR_COUNTED_BACK(R, X) R(X, tonni) R(X, gramma) R(X, litra) R(X, hehtaari) R(X, tunti) R(X, kerta)
+#define FIN_ABBR_COUNTED_BACK(R, X) R(X, tonni) R(X, gramma) R(X, litra) R(X, hehtaari) R(X, kerta)
 #define FIN_ABBR_COUNTED_FRONT(R, X) R(X, metri)
 // Measure words only after a number: a data sheet's units, whose capitals
 // are a name's initials elsewhere ("Kaarle V.", "W. Virtanen").
@@ -161,8 +161,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 #define FIN_ABBR_UNIT_FRONT(R, X) R(X, hertsi) R(X, kilohertsi) R(X, megahertsi) R(X, gigahertsi) \
   R(X, newtonmetri) R(X, elohopeamillimetri) R(X, nanometri) R(X, megapikseli) R(X, henkilo_unit)
 // ... whose stem grades before an ending (2 mom. kaksi momenttia, 1
-// mom:n yhden momentin).
-#define FIN_ABBR_COUNTED_GRADED(R, X) R(X, momentti)
+// mom:n yhden momentin; 15 h:n viidentoista tunnin, where tuntin was said).
+#define FIN_ABBR_COUNTED_GRADED(R, X) R(X, momentti) R(X, tunti)
 // An abbreviation only with a period inside a sentence: noin, which leads
 // into the amount or time after it, so that a capital after its period is
 // of the same sentence ("n. Kahdeksalta").
@@ -217,6 +217,14 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, times_sign, "misc.times_sign")                                   \
   X(Text, e_valtatie, "abbr.valtatie")                                     \
   X(Text, e_newtoni, "abbr.newtoni")                                       \
+  X(Action, a_ampeeri, "abbreviations:ampeeri")                            \
+  X(Text, e_ampeeri, "abbr.ampeeri")                                       \
+  X(Action, a_tilavuusprosentti, "abbreviations:tilavuusprosentti")        \
+  X(Text, e_tilavuusprosentti, "abbr.tilavuusprosentti")                   \
+  X(Text, percent_sign, "abbr.percent_sign")                               \
+  X(Set, current_words, "abbr.current_words")                              \
+  X(Set, ampere_label_words, "abbr.ampere_label_words")                    \
+  X(Set, ampere_words_after, "abbr.ampere_words_after")                    \
   X(Text, peak_power, "abbr.huipputehoa")                                  \
   X(Value, one, "inp.name=1")                                              \
   X(Value, two, "inp.name=2")                                              \
@@ -247,6 +255,16 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, vuorokausi_stem, "abbr.vuorokausi_stem")                         \
   X(Text, kerros_stem, "abbr.kerros_stem")                                 \
   X(Text, ending_mark, "abbr.ending_mark")                                 \
+  X(Text, ruutu_stem, "abbr.ruutu_stem")                                   \
+  X(Text, kierros_stem, "abbr.kierros_stem")                               \
+  X(Text, lyonti_stem, "abbr.lyonti_stem")                                 \
+  X(Text, a_minute, "abbr.a_minute")                                       \
+  X(Text, a_second, "abbr.a_second")                                       \
+  X(Text, piste_stem, "abbr.piste_stem")                                   \
+  X(Text, an_inch, "abbr.an_inch")                                         \
+  X(Text, front_vowels, "abbr.front_vowels")                               \
+  X(Text, back_vowels, "abbr.back_vowels")                                 \
+  X(Rule, written_ending, "has_case_ending")                               \
   X(Text, e_millimetri, "abbr.millimetri")                                 \
   X(Text, e_muun_muassa, "abbr.muun_muassa")                               \
   X(Text, e_terveisin, "abbr.terveisin")                                   \
@@ -276,6 +294,25 @@ bool letters_from(const rvm::Rule& r, const FinAbbrUses& u, uint32_t at, uint32_
   for (uint32_t t; (t = nc::char_after(r, u.inp, b)) != 0 && r.token_is(t, u.letter);) b = nc::past(t);
   *end = b;
   return b != at;
+}
+
+// A written ending put on a stem whose vowels are back takes back vowels
+// where it was written with the front ones the abbreviation's letters'
+// names ask for (3 kk:llä, 5000 rpm:llä: kuukaudella, kierroksella, where
+// kuukaudellä was said).
+void back_ending(rvm::Rule& r, const FinAbbrUses& u, uint32_t from, uint32_t to) {
+  chars::Run v;
+  if (!chars::between(r, u.inp, from, to, v)) return;
+  const PtrVar a = r.ptr_local(), b = r.ptr_local();
+  for (int k = 0; k < v.n; ++k)
+    for (int i = 0; i < u.front_vowels.count && i < u.back_vowels.count; ++i) {
+      if (r.token_name(v.t[k], u.inp) != u.front_vowels.data()[i]) continue;
+      a.set(r, rvm::tok_left(v.t[k]));
+      b.set(r, rvm::tok_right(v.t[k]));
+      const uint8_t back = static_cast<uint8_t>(u.back_vowels.data()[i]);
+      r.insert(u.inp, 1, &back, a, b);
+      break;
+    }
 }
 
 // The entry's action is a weekday's.
@@ -571,6 +608,27 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     m.expansion = &u.e_newtoni;
     m.harmony = back;
   }
+  // A capital A after a number is the ampere where the placement test
+  // finds a current's word before it (sulake 16 A: kuusitoista ampeeria),
+  // where its letter was said; a staircase's letter after a street's
+  // number stays the letter (Kotikatu 5 A).
+  if (action == u.a_ampeeri) {
+    if (!after_number || !lang_common::text::ampere_placed(r, u, start, end)) return false;
+    m.expansion = &u.e_ampeeri;
+    m.harmony = back;
+  }
+  // A drink's per cent by volume written with its word's short form before
+  // the sign after a number (12 til-%: kaksitoista tilavuusprosenttia),
+  // where til was said as a word and the sign's name after it in the
+  // nominative: the hyphen and the sign go with the short form.
+  const PtrVar sign_end = r.ptr_local();
+  if (action == u.a_tilavuusprosentti) {
+    const uint32_t sign = r.token_named(next, u.hyphen) ? r.next_token(rvm::tok_right(next), u.inp) : 0;
+    if (!after_number || sign == 0 || !r.token_named(sign, u.percent_sign)) return false;
+    sign_end.set(r, rvm::tok_right(sign));
+    m.expansion = &u.e_tilavuusprosentti;
+    m.harmony = back;
+  }
   // A capital N. before a name's capital is an initial (N. Virtanen: än),
   // where noin was said; before a number it stays noin (N. 50 henkeä).
   if (action == u.a_noin && capital.get(r) == 1 && !after_number && m.expansion == nullptr && period_follows) {
@@ -766,11 +824,32 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   // word's stem (2 kk:n kahden kuukauden): put after the partitive, it
   // said kuukauttan. So is a floor's (3. krs:ssa kolmannessa kerroksessa,
   // where kerrosssa was said).
+  const PtrVar written_end = r.ptr_local();
+  const bool written = r.call(u.written_ending, end, written_end, r.short_local(0), r.short_local(0));
   if (r.token_named(next, u.ending_mark)) {
     if (action == u.a_kuukautta) m.expansion = &u.kuukausi_stem;
     if (action == u.a_vuorokautta) m.expansion = &u.vuorokausi_stem;
     if (action == u.a_kerros) m.expansion = &u.kerros_stem;
   }
+  // A resolution is one only after its number (600 dpi); alone the letters.
+  if (action == u.a_pistetta_tuumalle && !after_number) return false;
+  // A rate's two words take a written ending on the first, which counts,
+  // and say the second after it (60 fps:n kuudenkymmenen ruudun
+  // sekunnissa, where ruutua sekunnissan was said), as a speed's unit
+  // does (50 km/h:n).
+  const Text* rate_second = nullptr;
+  if (written) {
+    if (action == u.a_ruutua_sekunnissa) m.expansion = &u.ruutu_stem;
+    if (action == u.a_kierrosta_minuutissa) m.expansion = &u.kierros_stem;
+    if (action == u.a_lyontia_minuutissa) m.expansion = &u.lyonti_stem;
+    if (action == u.a_pistetta_tuumalle) m.expansion = &u.piste_stem;
+    if (action == u.a_ruutua_sekunnissa) rate_second = &u.a_second;
+    if (action == u.a_kierrosta_minuutissa || action == u.a_lyontia_minuutissa) rate_second = &u.a_minute;
+    if (action == u.a_pistetta_tuumalle) rate_second = &u.an_inch;
+  }
+  const bool back_stem = written && (m.expansion == &u.kuukausi_stem || m.expansion == &u.vuorokausi_stem ||
+                                     m.expansion == &u.kerros_stem || m.expansion == &u.ruutu_stem ||
+                                     m.expansion == &u.kierros_stem);
   // A count of months or days joined by a hyphen to the word after it is
   // that compound's first part, in the nominative (kk-erä: kuukausi erä,
   // 2 pv-sakkoa: päivä sakkoa, where kuukautta erä and päivää sakkoa were
@@ -790,6 +869,9 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     r.insert_before(u.compound_joint, u.match_right);
     r.insert_before(u.e_kilowattitunti, u.match_right);
   }
+  if (sign_end.get() != 0) r.erase(u.inp, u.match_right, sign_end);
+  if (back_stem) back_ending(r, u, end.get(), written_end.get());
+  if (rate_second != nullptr) r.insert_after(*rate_second, written_end);
   r.call(u.uppercase, u.match_left, capital);
   if (is_weekday(u, action)) {
     const PtrVar first = r.ptr_local(u.match_left.get(r)), last = r.ptr_local(u.match_right.get(r));
@@ -1017,7 +1099,7 @@ RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
 
 RVM_SHARED_AS(abbreviation, abbreviations::abbreviation);
 RVM_SHARED_DECL(fin_abbr);
-constexpr ::rvm::SharedRule fin_abbr_rule = ::rvm::shared_rule<abbreviations::fin_abbr, 17>("fin_abbr");
+constexpr ::rvm::SharedRule fin_abbr_rule = ::rvm::shared_rule<abbreviations::fin_abbr, 28>("fin_abbr");
 RVM_SHARED_AS(add_abbr_case_and_num, abbreviations::add_abbr_case_and_num);
 RVM_SHARED_AS(get_abbr_case_and_num, abbreviations::get_abbr_case_and_num);
 RVM_SHARED_AS(modify_abbr, abbreviations::modify_abbr);

@@ -88,6 +88,8 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Text, arc_minute_before, "numbers.arc_minute_before") \
   X(Texts, arc_words, "numbers.arc_minutes numbers.arc_minute numbers.arc_minutes_apart numbers.arc_minute_apart " \
                       "numbers.arc_seconds numbers.arc_second numbers.arc_seconds_apart numbers.arc_second_apart") \
+  X(Texts, compass_letters, "numbers.compass_letter1..numbers.compass_letter4") \
+  X(Texts, compass_words, "numbers.compass_word1..numbers.compass_word4") \
   X(Text, inch_fraction_slash, "numbers.fraction_slash") \
   X(Text, ending_colon, "number_case.colon")         \
   X(Set, ratio_words, "numbers.ratio_words")           \
@@ -205,7 +207,22 @@ bool read_arc_mark(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& st
   const bool one = digits == 1 && digit_at(r, u, start.get()) == 1;
   const std::size_t word = (minutes ? 0 : kSecondsRow) + (one ? kOneWord : 0) + (joined ? kApartWords : 0);
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(mark_end);
-  return r.insert(u.arc_words.member[word], a, b);
+  if (!r.insert(u.arc_words.member[word], a, b)) return false;
+  // A compass letter after the mark, against it or a blank apart, with no
+  // letter after it, is the coordinate's side (15" N: viisitoista sekuntia
+  // pohjoista), where its letter was said.
+  uint32_t side = char_after(r, u.inp, b.get());
+  if (side != 0 && r.token_named(side, u.blank)) side = char_after(r, u.inp, rvm::tok_right(side));
+  const uint32_t past_side = side == 0 ? 0 : char_after(r, u.inp, rvm::tok_right(side));
+  if (side == 0 || (past_side != 0 && r.token_is(past_side, u.letter))) return true;
+  for (std::size_t k = 0; k < u.compass_letters.member.size() && k < u.compass_words.member.size(); ++k) {
+    if (!r.token_named(side, u.compass_letters.member[k])) continue;
+    a.set(r, rvm::tok_left(side));
+    b.set(r, rvm::tok_right(side));
+    r.insert(u.compass_words.member[k], a, b);
+    break;
+  }
+  return true;
 }
 
 // The x written against a number with no number after it is a multiple's

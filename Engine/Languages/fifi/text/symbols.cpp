@@ -61,6 +61,14 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
     // A second rate may follow straight on (25 €/hlö/kk: euroa henkilöltä
     // kuukaudessa); its slash is then read the same way as a token of its own.
     const PtrVar form_end = r.ptr_local(), next = r.ptr_local();
+    // Set apart by a blank on each side (5 € / kk, 29,90 € / kpl), the
+    // slash reads the same, the blank after it with it, where it was named;
+    // a number after it is another amount's (30 000 km / 24 kk).
+    namespace nc = lang_common::text::numbers;
+    const PtrVar rate_start = r.ptr_local(end.get());
+    const uint32_t blank_before = nc::char_before(r, u.inp, before.get());
+    if (blank_before == 0 || !r.token_named(blank_before, u.before_word) || !r.consume(u.before_word, rate_start))
+      rate_start.set(r, end.get());
     // A mass by the cubic metre is a density (7 850 kg/m³: kuutiometrissä),
     // tried first; the per words' ablative is a price's.
     std::vector<std::pair<const rvm::use::Text*, const rvm::use::Text*>> rates;
@@ -69,7 +77,7 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
     for (std::size_t i = 0; i < u.per_forms.member.size(); ++i)
       rates.emplace_back(&u.per_forms.member[i], &u.per_words.member[i]);
     for (const auto& [form, per_word] : rates) {
-      form_end.set(r, end.get());
+      form_end.set(r, rate_start.get());
       if (!r.consume(*form, form_end)) continue;
       next.set(r, form_end.get());
       if (!r.call(u.end_of_word, form_end) &&

@@ -72,7 +72,13 @@ using rvm::PtrVar;
   X(Rule, written_ending, "has_case_ending")         \
   X(Rule, delete_left, "delete_inp_from_left")      \
   X(Rule, add_case, "add_case")                      \
-  X(Rule, gradation, "apply_cons_gradation")
+  X(Rule, gradation, "apply_cons_gradation")         \
+  X(Text, aperture_letter, "fin_tokens.aperture_letter") \
+  X(Text, aperture_slash, "fin_tokens.aperture_slash") \
+  X(Text, aperture_reading, "fin_tokens.aperture_reading") \
+  X(Text, rating_letter, "fin_tokens.rating_letter")   \
+  X(Text, rating_hyphen, "fin_tokens.rating_hyphen")   \
+  X(Text, rating_reading, "fin_tokens.rating_reading")
 RVM_USES(FinTokDictUses, FIN_TOK_DICT_USES);
 
 // A flat's layout as an ad writes it, the rooms and then the other spaces
@@ -142,7 +148,14 @@ bool room_layout(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar end
 // reading cannot be put in its place.
 bool fin_tok_dict(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.table, start, end);
-  if (action < 0) return room_layout(r, u, start, end);
+  // A lens's aperture (f/2,8: äf kaksi pilkku kahdeksan) and a film's age
+  // rating (K-16: koo kuusitoista), where the slash and the hyphen were
+  // named.
+  namespace nc = lang_common::text::numbers;
+  if (action < 0)
+    return room_layout(r, u, start, end) ||
+           nc::letter_before_number(r, u, start, u.aperture_letter, u.aperture_slash, u.aperture_reading) ||
+           nc::letter_before_number(r, u, start, u.rating_letter, u.rating_hyphen, u.rating_reading);
   const PtrVar split = r.ptr_local();
   const rvm::ShortVar harmony = r.short_local(0);
   u.match_left.set(r, start.get());

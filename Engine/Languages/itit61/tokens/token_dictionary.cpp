@@ -406,13 +406,7 @@ bool scale_ratio(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
 // A lens's aperture (f/2.8, f/11): the f's name and the number, the
 // slash unsaid, where it was named. The f alone, small, begins the token.
 bool aperture(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
-  namespace nc = lang_common::text::numbers;
-  const uint32_t f = nc::char_after(r, u.inp, beg.get());
-  if (f == 0 || !r.token_named(f, u.f_number_letter)) return false;
-  const uint32_t slash = nc::char_after(r, u.inp, nc::past(f));
-  if (slash == 0 || !r.token_named(slash, u.date_mark) || !nc::is_digit_at(r, u, nc::past(slash))) return false;
-  const PtrVar to = r.ptr_local(nc::past(slash));
-  return r.insert(u.f_number, beg, to);
+  return lang_common::text::numbers::letter_before_number(r, u, beg, u.f_number_letter, u.date_mark, u.f_number);
 }
 
 // A shutter's time, a fraction of a second before the second's s (1/250

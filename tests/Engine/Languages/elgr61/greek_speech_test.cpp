@@ -215,6 +215,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Θερμοκρασία μείον τρεις βαθμοί, ελάχιστη μείον πέντε βαθμούς Κελσίου, ο Γιάννης - τρεις φορές."},
       {"Ισχύς 3MW, 1 MWh, 2 GW και 20 kV.", "Ισχύς τρία μεγαβάτ, μία μεγαβατώρα, δύο γιγαβάτ και είκοσι κιλοβόλτ."},
       {"Ροπή 1 Nm και 250 Nm.", "Ροπή ένα νιουτονόμετρο και διακόσια πενήντα νιουτονόμετρα."},
+      // A scanner's resolution (the English rules read a word).
+      {"Σαρώνει στα 600 dpi.", "Σαρώνει στα εξακόσια ντι πι άι."},
+      // A capital A after a current's word is the ampere (its English name
+      // was said); after a class's word it stays the letter.
+      {"Η ασφάλεια 16 A κάηκε, ρεύμα 2 A και τάξη 3 A.",
+       "Η ασφάλεια δεκαέξι αμπέρ κάηκε, ρεύμα δύο αμπέρ και τάξη τρία A."},
       {"Χοληστερίνη 210 mg/dL, ρεύμα 20 mA και πίεση 80 mmHg.",
        "Χοληστερίνη διακόσια δέκα χιλιοστόγραμμα ανά δεκατόλιτρο, ρεύμα είκοσι μιλιαμπέρ και πίεση ογδόντα "
        "χιλιοστά στήλης υδραργύρου."},
@@ -326,6 +332,13 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // whose ending tells no case keeps the letter's name.
       {"Ο Φίλιππος Β΄ και ο Όθων Α' ήρθαν επί του Φιλίππου Β΄ πάλι.",
        "Ο Φίλιππος δεύτερος και ο Όθων πρώτος ήρθαν επί του Φιλίππου δεύτερου πάλι."},
+      // So does a Roman numeral in capitals, Greek or Latin (the Greek ones
+      // were read as a word, the Latin ones spelled); the Greek ones are a
+      // number elsewhere, but for the letter's name ΧΙ, and the Latin ones an
+      // acronym (CD).
+      {"Ο Ερρίκος ΙΙΙ, ο Λουδοβίκος XIV και του Ερρίκου VIII, κεφάλαιο ΧΙΙ, το ΧΙ και το CD.",
+       "Ο Ερρίκος τρίτος, ο Λουδοβίκος δέκατος τέταρτος και του Ερρίκου όγδοου, κεφάλαιο δώδεκα, το χι και το "
+       "CD."},
       {"Η Ελισάβετ Β΄ βασίλευσε.", "Η Ελισάβετ βήτα βασίλευσε."},
       // A numeral of two letters or more is a number: the ordinal the
       // article or the name asks, else its number (each letter was named);
@@ -344,7 +357,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Ο νόμος εκατόν είκοσι τρία του δύο χιλιάδες είκοσι ένα και η απόφαση δώδεκα του δύο χιλιάδες είκοσι, "
        "σελίδα δώδεκα κάθετος δύο χιλιάδες είκοσι."},
       {"Η ΣτΕ 1234/2019 και ΑΠ 12/2020.",
-       "Η ΣτΕ χίλια διακόσια τριάντα τέσσερα του δύο χιλιάδες δεκαεννέα και ΑΠ δώδεκα του δύο χιλιάδες είκοσι."},
+       "Η ΣτΕ χίλια διακόσια τριάντα τέσσερα του δύο χιλιάδες δεκαεννέα και άλφα πι δώδεκα του δύο χιλιάδες "
+       "είκοσι."},
       // A mark out of its scale is said with στα (the slash was named):
       // with decimals, or by a rating's word; other pairs keep the slash.
       {"Βαθμολογία 4,5/5, 3/5 αστέρια, 12,5/20 και 8/10, 7/5 αστέρια.",
@@ -510,6 +524,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Το γράμμα μ. και το λ. Ήρθε.", "Το γράμμα μι. και το λάμδα. Ήρθε."},
       // A job's hours and days before their week (the slash was named).
       {"Εργασία 40 ώρες/εβδομάδα, 5 μέρες/εβδομάδα.", "Εργασία σαράντα ώρες ανά εβδομάδα, πέντε μέρες ανά εβδομάδα."},
+      // ... and a catch limit's fish and a price's person before their day.
+      {"Όριο 5 ψάρια/ημέρα, 10 €/άτομο/ημέρα.", "Όριο πέντε ψάρια ανά ημέρα, δέκα ευρώ ανά άτομο ανά ημέρα."},
       // A salary's gross and net before its month (the slash was named), and
       // an optician's dioptres after a power's decimals (D was named).
       {"Μισθός 1.200 € μικτά/μήνα, 1.000 € καθαρά/μήνα, φακός −2,50 D και +1,00 D.",
@@ -570,6 +586,13 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Στίγμα 37° 58′ 12″ και 37°58'12\", οθόνη 15\".",
        "Στίγμα τριάντα επτά μοίρες πενήντα οκτώ λεπτά δώδεκα δευτερόλεπτα και τριάντα επτά μοίρες πενήντα οκτώ "
        "λεπτά δώδεκα δευτερόλεπτα, οθόνη δεκαπέντε ίντσες."},
+      // A lens's aperture (the slash was named κάθετος); another letter's
+      // slash keeps its name.
+      {"Φακός f/2,8 και f/11, όχι a/2.", "Φακός f δύο κόμμα οκτώ και f έντεκα, όχι a κάθετος δύο."},
+      // The degree sign alone is feminine, singular after one (ένα μοίρες
+      // was said); a temperature's stays masculine.
+      {"Γωνία 1°, 21° και 360°, όχι 1 °C.",
+       "Γωνία μία μοίρα, είκοσι μία μοίρες και τριακόσιες εξήντα μοίρες, όχι ένα βαθμό Κελσίου."},
       // A flat's floor after its ordinal, the police's short name and the
       // wind's force (spelled; ΕΛ. ended the sentence).
       {"Στον 1ο όρ. ή τον 3ο όρ., η ΕΛ.ΑΣ. και 4-5 Bf.",

@@ -616,6 +616,9 @@ TEST_F(FinnishAmounts, AWrittenFractionHasADenominatorOtherThanZero) {
       {"7/10 x", kRead, "osaa"},
       {"3/0 x", kRefused, nullptr},
       {"3/00 x", kRefused, nullptr},
+      // Nor is a lone one (odds of 12/1: ensimmäinen osa was said).
+      {"12/1 x", kRefused, nullptr},
+      {"3/1 x", kRefused, nullptr},
       {"3/ x", kRefused, nullptr},
       {"3 x", kRefused, nullptr},
       {"/4 x", kRefused, nullptr},

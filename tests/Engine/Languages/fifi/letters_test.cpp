@@ -636,12 +636,26 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Takuu 30 000 km / 24 kk, 2 v / 5 000 km, 2 / 3 ja sivu / 3.",
        "takuu kolme kymmentä tuhatta kilometriä tai kaksi kymmentäneljä kuukautta kaksi vuotta tai viisi tuhatta "
        "kilometriä kaksi kauttaviiva kolme ja sivu kauttaviiva kolme"},
+      // A price's slash set apart before the period or the piece it is
+      // counted by reads as the joined one (the slash was named).
+      {"Hinta 29,90 € / kpl tai 5 € / kk.",
+       "hinta kaksi kymmentäyhdeksän euroa yhdeksän kymmentä senttiä kappaleelta tai viisi euroa kuukaudessa"},
       // So does the product's sign, said kertaa (its name was said, and a
       // capital N after its number the newton's, where its letter was said).
       {"Voima 5 N × 2 m, koko 20 cm × 30 cm ja 5 × 5.",
        "voima viisi newtonia kertaa kaksi metriä koko kaksi kymmentä senttimetriä kertaa kolme kymmentä "
        "senttimetriä ja viisi kertaa viisi"},
       {"Voima on 5 N.", "voima on viisi newtonia"},
+      // A capital A after a current's word is the ampere (its letter was
+      // said); a staircase's or a house's letter stays the letter.
+      {"Vaihda sulake 16 A, laturi 5 V 2 A ja sulake 16 A:n tilalle.",
+       "vaihda sulake kuusi toista ampeeria laturi viisi volttia kaksi ampeeria ja sulake kuuden toista ampeerin "
+       "tilalle"},
+      {"Asun Kotikatu 5 A ja talo 3 A.", "asun kotikatu viisi aa ja talo kolme aa"},
+      // A drink's per cent by volume with its word's short form (til was a
+      // word and the sign's name nominative); alone til stays a word.
+      {"Viini 5,2 til-% ja olut 12 til-%, til on sana.",
+       "viini viisi pilkku kaksi tilavuusprosenttia ja olut kaksi toista tilavuusprosenttia til on sana"},
       // A solar array's peak power (its letters were spelled).
       // A postal address's box before its number (spelled); alone the letters.
       {"Posti, PL 123, ja maa PL.", "posti postilokero satakaksi kymmentäkolme ja maa pee äl"},

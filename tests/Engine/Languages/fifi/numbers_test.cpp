@@ -473,16 +473,24 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"H\xe4n sanoi \"tulen 5\" ja l\xe4hti.", "hän sanoi tulen viisi ja lähti", {"get_case"}},
       // After an angle's degrees the marks are its minutes and seconds,
       // blanks between or none (the minutes were unsaid, the seconds the
-      // inch); after another word they stay the inch's.
+      // inch); after another word they stay the inch's. A compass letter
+      // after them is the side's word (its letter was said); a capital that
+      // opens a word stays the word's.
       {"Kohta 60\xb0 10' 15\" ja 1\xb0" "1'1\"N, pituus 5' 10\".",
        "kohta kuusikymmentä astetta kymmenen minuuttia viisitoista sekuntia ja yksi aste yksi minuutti yksi sekunti "
-       "än pituus viisi kymmenen tuumaa",
+       "pohjoista pituus viisi kymmenen tuumaa",
+       {"get_case"}},
+      {"Paikka 24\xb0 56' E, 62\xb0 5' S ja 30\xb0 15' Niinist\xf6.",
+       "paikka kaksikymmentäneljä astetta viisikymmentäkuusi minuuttia itäistä kuusikymmentäkaksi astetta viisi "
+       "minuuttia eteläistä ja kolmekymmentä astetta viisitoista minuuttia niinistö",
        {"get_case"}},
       // ... and after a fraction, which the fraction's reader took first.
       {"Putki 3/4\" ja 1/2\" hana, anna 3/4 kakusta.",
        "putki kolme neljäsosaa tuumaa ja yksi kahdesosa tuumaa hana anna kolme neljäsosaa kakusta", {"get_case"}},
       {"15 min myöhässä.", "viisitoista minuuttia myöhässä", {"get_case", "fin_abbr"}},
       {"3 vk:n loma.", "kolmen viikon loma", {"has_num_case_ending", "fin_abbr"}},  // the stem grades
+      {"15 h:n matka ja 2 h:ssa.", "viidentoista tunnin matka ja kahdessa tunnissa",
+       {"has_num_case_ending", "fin_abbr"}},
       // A rate's unit: the number's case on its first word, a written
       // ending there too, in the harmony of metri ("viiden kilometriä
       // tunnissan" was read for 5 km/h:n).
@@ -644,6 +652,14 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Yhteys 100 Mbit/s, 1 Gbit/s ja 100 Mbit/s:n liittymä.",
        "yhteys sata megabittiä sekunnissa yksi gigabitti sekunnissa ja sadan megabitin sekunnissa liittymä",
        {"get_case", "tok_dict", "has_case_ending"}},
+      // A lens's aperture (the slash was named); an f before a slash and a
+      // letter keeps it.
+      {"Objektiivi f/2,8 ja f/11, polku f/x.", "objektiivi äf kaksi pilkku kahdeksan ja äf yksitoista polku äf "
+       "kauttaviiva äks", {"get_case", "tok_dict"}},
+      // So is a film's age rating (the hyphen was named); before a word the
+      // hyphen stays a compound's.
+      {"Ikäraja K-16, K-7 ja K-18:lle, K-kauppa.", "ikäraja koo kuusitoista koo seitsemän ja koo kahdeksalletoista "
+       "koo kauppa", {"get_case", "tok_dict"}},
       // A flat's layout as ads write it (tuntia plus koo plus äs was read);
       // a code that is no space's leaves the token as it was.
       {"Myydään 2h+k+s ja 1h+kk, ei 3h+x.",
@@ -715,6 +731,17 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        {"slash", "get_case", "fin_abbr", "has_case_ending"}},
       // So does a floor's (kerrosssa was read).
       {"Asunto 3. krs:ssa, hissi 4. krs:een.", "asunto kolmannessa kerroksessa hissi neljänteen kerrokseen",
+       {"get_case", "fin_abbr", "has_case_ending"}},
+      // The stem's back vowels give the ending written front theirs
+      // (kuukaudellä was read), and a rate's two words take the ending on the
+      // first (ruutua sekunnissan was read).
+      {"Lyhennys 3 kk:ll\xe4, peli 60 fps:n nopeudella, kone 5000 rpm:ll\xe4 ja tahti 120 bpm:ss\xe4.",
+       "lyhennys kolmella kuukaudella peli kuudenkymmenen ruudun sekunnissa nopeudella kone viidellätuhannella "
+       "kierroksella minuutissa ja tahti sadassakahdessakymmenessä lyönnissä minuutissa",
+       {"get_case", "fin_abbr", "has_case_ending"}},
+      // So does a scanner's resolution after its number (spelled as a word).
+      {"Skanneri 600 dpi ja 600 dpi:n tarkkuus.",
+       "skanneri kuusisataa pistettä tuumalle ja kuudensadan pisteen tuumalle tarkkuus",
        {"get_case", "fin_abbr", "has_case_ending"}},
       // viimeistään gives the number before it no case (viiteen was read).
       {"Palauta lomake 5 viimeist\xe4\xe4n.", "palauta lomake viisi viimeistään", {"get_case"}},
