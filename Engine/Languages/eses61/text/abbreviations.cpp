@@ -732,10 +732,14 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       if (amount || r.call(u.before_number, at, number)) {
         expansion = &u.e_times;
         ending = Ending::plain;
-      } else if (uint32_t ws = 0, we = 0; after_number && word_after(r, u, right.get(), &ws, &we)) {
+      } else if (uint32_t ws = 0, we = 0;
+                 after_number && word_after(r, u, right.get(), &ws, &we) &&
+                 (!glued_to_number(r, u, left.get()) || r.token_is(r.next_token(ws, u.inp), u.upper))) {
         // Between a count and the thing it counts, as a list of parts or a
-        // data sheet's ports write it (1 x tablero, 2 x laterales, 2 x USB),
-        // it is unsaid: un tablero, where its letter was said between them.
+        // data sheet's ports write it (1 x tablero, 2 x laterales, 2 x USB,
+        // 2x USB), it is unsaid: un tablero, where its letter was said
+        // between them. Written against its number before a word in lower
+        // case it is a term's x (y = 2x - b, 2x entonces), which was lost.
         return r.erase(u.inp, left, right);
       }
     }

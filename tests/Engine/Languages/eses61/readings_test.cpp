@@ -999,6 +999,10 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "cinco por treinta mil\xedmetros]"},                                                                \
   /* So is a data sheet's between a count and its port (dos equis u ese be was said). */            \
   {"Tiene 2 x USB y 1 x HDMI.", "[tiene dos u ese be y un hache de eme i]"},                           \
+  /* Against its number before a word in capitals too; before one in lower case it is a term's x, */ \
+  /* which was lost (the minus before a letter comes from the input step as its word). */           \
+  {"Con 2x USB o 3x entonces.", "[con dos u ese be o tres equis entonces]"},                         \
+  {"Si y = 2x menos b entonces.", "[si y igual a dos equis menos be entonces]"},                   \
   /* A prescription's capsule (cut at its period) and a dose's interval after a slash (barra was */   \
   /* said); a rate's slash stays por. */                                                              \
   {"Tome 1 c\xe1ps. al d\xed" "a, 1 comp./8 h y 1 sobre/12 horas; no superar 4 g/d\xed" "a.",             \
