@@ -507,7 +507,11 @@ TEST_F(TextRoad, CastilianReadsTheAmpereAfterACurrentsWord) {
                     {"Son 3 A.", "[son tres a]"},
                     // A switchboard's breakers by their initials (the letter was said).
                     {"Un IGA de 40 A y cada PIA de 16 A.",
-                     "[un iga de cuarenta amperios y cada pia de diecis\xe9is amperios]"}});
+                     "[un iga de cuarenta amperios y cada pia de diecis\xe9is amperios]"},
+                    // A cable's cross-section is a current's (the letter was said); a section's label keeps it.
+                    {"Secci\xf3n de 6 mm\xb2 con 25 A.",
+                     "[secci\xf3n de seis mil\xedmetros cuadrados con veinticinco amperios]"},
+                    {"La secci\xf3n 2 A.", "[la secci\xf3n dos a]"}});
 }
 
 TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
