@@ -1007,6 +1007,14 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* which was lost (the minus before a letter comes from the input step as its word). */           \
   {"Con 2x USB o 3x entonces.", "[con dos u ese be o tres equis entonces]"},                         \
   {"Si y = 2x menos b entonces.", "[si y igual a dos equis menos be entonces]"},                   \
+  /* A printer's pages per minute and a scanner's dots per inch (partes por mill\xf3n, pe pe pe were */ \
+  /* said); ppm elsewhere keeps its parts. */                                                        \
+  {"Imprime 30 ppm a 4800 x 1200 ppp; el CO2, 420 ppm.", "[imprime treinta p\xe1ginas por minuto a cuatro mil " \
+   "ochocientos por mil doscientos puntos por pulgada][el ce o dos cuatrocientas veinte partes por mill\xf3n]"}, \
+  /* mar. after a day's number and de is the month (the word mar was read); a tariff per gigabyte */ \
+  /* (barra ge be was said). */                                                                      \
+  {"Veda del 1 de oct. al 15 de mar.; a 1,21 \x80/GB.", "[veda del uno de octubre al quince de marzo][a un " \
+   "euro con veintiun c\xe9ntimos por gigabyte]"},                                                       \
   /* A prescription's capsule (cut at its period) and a dose's interval after a slash (barra was */   \
   /* said); a rate's slash stays por. */                                                              \
   {"Tome 1 c\xe1ps. al d\xed" "a, 1 comp./8 h y 1 sobre/12 horas; no superar 4 g/d\xed" "a.",             \
