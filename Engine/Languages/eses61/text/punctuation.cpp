@@ -748,6 +748,10 @@ bool bracket(rvm::Rule& r, const BracketUses& u, rvm::PtrVar start, rvm::PtrVar 
   X(Text, double_quote, "in_quotes.double")       \
   X(Text, space, "punct.space")                   \
   X(Text, inch, "punct.inch")                     \
+  X(Text, inch_part, "punct.inch_part")           \
+  X(Stream, word, "word")                         \
+  X(Set, inch_parts, "punct.inch_parts")          \
+  X(Set, mixed_and, "punct.inch_mixed_and")       \
   X(Short, last_token_type, "last_token_type")    \
   X(Short, number_token, "tt_number")             \
   X(Rule, plural, "add_span_plural")              \
@@ -770,8 +774,17 @@ bool inch_mark(rvm::Rule& r, const QuoteMarkUses& u, uint32_t at) {
 bool quote_mark(rvm::Rule& r, const QuoteMarkUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
   if (!inch_mark(r, u, tok.get())) return r.call(u.unspoken, tok, next);
   const rvm::PtrVar end = r.ptr_local(rvm::tok_right(r.next_token(tok.get(), u.inp)));
-  if (!r.insert(u.inch, tok, end)) return false;
-  r.call(u.plural, tok, end);
+  // A part of an inch counts it through de, in the singular (3/4": tres
+  // cuartos de pulgada, 1/8": un octavo de pulgada), where tres cuartos
+  // pulgadas was said; the part of a whole number of inches (1 3/4") is
+  // left as the count reads it.
+  namespace tx = ::lang_common::text;
+  if (tx::word_before_in(r, u, tok.get(), u.inch_parts) && !tx::word_earlier_in(r, u, tok.get(), u.mixed_and, 3)) {
+    if (!r.insert(u.inch_part, tok, end)) return false;
+  } else {
+    if (!r.insert(u.inch, tok, end)) return false;
+    r.call(u.plural, tok, end);
+  }
   r.call(u.insert_space, tok);
   // Built into words as a character's name is.
   u.kind.set(r, u.named_kind.get(r));

@@ -738,7 +738,9 @@ TEST_F(MexicanRoad, MexicanReadsTheUnitsAndAbbreviationsOfProductSheets) {
   /* The inch's quotation mark against its number; a quotation's closing */ \
   /* mark after a number says nothing. */                                  \
   {"Mide 1\" y 27\" y dijo \"tengo 1\" ayer.",                                                   \
-   "[mide una pulgada y veintisiete pulgadas y dijo tengo uno ayer]"}
+   "[mide una pulgada y veintisiete pulgadas y dijo tengo uno ayer]"},                                 \
+  /* A part of an inch counts it through de (tres cuartos pulgadas was said). */                      \
+  {"Junta de 3/4\" y rosca de 1/8\".", "[junta de tres cuartos de pulgada y rosca de un octavo de pulgada]"}
 
 TEST_F(TextRoad, CastilianUnitsWrittenAgainstTheNumberAgree) {
   expect_sentences({GLUED_UNIT_READINGS, {"Anda 1,5km hoy.", "[anda uno coma cinco kil\xf3metros hoy]"},
