@@ -762,10 +762,13 @@ bool bracket(rvm::Rule& r, const BracketUses& u, rvm::PtrVar start, rvm::PtrVar 
 RVM_USES(QuoteMarkUses, QUOTE_MARK_USES);
 
 // The double quote at the mark stands against the number read just before
-// it (the inch, no quotation's mark).
+// it (the inch, no quotation's mark), or against the words a fraction's
+// sign was read as (the half's sign of a key's half inch, whose inch went
+// unsaid: its token is no number's).
 bool inch_mark(rvm::Rule& r, const QuoteMarkUses& u, uint32_t at) {
+  const bool part = ::lang_common::text::word_before_in(r, u, at, u.inch_parts);
   return lang_common::text::inch_quote_at(r, u.inp, u.double_quote, u.space,
-                                          u.last_token_type.get(r) == u.number_token.get(r), at);
+                                          part || u.last_token_type.get(r) == u.number_token.get(r), at);
 }
 
 // A double quote against a number is the inch, counted as a unit is (una

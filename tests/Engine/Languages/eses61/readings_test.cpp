@@ -739,8 +739,10 @@ TEST_F(MexicanRoad, MexicanReadsTheUnitsAndAbbreviationsOfProductSheets) {
   /* mark after a number says nothing. */                                  \
   {"Mide 1\" y 27\" y dijo \"tengo 1\" ayer.",                                                   \
    "[mide una pulgada y veintisiete pulgadas y dijo tengo uno ayer]"},                                 \
-  /* A part of an inch counts it through de (tres cuartos pulgadas was said). */                      \
-  {"Junta de 3/4\" y rosca de 1/8\".", "[junta de tres cuartos de pulgada y rosca de un octavo de pulgada]"}
+  /* A part of an inch counts it through de (tres cuartos pulgadas was said), one written with the */ \
+  /* half's sign too (its inch went unsaid). */                                                      \
+  {"Junta de 3/4\", rosca de 1/8\" y llave de \xbd\".",                                                \
+   "[junta de tres cuartos de pulgada rosca de un octavo de pulgada y llave de un medio de pulgada]"}
 
 TEST_F(TextRoad, CastilianUnitsWrittenAgainstTheNumberAgree) {
   expect_sentences({GLUED_UNIT_READINGS, {"Anda 1,5km hoy.", "[anda uno coma cinco kil\xf3metros hoy]"},
@@ -1017,6 +1019,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* (barra ge be was said). */                                                                      \
   {"Veda del 1 de oct. al 15 de mar.; a 1,21 \x80/GB.", "[veda del uno de octubre al quince de marzo][a un " \
    "euro con veintiun c\xe9ntimos por gigabyte]"},                                                       \
+  /* m\xedn. and m\xe1x. after a fish's size and a catch (m\xednimo, m\xe1ximo were said). */                  \
+  {"Talla m\xedn. de 19 cm y la captura m\xe1x. de 3 piezas.",                                          \
+   "[talla m\xednima de diecinueve cent\xedmetros y la captura m\xe1xima de tres piezas]"},                \
   /* A prescription's capsule (cut at its period) and a dose's interval after a slash (barra was */   \
   /* said); a rate's slash stays por. */                                                              \
   {"Tome 1 c\xe1ps. al d\xed" "a, 1 comp./8 h y 1 sobre/12 horas; no superar 4 g/d\xed" "a.",             \
