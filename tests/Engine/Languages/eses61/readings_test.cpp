@@ -1015,6 +1015,7 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* said); ppm elsewhere keeps its parts. */                                                        \
   {"Imprime 30 ppm a 4800 x 1200 ppp; el CO2, 420 ppm.", "[imprime treinta p\xe1ginas por minuto a cuatro mil " \
    "ochocientos por mil doscientos puntos por pulgada][el ce o dos cuatrocientas veinte partes por mill\xf3n]"}, \
+  {"Un esc\xe1ner de 30 ppm.", "[un esc\xe1ner de treinta p\xe1ginas por minuto]"},                           \
   /* mar. after a day's number and de is the month (the word mar was read); a tariff per gigabyte */ \
   /* (barra ge be was said). */                                                                      \
   {"Veda del 1 de oct. al 15 de mar.; a 1,21 \x80/GB.", "[veda del uno de octubre al quince de marzo][a un " \
