@@ -142,7 +142,7 @@
   X(shared, parenthesis, ::eses61::text::parenthesis_rule) \
   X(shared, process_final_parenthetical, ::eses61::text::process_final_parenthetical_rule) \
   X(shared, punctuation, ::eses61::text::punctuation_rule) \
-  X(shared, quote_mark, ::eses61::text::quote_mark_rule) \
+  X(shared, quote_mark, ::eses61::text::spanish_form::quote_mark_rule) \
   X(shared, read_punct_by_name, ::eses61::text::read_punct_by_name_rule) \
   X(shared, shortdash, ::eses61::text::shortdash_rule) \
   X(shared, hyphen, ::eses61::text::hyphen_rule) \

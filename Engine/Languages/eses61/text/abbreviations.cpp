@@ -32,9 +32,9 @@ using Text = rvm::use::Text;
   R(X, relativo) R(X, inv) R(X, diam) \
   R(X, cia) R(X, art) R(X, vol) R(X, ltda) R(X, apdo) R(X, hnos) R(X, cfr) R(X, num) R(X, fig) R(X, tab) R(X, atte)  \
   R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed) R(X, cda) R(X, cdas)    \
-  R(X, cdta) R(X, cdtas) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, lpm) R(X, exp) R(X, ref) R(X, pts)        \
-  R(X, ctrl) R(X, xq) R(X, tb) R(X, q) R(X, eds) R(X, cit) R(X, alc) R(X, cad) R(X, univ) R(X, ibid) R(X, cont) \
-  R(X, esf) R(X, cardiol) R(X, reimpr) R(X, dur)
+  R(X, cdta) R(X, cdtas) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, ppp) R(X, lpm) R(X, exp) R(X, ref)      \
+  R(X, pts) R(X, ctrl) R(X, xq) R(X, tb) R(X, q) R(X, eds) R(X, cit) R(X, alc) R(X, cad) R(X, univ) R(X, ibid)  \
+  R(X, cont) R(X, esf) R(X, cardiol) R(X, reimpr) R(X, dur)
 // An abbreviation that is also a word (No, the negation): expanded only
 // with its period and a number after it (No. 5).
 #define ABBR_BEFORE_NUMBER(R, X) R(X, no_number) R(X, page) R(X, opus) R(X, alt) R(X, fol)
@@ -118,6 +118,7 @@ using Text = rvm::use::Text;
   X(Text, e_maxima, "abbr.maxima") X(Text, e_minima, "abbr.minima") X(Text, e_tipica, "abbr.tipica") \
   X(Text, e_relativa, "abbr.relativa")                  \
   X(Text, e_ppm_heart, "abbr.ppm_heart") X(Set, heart_words, "abbr.heart_words") \
+  X(Text, e_ppm_pages, "abbr.ppm_pages") X(Set, print_words, "abbr.print_words") \
   X(Text, e_mobile, "abbr.mobile")                      \
   X(Text, e_circa, "abbr.circa")                        \
   X(Set, vis_word, "abbr.vis_word") X(Set, vis_a, "abbr.vis_a") \
@@ -693,7 +694,9 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       // And the day or the month a list goes on with after it (mar., jue. y
       // sáb.: martes; mar., abr.: marzo), where the word was read.
       const int listed_after = day_or_month_listed_after(r, u, right.get());
-      if (after_number || (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.months)) ||
+      // So is it after a day's number and de (del 1 de oct. al 15 de mar.).
+      const bool day_of = ::lang_common::text::words_before_in(r, u, left.get(), u.number_last, u.of);
+      if (after_number || day_of || (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.months)) ||
           month_action(u, after_hyphen) || listed_after == 2 ||
           ::lang_common::text::word_earlier_in(r, u, left.get(), u.months, kSpanReach))
         expansion = &u.e_marzo;
@@ -732,10 +735,14 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       if (amount || r.call(u.before_number, at, number)) {
         expansion = &u.e_times;
         ending = Ending::plain;
-      } else if (uint32_t ws = 0, we = 0; after_number && word_after(r, u, right.get(), &ws, &we)) {
+      } else if (uint32_t ws = 0, we = 0;
+                 after_number && word_after(r, u, right.get(), &ws, &we) &&
+                 (!glued_to_number(r, u, left.get()) || r.token_is(r.next_token(ws, u.inp), u.upper))) {
         // Between a count and the thing it counts, as a list of parts or a
-        // data sheet's ports write it (1 x tablero, 2 x laterales, 2 x USB),
-        // it is unsaid: un tablero, where its letter was said between them.
+        // data sheet's ports write it (1 x tablero, 2 x laterales, 2 x USB,
+        // 2x USB), it is unsaid: un tablero, where its letter was said
+        // between them. Written against its number before a word in lower
+        // case it is a term's x (y = 2x - b, 2x entonces), which was lost.
         return r.erase(u.inp, left, right);
       }
     }
@@ -804,6 +811,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // minuto); partes por millón was said.
     if (action == u.a_ppm && ::lang_common::text::word_earlier_in(r, u, left.get(), u.heart_words, 8))
       expansion = &u.e_ppm_heart;
+    // So does a printer's speed its pages (imprime 30 ppm: páginas por
+    // minuto).
+    else if (action == u.a_ppm && ::lang_common::text::word_earlier_in(r, u, left.get(), u.print_words, 8))
+      expansion = &u.e_ppm_pages;
     if (r.token_is(first, u.upper) && ::lang_common::text::word_before_in(r, u, left.get(), u.compass_before)) {
       ABBR_COMPASS(ABBR_CASE, X)
       if (action == u.a_second && !after_number && !unit_slash) {

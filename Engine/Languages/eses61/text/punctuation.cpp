@@ -756,20 +756,58 @@ bool bracket(rvm::Rule& r, const BracketUses& u, rvm::PtrVar start, rvm::PtrVar 
   X(Rule, insert_space, "insert_space")           \
   X(Rule, unspoken, "unspoken_quote_mark")
 RVM_USES(QuoteMarkUses, QUOTE_MARK_USES);
+// The Spanish programs read a part of an inch too.
+#define SPANISH_QUOTE_MARK_USES(X)                \
+  QUOTE_MARK_USES(X)                              \
+  X(Text, inch_part, "punct.inch_part")           \
+  X(Stream, word, "word")                         \
+  X(Set, inch_parts, "punct.inch_parts")          \
+  X(Set, mixed_and, "punct.inch_mixed_and")
+RVM_USES(SpanishQuoteMarkUses, SPANISH_QUOTE_MARK_USES);
+
+// The words before the mark are a part of an inch's (3/4": tres cuartos,
+// 1/8": un octavo), not a whole number's part (1 3/4": uno y tres cuartos).
+template <class U>
+bool inch_part_before(rvm::Rule& r, const U& u, uint32_t at) {
+  if constexpr (requires { u.inch_parts; }) {
+    namespace tx = ::lang_common::text;
+    return tx::word_before_in(r, u, at, u.inch_parts) && !tx::word_earlier_in(r, u, at, u.mixed_and, 3);
+  } else {
+    return false;
+  }
+}
 
 // The double quote at the mark stands against the number read just before
-// it (the inch, no quotation's mark).
-bool inch_mark(rvm::Rule& r, const QuoteMarkUses& u, uint32_t at) {
+// it (the inch, no quotation's mark), or against the words a fraction's
+// sign was read as (the half's sign of a key's half inch, whose inch went
+// unsaid: its token is no number's); part: they are.
+template <class U>
+bool inch_mark(rvm::Rule& r, const U& u, uint32_t at, bool part) {
   return lang_common::text::inch_quote_at(r, u.inp, u.double_quote, u.space,
-                                          u.last_token_type.get(r) == u.number_token.get(r), at);
+                                          part || u.last_token_type.get(r) == u.number_token.get(r), at);
 }
 
 // A double quote against a number is the inch, counted as a unit is (una
 // pantalla de 6,1": seis coma uno pulgadas); any other quotation mark is
 // never spoken.
-bool quote_mark(rvm::Rule& r, const QuoteMarkUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
-  if (!inch_mark(r, u, tok.get())) return r.call(u.unspoken, tok, next);
+template <class U>
+bool quote_mark(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
+  const bool part = inch_part_before(r, u, tok.get());
+  if (!inch_mark(r, u, tok.get(), part)) return r.call(u.unspoken, tok, next);
   const rvm::PtrVar end = r.ptr_local(rvm::tok_right(r.next_token(tok.get(), u.inp)));
+  // A part of an inch counts it through de, in the singular (3/4": tres
+  // cuartos de pulgada, 1/8": un octavo de pulgada), where tres cuartos
+  // pulgadas was said; the part of a whole number of inches (1 3/4") is
+  // left as the count reads it.
+  if constexpr (requires { u.inch_part; }) {
+    if (part) {
+      if (!r.insert(u.inch_part, tok, end)) return false;
+      r.call(u.insert_space, tok);
+      u.kind.set(r, u.named_kind.get(r));
+      next.set(r, end.get());
+      return true;
+    }
+  }
   if (!r.insert(u.inch, tok, end)) return false;
   r.call(u.plural, tok, end);
   r.call(u.insert_space, tok);
@@ -788,12 +826,16 @@ RVM_SHARED(hyphen);
 RVM_SHARED_AS(longdash, longdash<LongdashUses>);
 RVM_SHARED(shortdash);
 RVM_SHARED(parenthesis);
-RVM_SHARED(quote_mark);
+RVM_SHARED_AS(quote_mark, quote_mark<QuoteMarkUses>);
 RVM_SHARED_LOCALS(bracket, 4);
 RVM_SHARED_LOCALS(process_final_parenthetical, 6);
 
 namespace portuguese_form {
 RVM_SHARED_AS(longdash, longdash<PortugueseLongdashUses>);
 }  // namespace portuguese_form
+
+namespace spanish_form {
+RVM_SHARED_AS(quote_mark, quote_mark<SpanishQuoteMarkUses>);
+}  // namespace spanish_form
 
 }  // namespace eses61::text

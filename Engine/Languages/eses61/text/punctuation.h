@@ -23,3 +23,8 @@ using lang_common::text::quotes_paired_before;
 namespace eses61::text::portuguese_form {
 extern const rvm::SharedRule longdash_rule;
 }  // namespace eses61::text::portuguese_form
+
+// The inch's quotation mark with the Spanish programs' part of an inch.
+namespace eses61::text::spanish_form {
+extern const rvm::SharedRule quote_mark_rule;
+}  // namespace eses61::text::spanish_form

@@ -12,6 +12,7 @@
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/common/text/roman_month.h"
+#include "Engine/Languages/eses61/numbers/plural.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
 #include "Engine/Languages/eses61/text/punctuation.h"
 
@@ -114,6 +115,13 @@ using rvm::PtrVar;
   X(Texts, month_marks, "punct.hyphen tokens.period tokens.slash") \
   X(Text, date_mark, "tokens.slash")                  \
   X(Texts, match_words, "tokens.match_el tokens.match_al tokens.match_del")   \
+  X(Text, shutter_second, "tokens.shutter.second")    \
+  X(Text, shutter_one, "tokens.shutter.one")          \
+  X(Texts, shutter_words, "tokens.shutter.ten tokens.shutter.hundred tokens.shutter.thousand tokens.shutter.a") \
+  X(Texts, shutter_parts, "tokens.shutter.tenth tokens.shutter.hundredth tokens.shutter.thousandth "           \
+                          "tokens.shutter.avo")                                                                \
+  X(Rule, digits_reader, "convert_digits")            \
+  X(Short, slash_token, "tt_slash")                   \
   TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_LEADING(LEADING_ROW, X) \
   TOKEN_COUNTED(COUNTED_ROW, X)
 RVM_USES(SpanTokDictUses, SPAN_TOK_DICT_USES);
@@ -280,8 +288,62 @@ bool roman_month_date(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& star
   return lang_common::text::numbers::roman_month_date(r, u, start.get());
 }
 
+// A shutter's time, one over a number of two to four digits before the
+// second's s (1/250 s, 1/60 s, 1/1000 s), is a fraction of a second: its
+// denominator is the number's words with the partitive's -avo, which takes
+// the place of a ten's last a (un doscientos cincuentavo de segundo, un
+// sesentavo), and ten, a hundred and a thousand are their ordinals (un
+// décimo, un centésimo, un milésimo). The slash was named (uno barra
+// doscientos cincuenta segundos). One digit under the bar is the fraction
+// reader's (1/8 s: un octavo de segundo).
+bool shutter_time(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start, const PtrVar& end) {
+  namespace nc = ::lang_common::text::numbers;
+  const uint32_t one = nc::char_after(r, u.inp, start.get());
+  if (numbers::digit_value(r, u.digits, one) != 1) return false;
+  const uint32_t slash = nc::char_after(r, u.inp, nc::past(one));
+  if (slash == 0 || !r.token_named(slash, u.slash)) return false;
+  const uint32_t first = nc::char_after(r, u.inp, nc::past(slash));
+  uint32_t after = 0;
+  int count = 0;
+  if (run_value(r, u, first, &after, &count) < 0 || count < 2 || numbers::digit_value(r, u.digits, first) == 0)
+    return false;
+  if (after == 0 || !r.token_named(after, u.blank)) return false;
+  const uint32_t s = nc::char_after(r, u.inp, nc::past(after));
+  if (s == 0 || !r.token_named(s, u.shutter_second)) return false;
+  const PtrVar tail = r.ptr_local(nc::past(s));
+  if (!r.call(u.end_of_word, tail)) return false;
+  tail.set(r, nc::past(s));
+  // Read as a number after its slash is: masculine, its gender settled
+  // here (doscientos), where the agreement pass took the words after it
+  // for its noun (una doscient cincuentavo).
+  const PtrVar from = r.ptr_local(nc::past(slash)), to = r.ptr_local(nc::before(after));
+  const int16_t last = u.last_token_type.get(r);
+  u.last_token_type.set(r, u.slash_token.get(r));
+  r.call(u.digits_reader, from, to);
+  u.last_token_type.set(r, last);
+  to.set(r, nc::before(after));
+  // What of the words gives way to the part's ending: diez, cien or mil
+  // as a word of its own, else a ten's last a; any other word keeps its
+  // letters before -avo (quinceavo, quinientosavo).
+  const PtrVar cut = r.ptr_local(to.get());
+  const std::size_t words = u.shutter_words.member.size();
+  std::size_t k = 0;
+  for (; k < words; ++k) {
+    const uint32_t at = numbers::ends_with(r, u.inp, from.get(), to.get(), u.shutter_words.member[k]);
+    const bool whole = k + 1 < words;
+    if (at == 0 || (whole && at != from.get() && !r.token_named(nc::char_before(r, u.inp, at), u.blank))) continue;
+    cut.set(r, at);
+    break;
+  }
+  if (!r.insert(u.shutter_parts.member[k < words ? k : words - 1], cut, tail)) return false;
+  const PtrVar head = r.ptr_local(start.get()), bar = r.ptr_local(nc::past(slash));
+  if (!r.insert(u.shutter_one, head, bar)) return false;
+  // The reading takes the second's s too: the token ends after it.
+  return end.set(r, tail.get());
+}
+
 bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar end) {
-  if (id_number(r, u, start) || minute_mark(r, u, start) || year_span(r, u, start) ||
+  if (id_number(r, u, start) || minute_mark(r, u, start) || year_span(r, u, start) || shutter_time(r, u, start, end) ||
       roman_month_date(r, u, start) || volts_against_frequency(r, u, start) || diameter_against_number(r, u, start))
     return true;
   const int32_t action = r.lookup(u.table, start, end);

@@ -507,7 +507,11 @@ TEST_F(TextRoad, CastilianReadsTheAmpereAfterACurrentsWord) {
                     {"Son 3 A.", "[son tres a]"},
                     // A switchboard's breakers by their initials (the letter was said).
                     {"Un IGA de 40 A y cada PIA de 16 A.",
-                     "[un iga de cuarenta amperios y cada pia de diecis\xe9is amperios]"}});
+                     "[un iga de cuarenta amperios y cada pia de diecis\xe9is amperios]"},
+                    // A cable's cross-section is a current's (the letter was said); a section's label keeps it.
+                    {"Secci\xf3n de 6 mm\xb2 con 25 A.",
+                     "[secci\xf3n de seis mil\xedmetros cuadrados con veinticinco amperios]"},
+                    {"La secci\xf3n 2 A.", "[la secci\xf3n dos a]"}});
 }
 
 TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
@@ -739,7 +743,11 @@ TEST_F(MexicanRoad, MexicanReadsTheUnitsAndAbbreviationsOfProductSheets) {
   /* The inch's quotation mark against its number; a quotation's closing */ \
   /* mark after a number says nothing. */                                  \
   {"Mide 1\" y 27\" y dijo \"tengo 1\" ayer.",                                                   \
-   "[mide una pulgada y veintisiete pulgadas y dijo tengo uno ayer]"}
+   "[mide una pulgada y veintisiete pulgadas y dijo tengo uno ayer]"},                                 \
+  /* A part of an inch counts it through de (tres cuartos pulgadas was said), one written with the */ \
+  /* half's sign too (its inch went unsaid). */                                                      \
+  {"Junta de 3/4\", rosca de 1/8\" y llave de \xbd\".",                                                \
+   "[junta de tres cuartos de pulgada rosca de un octavo de pulgada y llave de un medio de pulgada]"}
 
 TEST_F(TextRoad, CastilianUnitsWrittenAgainstTheNumberAgree) {
   expect_sentences({GLUED_UNIT_READINGS, {"Anda 1,5km hoy.", "[anda uno coma cinco kil\xf3metros hoy]"},
@@ -1004,6 +1012,22 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "cinco por treinta mil\xedmetros]"},                                                                \
   /* So is a data sheet's between a count and its port (dos equis u ese be was said). */            \
   {"Tiene 2 x USB y 1 x HDMI.", "[tiene dos u ese be y un hache de eme i]"},                           \
+  /* Against its number before a word in capitals too; before one in lower case it is a term's x, */ \
+  /* which was lost (the minus before a letter comes from the input step as its word). */           \
+  {"Con 2x USB o 3x entonces.", "[con dos u ese be o tres equis entonces]"},                         \
+  {"Si y = 2x menos b entonces.", "[si y igual a dos equis menos be entonces]"},                   \
+  /* A printer's pages per minute and a scanner's dots per inch (partes por mill\xf3n, pe pe pe were */ \
+  /* said); ppm elsewhere keeps its parts. */                                                        \
+  {"Imprime 30 ppm a 4800 x 1200 ppp; el CO2, 420 ppm.", "[imprime treinta p\xe1ginas por minuto a cuatro mil " \
+   "ochocientos por mil doscientos puntos por pulgada][el ce o dos cuatrocientas veinte partes por mill\xf3n]"}, \
+  {"Un esc\xe1ner de 30 ppm.", "[un esc\xe1ner de treinta p\xe1ginas por minuto]"},                           \
+  /* mar. after a day's number and de is the month (the word mar was read); a tariff per gigabyte */ \
+  /* (barra ge be was said). */                                                                      \
+  {"Veda del 1 de oct. al 15 de mar.; a 1,21 \x80/GB.", "[veda del uno de octubre al quince de marzo][a un " \
+   "euro con veintiun c\xe9ntimos por gigabyte]"},                                                       \
+  /* m\xedn. and m\xe1x. after a fish's size and a catch (m\xednimo, m\xe1ximo were said). */                  \
+  {"Talla m\xedn. de 19 cm y la captura m\xe1x. de 3 piezas.",                                          \
+   "[talla m\xednima de diecinueve cent\xedmetros y la captura m\xe1xima de tres piezas]"},                \
   /* A prescription's capsule (cut at its period) and a dose's interval after a slash (barra was */   \
   /* said); a rate's slash stays por. */                                                              \
   {"Tome 1 c\xe1ps. al d\xed" "a, 1 comp./8 h y 1 sobre/12 horas; no superar 4 g/d\xed" "a.",             \

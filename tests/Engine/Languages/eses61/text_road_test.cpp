@@ -170,6 +170,13 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Espero 2 1/2 horas.", "[espero dos horas y media]"},
       // So is a second's s, which the part's words left against its de (de ese).
       {"Expone 1/8 s y luego 1/2 s.", "[expone un octavo de segundo y luego medio segundo]"},
+      // A shutter's time under a bar of more digits (uno barra doscientos cincuenta segundos was read): -avo
+      // joined to the number's last word, ten, a hundred and a thousand as their ordinals; a law's number keeps
+      // the slash.
+      {"Dispara a 1/250 s, 1/60 s, 1/1000 s, 1/125 s, 1/10 s o 1/500 s; ley 1/2007.",
+       "[dispara a un doscientos cincuentavo de segundo un sesentavo de segundo un mil\xe9simo de segundo un ciento "
+       "veinticincoavo de segundo un d\xe9" "cimo de segundo o un quinientosavo de segundo][ley uno barra dos mil "
+       "siete]"},
       // A whole number and a half before a measure: the measure, then y
       // media agreeing with it; alone, y medio (it read unun medio, dosun
       // medio); other parts follow the measure too, masculine, and stand
