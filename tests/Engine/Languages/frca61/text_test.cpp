@@ -797,6 +797,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Vent 15-20 nds, 350 NM, 1 NM, 50 MP, 3 h A/R, siège 23F, terminal 2F et 10F.",
        "vent quinze à vingt nœuds trois cent cinquante milles nautiques un mille nautique cinquante mégapixels "
        "trois heures aller retour siège vingt trois effe terminal deux effe et dix francs"},
+      // A code's F against its number after its letters is a letter too
+      // (francs were read); after a spelled sign or a spaced code, francs.
+      {"Vol CDG T2F, X5F, Prix:10F, HT 100F.",
+       "vol cé dé gé té deux effe ixe cinq effe prix deux points dix francs ache té cent francs"},
       {"Monnaie du IIIe s. ap. J.-C. trouvée ici.",
        "monnaie du troisième siècle après jésus christ trouvée ici"},
       // A quake's M before its number is its magnitude (ème was said);
