@@ -993,6 +993,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "criminelle"},
       {"Cass. soc., 12 mars 2019, req. n° 428712.",
        "cour de cassation chambre sociale douze mars deux mille dix neuf requête numéro quatre deux huit sept un deux"},
+      // A law code's C. before its name's short form is the code, and the
+      // short form its name (cé chambre civile was read, pén and trav
+      // spelled); an initial's C. stays the letter.
+      {"Voir C. civ., art. 1240, C. pén. et C. trav. puis C. Dupont.",
+       "voir code civil article mille deux cent quarante code pénal et code du travail puis cé dupont"},
       {"Concerto K. 467 en do.", "concerto keuchel quatre cent soixante sept en do"},
       // A questionnaire's question before its number (the letter was
       // read); before a name the initial.
