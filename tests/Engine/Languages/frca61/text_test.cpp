@@ -922,6 +922,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"La SAQ ouvre à 10 h.", "la esse a qu ouvre à dix heures"},
       {"Le 152e RI, la 4e DI, ZI des Plaines.",
        "le cent cinquante deuxième erre i la quatrième dé i zède i des plaines"},
+      // The Conseil d'État's CE before its ruling's date is spelled (the
+      // word ce was read); a headline's CE before a word stays the word.
+      {"CE, 12 mai 2010 et CE 3 avril 2019.", "cé e douze mai deux mille dix et cé e trois avril deux mille dix neuf"},
+      {"CE QU'IL FAUT SAVOIR.", "ce qu' il faut savoir"},
       // A regiment's RPIMa and RIC spelled, a software's MAJ its update
       // (read as words).
       {"Le 3e RPIMa, le RIC, la MAJ et la MàJ.",
