@@ -1182,6 +1182,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Photo à f/2,8, 1/250 s, 1/30 s et 1/2 s.",
        "photo à effe deux virgule huit un deux cent cinquantième de seconde un trentième de seconde et un barre "
        "oblique deux secondes"},
+      // After a shutter's word the speed needs no s (barre oblique was
+      // said); a day and month keep the slash.
+      {"Vitesse 1/500, obturateur à 1/60, le 1/12.",
+       "vitesse un cinq centième obturateur à un soixantième le un barre oblique douze"},
       // A price reckoned by an amount after its sign's slash is pour; by a
       // unit alone par, and a bare number after it keeps the name.
       {"Vin 450 €/1 000 l, 8 $/2 personnes, 3 €/kg, 5 €/3.",
