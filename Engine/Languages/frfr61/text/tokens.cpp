@@ -28,7 +28,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // reading is the literal tokens.<action>.
 #define FREN_TOKENS_PLAIN(R, X)                                                                         \
   R(X, veuve) R(X, compagnie) R(X, limitee) R(X, quebec) R(X, numero) R(X, c_plus_plus) R(X, c_sharp) \
-  R(X, rpima) R(X, mise_a_jour) R(X, aller_retour)                                                      \
+  R(X, rpima) R(X, chppil) R(X, mise_a_jour) R(X, aller_retour)                                      \
   R(X, s_il_vous_plait) R(X, in_quarto) R(X, in_octavo)                                                \
   R(X, quelqu_un) R(X, quelque_chose) R(X, plus_ou_moins) R(X, vingt_quatre_sur_vingt_quatre)           \
   R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) \
@@ -150,6 +150,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // A swimming race's stroke after its distance (le 100 m NL: ène elle was
 // said); anywhere else the letters.
 #define FREN_TOKENS_AFTER_DISTANCE(R, X) R(X, nage_libre)
+// A dose's route after its amount's unit (2 ml/10 kg SC, 1 mg IM: the
+// letters were spelled); anywhere else the letters.
+#define FREN_TOKENS_AFTER_DOSE(R, X) R(X, sous_cutane) R(X, intramusculaire)
 // A flight level's letters before its number (FL 350: niveau de vol
 // trois cent cinquante, where effe elle was said), and a hike's climb
 // (D+ 410 m: dé plus was said); elsewhere the letters.
@@ -257,6 +260,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   FREN_TOKENS_BEFORE_NUMBER(FREN_TOKEN_ROW, X)           \
   FREN_TOKENS_AFTER_PERCENT(FREN_TOKEN_ROW, X)           \
   FREN_TOKENS_AFTER_DISTANCE(FREN_TOKEN_ROW, X)          \
+  FREN_TOKENS_AFTER_DOSE(FREN_TOKEN_ROW, X)              \
+  X(Set, dose_units, "tokens.dose_units")                \
   X(Set, race_distances, "tokens.race_distances")        \
   X(Set, percent_first, "tokens.percent_first")          \
   X(Set, percent_second, "tokens.percent_second")        \
@@ -582,6 +587,9 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   FREN_TOKENS_AFTER_DISTANCE(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
     return lang_common::text::word_before_in(r, u, left.get(), u.race_distances) && r.insert(*reading, left, right);
+  FREN_TOKENS_AFTER_DOSE(FREN_TOKEN_CASE, X)
+  if (reading != nullptr)
+    return lang_common::text::word_before_in(r, u, left.get(), u.dose_units) && r.insert(*reading, left, right);
   // With its period it is the abbreviation dictionary's (13 % vol. et),
   // whose period ends no sentence.
   FREN_TOKENS_AFTER_PERCENT(FREN_TOKEN_CASE, X)

@@ -791,6 +791,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A swimming race's free style after its distance (spelled); alone
       // the letters.
       {"Le 100 m NL et les NL.", "le cent mètres nage libre et les ène elle"},
+      // A dose's route after its unit (the letters were spelled).
+      {"Dose 2 ml/10 kg SC, 1 mg IM, la SC.",
+       "dose deux millilitres par dix kilogrammes sous cutané un milligramme intramusculaire la esse cé"},
       // A regatta's knots in a range and its nautical miles, a phone's
       // megapixels, a trip's return and a seat's or a terminal's F (the
       // letters were spelled, the hyphen named, francs read).
@@ -930,6 +933,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // (read as words).
       {"Le 3e RPIMa, le RIC, la MAJ et la MàJ.",
        "le troisième erre pé i ème a le erre i cé la mise à jour et la mise à jour"},
+      // A hospital's letters with a small one among them (read as a word).
+      {"Le CHPPiL de Lyon.", "le cé ache pé pé i elle de lyon"},
       // A record's t after its speed is its turns; a load's stays tonnes.
       {"Un 45 t, un vinyle 33 t, un disque 78 t et du sable, 45 t.",
        "un quarante cinq tours un vinyle trente trois tours un disque soixante dix huit tours et du sable quarante "
