@@ -791,6 +791,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A swimming race's free style after its distance (spelled); alone
       // the letters.
       {"Le 100 m NL et les NL.", "le cent mètres nage libre et les ène elle"},
+      // A minus before an age's years is its under (moins six ans was
+      // said); a range's dash and a temperature's minus keep theirs.
+      {"Interdit aux -12 ans, les 5 - 6 ans.", "interdit aux moins de douze ans les cinq tiret six ans"},
+      {"Il fait -6 degrés.", "il fait moins six degrés"},
       // A dose's route after its unit (the letters were spelled).
       {"Dose 2 ml/10 kg SC, 1 mg IM, la SC.",
        "dose deux millilitres par dix kilogrammes sous cutané un milligramme intramusculaire la esse cé"},
