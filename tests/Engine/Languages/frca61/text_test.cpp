@@ -795,6 +795,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // said); a range's dash and a temperature's minus keep theirs.
       {"Interdit aux -12 ans, les 5 - 6 ans.", "interdit aux moins de douze ans les cinq tiret six ans"},
       {"Il fait -6 degrés.", "il fait moins six degrés"},
+      // A printer's and a scanner's units (spelled, or read as a word), a
+      // plumber's PER pipe spelled, and a tariff's price per message (the
+      // slash was named); ppm elsewhere stays spelled.
+      {"Imprimante 30 ppm, 1200 x 1200 ppp, 600 dpi, tuyau PER, 0,05 €/SMS, CO2 à 400 ppm.",
+       "imprimante trente pages par minute mille deux cents fois mille deux cents points par pouce six cents dé pé i "
+       "tuyau pé e erre cinq centimes par esse ème esse cé o deux à quatre cents pé pé ème"},
       // A dose's route after its unit (the letters were spelled).
       {"Dose 2 ml/10 kg SC, 1 mg IM, la SC.",
        "dose deux millilitres par dix kilogrammes sous cutané un milligramme intramusculaire la esse cé"},
