@@ -801,6 +801,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Imprimante 30 ppm, 1200 x 1200 ppp, 600 dpi, tuyau PER, 0,05 €/SMS, CO2 à 400 ppm.",
        "imprimante trente pages par minute mille deux cents fois mille deux cents points par pouce six cents dé pé i "
        "tuyau pé e erre cinq centimes par esse ème esse cé o deux à quatre cents pé pé ème"},
+      // A stamp's perforation before its gauge (its period cut the
+      // sentence) and a film's VO spelled (read as a word); the word dent
+      // stays.
+      {"Timbre de 1982, dent. 13, en VO et la dent.",
+       "timbre de mille neuf cent quatre vingt deux dentelé treize en vé o et la dent"},
       // A dose's route after its unit (the letters were spelled).
       {"Dose 2 ml/10 kg SC, 1 mg IM, la SC.",
        "dose deux millilitres par dix kilogrammes sous cutané un milligramme intramusculaire la esse cé"},
