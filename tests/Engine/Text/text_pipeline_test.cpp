@@ -187,8 +187,10 @@ TEST(TextPipeline, ATemperaturesMinusKeepsItsDash) {
       // A hike's descent written against its letter (D- 410 m); spaced from
       // the letter the dash stays a pause.
       {0x30000, "D- 410 m, groupe D - 3", "D-410 m, groupe D , 3"},
-      // A free price's age limit is its minus only before the years.
+      // A free price's age limit, and an article's before an age, is its
+      // minus only before the years.
       {0x30000, "gratuit - 6 ans, gratuit - 3 places", "gratuit -6 ans, gratuit , 3 places"},
+      {0x30000, "pour les - 14 ans, aux - 12 ans, les - 3 places", "pour les -14 ans, aux -12 ans, les , 3 places"},
       {0x50000, "Temperatura - 3 gradi", "Temperatura -3 gradi"},
       {0x20001, "M\xC3\xADnima - 2", "M\xEDnima -2"},
       {0x70000, "Temperatura - 3 graus", "Temperatura -3 graus"},

@@ -602,6 +602,7 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Text, aperture_f, "slash.aperture_letter")          \
   X(Texts, frame_units, "slash.frame_per_second slash.frame_fps slash.frame_hertz") \
   X(Text, shutter_second, "slash.shutter_second")     \
+  X(Set, shutter_words, "slash.shutter_words")          \
   X(Text, of_second, "slash.of_second")                 \
   X(Value, rim_z, "inp.name=Z")                         \
   X(Value, zero, "inp.name=0")                          \
@@ -778,11 +779,14 @@ bool scale_without_ending(rvm::Rule& r, const FrenchSlashUses& u, const rvm::Ptr
 }
 
 // A camera's shutter speed: one alone before the slash at tok, and after
-// it a number of two digits or more, a blank and the second's s (1/250 s:
-// un deux cent cinquantième de seconde). The slash goes unsaid, the
-// ending goes in after the digits and the s is the second it divides,
-// where barre oblique was said and the s read as seconds. True when it
-// did.
+// it a number of two digits or more, then a blank and the second's s
+// (1/250 s: un deux cent cinquantième de seconde), or the end of the word
+// a few words after a shutter's word (vitesse 1/500, obturateur à 1/60:
+// un cinq centième). The slash goes unsaid, the ending goes in after the
+// digits and the s is the second it divides, where barre oblique was said
+// and the s read as seconds. True when it did.
+constexpr int kShutterWordReach = 4;
+
 bool shutter_speed(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
   if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r) ||
       !word_before_in(r, u, tok.get(), u.scale_one))
@@ -790,10 +794,12 @@ bool shutter_speed(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& to
   const rvm::PtrVar p = r.ptr_local(next.get()), q = r.ptr_local(), e = r.ptr_local();
   if (over_run(r, u, p, u.digit) < 2) return false;
   q.set(r, p.get());
-  if (over_run(r, u, q, u.blank) != 1) return false;
+  const bool blank = over_run(r, u, q, u.blank) == 1;
   e.set(r, q.get());
-  if (!r.consume(u.shutter_second, e) || !r.call(u.end_of_word, e)) return false;
-  r.insert(u.of_second, q, e);
+  if (blank && r.consume(u.shutter_second, e) && r.call(u.end_of_word, e))
+    r.insert(u.of_second, q, e);
+  else if (!r.call(u.end_of_word, p) || !word_earlier_in(r, u, tok.get(), u.shutter_words, kShutterWordReach))
+    return false;
   r.insert_after(u.ordinal_ending, p);
   r.insert(u.after, tok, next);
   return true;

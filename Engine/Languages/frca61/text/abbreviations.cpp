@@ -125,6 +125,8 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     *period = context::Period::inside;
     return context::spoon_before(r, u, end.get());
   }
+  if (const Text* code = context::law_code(r, u, action, start.get(), end.get(), period); code != nullptr) return code;
+  if (context::only_in_law_code(u, action)) return nullptr;
   // An author's initial before the work's year is left to the letters.
   if (action == u.a_m && context::initial_before_year(r, u, start.get(), end.get())) return nullptr;
 #define FRCA_ABBR_TITLE_WHEN(X, n)     \

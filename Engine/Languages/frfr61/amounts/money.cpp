@@ -93,6 +93,11 @@ bool add_fren_subunits(rvm::Rule& r, const SubunitsUses& u, PtrVar position, Sho
   X(Stream, inp, "inp")                                      \
   X(Stream, word, "word")                                    \
   X(Set, seat_words, "money.seat_words")                     \
+  X(Short, previous_kind, "prev_token_kind")                 \
+  X(Set, letter_names, "tokens.letter_names")                \
+  X(Short, spelled_kind, "tt_spelled")                       \
+  X(Stream, char_count, "char_count")                        \
+  X(Text, blank, "blank")                                    \
   X(Value, digit, "inp.character_type=digit")                \
   X(Ptr, sentinel, "input_sentinel")                         \
   X(Short, singular, "money_singular")                       \
@@ -265,11 +270,16 @@ bool mark_after(rvm::Rule& r, const MoneyUses& u, const InputChars& in, const Pt
 
 // The lone F against a whole number after a seat's or a terminal's word
 // is the seat's or the terminal's letter (siège 23F, place 14F, terminal
-// 2F: francs were read).
+// 2F: francs were read), and so is it after a letter spelled against the
+// number, a code's (CDG T2F: no price is written so; a sign's name spelled
+// against it, Prix:10F, keeps the francs).
 bool seat_letter(rvm::Rule& r, const MoneyUses& u, const InputChars& in, uint32_t start, const Amount& a) {
   uint32_t y = a.mark_start;
-  return a.mark_start == a.integer_end && a.sub_start == 0 && in.take(y, u.mark_franc) && y == a.mark_end &&
-         lang_common::text::word_before_in(r, u, start, u.seat_words);
+  if (a.mark_start != a.integer_end || a.sub_start != 0 || !in.take(y, u.mark_franc) || y != a.mark_end) return false;
+  const PtrVar at = r.ptr_local(start);
+  return lang_common::text::word_before_in(r, u, start, u.seat_words) ||
+         (lang_common::text::against_spelled_capitals(r, u, at, u.letter) &&
+          lang_common::text::word_before_in(r, u, start, u.letter_names));
 }
 
 // The whole amount at start with what follows it, trying the integer

@@ -41,13 +41,13 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // before a name, a notice's épouse; else a sheet's épaisseur, perhaps)
 // a Mozart work's Köchel number (K. 467), a questionnaire's question (Q.
 // 12), a citation's volume (t. 2), a date's circa (v. 1412), a star's
-// magnitude (mag. -2,5), a museum label's height (H. 45 cm) and a dive
-// log's depth (prof. 28 m), only before its number ("no. 5"): the
-// input step closes the text with a period, so a last "no" of a text
-// came as "no." and was read numéro.
+// magnitude (mag. -2,5), a museum label's height (H. 45 cm), a dive
+// log's depth (prof. 28 m) and a stamp's perforation (dent. 13), only
+// before its number ("no. 5"): the input step closes the text with a
+// period, so a last "no" of a text came as "no." and was read numéro.
 #define FREN_ABBR_BEFORE_NUMBER(R, X) \
   R(X, no) R(X, th) R(X, exp) R(X, ep) R(X, kochel) R(X, circa) R(X, height) R(X, question) R(X, tome) R(X, mag) \
-  R(X, prof)
+  R(X, prof) R(X, dent)
 // The article before its number ("art. 5") is the word art where its
 // period ends the sentence ("l'art. Il").
 #define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam) R(X, art)
@@ -194,6 +194,13 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, wrong_side, "abbr.knit.wrong")                                     \
   X(Set, stitch_words, "abbr.knit.stitch_words")                             \
   X(Set, knitted_sides, "abbr.knit.sides")                                   \
+  X(Action, a_code, "abbreviations:code")                                    \
+  X(Action, a_penal, "abbreviations:pen")                                    \
+  X(Action, a_labour, "abbreviations:trav")                                  \
+  X(Text, code, "abbr.code")                                                 \
+  X(Texts, code_names, "abbr.code.civ abbr.code.pen abbr.code.trav")         \
+  X(Texts, code_readings, "abbr.code.civil abbr.code.penal abbr.code.labour") \
+  X(Set, code_words, "abbr.code.words")                                      \
   X(Rule, ambiguous, "ambig_abbr")
 
 // What a listing counts after a number (4 ch., 6 p., 2 voit.), the plural
@@ -789,6 +796,34 @@ template <class U>
 const rvm::use::Text* spoon_before(const rvm::Rule& r, const U& u, uint32_t end) {
   if (u.prev_token_type.get(r) != u.number.get(r) || !before_for_example(r, u, end, u.spoon_next)) return nullptr;
   return counted_once(r, u) ? &u.spoon : &u.spoons;
+}
+
+// A law code's C. before its name's short form (C. civ., C. pén., C.
+// trav.) is the code, whose period ends no sentence, and that short form
+// after the code's word is its name (code civil, code pénal, code du
+// travail: cé chambre civile was read, pén and trav spelled). Null
+// elsewhere: civ. keeps its chamber (Cass. civ.), and C., pén. and trav.
+// are left to the letter readers (only_in_law_code says which).
+template <class U>
+const rvm::use::Text* law_code(rvm::Rule& r, const U& u, int32_t action, uint32_t start, uint32_t end,
+                               Period* period) {
+  if (action == u.a_code) {
+    for (const rvm::use::Text& name : u.code_names)
+      if (before_for_example(r, u, end, name)) {
+        *period = Period::inside;
+        return &u.code;
+      }
+    return nullptr;
+  }
+  const int32_t names[] = {u.a_civ, u.a_penal, u.a_labour};
+  for (int k = 0; k < 3; ++k)
+    if (action == names[k] && lang_common::text::word_before_in(r, u, start, u.code_words))
+      return &u.code_readings.member[static_cast<std::size_t>(k)];
+  return nullptr;
+}
+template <class U>
+bool only_in_law_code(const U& u, int32_t action) {
+  return action == u.a_code || action == u.a_penal || action == u.a_labour;
 }
 
 // "pp." before a number is the pages ("pp. 12-14"), its period in the

@@ -124,6 +124,13 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   }
   FREN_ABBR_TITLE(FREN_ABBR_TITLE_CASE, X)
 #undef FREN_ABBR_TITLE_CASE
+  abbr_context::Period code_period = abbr_context::Period::any;
+  if (const Text* code = abbr_context::law_code(r, u, action, start.get(), end.get(), &code_period); code != nullptr) {
+    expansion = code;
+    flag = code_period == abbr_context::Period::inside;
+  } else if (abbr_context::only_in_law_code(u, action)) {
+    return false;
+  }
   // An author's initial before the work's year is left to the letters.
   if (action == u.a_m && abbr_context::initial_before_year(r, u, start.get(), end.get())) return false;
   if (action == u.a_ed) flag = abbr_context::edition_period(r, u, end.get()) == abbr_context::Period::inside;

@@ -96,6 +96,9 @@ bool acronym(rvm::Rule& r, const AcronymUses& u, PtrVar start, PtrVar end) {
   ACROTEST_CORE_USES(X)                            \
   X(Text, spelled_ending, "acronym.spelled_ending") \
   X(Text, code_hyphen, "acronym.code_hyphen")      \
+  X(Set, spelled_before_number, "acronyms_spelled_before_number") \
+  X(Text, citation_comma, "acronym.citation_comma") \
+  X(Text, blank, "blank")                          \
   X(Value, digit, "inp.character_type=digit")      \
   X(Rule, onset, "fren_legal_initial_cons")        \
   X(Rule, coda, "fren_legal_word_final_cons")
@@ -145,6 +148,14 @@ bool capitals_spelled(rvm::Rule& r, const U& u, PtrVar start, PtrVar end) {
     const uint32_t digit = hyphen == 0 ? 0 : r.next_token(rvm::tok_right(hyphen), u.inp);
     if (count <= kCodePrefixLetters && r.token_named(hyphen, u.code_hyphen) && r.token_is(digit, u.digit))
       return true;
+  }
+  // A court's letters before the number of its ruling's date (CE, 12 mai
+  // 2010), where the word was read.
+  if constexpr (requires { u.spelled_before_number; }) {
+    uint32_t next = r.next_token(end.get(), u.inp);
+    if (r.token_named(next, u.citation_comma)) next = r.next_token(rvm::tok_right(next), u.inp);
+    const uint32_t digit = r.token_named(next, u.blank) ? r.next_token(rvm::tok_right(next), u.inp) : 0;
+    if (r.token_is(digit, u.digit) && r.in_set(u.spelled_before_number, u.inp, start, end)) return true;
   }
   if constexpr (requires { u.spelled_ending; }) {
     const Text& e = u.spelled_ending;

@@ -113,6 +113,8 @@ using rvm::use::Text;
   X(Action, a_hyphen, "char_names:hyphen")                       \
   X(Text, before_next_word, "char.hyphen_next_word")             \
   X(Text, minus, "char.minus")                                   \
+  X(Text, minus_under, "char.minus_under")                       \
+  X(Set, age_years, "char.age_years")                            \
   X(Text, hyphen, "char.hyphen")                                 \
   X(Action, a_e, "char_names:e")                                 \
   X(Text, e_acute, "char.e_acute")                               \
@@ -220,6 +222,25 @@ bool next_word_in(rvm::Rule& r, const FrenCharNameUses& u, uint32_t blank, const
   return to != from && r.in_set(set, u.inp, r.ptr_local(from), r.ptr_local(to));
 }
 
+// The most digits an age is written with.
+constexpr int kAgeDigits = 3;
+
+// An age's years after a minus at right, set apart from it or not (les
+// -12 ans, gratuit - 6 ans): the minus is its under, moins de. After a
+// number it is a range's (5 - 6 ans), no age's under.
+bool before_age_years(rvm::Rule& r, const FrenCharNameUses& u, const PtrVar& right) {
+  if (u.prev_token_kind.get(r) == u.tk_number.get(r)) return false;
+  uint32_t at = right.get();
+  if (next_named(r, u, at, u.y_blank)) at = rvm::tok_right(r.next_token(at, u.inp));
+  int digits = 0;
+  for (uint32_t t; digits <= kAgeDigits && (t = r.next_token(at, u.inp)) != 0 && r.token_is(t, u.digit);
+       at = rvm::tok_right(t))
+    ++digits;
+  const uint32_t blank = r.next_token(at, u.inp);
+  return digits > 0 && digits <= kAgeDigits && blank != 0 && r.token_named(blank, u.y_blank) &&
+         next_word_in(r, u, blank, u.age_years);
+}
+
 // The name an action gives its characters here, or null where the action
 // refuses them. Called with the range's first character.
 const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action, const PtrVar& left,
@@ -277,7 +298,8 @@ const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action,
     const int16_t reading = u.hyphen_reading.get(r);
     if (reading == u.hyphen_prev_word.get(r)) return &u.at;
     if (reading == u.hyphen_next_word.get(r)) return &u.before_next_word;
-    return u.number_kind.get(r) == u.num_dashed.get(r) ? &u.minus : &u.hyphen;
+    if (u.number_kind.get(r) != u.num_dashed.get(r)) return &u.hyphen;
+    return before_age_years(r, u, right) ? &u.minus_under : &u.minus;
   }
   if (action == u.a_e) return r.token_is(first, u.acute) ? &u.e_acute : &u.e;
   if (action == u.a_slash) {

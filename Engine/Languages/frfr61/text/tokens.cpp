@@ -28,7 +28,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // reading is the literal tokens.<action>.
 #define FREN_TOKENS_PLAIN(R, X)                                                                         \
   R(X, veuve) R(X, compagnie) R(X, limitee) R(X, quebec) R(X, numero) R(X, c_plus_plus) R(X, c_sharp) \
-  R(X, rpima) R(X, mise_a_jour) R(X, aller_retour)                                                      \
+  R(X, rpima) R(X, chppil) R(X, dpi) R(X, mise_a_jour) R(X, aller_retour)                            \
   R(X, s_il_vous_plait) R(X, in_quarto) R(X, in_octavo)                                                \
   R(X, quelqu_un) R(X, quelque_chose) R(X, plus_ou_moins) R(X, vingt_quatre_sur_vingt_quatre)           \
   R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) \
@@ -90,7 +90,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
       R(X, milles_nautiques)                                                                                  \
       R(X, pieds_ft) R(X, kilocalories) R(X, kilojoules) R(X, joules_secondes) R(X, decilitres) R(X, megapixels) \
       R(X, comprimes) R(X, gouttes) R(X, images_seconde) R(X, degres_francais) R(X, degres_allemands)         \
-      R(X, megabits_seconde) R(X, gigabits_seconde)                                                           \
+      R(X, megabits_seconde) R(X, gigabits_seconde) R(X, points_pouce)                                        \
       FREN_TOKENS_LAB_UNITS(R, X)
 // A laboratory's results (45 ng/mL, 78 µmol/L, 3 µl, 5,2 mmol/L, 2,1 mUI/L,
 // 1000 UI, 0,5 mol/L, a blood count's 250 G/L), which were spelled or
@@ -150,6 +150,12 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // A swimming race's stroke after its distance (le 100 m NL: ène elle was
 // said); anywhere else the letters.
 #define FREN_TOKENS_AFTER_DISTANCE(R, X) R(X, nage_libre)
+// A dose's route after its amount's unit (2 ml/10 kg SC, 1 mg IM: the
+// letters were spelled); anywhere else the letters.
+#define FREN_TOKENS_AFTER_DOSE(R, X) R(X, sous_cutane) R(X, intramusculaire)
+// A printer's speed after its number (imprimante 30 ppm: the letters were
+// spelled); elsewhere ppm are a measure's parts per million, spelled.
+#define FREN_TOKENS_AFTER_PRINTER(R, X) R(X, pages_minute)
 // A flight level's letters before its number (FL 350: niveau de vol
 // trois cent cinquante, where effe elle was said), and a hike's climb
 // (D+ 410 m: dé plus was said); elsewhere the letters.
@@ -257,6 +263,10 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   FREN_TOKENS_BEFORE_NUMBER(FREN_TOKEN_ROW, X)           \
   FREN_TOKENS_AFTER_PERCENT(FREN_TOKEN_ROW, X)           \
   FREN_TOKENS_AFTER_DISTANCE(FREN_TOKEN_ROW, X)          \
+  FREN_TOKENS_AFTER_DOSE(FREN_TOKEN_ROW, X)              \
+  FREN_TOKENS_AFTER_PRINTER(FREN_TOKEN_ROW, X)           \
+  X(Set, printer_words, "tokens.printer_words")          \
+  X(Set, dose_units, "tokens.dose_units")                \
   X(Set, race_distances, "tokens.race_distances")        \
   X(Set, percent_first, "tokens.percent_first")          \
   X(Set, percent_second, "tokens.percent_second")        \
@@ -524,6 +534,10 @@ constexpr int kResolutionReach = 3;
 // the first K and its number's.
 constexpr int kSecondResolutionReach = 5;
 
+// The words back from a printer's speed to its word (imprimante laser
+// couleur 30 ppm: trente, couleur, laser, imprimante).
+constexpr int kPrinterReach = 5;
+
 // A record's t after its speed (un 45 t, vinyle 33 t) counts its turns a
 // minute, where tonnes were read: the speed's words, already written for
 // its digits, stand after a record's word or the article un (du sable, 45
@@ -591,6 +605,14 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   FREN_TOKENS_AFTER_DISTANCE(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
     return lang_common::text::word_before_in(r, u, left.get(), u.race_distances) && r.insert(*reading, left, right);
+  FREN_TOKENS_AFTER_DOSE(FREN_TOKEN_CASE, X)
+  if (reading != nullptr)
+    return lang_common::text::word_before_in(r, u, left.get(), u.dose_units) && r.insert(*reading, left, right);
+  FREN_TOKENS_AFTER_PRINTER(FREN_TOKEN_CASE, X)
+  if (reading != nullptr)
+    return u.prev_token_type.get(r) == u.number.get(r) &&
+           lang_common::text::word_earlier_in(r, u, left.get(), u.printer_words, kPrinterReach) &&
+           r.insert(*reading, left, right);
   // With its period it is the abbreviation dictionary's (13 % vol. et),
   // whose period ends no sentence.
   FREN_TOKENS_AFTER_PERCENT(FREN_TOKEN_CASE, X)

@@ -791,12 +791,34 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A swimming race's free style after its distance (spelled); alone
       // the letters.
       {"Le 100 m NL et les NL.", "le cent mètres nage libre et les ène elle"},
+      // A minus before an age's years is its under (moins six ans was
+      // said); a range's dash and a temperature's minus keep theirs.
+      {"Interdit aux -12 ans, les 5 - 6 ans.", "interdit aux moins de douze ans les cinq tiret six ans"},
+      {"Il fait -6 degrés.", "il fait moins six degrés"},
+      // A printer's and a scanner's units (spelled, or read as a word), a
+      // plumber's PER pipe spelled, and a tariff's price per message (the
+      // slash was named); ppm elsewhere stays spelled.
+      {"Imprimante 30 ppm, 1200 x 1200 ppp, 600 dpi, tuyau PER, 0,05 €/SMS, CO2 à 400 ppm.",
+       "imprimante trente pages par minute mille deux cents fois mille deux cents points par pouce six cents dé pé i "
+       "tuyau pé e erre cinq centimes par esse ème esse cé o deux à quatre cents pé pé ème"},
+      // A stamp's perforation before its gauge (its period cut the
+      // sentence) and a film's VO spelled (read as a word); the word dent
+      // stays.
+      {"Timbre de 1982, dent. 13, en VO et la dent.",
+       "timbre de mille neuf cent quatre vingt deux dentelé treize en vé o et la dent"},
+      // A dose's route after its unit (the letters were spelled).
+      {"Dose 2 ml/10 kg SC, 1 mg IM, la SC.",
+       "dose deux millilitres par dix kilogrammes sous cutané un milligramme intramusculaire la esse cé"},
       // A regatta's knots in a range and its nautical miles, a phone's
       // megapixels, a trip's return and a seat's or a terminal's F (the
       // letters were spelled, the hyphen named, francs read).
       {"Vent 15-20 nds, 350 NM, 1 NM, 50 MP, 3 h A/R, siège 23F, terminal 2F et 10F.",
        "vent quinze à vingt nœuds trois cent cinquante milles nautiques un mille nautique cinquante mégapixels "
        "trois heures aller retour siège vingt trois effe terminal deux effe et dix francs"},
+      // A code's F against its number after its letters is a letter too
+      // (francs were read); after a spelled sign or a spaced code, francs.
+      {"Vol CDG T2F, X5F, Prix:10F, HT 100F.",
+       "vol cé dé gé té deux effe ixe cinq effe prix deux points dix francs ache té cent francs"},
       {"Monnaie du IIIe s. ap. J.-C. trouvée ici.",
        "monnaie du troisième siècle après jésus christ trouvée ici"},
       // A quake's M before its number is its magnitude (ème was said);
@@ -918,10 +940,16 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"La SAQ ouvre à 10 h.", "la esse a qu ouvre à dix heures"},
       {"Le 152e RI, la 4e DI, ZI des Plaines.",
        "le cent cinquante deuxième erre i la quatrième dé i zède i des plaines"},
+      // The Conseil d'État's CE before its ruling's date is spelled (the
+      // word ce was read); a headline's CE before a word stays the word.
+      {"CE, 12 mai 2010 et CE 3 avril 2019.", "cé e douze mai deux mille dix et cé e trois avril deux mille dix neuf"},
+      {"CE QU'IL FAUT SAVOIR.", "ce qu' il faut savoir"},
       // A regiment's RPIMa and RIC spelled, a software's MAJ its update
       // (read as words).
       {"Le 3e RPIMa, le RIC, la MAJ et la MàJ.",
        "le troisième erre pé i ème a le erre i cé la mise à jour et la mise à jour"},
+      // A hospital's letters with a small one among them (read as a word).
+      {"Le CHPPiL de Lyon.", "le cé ache pé pé i elle de lyon"},
       // A record's t after its speed is its turns; a load's stays tonnes.
       {"Un 45 t, un vinyle 33 t, un disque 78 t et du sable, 45 t.",
        "un quarante cinq tours un vinyle trente trois tours un disque soixante dix huit tours et du sable quarante "
@@ -989,6 +1017,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "criminelle"},
       {"Cass. soc., 12 mars 2019, req. n° 428712.",
        "cour de cassation chambre sociale douze mars deux mille dix neuf requête numéro quatre deux huit sept un deux"},
+      // A law code's C. before its name's short form is the code, and the
+      // short form its name (cé chambre civile was read, pén and trav
+      // spelled); an initial's C. stays the letter.
+      {"Voir C. civ., art. 1240, C. pén. et C. trav. puis C. Dupont.",
+       "voir code civil article mille deux cent quarante code pénal et code du travail puis cé dupont"},
       {"Concerto K. 467 en do.", "concerto keuchel quatre cent soixante sept en do"},
       // A questionnaire's question before its number (the letter was
       // read); before a name the initial.
@@ -1173,6 +1206,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Photo à f/2,8, 1/250 s, 1/30 s et 1/2 s.",
        "photo à effe deux virgule huit un deux cent cinquantième de seconde un trentième de seconde et un barre "
        "oblique deux secondes"},
+      // After a shutter's word the speed needs no s (barre oblique was
+      // said); a day and month keep the slash.
+      {"Vitesse 1/500, obturateur à 1/60, le 1/12.",
+       "vitesse un cinq centième obturateur à un soixantième le un barre oblique douze"},
       // A price reckoned by an amount after its sign's slash is pour; by a
       // unit alone par, and a bare number after it keeps the name.
       {"Vin 450 €/1 000 l, 8 $/2 personnes, 3 €/kg, 5 €/3.",

@@ -155,6 +155,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "le t" SENTENCE_TEST_E_ACUTE " g" SENTENCE_TEST_E_ACUTE " v" SENTENCE_TEST_E_ACUTE
        " six mille deux cent un part " SENTENCE_TEST_A_GRAVE " huit heures"},
       {"Il reste 1 part et 21 pages.", "il reste une part et vingt et une pages"},
+      // A prize list's and a race card's nouns (un was read).
+      {"Il gagne 1 coupe, 1 m" SENTENCE_TEST_E_ACUTE "daille et 21 courses.",
+       "il gagne une coupe une m" SENTENCE_TEST_E_ACUTE "daille et vingt et une courses"},
       // After a noun it labels the number is un, whatever follows it (une
       // part was read): a line's, a page's.
       {"Ligne 1 part " SENTENCE_TEST_A_GRAVE " 8 h.", "ligne un part " SENTENCE_TEST_A_GRAVE " huit heures"},
