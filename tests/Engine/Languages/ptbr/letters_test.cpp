@@ -741,6 +741,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Disjuntor de 20 A e 1 A m\xe1x.", "disjuntor de vinte amperes e um ampere m\xe1ximo"},
       {"O disjuntor bipolar de 32 A.", "o disjuntor bipolar de trinta e dois amperes"},
       {"Use disjuntor de 25 A no circuito 2.", "use disjuntor de vinte e cinco amperes no circuito dois"},
+      {"O disjuntor de 20 A protege o circuito.", "o disjuntor de vinte amperes protege o circuito"},
+      {"O disjuntor da sala 3 A fica aqui.", "o disjuntor da sala tr\xeas a fica aqui"},
       {"A sala 3 A fica aqui.", "a sala tr\xeas a fica aqui"},
       // A food label's energy (kcal and kJ were a word and letters), a
       // concert programme's opus (Op. cut the sentence) and a postcard's
@@ -823,6 +825,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "corrente alternada o v\xea c\xea c\xea"},
       // A lab result's immunoglobulins are spelled (read as words).
       {"IgG e IgM reagentes, IgA normal.", "i g\xea g\xea e i g\xea eme reagentes i g\xea \xe1 normal"},
+      // An SSD's NVMe spelled (it was a word), a court's REsp the appeal
+      // (its letters were a syllable), a level's sup. superior.
+      {"O SSD NVMe \xe9 r\xe1pido.", "o esse esse d\xea ene v\xea eme \xe9 \xe9 r\xe1pido"},
+      {"O REsp 1.234 foi julgado.", "o recurso especial mil duzentos e trinta e quatro foi julgado"},
+      {"O aluno do grau 6\xba sup. estuda aqui.", "o aluno do grau sexto superior estuda aqui"},
       {"Gol 22p e 4p, Uno 2p e 3p flex.",
        "gol vinte e duas p\xe1ginas e quatro portas uno duas portas e tr\xeas portas flex"},
       // Nor are a hundreds' or a thousands' last count (cento e duas portas):
