@@ -345,6 +345,8 @@ using rvm::use::Text;
   X(Text, e_vez, "abbr.vez")                                          \
   X(Texts, equation_signs, "abbr.equation_plus abbr.equation_minus abbr.equation_equals") \
   X(Text, glued_minus, "abbr.equation_minus")                          \
+  X(Text, minus_word, "char.minus")                                    \
+  X(Set, equals_words, "abbr.equals_words")                            \
   X(Texts, equation_words, "char.plus char.minus char.equals_to")  \
   X(Texts, hemisphere_letters, "abbr.hemisphere_n abbr.hemisphere_s abbr.hemisphere_l abbr.hemisphere_o") \
   X(Texts, hemisphere_words, "abbr.norte abbr.sul abbr.leste abbr.oeste") \
@@ -419,6 +421,10 @@ bool opens_sentence_or_bracket(rvm::Rule& r, const PorAbbrUses& u, uint32_t at) 
   }
   return false;
 }
+
+// The most words back an equation's equals sign is read from its
+// unknown's x: the number's words and the left side's (y = 12x menos b).
+constexpr int kEqualsReach = 8;
 
 // The most words back a resolution's word stands from its x: the
 // number's words and a de (resolução de 1920 x 1080).
@@ -735,8 +741,12 @@ bool valves_after_displacement(const rvm::Rule& r, const PorAbbrUses& u, const P
 // A sign of an equation follows the abbreviation, after blanks (3x + 5 =
 // 20): its x is the unknown, named as the letter, where it read vezes. So
 // is the minus written against its number, as the input step writes it on
-// an equation's right side (y = 2x - 5 reaches here as y = 2x -5).
-bool equation_sign_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
+// an equation's right side (y = 2x - 5 reaches here as y = 2x -5). Before
+// a lone letter that step writes the minus as its word (y = 2x - b: y = 2x
+// menos b): the x is the unknown there where the equals sign's word stands
+// a few words before, where vezes was said; elsewhere 2x menos is how many
+// times less.
+bool equation_sign_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start, const PtrVar& end) {
   const PtrVar p = r.ptr_local(end.get());
   if (lang_common::text::pass_all(r, u.blank, p) == 0) return false;
   const PtrVar q = r.ptr_local();
@@ -745,7 +755,14 @@ bool equation_sign_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) 
     if (r.consume(sign, q) && lang_common::text::pass_all(r, u.blank, q) > 0) return true;
   }
   q.set(r, p.get());
-  return r.consume(u.glued_minus, q) && r.token_is(r.next_token(q.get(), u.inp), u.digit);
+  if (r.consume(u.glued_minus, q) && r.token_is(r.next_token(q.get(), u.inp), u.digit)) return true;
+  q.set(r, p.get());
+  if (!r.consume(u.minus_word, q) || lang_common::text::pass_all(r, u.blank, q) == 0) return false;
+  const uint32_t letter = r.next_token(q.get(), u.inp);
+  if (letter == 0 || !r.token_is(letter, u.letter)) return false;
+  const uint32_t after = r.next_token(rvm::tok_right(letter), u.inp);
+  return (after == 0 || !r.token_is(after, u.letter)) &&
+         lang_common::text::word_earlier_in(r, u, start.get(), u.equals_words, kEqualsReach);
 }
 
 // A coordinate's capital of its hemisphere or side after its degrees,
@@ -1009,7 +1026,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (price_after) {
     expansion = &u.e_vezes;
   } else if (action == u.a_vezes) {
-    if (!after_number || equation_sign_after(r, u, end)) return false;
+    if (!after_number || equation_sign_after(r, u, start, end)) return false;
     // Before a number of a count's units it is how many times (2 x 50 W:
     // dois vezes cinquenta watts). A screen's resolution is a size with no
     // unit written (resolução de 2560 x 1440: por).

@@ -1425,6 +1425,12 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // So before the minus of an equation's right side, which the input
       // step hands over written against its number (y = 2x - 5).
       {"Se y = 2x -5 e y = 7 -5.", "se \xedpsilon igual a dois xis menos cinco e \xedpsilon igual a sete menos cinco"},
+      // And before its minus set apart before a lone letter, which it hands
+      // over as the minus's word (y = 2x - b: duas vezes was said); with no
+      // equals sign before, 2x menos is how many times less.
+      {"Resolva y = 2x menos b e y = 12x menos c.",
+       "resolva \xedpsilon igual a dois xis menos b\xea e \xedpsilon igual a doze xis menos c\xea"},
+      {"Ele gasta 2x menos.", "ele gasta duas vezes menos"},
       {"Um 4x4 e uma sala de 10 x 20 m.", "um quatro xis quatro e uma sala de dez por vinte metros"},
       // Written against a size's numbers too (12x30 m was doze xis trinta),
       // and a screen's pixels are a size's unit.
