@@ -357,6 +357,7 @@ using rvm::use::Text;
   X(Set, counted_units, "numbers.counted_units")                      \
   X(Set, resolution_words, "numbers.resolution_words")                \
   X(Set, shift_words, "abbr.shift_words")                             \
+  X(Set, screen_words, "abbr.screen_words")                           \
   X(Set, fastener_words, "abbr.fastener_words")                       \
   X(Text, code_hyphen, "number.hyphen")                               \
   X(Text, size_comma, "numbers.decimal_separator")                    \
@@ -429,6 +430,13 @@ constexpr int kEqualsReach = 8;
 // The most words back a resolution's word stands from its x: the
 // number's words and a de (resolução de 1920 x 1080).
 constexpr int kResolutionReach = 8;
+// The most words back a screen's word stands from its resolution's x:
+// its size's words and a verb between (monitor de 27" tem 2560 x 1440:
+// vinte e sete polegadas tem dois mil quinhentos e sessenta).
+constexpr int kScreenReach = 16;
+// The fewest digits of a resolution's second number (640 x 480), more
+// than a count of instalments or a score has.
+constexpr int kResolutionDigits = 3;
 // The most words back a work schedule's word stands from its x: the
 // number's words before it (escala de doze x).
 constexpr int kShiftReach = 3;
@@ -1030,8 +1038,16 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     // Before a number of a count's units it is how many times (2 x 50 W:
     // dois vezes cinquenta watts). A screen's resolution is a size with no
     // unit written (resolução de 2560 x 1440: por).
-    const bool resolution = number_after(r, u, end) &&
-                            lang_common::text::word_earlier_in(r, u, start.get(), u.resolution_words, kResolutionReach);
+    // So is one after a screen's word further back, the second number of
+    // three digits or more (monitor de 27" tem 2560 x 1440), where the
+    // letter was said.
+    const PtrVar lines = r.ptr_local(end.get());
+    lang_common::text::pass_all(r, u.blank, lines);
+    const bool resolution =
+        number_after(r, u, end) &&
+        (lang_common::text::word_earlier_in(r, u, start.get(), u.resolution_words, kResolutionReach) ||
+         (pass_digits(r, u, lines, kResolutionDigits) == kResolutionDigits &&
+          lang_common::text::word_earlier_in(r, u, start.get(), u.screen_words, kScreenReach)));
     // So is a work schedule's (escala 6x1, plantão 12x36: seis por um).
     const bool shift = number_after(r, u, end) &&
                        lang_common::text::word_earlier_in(r, u, start.get(), u.shift_words, kShiftReach);

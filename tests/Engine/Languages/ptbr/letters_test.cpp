@@ -1458,6 +1458,11 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Resolu\xe7\xe3o de 2560 x 1440 e 98 x 87.",
        "resolu\xe7\xe3o de dois mil quinhentos e sessenta por mil quatrocentos e quarenta e noventa e oito xis "
        "oitenta e sete"},
+      // So after a screen's word further back, the second number of three
+      // digits or more (the letter was said); a screen's small numbers keep it.
+      {"O monitor de 27\" tem 2560 x 1440 e a TV em 10 x 20.",
+       "o monitor de vinte e sete polegadas tem dois mil quinhentos e sessenta por mil quatrocentos e quarenta e a "
+       "tev\xea em dez xis vinte"},
       // So is a work schedule's, glued or set apart (seis xis um, a score's
       // seis a um were said).
       {"Escala 6x1 e plant\xe3o 12x36, escala 6 x 1 e um 4x4.",
