@@ -338,6 +338,8 @@ using rvm::use::Text;
   X(Text, month_period_slash, "abbr.month_period_slash")              \
   X(Text, month_year_joint, "abbr.month_year_joint")                  \
   X(Text, e_trimestre, "abbr.trimestre")                              \
+  X(Action, a_airline_la, "abbreviations:airline_la")                 \
+  X(Text, e_airline_la, "abbr.airline_la")                            \
   X(Text, day_hyphen, "dash.dash_1")                                  \
   X(Text, day_span, "abbr.day_span")                                  \
   X(Action, a_vezes, "abbreviations:vezes")                           \
@@ -1018,6 +1020,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_trimestre) {
     if (!after_number || u.read_ordinal.get(r) == u.flag_no.get(r)) return false;
     expansion = &u.e_trimestre;
+  }
+  // An airline's LA before its flight's number (voo LA 3456: ele á),
+  // where the pronoun la was said; elsewhere the word.
+  if (action == u.a_airline_la) {
+    if (!number_after(r, u, end)) return false;
+    expansion = &u.e_airline_la;
   }
   // x after a number is how many times (em 10x sem juros, zoom de 3x:
   // dez vezes), but the unknown before an equation's sign (3x + 5);

@@ -666,6 +666,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Voo a 3.500 ft e 1 ft, o ft.", "voo a tr\xeas mil e quinhentos p\xe9s e um p\xe9 o efe t\xea"},
       // A flight level before its number (spelled); alone FL keeps its letters.
       {"Suba para FL 120, o FL.", "suba para n\xedvel de voo cento e vinte o efe ele"},
+      // An airline's LA before its flight's number spelled (the pronoun was
+      // said); elsewhere the word.
+      {"O voo LA 3456 parte, LA fica.", "o voo ele \xe1 tr\xeas mil quatrocentos e cinquenta e seis parte la fica"},
       // A molar M before a chemical formula or in a chemist's sentence (eme
       // was said); elsewhere the letter.
       {"Adicione 0,1 M HCl.", "adicione zero v\xedrgula um molar ag\xe1 c\xea ele"},
