@@ -1161,12 +1161,14 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     const bool direct = action == u.a_volt_cc;
     expansion = many ? (direct ? &u.e_volts_cc : &u.e_volts_ca) : (direct ? &u.e_volt_cc : &u.e_volt_ca);
   }
-  // A memory's bytes (4 GB, 1 TB); alone the letters (GB, MB).
-  if (action == u.a_quilobyte) unit(u.e_quilobyte, nullptr, false);
-  if (action == u.a_megabyte) unit(u.e_megabyte, nullptr, false);
-  if (action == u.a_gigabyte) unit(u.e_gigabyte, nullptr, false);
+  // A memory's bytes (4 GB, 1 TB); alone the letters (GB, MB), but after
+  // a price's slash the unit it is reckoned by (R$ 0,99/MB: por megabyte),
+  // where the slash was named and the letters spelled.
+  if (action == u.a_quilobyte) unit(u.e_quilobyte, &u.e_quilobyte, true);
+  if (action == u.a_megabyte) unit(u.e_megabyte, &u.e_megabyte, true);
+  if (action == u.a_gigabyte) unit(u.e_gigabyte, &u.e_gigabyte, true);
   if (action == u.a_megapixel) unit(u.e_megapixel, nullptr, false);
-  if (action == u.a_terabyte) unit(u.e_terabyte, nullptr, false);
+  if (action == u.a_terabyte) unit(u.e_terabyte, &u.e_terabyte, true);
   if (action == u.a_megawatt) unit(u.e_megawatt, nullptr, false);
   if (action == u.a_milissegundo) unit(u.e_milissegundo, nullptr, false);
   if (action == u.a_ponto) unit(u.e_ponto, nullptr, false);

@@ -1324,6 +1324,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Consome 0,19 kWh/ciclo.", "consome zero v\xedrgula dezenove quilowatts hora por ciclo"},
       // A bill's tariff by the kilowatt-hour (the slash was named).
       {"Tarifa de R$ 0,78/kWh.", "tarifa de setenta e oito centavos por quilowatt hora"},
+      // A phone tariff's by the megabyte (the slash was named, the letters
+      // spelled); alone the letters.
+      {"Roaming a R$ 0,99/MB e R$ 0,10/GB, o GB.",
+       "roaming a noventa e nove centavos por megabyte e dez centavos por gigabyte o g\xea b\xea"},
       // A chemist's molar mass (the slash was named).
       {"Massa de 58,44 g/mol.", "massa de cinquenta e oito v\xedrgula quarenta e quatro gramas por mol"},
       // A written-out unit after the slash is singular too (g/m\xb2 was por
