@@ -1471,6 +1471,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"O monitor de 27\" tem 2560 x 1440 e a TV em 10 x 20.",
        "o monitor de vinte e sete polegadas tem dois mil quinhentos e sessenta por mil quatrocentos e quarenta e a "
        "tev\xea em dez xis vinte"},
+      // A board's squares too (a score's a was said), and a scanner's dpi
+      // is a size's unit (the letter was said).
+      {"O tabuleiro tem 8 x 8 casas e o scanner 1200 x 2400 dpi.",
+       "o tabuleiro tem oito por oito casas e o scanner mil e duzentos por dois mil e quatrocentos d\xea p\xea i"},
       // So is a work schedule's, glued or set apart (seis xis um, a score's
       // seis a um were said).
       {"Escala 6x1 e plant\xe3o 12x36, escala 6 x 1 e um 4x4.",
