@@ -282,7 +282,8 @@ TEST_F(PhraseStress, NumberWordsAgreeWithTheirNoun) {
       {"as/:det primeira/nounadj vezes/noun_verb:::pl", "no numbr no", "", "as primeiras vezes"},
       // Past the phrase's edge the noun is another phrase's (o 2º, 2 pontos:
       // segundos was said).
-      {"o/:det segundo/nounadj | dois/nounadj::num:pl pontos/nounadj:::pl", "no numbr no no", "", "o segundo dois pontos"},
+      {"o/:det segundo/nounadj | dois/nounadj::num:pl pontos/nounadj:::pl", "no numbr no no", "",
+       "o segundo dois pontos"},
       // With no noun after it a cardinal is masculine.
       {"duzent e 1", "gendr gendr gendr", "", "duzentos e um"},
       {"são 2", "no gendr", "", "são dois"},
