@@ -833,7 +833,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"O SSD NVMe \xe9 r\xe1pido.", "o esse esse d\xea ene v\xea eme \xe9 \xe9 r\xe1pido"},
       {"O REsp 1.234 foi julgado.", "o recurso especial mil duzentos e trinta e quatro foi julgado"},
       {"O aluno do grau 6\xba sup. estuda aqui.", "o aluno do grau sexto superior estuda aqui"},
-      {"Scanner de 600 dpi.", "scanner de seiscentos d\xea p\xea i"},
+      {"Scanner de 600 dpi, 18 ipm e 40 mca.",
+       "scanner de seiscentos d\xea p\xea i dezoito i p\xea eme e quarenta metros de coluna de \xe1gua"},
       {"Gol 22p e 4p, Uno 2p e 3p flex.",
        "gol vinte e duas p\xe1ginas e quatro portas uno duas portas e tr\xeas portas flex"},
       // Nor are a hundreds' or a thousands' last count (cento e duas portas):
