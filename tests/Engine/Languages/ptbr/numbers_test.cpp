@@ -685,6 +685,9 @@ TEST_F(PortugueseNumbers, AHalfAgreesWithItsNoun) {
       {"Comprei 2 \xc2\xbd quilos de farinha.", "comprei dois quilos e meio de farinha"},
       {"Dormi 1 \xc2\xbd hora.", "dormi uma hora e meia"},
       {"Dormi \xc2\xbd hora.", "dormi meia hora"},
+      // A size's x after it is no noun it moves past (duas vezes e meia tr\xc3\xaas
+      // was said).
+      {"Caixa de 2\xc2\xbd x 3 m.", "caixa de dois e meio por tr\xc3\xaas metros"},
       // Before the inch's mark it is half an inch (the mark went unsaid); a
       // quotation's closing quote is no inch.
       {"Cano de \xc2\xbd\" de PVC.", "cano de meia polegada de p\xc3\xaa v\xc3\xaa c\xc3\xaa"},
