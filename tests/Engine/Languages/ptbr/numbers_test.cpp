@@ -688,9 +688,11 @@ TEST_F(PortugueseNumbers, AHalfAgreesWithItsNoun) {
       // A size's x after it is no noun it moves past (duas vezes e meia tr\xc3\xaas
       // was said).
       {"Caixa de 2\xc2\xbd x 3 m.", "caixa de dois e meio por tr\xc3\xaas metros"},
-      // Before the inch's mark it is half an inch (the mark went unsaid); a
-      // quotation's closing quote is no inch.
+      // Before the inch's mark it is half an inch, a quarter a part of one
+      // (the mark went unsaid); after a whole number the number counts the
+      // inches, and a quotation's closing quote is no inch.
       {"Cano de \xc2\xbd\" de PVC.", "cano de meia polegada de p\xc3\xaa v\xc3\xaa c\xc3\xaa"},
+      {"Use \xc2\xbe\" e 1\xc2\xbd\".", "use tr\xc3\xaas quartos de polegada e uma e meia polegadas"},
       {"Ele disse \"\xc2\xbd\" e foi.", "ele disse meio e foi"},
       {"Dormi meia hora.", "dormi meia hora"},
       {"Dormi 2 1/2 horas.", "dormi duas horas e um meio"},
