@@ -26,7 +26,7 @@ using rvm::use::Text;
 // The entries by how they expand; an action's name is its expansion's
 // literal after "abbr.".
 #define POR_ABBR_PLAIN(R, X)                                                                                     \
-  R(X, etcetera) R(X, por_exemplo) R(X, telefone) R(X, pagina) R(X, paginas) R(X, folha) R(X, folhas) \
+  R(X, etcetera) R(X, por_exemplo) R(X, telefone) R(X, paginas) R(X, folha) R(X, folhas) \
   R(X, observacao) R(X, apartamento) R(X, departamento) R(X, administracao) R(X, figura) R(X, maximo) \
   R(X, externo) R(X, codigo)                                                                                   \
   R(X, minimo) R(X, aproximadamente) R(X, tambem) R(X, voce) R(X, voces) R(X, hoje) R(X, quando) \
@@ -205,6 +205,8 @@ using rvm::use::Text;
   X(Action, a_metro, "abbreviations:metro")                           \
   X(Action, a_segundo, "abbreviations:segundo")                       \
   X(Action, a_segundo_unit, "abbreviations:segundo_unit")             \
+  X(Action, a_pagina_counted, "abbreviations:pagina_counted")         \
+  X(Text, e_pagina, "abbr.pagina")                                    \
   X(Text, e_segundo, "abbr.segundo")                                  \
   X(Text, e_metro, "abbr.metro")                                      \
   X(Text, e_metro_alone, "abbr.metro_alone")                          \
@@ -1206,6 +1208,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // After a slash it is the second a rate is reckoned by (7.000 MB/s, 3
   // km/s: por segundo), where the letter was said.
   if (action == u.a_segundo_unit) unit(u.e_segundo, &u.e_segundo, true);
+  // A page after a count is counted (20 pág./min: vinte páginas por
+  // minuto), where página was said; before its number it is the page.
+  if (action == u.a_pagina_counted) unit(u.e_pagina, &u.e_pagina, false);
   // A weekday after a plural article or its contraction is every such day
   // (aos dom., às seg.: aos domingos, às segundas-feiras), and so is one
   // joined to such a day (aos sáb. e dom.); there "dom" and "ter" are no

@@ -547,6 +547,9 @@ TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereIts
       {"Veja p. 12, p. 45-67 e 320 p. no total.",
        "veja p\xe1gina doze p\xe1ginas quarenta e cinco a sessenta e sete e trezentas e vinte p\xe1ginas no total"},
       {"Livro de 1 p. e o P. 5.", "livro de uma p\xe1gina e o p\xea cinco"},
+      // So pág. after a count (p\xe1gina was said) and before its number.
+      {"Imprime 20 p\xe1g./min, 1 p\xe1g. e a p\xe1g. 45.",
+       "imprime vinte p\xe1ginas por minuto uma p\xe1gina e a p\xe1gina quarenta e cinco"},
       // A citation's volume and issue before their numbers (the letters were
       // named); elsewhere the letters.
       {"Revista Brasileira, v. 12, n. 3, p. 45 e o n e o v.",
