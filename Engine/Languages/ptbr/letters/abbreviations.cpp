@@ -442,8 +442,8 @@ constexpr int kScreenReach = 16;
 // than a count of instalments or a score has.
 constexpr int kResolutionDigits = 3;
 // The most words back a work schedule's word stands from its x: the
-// number's words before it (escala de doze x).
-constexpr int kShiftReach = 3;
+// number's words before it (escala de doze x, picote onze e meio x).
+constexpr int kShiftReach = 4;
 
 // The most words back a leaf's word stands from its v: the number's words
 // (fl. 145v: folha cento e quarenta e cinco).

@@ -1483,6 +1483,9 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // seis a um were said).
       {"Escala 6x1 e plant\xe3o 12x36, escala 6 x 1 e um 4x4.",
        "escala seis por um e plant\xe3o doze por trinta e seis escala seis por um e um quatro xis quatro"},
+      // And a stamp's perforation, across by down (xis was said).
+      {"Selo com denteado 11 x 11\xbd e picote 11\xbd x 12.",
+       "selo com denteado onze por onze e meio e picote onze e meio por doze"},
       // And a bicycle's drivetrain (um xis doze was said).
       {"Transmiss\xe3o 1x12 e marchas 3x9.", "transmiss\xe3o um por doze e marchas tr\xeas por nove"},
       // A screw's gauge by its length (vezes was said); a sum beside keeps it.
