@@ -48,6 +48,7 @@ using namespace ::lang_common::text::numbers;
   X(Set, duration_of, "amounts.duration_of")              \
   X(Set, duration_nouns, "amounts.duration_nouns")        \
   X(Text, minutes_word, "amounts.duration_minutes")      \
+  X(Value, letter, "inp.character_type=letter")           \
   SPACED_CLOCK_DASH_USES(X)
 RVM_USES(TimeUses, TIME_USES);
 
@@ -127,6 +128,28 @@ bool after_duration_noun(rvm::Rule& r, const TimeUses& u, uint32_t at) {
          ::lang_common::text::word_earlier_in(r, u, at, u.duration_nouns, kDurationNounReach);
 }
 
+// The word on the input from at, past the blanks before it, is one of the
+// set's; *end := where its letters end.
+bool input_word_in(rvm::Rule& r, const TimeUses& u, uint32_t at, const rvm::use::Set& set, uint32_t* end) {
+  const PtrVar a = r.ptr_local(at);
+  if (::lang_common::text::pass_all(r, u.blank, a) == 0) return false;
+  uint32_t e = a.get();
+  for (uint32_t t = r.next_token(e, u.inp); t != 0 && r.token_is(t, u.letter); t = r.next_token(e, u.inp))
+    e = rvm::tok_right(t);
+  if (e == a.get()) return false;
+  const PtrVar b = r.ptr_local(e);
+  *end = e;
+  return r.in_set(set, u.inp, a, b);
+}
+
+// A time a duration's noun follows after de (2h08 de duração, 1h20 de
+// atraso) is how long something lasts, where the clock's duas e oito was
+// said.
+bool before_duration_noun(rvm::Rule& r, const TimeUses& u, uint32_t at) {
+  uint32_t of_end = 0, noun_end = 0;
+  return input_word_in(r, u, at, u.duration_of, &of_end) && input_word_in(r, u, of_end, u.duration_nouns, &noun_end);
+}
+
 bool convert_por_time(rvm::Rule& r, const TimeUses& u, PtrVar first, PtrVar last) {
   uint32_t hours[2];
   const int forms = hour_ends(r, u, first.get(), hours);
@@ -154,7 +177,8 @@ bool convert_por_time(rvm::Rule& r, const TimeUses& u, PtrVar first, PtrVar last
   const bool hour_mark_form = t.minutes_beg == 0 || !spells(r, u.inp, t.hour_end, u.separator, nullptr);
   if (hour_mark_form && t.minutes_beg != 0 &&
       (::lang_common::text::word_before_in(r, u, first.get(), u.duration_before) ||
-       joined_to_duration(r, u, first.get()) || after_duration_noun(r, u, first.get()))) {
+       joined_to_duration(r, u, first.get()) || after_duration_noun(r, u, first.get()) ||
+       before_duration_noun(r, u, t.end))) {
     u.number_kind.set(r, u.minutes.get(r));
     const PtrVar b = r.ptr_local(t.minutes_beg), c = r.ptr_local(t.minutes_end);
     const uint32_t second_minute = past(char_after(r, u.inp, t.minutes_beg));
@@ -261,7 +285,7 @@ bool convert_por_date(rvm::Rule& r, const DateUses& u, PtrVar first, PtrVar last
 
 using times::convert_por_date;
 using times::convert_por_time;
-RVM_SHARED_LOCALS(convert_por_time, 16);
+RVM_SHARED_LOCALS(convert_por_time, 20);
 RVM_SHARED_LOCALS(convert_por_date, 8);
 
 }  // namespace ptbr::amounts

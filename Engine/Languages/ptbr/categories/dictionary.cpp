@@ -37,6 +37,7 @@ using rvm::use::Value;
   X(Value, s_todo, "word.subcat=todo") X(Value, s_ser, "word.subcat=ser")                                   \
   X(Value, n_unknown, "word.number=unknown") X(Value, n_sg, "word.number=sg") X(Value, n_pl, "word.number=pl") \
   X(Value, str, "word.annot=str") X(Value, acc, "word.annot=acc") X(Value, str_acc, "word.annot=str_acc")    \
+  X(Value, open_ordinal, "word.reproc=numbr")                                                               \
   X(TokenField, default_category, "default_word_record.category")                                           \
   X(TokenField, default_cat2, "default_word_record.cat2")                                                   \
   X(TokenField, default_subcat, "default_word_record.subcat")                                               \
@@ -94,6 +95,12 @@ bool action_record(rvm::Rule& r, const PorGrammCatDictUses& u, int32_t action, R
 }
 
 bool por_gramm_cat_dict(rvm::Rule& r, const PorGrammCatDictUses& u, PtrVar word, PtrVar after) {
+  auto word_is = [&](const Value& v) { return r.scan(word, u.word, rvm::rightwards, rvm::unfenced) && r.is(v); };
+  // An ordinal the number reader left open for its plural is no closed-class
+  // word, though it is spelled as one (os 2º colocados: segundo, the
+  // preposition): the dictionary's phones would keep the singular the
+  // agreement in the phrase adds to (segundos), where segundo was said.
+  if (word_is(u.open_ordinal)) return false;
   const int32_t action = r.lookup(u.dict, word, after);
   if (action < 0) return false;
   Record rec{u.c_undef, u.k_nondef, u.s_noSC, u.n_unknown, u.unstressed.get(r), nullptr, u.flag_yes.get(r)};
@@ -103,7 +110,6 @@ bool por_gramm_cat_dict(rvm::Rule& r, const PorGrammCatDictUses& u, PtrVar word,
   // A stress or accent the user gave, and a word joined to the next by a
   // hyphen, keep their level; a quoted word is taken as a fresh word (its
   // marks the template's first values) and keeps its level too.
-  auto word_is = [&](const Value& v) { return r.scan(word, u.word, rvm::rightwards, rvm::unfenced) && r.is(v); };
   if (!(word_is(u.str) || word_is(u.acc) || word_is(u.str_acc)) && !r.call(u.followed_by_hyphen, word, after)) {
     if (r.call(u.in_quotes, word, after)) {
       // The template's values of the same fields.

@@ -26,7 +26,7 @@ using rvm::use::Text;
 // The entries by how they expand; an action's name is its expansion's
 // literal after "abbr.".
 #define POR_ABBR_PLAIN(R, X)                                                                                     \
-  R(X, etcetera) R(X, por_exemplo) R(X, telefone) R(X, pagina) R(X, paginas) R(X, folha) R(X, folhas) \
+  R(X, etcetera) R(X, por_exemplo) R(X, telefone) R(X, paginas) R(X, folha) R(X, folhas) \
   R(X, observacao) R(X, apartamento) R(X, departamento) R(X, administracao) R(X, figura) R(X, maximo) \
   R(X, externo) R(X, codigo)                                                                                   \
   R(X, minimo) R(X, aproximadamente) R(X, tambem) R(X, voce) R(X, voces) R(X, hoje) R(X, quando) \
@@ -43,7 +43,8 @@ using rvm::use::Text;
   R(X, tudo) R(X, valeu) R(X, taxa) R(X, hidraulica) R(X, beijos) R(X, beijo) R(X, abracos) R(X, risos)   \
   R(X, esferico) R(X, cilindrico) R(X, les_sudeste) R(X, sul_sudeste) R(X, sul_sudoeste) R(X, oes_sudoeste)    \
   R(X, oes_noroeste) R(X, nor_noroeste)                                                                        \
-  R(X, imunoglobulina_a) R(X, imunoglobulina_e) R(X, imunoglobulina_g) R(X, imunoglobulina_m)
+  R(X, imunoglobulina_a) R(X, imunoglobulina_e) R(X, imunoglobulina_g) R(X, imunoglobulina_m) \
+  R(X, nvme) R(X, recurso_especial) R(X, superior) R(X, dpi) R(X, ipm) R(X, metros_de_coluna_de_agua)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \
@@ -204,6 +205,8 @@ using rvm::use::Text;
   X(Action, a_metro, "abbreviations:metro")                           \
   X(Action, a_segundo, "abbreviations:segundo")                       \
   X(Action, a_segundo_unit, "abbreviations:segundo_unit")             \
+  X(Action, a_pagina_counted, "abbreviations:pagina_counted")         \
+  X(Text, e_pagina, "abbr.pagina")                                    \
   X(Text, e_segundo, "abbr.segundo")                                  \
   X(Text, e_metro, "abbr.metro")                                      \
   X(Text, e_metro_alone, "abbr.metro_alone")                          \
@@ -337,6 +340,8 @@ using rvm::use::Text;
   X(Text, month_period_slash, "abbr.month_period_slash")              \
   X(Text, month_year_joint, "abbr.month_year_joint")                  \
   X(Text, e_trimestre, "abbr.trimestre")                              \
+  X(Action, a_airline_la, "abbreviations:airline_la")                 \
+  X(Text, e_airline_la, "abbr.airline_la")                            \
   X(Text, day_hyphen, "dash.dash_1")                                  \
   X(Text, day_span, "abbr.day_span")                                  \
   X(Action, a_vezes, "abbreviations:vezes")                           \
@@ -344,6 +349,8 @@ using rvm::use::Text;
   X(Text, e_vez, "abbr.vez")                                          \
   X(Texts, equation_signs, "abbr.equation_plus abbr.equation_minus abbr.equation_equals") \
   X(Text, glued_minus, "abbr.equation_minus")                          \
+  X(Text, minus_word, "char.minus")                                    \
+  X(Set, equals_words, "abbr.equals_words")                            \
   X(Texts, equation_words, "char.plus char.minus char.equals_to")  \
   X(Texts, hemisphere_letters, "abbr.hemisphere_n abbr.hemisphere_s abbr.hemisphere_l abbr.hemisphere_o") \
   X(Texts, hemisphere_words, "abbr.norte abbr.sul abbr.leste abbr.oeste") \
@@ -354,6 +361,7 @@ using rvm::use::Text;
   X(Set, counted_units, "numbers.counted_units")                      \
   X(Set, resolution_words, "numbers.resolution_words")                \
   X(Set, shift_words, "abbr.shift_words")                             \
+  X(Set, screen_words, "abbr.screen_words")                           \
   X(Set, fastener_words, "abbr.fastener_words")                       \
   X(Text, code_hyphen, "number.hyphen")                               \
   X(Text, size_comma, "numbers.decimal_separator")                    \
@@ -419,12 +427,23 @@ bool opens_sentence_or_bracket(rvm::Rule& r, const PorAbbrUses& u, uint32_t at) 
   return false;
 }
 
+// The most words back an equation's equals sign is read from its
+// unknown's x: the number's words and the left side's (y = 12x menos b).
+constexpr int kEqualsReach = 8;
+
 // The most words back a resolution's word stands from its x: the
 // number's words and a de (resolução de 1920 x 1080).
 constexpr int kResolutionReach = 8;
+// The most words back a screen's word stands from its resolution's x:
+// its size's words and a verb between (monitor de 27" tem 2560 x 1440:
+// vinte e sete polegadas tem dois mil quinhentos e sessenta).
+constexpr int kScreenReach = 16;
+// The fewest digits of a resolution's second number (640 x 480), more
+// than a count of instalments or a score has.
+constexpr int kResolutionDigits = 3;
 // The most words back a work schedule's word stands from its x: the
-// number's words before it (escala de doze x).
-constexpr int kShiftReach = 3;
+// number's words before it (escala de doze x, picote onze e meio x).
+constexpr int kShiftReach = 4;
 
 // The most words back a leaf's word stands from its v: the number's words
 // (fl. 145v: folha cento e quarenta e cinco).
@@ -734,8 +753,12 @@ bool valves_after_displacement(const rvm::Rule& r, const PorAbbrUses& u, const P
 // A sign of an equation follows the abbreviation, after blanks (3x + 5 =
 // 20): its x is the unknown, named as the letter, where it read vezes. So
 // is the minus written against its number, as the input step writes it on
-// an equation's right side (y = 2x - 5 reaches here as y = 2x -5).
-bool equation_sign_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
+// an equation's right side (y = 2x - 5 reaches here as y = 2x -5). Before
+// a lone letter that step writes the minus as its word (y = 2x - b: y = 2x
+// menos b): the x is the unknown there where the equals sign's word stands
+// a few words before, where vezes was said; elsewhere 2x menos is how many
+// times less.
+bool equation_sign_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start, const PtrVar& end) {
   const PtrVar p = r.ptr_local(end.get());
   if (lang_common::text::pass_all(r, u.blank, p) == 0) return false;
   const PtrVar q = r.ptr_local();
@@ -744,7 +767,14 @@ bool equation_sign_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) 
     if (r.consume(sign, q) && lang_common::text::pass_all(r, u.blank, q) > 0) return true;
   }
   q.set(r, p.get());
-  return r.consume(u.glued_minus, q) && r.token_is(r.next_token(q.get(), u.inp), u.digit);
+  if (r.consume(u.glued_minus, q) && r.token_is(r.next_token(q.get(), u.inp), u.digit)) return true;
+  q.set(r, p.get());
+  if (!r.consume(u.minus_word, q) || lang_common::text::pass_all(r, u.blank, q) == 0) return false;
+  const uint32_t letter = r.next_token(q.get(), u.inp);
+  if (letter == 0 || !r.token_is(letter, u.letter)) return false;
+  const uint32_t after = r.next_token(rvm::tok_right(letter), u.inp);
+  return (after == 0 || !r.token_is(after, u.letter)) &&
+         lang_common::text::word_earlier_in(r, u, start.get(), u.equals_words, kEqualsReach);
 }
 
 // A coordinate's capital of its hemisphere or side after its degrees,
@@ -993,6 +1023,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (!after_number || u.read_ordinal.get(r) == u.flag_no.get(r)) return false;
     expansion = &u.e_trimestre;
   }
+  // An airline's LA before its flight's number (voo LA 3456: ele á),
+  // where the pronoun la was said; elsewhere the word.
+  if (action == u.a_airline_la) {
+    if (!number_after(r, u, end)) return false;
+    expansion = &u.e_airline_la;
+  }
   // x after a number is how many times (em 10x sem juros, zoom de 3x:
   // dez vezes), but the unknown before an equation's sign (3x + 5);
   // between a size's numbers before its unit it is "por" (65 x 81 cm);
@@ -1008,12 +1044,20 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (price_after) {
     expansion = &u.e_vezes;
   } else if (action == u.a_vezes) {
-    if (!after_number || equation_sign_after(r, u, end)) return false;
+    if (!after_number || equation_sign_after(r, u, start, end)) return false;
     // Before a number of a count's units it is how many times (2 x 50 W:
     // dois vezes cinquenta watts). A screen's resolution is a size with no
     // unit written (resolução de 2560 x 1440: por).
-    const bool resolution = number_after(r, u, end) &&
-                            lang_common::text::word_earlier_in(r, u, start.get(), u.resolution_words, kResolutionReach);
+    // So is one after a screen's word further back, the second number of
+    // three digits or more (monitor de 27" tem 2560 x 1440), where the
+    // letter was said.
+    const PtrVar lines = r.ptr_local(end.get());
+    lang_common::text::pass_all(r, u.blank, lines);
+    const bool resolution =
+        number_after(r, u, end) &&
+        (lang_common::text::word_earlier_in(r, u, start.get(), u.resolution_words, kResolutionReach) ||
+         (pass_digits(r, u, lines, kResolutionDigits) == kResolutionDigits &&
+          lang_common::text::word_earlier_in(r, u, start.get(), u.screen_words, kScreenReach)));
     // So is a work schedule's (escala 6x1, plantão 12x36: seis por um).
     const bool shift = number_after(r, u, end) &&
                        lang_common::text::word_earlier_in(r, u, start.get(), u.shift_words, kShiftReach);
@@ -1119,12 +1163,14 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     const bool direct = action == u.a_volt_cc;
     expansion = many ? (direct ? &u.e_volts_cc : &u.e_volts_ca) : (direct ? &u.e_volt_cc : &u.e_volt_ca);
   }
-  // A memory's bytes (4 GB, 1 TB); alone the letters (GB, MB).
-  if (action == u.a_quilobyte) unit(u.e_quilobyte, nullptr, false);
-  if (action == u.a_megabyte) unit(u.e_megabyte, nullptr, false);
-  if (action == u.a_gigabyte) unit(u.e_gigabyte, nullptr, false);
+  // A memory's bytes (4 GB, 1 TB); alone the letters (GB, MB), but after
+  // a price's slash the unit it is reckoned by (R$ 0,99/MB: por megabyte),
+  // where the slash was named and the letters spelled.
+  if (action == u.a_quilobyte) unit(u.e_quilobyte, &u.e_quilobyte, true);
+  if (action == u.a_megabyte) unit(u.e_megabyte, &u.e_megabyte, true);
+  if (action == u.a_gigabyte) unit(u.e_gigabyte, &u.e_gigabyte, true);
   if (action == u.a_megapixel) unit(u.e_megapixel, nullptr, false);
-  if (action == u.a_terabyte) unit(u.e_terabyte, nullptr, false);
+  if (action == u.a_terabyte) unit(u.e_terabyte, &u.e_terabyte, true);
   if (action == u.a_megawatt) unit(u.e_megawatt, nullptr, false);
   if (action == u.a_milissegundo) unit(u.e_milissegundo, nullptr, false);
   if (action == u.a_ponto) unit(u.e_ponto, nullptr, false);
@@ -1162,6 +1208,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // After a slash it is the second a rate is reckoned by (7.000 MB/s, 3
   // km/s: por segundo), where the letter was said.
   if (action == u.a_segundo_unit) unit(u.e_segundo, &u.e_segundo, true);
+  // A page after a count is counted (20 pág./min: vinte páginas por
+  // minuto), where página was said; before its number it is the page.
+  if (action == u.a_pagina_counted) unit(u.e_pagina, &u.e_pagina, false);
   // A weekday after a plural article or its contraction is every such day
   // (aos dom., às seg.: aos domingos, às segundas-feiras), and so is one
   // joined to such a day (aos sáb. e dom.); there "dom" and "ter" are no

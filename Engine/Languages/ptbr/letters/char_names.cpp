@@ -14,6 +14,7 @@
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/doubled_sign.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/ptbr/letters/letters.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -117,6 +118,9 @@ using rvm::use::Text;
   X(Text, n_euro, "char.euro")                                 \
   X(Action, a_one_half, "char_names:one_half")                 \
   X(Text, n_half_stem, "text.half_stem")                       \
+  X(Text, inch_mark, "numbers.inch_after")                     \
+  X(Text, n_half_inch, "char.half_inch")                       \
+  X(Text, n_of_inch, "fractions.of_inch")                      \
   X(Rule, one_and_two, "por_1_and_2")                          \
   X(Rule, plural, "add_por_plural")                            \
   X(Set, star_rated, "char.star_rated_words")                  \
@@ -475,6 +479,19 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
   if (action == u.a_pound) name = &u.n_pound;
   if (action == u.a_euro) name = &u.n_euro;
   if (action == u.a_one_half) name = &u.n_half_stem;
+  // A half alone before the inch's mark is half an inch (cano de ½": meia
+  // polegada, the half taking the inch's gender), a quarter a part of one
+  // (¾": três quartos de polegada, as 3/4"), where the mark went unsaid. A
+  // quotation's closing quote ("½") is no inch. After a whole number (1½")
+  // the inches are the number's to count.
+  const uint32_t whole = r.token_before(at.get(), u.inp);
+  const bool alone = whole == 0 || !(r.token_is(whole, u.letter) || r.token_is(whole, u.digit));
+  const bool inch_part =
+      alone && (action == u.a_one_half || action == u.a_one_quarter || action == u.a_three_quarters);
+  if (inch_part && lang_common::text::inch_quote_at(r, u.inp, u.inch_mark, u.blank, true, to.get())) {
+    const PtrVar mark = r.ptr_local(to.get()), past_mark = r.ptr_local(rvm::tok_right(r.next_token(to.get(), u.inp)));
+    r.insert(action == u.a_one_half ? u.n_half_inch : u.n_of_inch, mark, past_mark);
+  }
   if (name == nullptr || !r.insert(*name, at, to)) return false;
   if (action == u.a_pound || action == u.a_euro || stars) r.call(u.plural, at, to);
   // The degree sign counts as its word does, but only after a number

@@ -120,6 +120,7 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Texts, glued_score_marks, "numbers.score_glued1 numbers.score_glued2") \
   X(Text, score_joint, "numbers.score_joint")         \
   X(Set, size_units, "numbers.size_units")           \
+  X(Set, size_words, "numbers.resolution_words")     \
   X(Set, counted_units, "numbers.counted_units")     \
   X(Set, shift_words, "abbr.shift_words")            \
   X(Set, score_words, "numbers.score_words")         \
@@ -386,6 +387,10 @@ void standard_year(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   const PtrVar colon = r.ptr_local(run_end), b = r.ptr_local(year_at);
   r.insert(u.rating_joint, colon, b);
 }
+
+// The most words back a size's word stands from a score's shape: a verb
+// or a de between (o tabuleiro tem 8 x 8).
+constexpr int kSizeWordReach = 2;
 
 // The most words back a scale's word stands from its ratio: a gauge's
 // name and the bracket's mark (escala HO (1:87)).
@@ -664,6 +669,9 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
   if (next != 0 && r.token_is(next, u.letter)) return false;
   if (spells(r, u.inp, second_end, u.decimal_comma, &after) && is_digit_at(r, u, after)) return false;
   if (unit_at(r, u, second_end, u.size_units) || unit_at(r, u, second_end, u.counted_units)) return false;
+  // A board's squares are a size (tabuleiro de 8 x 8: oito por oito),
+  // where a score's a was said.
+  if (lang_common::text::word_earlier_in(r, u, first.get(), u.size_words, kSizeWordReach)) return false;
   // The goals are read as the minutes are, in the masculine there and
   // then, and the number's kind is given back.
   const int16_t kind = u.kind.get(r);

@@ -270,15 +270,19 @@ bool assign_gender_to_por_number(rvm::Rule& r, const PorGenderUses& u, PtrVar st
 
 #define POR_ORDINAL_USES(X)                        \
   X(Stream, word, "word")                          \
+  X(Fences, fence, "phrase_stress.agreement_fence") \
   X(Value, nounadj, "word.category=nounadj")       \
   X(Value, noun_verb, "word.category=noun_verb")   \
   X(Value, pl, "word.number=pl")                   \
   X(Text, plural, "text.plural")
 RVM_USES(PorOrdinalUses, POR_ORDINAL_USES);
 
-// Only the word right after the ordinal counts, and only its number.
+// Only the word right after the ordinal counts, and only its number; in
+// the ordinal's own phrase, as a cardinal's noun is: past a phrase's edge
+// (o 2º, 2 pontos atrás) the next word is no noun of the ordinal's, where
+// segundos was said.
 bool adjust_num_in_por_ordinal(rvm::Rule& r, const PorOrdinalUses& u, PtrVar end) {
-  const uint32_t next = word_after(r, u.word, end.get());
+  const uint32_t next = word_after(r, u.word, end.get(), u.fence.data()[0]);
   if (r.token_is_any(next, u.nounadj, u.noun_verb) && r.token_is(next, u.pl)) r.insert_before(u.plural, end);
   return true;
 }

@@ -721,6 +721,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // e vinte); a flight's time stays the clock.
       {"Atraso de 1h20, intervalo de 2h30 e o voo de 8h30.",
        "atraso de uma hora e vinte intervalo de duas horas e trinta e o voo de oito e meia"},
+      // So before de and the noun (a film's 2h08 de dura\xe7\xe3o read the clock's
+      // duas e oito); a clock before de and another word stays.
+      {"Filme de 2h08 de dura\xe7\xe3o, 1h20 de atraso, \xe0s 19h15 de domingo.",
+       "filme de duas horas e oito de dura\xe7\xe3o uma hora e vinte de atraso \xe0s dezenove e quinze de domingo"},
       // A second duration joined to the first by e or ou is one too (it read
       // the clock's uma e meia); after whole hours or a clock time it stays.
       {"Durou 1h45 e 1h30 ou 2h05min.", "durou uma hora e quarenta e cinco e uma hora e trinta ou duas horas e cinco "

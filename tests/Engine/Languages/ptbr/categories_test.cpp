@@ -190,6 +190,14 @@ TEST_F(Categories, TheDictionaryGivesMarksStressPhonesAndTheRoot) {
   EXPECT_EQ(reading(0), "undef/nondef/noSC/unknown");
   EXPECT_EQ(level(0), 1);
   EXPECT_EQ(phones_of(0), "");
+  // An ordinal left open for its plural (os 2º colocados) is no closed-class
+  // word, though spelled as one: the preposition's phones kept it singular.
+  lay("segundo/reproc=numbr/level=1");
+  EXPECT_NE(dictionary(0), 0);
+  EXPECT_EQ(phones_of(0), "");
+  lay("segundo");
+  EXPECT_EQ(dictionary(0), 0);
+  EXPECT_NE(phones_of(0), "");
   // Another language in force: the hook succeeds having looked nothing up.
   lay("dos/level=1");
   set_global("current_language", 1);

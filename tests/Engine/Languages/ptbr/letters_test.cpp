@@ -552,6 +552,9 @@ TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereIts
       {"Veja p. 12, p. 45-67 e 320 p. no total.",
        "veja p\xe1gina doze p\xe1ginas quarenta e cinco a sessenta e sete e trezentas e vinte p\xe1ginas no total"},
       {"Livro de 1 p. e o P. 5.", "livro de uma p\xe1gina e o p\xea cinco"},
+      // So pág. after a count (p\xe1gina was said) and before its number.
+      {"Imprime 20 p\xe1g./min, 1 p\xe1g. e a p\xe1g. 45.",
+       "imprime vinte p\xe1ginas por minuto uma p\xe1gina e a p\xe1gina quarenta e cinco"},
       // A citation's volume and issue before their numbers (the letters were
       // named); elsewhere the letters.
       {"Revista Brasileira, v. 12, n. 3, p. 45 e o n e o v.",
@@ -671,6 +674,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Voo a 3.500 ft e 1 ft, o ft.", "voo a tr\xeas mil e quinhentos p\xe9s e um p\xe9 o efe t\xea"},
       // A flight level before its number (spelled); alone FL keeps its letters.
       {"Suba para FL 120, o FL.", "suba para n\xedvel de voo cento e vinte o efe ele"},
+      // An airline's LA before its flight's number spelled (the pronoun was
+      // said); elsewhere the word.
+      {"O voo LA 3456 parte, LA fica.", "o voo ele \xe1 tr\xeas mil quatrocentos e cinquenta e seis parte la fica"},
       // A molar M before a chemical formula or in a chemist's sentence (eme
       // was said); elsewhere the letter.
       {"Adicione 0,1 M HCl.", "adicione zero v\xedrgula um molar ag\xe1 c\xea ele"},
@@ -746,6 +752,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Disjuntor de 20 A e 1 A m\xe1x.", "disjuntor de vinte amperes e um ampere m\xe1ximo"},
       {"O disjuntor bipolar de 32 A.", "o disjuntor bipolar de trinta e dois amperes"},
       {"Use disjuntor de 25 A no circuito 2.", "use disjuntor de vinte e cinco amperes no circuito dois"},
+      {"O disjuntor de 20 A protege o circuito.", "o disjuntor de vinte amperes protege o circuito"},
+      {"O disjuntor da sala 3 A fica aqui.", "o disjuntor da sala tr\xeas a fica aqui"},
       {"A sala 3 A fica aqui.", "a sala tr\xeas a fica aqui"},
       // A food label's energy (kcal and kJ were a word and letters), a
       // concert programme's opus (Op. cut the sentence) and a postcard's
@@ -828,6 +836,13 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "corrente alternada o v\xea c\xea c\xea"},
       // A lab result's immunoglobulins are spelled (read as words).
       {"IgG e IgM reagentes, IgA normal.", "i g\xea g\xea e i g\xea eme reagentes i g\xea \xe1 normal"},
+      // An SSD's NVMe spelled (it was a word), a court's REsp the appeal
+      // (its letters were a syllable), a level's sup. superior.
+      {"O SSD NVMe \xe9 r\xe1pido.", "o esse esse d\xea ene v\xea eme \xe9 \xe9 r\xe1pido"},
+      {"O REsp 1.234 foi julgado.", "o recurso especial mil duzentos e trinta e quatro foi julgado"},
+      {"O aluno do grau 6\xba sup. estuda aqui.", "o aluno do grau sexto superior estuda aqui"},
+      {"Scanner de 600 dpi, 18 ipm e 40 mca.",
+       "scanner de seiscentos d\xea p\xea i dezoito i p\xea eme e quarenta metros de coluna de \xe1gua"},
       {"Gol 22p e 4p, Uno 2p e 3p flex.",
        "gol vinte e duas p\xe1ginas e quatro portas uno duas portas e tr\xeas portas flex"},
       // Nor are a hundreds' or a thousands' last count (cento e duas portas):
@@ -1318,6 +1333,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Consome 0,19 kWh/ciclo.", "consome zero v\xedrgula dezenove quilowatts hora por ciclo"},
       // A bill's tariff by the kilowatt-hour (the slash was named).
       {"Tarifa de R$ 0,78/kWh.", "tarifa de setenta e oito centavos por quilowatt hora"},
+      // A phone tariff's by the megabyte (the slash was named, the letters
+      // spelled); alone the letters.
+      {"Roaming a R$ 0,99/MB e R$ 0,10/GB, o GB.",
+       "roaming a noventa e nove centavos por megabyte e dez centavos por gigabyte o g\xea b\xea"},
       // A chemist's molar mass (the slash was named).
       {"Massa de 58,44 g/mol.", "massa de cinquenta e oito v\xedrgula quarenta e quatro gramas por mol"},
       // A written-out unit after the slash is singular too (g/m\xb2 was por
@@ -1423,6 +1442,12 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // So before the minus of an equation's right side, which the input
       // step hands over written against its number (y = 2x - 5).
       {"Se y = 2x -5 e y = 7 -5.", "se \xedpsilon igual a dois xis menos cinco e \xedpsilon igual a sete menos cinco"},
+      // And before its minus set apart before a lone letter, which it hands
+      // over as the minus's word (y = 2x - b: duas vezes was said); with no
+      // equals sign before, 2x menos is how many times less.
+      {"Resolva y = 2x menos b e y = 12x menos c.",
+       "resolva \xedpsilon igual a dois xis menos b\xea e \xedpsilon igual a doze xis menos c\xea"},
+      {"Ele gasta 2x menos.", "ele gasta duas vezes menos"},
       {"Um 4x4 e uma sala de 10 x 20 m.", "um quatro xis quatro e uma sala de dez por vinte metros"},
       // Written against a size's numbers too (12x30 m was doze xis trinta),
       // and a screen's pixels are a size's unit.
@@ -1450,10 +1475,22 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Resolu\xe7\xe3o de 2560 x 1440 e 98 x 87.",
        "resolu\xe7\xe3o de dois mil quinhentos e sessenta por mil quatrocentos e quarenta e noventa e oito xis "
        "oitenta e sete"},
+      // So after a screen's word further back, the second number of three
+      // digits or more (the letter was said); a screen's small numbers keep it.
+      {"O monitor de 27\" tem 2560 x 1440 e a TV em 10 x 20.",
+       "o monitor de vinte e sete polegadas tem dois mil quinhentos e sessenta por mil quatrocentos e quarenta e a "
+       "tev\xea em dez xis vinte"},
+      // A board's squares too (a score's a was said), and a scanner's dpi
+      // is a size's unit (the letter was said).
+      {"O tabuleiro tem 8 x 8 casas e o scanner 1200 x 2400 dpi.",
+       "o tabuleiro tem oito por oito casas e o scanner mil e duzentos por dois mil e quatrocentos d\xea p\xea i"},
       // So is a work schedule's, glued or set apart (seis xis um, a score's
       // seis a um were said).
       {"Escala 6x1 e plant\xe3o 12x36, escala 6 x 1 e um 4x4.",
        "escala seis por um e plant\xe3o doze por trinta e seis escala seis por um e um quatro xis quatro"},
+      // And a stamp's perforation, across by down (xis was said).
+      {"Selo com denteado 11 x 11\xbd e picote 11\xbd x 12.",
+       "selo com denteado onze por onze e meio e picote onze e meio por doze"},
       // And a bicycle's drivetrain (um xis doze was said).
       {"Transmiss\xe3o 1x12 e marchas 3x9.", "transmiss\xe3o um por doze e marchas tr\xeas por nove"},
       // A screw's gauge by its length (vezes was said); a sum beside keeps it.

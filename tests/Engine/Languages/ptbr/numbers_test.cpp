@@ -685,6 +685,15 @@ TEST_F(PortugueseNumbers, AHalfAgreesWithItsNoun) {
       {"Comprei 2 \xc2\xbd quilos de farinha.", "comprei dois quilos e meio de farinha"},
       {"Dormi 1 \xc2\xbd hora.", "dormi uma hora e meia"},
       {"Dormi \xc2\xbd hora.", "dormi meia hora"},
+      // A size's x after it is no noun it moves past (duas vezes e meia tr\xc3\xaas
+      // was said).
+      {"Caixa de 2\xc2\xbd x 3 m.", "caixa de dois e meio por tr\xc3\xaas metros"},
+      // Before the inch's mark it is half an inch, a quarter a part of one
+      // (the mark went unsaid); after a whole number the number counts the
+      // inches, and a quotation's closing quote is no inch.
+      {"Cano de \xc2\xbd\" de PVC.", "cano de meia polegada de p\xc3\xaa v\xc3\xaa c\xc3\xaa"},
+      {"Use \xc2\xbe\" e 1\xc2\xbd\".", "use tr\xc3\xaas quartos de polegada e uma e meia polegadas"},
+      {"Ele disse \"\xc2\xbd\" e foi.", "ele disse meio e foi"},
       {"Dormi meia hora.", "dormi meia hora"},
       {"Dormi 2 1/2 horas.", "dormi duas horas e um meio"},
       {"S\xc3\xa3o 2 \xc2\xbd.", "s\xc3\xa3o dois e meio"},

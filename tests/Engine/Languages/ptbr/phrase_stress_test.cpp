@@ -280,6 +280,10 @@ TEST_F(PhraseStress, NumberWordsAgreeWithTheirNoun) {
       {"a/:det primeira/nounadj vez/nounadj:::sg", "no numbr no", "", "a primeira vez"},
       {"as/:det primeira/nounadj grandes/::: vezes/nounadj:::pl", "no numbr no no", "", "as primeira grandes vezes"},
       {"as/:det primeira/nounadj vezes/noun_verb:::pl", "no numbr no", "", "as primeiras vezes"},
+      // Past the phrase's edge the noun is another phrase's (o 2º, 2 pontos:
+      // segundos was said).
+      {"o/:det segundo/nounadj | dois/nounadj::num:pl pontos/nounadj:::pl", "no numbr no no", "",
+       "o segundo dois pontos"},
       // With no noun after it a cardinal is masculine.
       {"duzent e 1", "gendr gendr gendr", "", "duzentos e um"},
       {"são 2", "no gendr", "", "são dois"},
