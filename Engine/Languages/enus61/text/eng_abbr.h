@@ -691,6 +691,14 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       if (!measure && r.call(u.previous, s, e2, start)) {
         measure = r.in_set(u.unit_makers, u.inp, s, e2) || r.call(u.is_measure, e2, extension);
         picked = !measure && r.in_set(u.unit_ordinals, u.inp, s, e2);
+        // After a count the second is time's unit, no ordinal (an angle's
+        // 1"W: one second west), and picks out nothing; after and it ends
+        // an ordinal of its own (the hundred and second km).
+        if (picked) {
+          const rvm::PtrVar s0 = r.ptr_local(), e0 = r.ptr_local();
+          picked = !(r.call(u.previous, s0, e0, s) && r.in_set(u.cardinal_words, u.inp, s0, e0) &&
+                     !(r.scan(s0, u.inp, rvm::rightwards) && r.text(u.sg_and) && r.at(e0)));
+        }
         measure = measure || picked;
         // After a fraction's word the unit it measures out (1½ hrs: one
         // and a half hours, ½ kg), where its letters were read; a half
@@ -938,9 +946,17 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return previous_word(r, u, e, start);
     case Kind::after_dose: {
       // After a dose's unit the route it is given by, said by its letters
-      // (1 mg IM, 2 tabs PO); elsewhere left to the letter rules.
+      // (1 mg IM, 2 tabs PO); elsewhere left to the letter rules. Its times
+      // a day may follow the route (1 tab PO BID), whose letters are read
+      // by then: the dose's word stands before them.
       const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
-      return r.call(u.previous, s, e2, start) && r.in_set(u.dose_words, u.inp, s, e2) ? e.first : nullptr;
+      if (!r.call(u.previous, s, e2, start)) return nullptr;
+      if (r.in_set(u.dose_words, u.inp, s, e2)) return e.first;
+      const rvm::PtrVar s1 = r.ptr_local(), e1 = r.ptr_local();
+      return r.in_set(u.dose_route_ends, u.inp, s, e2) && r.call(u.previous, s1, e1, s) &&
+                     r.call(u.previous, s, e2, s1) && r.in_set(u.dose_words, u.inp, s, e2)
+                 ? e.first
+                 : nullptr;
     }
     case Kind::after_word: {
       // Read only after the one word its second literal spells (the al of
@@ -1221,6 +1237,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, race_verbs, "race_verbs")                 \
   X(Set, experience_after, "experience_after")     \
   X(Set, dose_words, "dose_words")                 \
+  X(Set, dose_route_ends, "dose_route_ends")       \
   X(Set, race_verb_after, "race_verb_after")       \
   X(Ptr, span_start, "dict_match_start")           \
   X(Ptr, span_end, "dict_match_end")               \

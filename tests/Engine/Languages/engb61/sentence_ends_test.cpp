@@ -141,6 +141,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"At 1\xb0" "1'1\"N, 47\xb0" "22'15\"N, 33\xb0" "51'S 151\xb0" "12'E now.",
        "at one degree one minute one second en forty seven degrees twenty two minutes fifteen seconds en thirty "
        "three degrees fifty one minutes ess one hundred and fifty one degrees twelve minutes ee now"},
+      // After one second the letter is the compass's, not the watt.
+      {"At 1\xb0" "1'1\"W, 2\xb0" "1'1\" W, the second km.",
+       "at one degree one minute one second double you two degrees one minute one second double you the second "
+       "kilometre"},
       {"Height 6' 2\", he stands 5' 1\" and his height 6'.",
        "height six feet two inches he stands five feet one inch and his height six feet"},
       {"He is 6' 2\" tall, 5'10\" tall and 6' tall.",
@@ -291,6 +295,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Cleared to FL 120, then FL 85, flight level 350, Miami, FL 33101, and FL 12.5.",
        "cleared to flight level one two zero then flight level eight five flight level three five zero miami florida "
        "three three one zero one and ef el twelve point five"},
+      {"Albuquerque, NM, Las Cruces, NM.", "albuquerque new mexico las cruces new mexico"},
       {"Distance 4.2 NM, then 1 NM more, the NM border.",
        "distance four point two nautical miles then one nautical mile more the en em border"},
       {"Office hrs 9 to 5, opening hrs Mon-Fri, 24 hrs a day, 1 hrs.",

@@ -608,6 +608,7 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Distance 4.2 NM, then 1 NM more, from Santa Fe, NM 87501, the NM border.",
        "distance four point two nautical miles then one nautical mile more from santa fe new mexico eight seven five "
        "oh one the en em border"},
+      {"Albuquerque, NM, Las Cruces, NM.", "albuquerque new mexico las cruces new mexico"},
       // A film's certificate before its age, with its period in the sentence.
       {"Rated Cert. 15 and cert 12A, a gift cert too.",
        "rated certificate fifteen and certificate twelve ay a gift cert too"},
@@ -888,6 +889,10 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // After a dose's unit the route by its letters; the letters elsewhere
       // are left to the letter rules.
       {"Give 1 mg IM, then 2 tabs PO, IM me.", "give one milligram eye em then two tabs pee oh im me"},
+      // Its times a day after the route, in capitals as a chart writes them.
+      {"Take 1 tab PO BID, 5 mg IM TID, 2 caps QID, oh bid on it.",
+       "take one tablet pee oh twice daily five milligrams eye em three times daily two caps four times daily oh bid "
+       "on it"},
       // How often a dose is taken after it, and its course written as a
       // share of a week or a year; elsewhere bid is the word.
       {"Take 1 tab bid x 5/7, 500 mg tid x 1/52, 2 puffs qid, 1 tab od x 3/12, a bid, x 5/8.",
@@ -913,6 +918,10 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       {"At 1\xb0" "1'1\"N, 47\xb0" "22'15\"N, 33\xb0" "51'S 151\xb0" "12'E now.",
        "at one degree one minute one second en forty seven degrees twenty two minutes fifteen seconds en thirty "
        "three degrees fifty one minutes ess one hundred fifty one degrees twelve minutes ee now"},
+      // After one second the letter is the compass's, not the watt.
+      {"At 1\xb0" "1'1\"W, 2\xb0" "1'1\" W, the second km.",
+       "at one degree one minute one second double you two degrees one minute one second double you the second "
+       "kilometer"},
       {"Height 6' 2\", he stands 5' 1\" and his height 6'.",
        "height six feet two inches he stands five feet one inch and his height six feet"},
       {"He is 6' 2\" tall, 5'10\" tall and 6' tall.",
