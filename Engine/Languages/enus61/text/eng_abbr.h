@@ -78,6 +78,7 @@ enum class Kind {
   measure_or_point,
   state_or_flight_level,
   state_or_measure,
+  measure_or_sea_mile,
   measure_or_dimension,
   number_or_code,
   street_or_qualifier
@@ -654,6 +655,19 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
         if (before && r.in_set(u.headcount_words, u.inp, s, e2)) return e.second;
       }
       [[fallthrough]];
+    case Kind::measure_or_sea_mile: {
+      // After a word of sailing before its number the sea's mile (sailing
+      // 12 nm), in the number's plural; else the unit of its own.
+      const int16_t number_kind = u.number_kind.get(r);
+      const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local(), at = r.ptr_local();
+      if ((u.token_kind.get(r) == number_kind || u.prev_token_kind.get(r) == number_kind) &&
+          ((r.call(u.previous, s, e2, start) && r.in_set(u.sea_words, u.inp, s, e2)) ||
+           (word_before_number(r, u, start, s, e2, at) && r.in_set(u.sea_words, u.inp, s, e2)))) {
+        plural = true;
+        return e.second;
+      }
+    }
+      [[fallthrough]];
     case Kind::measure_unless_address:
       // A compass letter between a house number and its street is no unit,
       // nor a tyre's speed letter after its rim and load index (R17 94 W).
@@ -749,7 +763,8 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       if (picked || after_ordinal(r, u, start)) return e.first;
       if (e.kind != Kind::measure && e.kind != Kind::measure_or_count && e.kind != Kind::section_or_measure &&
           e.kind != Kind::measure_or_part_with_period && e.kind != Kind::measure_unless_address &&
-          e.kind != Kind::measure_or_point && e.kind != Kind::measure_or_dimension)
+          e.kind != Kind::measure_or_point && e.kind != Kind::measure_or_dimension &&
+          e.kind != Kind::measure_or_sea_mile)
         return r.call(u.singular, start) ? e.first : e.second;
       plural = true;
       return e.first;
@@ -1235,6 +1250,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, singular_unit_before, "unit_singular_before") \
   X(Set, race_words, "race_words")                 \
   X(Set, race_verbs, "race_verbs")                 \
+  X(Set, sea_words, "sea_words")                   \
   X(Set, experience_after, "experience_after")     \
   X(Set, dose_words, "dose_words")                 \
   X(Set, dose_route_ends, "dose_route_ends")       \

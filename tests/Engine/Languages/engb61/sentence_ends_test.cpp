@@ -296,6 +296,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "cleared to flight level one two zero then flight level eight five flight level three five zero miami florida "
        "three three one zero one and ef el twelve point five"},
       {"Albuquerque, NM, Las Cruces, NM.", "albuquerque new mexico las cruces new mexico"},
+      {"Sailing 12 nm today, we sailed 1 nm, a 5 nm node, 500 nm light.",
+       "sailing twelve nautical miles today we sailed one nautical mile a five nanometre node five hundred nanometres "
+       "light"},
       {"Distance 4.2 NM, then 1 NM more, the NM border.",
        "distance four point two nautical miles then one nautical mile more the en em border"},
       {"Office hrs 9 to 5, opening hrs Mon-Fri, 24 hrs a day, 1 hrs.",

@@ -243,6 +243,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Wind NW 15-20 knots, winds SE later.", "wind northwest fifteen to twenty knots winds southeast later"},
       {"From the NE at 10 knots, veering SW, moved to NE in May.",
        "from the northeast at ten knots veering southwest moved to ne in may"},
+      // A distance or a speed before it, a comma between or none.
+      {"It is 35 km SW of the city, 5 miles NE of Leeds, 12 kts, SW, born in NE of course.",
+       "it is thirty five kilometers southwest of the city five miles northeast of leeds twelve knots southwest born in "
+       "ne of course"},
       // The street or wind word right after the quarter confirms it too.
       {"NE winds, then turn onto SW Street.", "northeast winds then turn onto southwest street"},
       // A Roman numeral is a number after a word that numbers parts, an
@@ -609,6 +613,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "distance four point two nautical miles then one nautical mile more from santa fe new mexico eight seven five "
        "oh one the en em border"},
       {"Albuquerque, NM, Las Cruces, NM.", "albuquerque new mexico las cruces new mexico"},
+      // After a word of sailing before its number nm is the sea's mile.
+      {"Sailing 12 nm today, we sailed 1 nm, a 5 nm node, 500 nm light.",
+       "sailing twelve nautical miles today we sailed one nautical mile a five nanometer node five hundred nanometers "
+       "light"},
       // A film's certificate before its age, with its period in the sentence.
       {"Rated Cert. 15 and cert 12A, a gift cert too.",
        "rated certificate fifteen and certificate twelve ay a gift cert too"},
