@@ -536,7 +536,7 @@ const rvm::use::Text* expiry_or_experience(rvm::Rule& r, const U& u, const Entry
 template <class U>
 const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const rvm::PtrVar& start,
                                 const rvm::PtrVar& end, const rvm::PtrVar& ext_end, const rvm::PtrVar& extension,
-                                bool& plural) {
+                                bool& plural, bool& share_of_one) {
   const rvm::ShortVar number = r.short_local(e.number);
   switch (e.kind) {
     case Kind::plain:
@@ -727,6 +727,14 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
           picked = r.call(u.previous, s0, e0, s) &&
                    (word_is(s0, e0, u.sg_one) ||
                     (word_is(s0, e0, u.sg_a) && !(r.call(u.previous, s1, e1, s0) && word_is(s1, e1, u.sg_and))));
+          // Shares of one unit with no whole before them (3/4 lb written
+          // with its sign: three quarters of a pound), where the unit was
+          // counted in the plural; after a whole (2 3/4 lbs) they count it.
+          if (!picked && r.in_set(u.fraction_plurals, u.inp, s, e2) && r.call(u.previous, s0, e0, s)) {
+            const bool whole = r.call(u.previous, s1, e1, s0) && word_is(s1, e1, u.sg_and) &&
+                               r.call(u.previous, s0, e0, s1) && r.in_set(u.cardinal_words, u.inp, s0, e0);
+            if (!whole) picked = share_of_one = true;
+          }
         }
         // After a number and its plus (3+ yrs, 12+ hrs), the unit counted.
         if (!measure && r.scan(s, u.inp, rvm::rightwards) && r.text(u.plus_word) && r.at(e2)) {
@@ -1051,7 +1059,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   const rvm::IntVar capital = r.int_local(next_is(r, u.inp, start, u.upper) ? 1 : 0);
   const rvm::PtrVar extension = r.ptr_local();
   extension.set(r, u.nil.get(r));
-  bool plural = false;
+  bool plural = false, share_of_one = false;
   // Before a firm's legal form (Brown Bros. Ltd., Smith & Co. Inc.) the
   // period is the abbreviation's, which the sentence-end test is told as
   // a title's is: it then ends the sentence only before a word that opens
@@ -1074,12 +1082,17 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
     r.consume(u.state_comma, after);
     county = word_of_set_follows(r, u, after, u.county_states);
   }
-  const rvm::use::Text* text = county ? &u.county : expansion(r, u, *entry, start, end, ext_end, extension, plural);
+  const rvm::use::Text* text = county ? &u.county : expansion(r, u, *entry, start, end, ext_end, extension, plural,
+                                                                 share_of_one);
   if (text == nullptr) {
     u.abbr_kind.set(r, kind_before);
     return false;
   }
   if (!r.insert(*text, u.span_start, u.span_end)) return false;
+  // Said before the unit, an before a vowel's sound (of an inch).
+  if (share_of_one)
+    r.insert_after(r.in_set(u.units_after_an, u.inp, u.span_start, u.span_end) ? u.share_of_one_an : u.share_of_one,
+                   u.span_start);
   // A unit before the ones it counts the age of stays singular, as a
   // hyphen would write it (5-15 yr olds: five to fifteen year olds).
   if (plural && !word_of_set_follows(r, u, ext_end.get() != 0 ? ext_end : end, u.singular_unit_before))
@@ -1241,6 +1254,10 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, sg_one, "abbr.sg.one")                   \
   X(Text, sg_a, "abbr.sg.a")                       \
   X(Text, sg_and, "abbr.sg.and")                   \
+  X(Text, share_of_one, "abbr.share_of_one")       \
+  X(Text, share_of_one_an, "abbr.share_of_one.an") \
+  X(Set, units_after_an, "units_after_an")         \
+  X(Set, fraction_plurals, "fraction_plurals")     \
   X(Set, broadcast_words, "broadcast_words")       \
   X(Text, power_word, "abbr.power.word")           \
   X(Text, plus_word, "char.plus")                  \

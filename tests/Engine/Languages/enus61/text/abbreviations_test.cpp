@@ -170,6 +170,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // half with no whole is one of it.
       {"Allow a half hr, a half kg and one and a half hrs.",
        "allow a half hour a half kilogram and one and a half hours"},
+      // Shares with no whole before them are of one unit; after a whole
+      // they count the units.
+      {"Add \xbe lb of flour, \xbc lb butter, 2\xbe lbs, \xbe in. and \xbe hr.",
+       "add three quarters of a pound of flour one quarter pound butter two and three quarters pounds three quarters "
+       "of an inch and three quarters of an hour"},
       // An army's units after their ordinal; Bn after another number the
       // billion, alone its letters.
       {"The Revd J. Smith, 51st Div., the 2nd Bn, 3rd Bde and 1st Regt, 3Bn people, the Bn.",
