@@ -63,6 +63,16 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, four_oh_one_kay, none)             \
   R(X, four_oh_three_bee, none)           \
   R(X, four_fifty_seven_bee, none)        \
+  R(X, four_eighty_p, none)               \
+  R(X, five_seventy_six_p, none)          \
+  R(X, seven_twenty_p, none)              \
+  R(X, ten_eighty_p, none)                \
+  R(X, fourteen_forty_p, none)            \
+  R(X, twenty_one_sixty_p, none)          \
+  R(X, ten_eighty_i, none)                \
+  R(X, knit_two_together, none)           \
+  R(X, knit_three_together, none)         \
+  R(X, purl_two_together, none)           \
   R(X, hum, none)                         \
   R(X, conservative_party, none)          \
   R(X, labour_party, none)                \

@@ -138,6 +138,10 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       {"Call 911 now.", "call nine one one now"},
       // A retirement plan: its tax code section said as a code, the letter by name.
       {"Put it in my 401(k) now, or a 403(b).", "put it in my four oh one kay now or a four oh three bee"},
+      // A video's lines with its scan's letter, as the trade says them.
+      {"Stream 1080p, 720p or 2160p, not 1080i, a 1080px image.",
+       "stream ten eighty pee seven twenty pee or twenty one sixty pee not ten eighty eye a one thousand eighty pixel "
+       "image"},
       {"Hmm, I see.", "hum i see"},
       {"On 9/11/2001 we met.", "on nine eleven two thousand one we met"},
       {"Bring it w/ cheese.", "bring it with cheese"},
@@ -147,6 +151,8 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       // letters.
       {"Work k2, p2 rib, then p1 k1 p1, see p2, let p1, p2 be primes.",
        "work knit two purl two rib then purl one knit one purl one see pee two let pee one pee two be primes"},
+      // Its decreases: the stitches worked together.
+      {"Work k2tog to end, then p2tog.", "work knit two together to end then purl two together"},
       // An x in brackets before the count it closes is times.
       {"Bolts (x2), screws (x12), a Model x2 phone.", "bolts times two screws times twelve a model ex two phone"},
       // A dose's interval as a prescription writes it.
