@@ -147,6 +147,10 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       {"Bring it w/ cheese.", "bring it with cheese"},
       // A lens's f-number after its slash; before a word the slash is said.
       {"Shot at f/2.8 and f/8, an f/stop.", "shot at ef two point eight and ef eight an ef slash stop"},
+      // A shutter's time before the second's unit; a half second keeps the slash.
+      {"Shoot 1/250 s at f/8, 1/1000 sec, 1/32 s, 1/13 second, 1/2 s, 1/250.",
+       "shoot one two hundred fiftieth of a second at ef eight one one thousandth of a second one thirty second of a "
+       "second one thirteenth of a second one slash two seconds one slash two hundred fifty"},
       // A knitting pattern's stitch counts; a page's or a point's keep their
       // letters.
       {"Work k2, p2 rib, then p1 k1 p1, see p2, let p1, p2 be primes.",
