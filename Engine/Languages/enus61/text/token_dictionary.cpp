@@ -132,6 +132,9 @@ enum class Context { none, after_number, word_start, no_slash_after };
   X(Action, with_slash, "token_dictionary:with_before_slash") \
   X(Action, f_number, "token_dictionary:f_number_slash") \
   X(Action, shutter, "token_dictionary:shutter_time") \
+  X(Action, magnitude, "token_dictionary:magnitude") \
+  X(Text, magnitude_word, "tok_dict.magnitude") \
+  X(Value, point, "inp.name=.")                 \
   X(Set, shutter_units, "shutter_units")        \
   X(Value, digit_0, "inp.name=0")               \
   X(Value, digit_1, "inp.name=1")               \
@@ -361,6 +364,27 @@ bool shutter_time(rvm::Rule& r, const EngTokDictUses& u) {
   return r.insert(u.shutter_one, u.span_start, u.span_end) && r.insert(u.space, u.span_end, denominator);
 }
 
+// An earthquake's magnitude, its M against or a blank before a number with
+// one decimal (M6.4, M 6.1): the magnitude, where the letter was named. The
+// M before a whole number (the M6, M6x30 bolts) keeps its letter.
+// The span is the M, or the M and the number's digit written against it.
+bool magnitude(rvm::Rule& r, const EngTokDictUses& u) {
+  const rvm::PtrVar m_end = r.ptr_local(u.span_start.get(r));
+  if (!(r.scan(m_end, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.over_token() && r.keep_scan(m_end)))
+    return false;
+  const rvm::PtrVar p = r.ptr_local(m_end.get());
+  const bool apart = next_is(r, u, p, u.blank) && r.over_token() && r.keep_scan(p);
+  int digits = 0;
+  for (; digits < 2 && next_is(r, u, p, u.digit) && r.over_token() && r.keep_scan(p); ++digits) {
+  }
+  if (digits != 1 || !(next_is(r, u, p, u.point) && r.over_token() && r.keep_scan(p))) return false;
+  if (!(next_is(r, u, p, u.digit) && r.over_token() && r.keep_scan(p))) return false;
+  if (next_is(r, u, p, u.digit) || next_is(r, u, p, u.letter)) return false;
+  if (!r.insert(u.magnitude_word, u.span_start, m_end)) return false;
+  if (!apart) r.insert_before(u.space, m_end);
+  return true;
+}
+
 bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const int32_t code = r.lookup(u.dict, start, end);
   if (code < 0) return false;
@@ -394,6 +418,7 @@ bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm:
     return r.insert(u.times_before_count, x_start, x_end);
   }
   if (u.shutter == code) return shutter_time(r, u);
+  if (u.magnitude == code) return magnitude(r, u);
   if (u.f_number == code) {
     // Only before a slash and the number it stands against: the slash goes,
     // and the letter is read by its name.

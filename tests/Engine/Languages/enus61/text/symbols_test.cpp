@@ -151,6 +151,11 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       {"Shoot 1/250 s at f/8, 1/1000 sec, 1/32 s, 1/13 second, 1/2 s, 1/250.",
        "shoot one two hundred fiftieth of a second at ef eight one one thousandth of a second one thirty second of a "
        "second one thirteenth of a second one slash two seconds one slash two hundred fifty"},
+      // An earthquake's M before a number with one decimal; before a whole
+      // number (a road, a bolt) the letter.
+      {"Then a M6.4 quake, a M 6.1 and M5.0 shocks, the M6 north, M6x30 bolts, M6.40.",
+       "then a magnitude six point four quake a magnitude six point one and magnitude five point oh shocks the em six "
+       "north em six by thirty bolts em six point four oh"},
       // A knitting pattern's stitch counts; a page's or a point's keep their
       // letters.
       {"Work k2, p2 rib, then p1 k1 p1, see p2, let p1, p2 be primes.",
