@@ -457,6 +457,14 @@ bool word_before_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start, cons
 // The number reader has written the number as words by now: they are
 // passed leftwards to what stands before them.
 template <class U>
+bool climbing_grade(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), at = r.ptr_local();
+  const bool before = word_before_number(r, u, start, s, e, at) || static_cast<bool>(r.call(u.previous, s, e, start));
+  if (!before) return false;
+  return r.in_set(u.climbing_words, u.inp, s, e);
+}
+
+template <class U>
 bool temperature_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
   const int16_t number_kind = u.number_kind.get(r);
   if (u.token_kind.get(r) != number_kind && u.prev_token_kind.get(r) != number_kind) return false;
@@ -868,6 +876,9 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
         auto by = [&] { return r.scan(s, u.inp, rvm::rightwards) && r.text(u.dimension_by) && r.at(e2); };
         if (u.token_kind.get(r) == u.number_kind.get(r) && r.call(u.previous, s, e2, start) && by())
           return &u.letter_c;
+        // A climb's technical grade (a 4c move, climbed 5c): the letter,
+        // after a climbing word before the number or before one after it.
+        if (climbing_grade(r, u, start) || word_of_set_follows(r, u, end, u.climbing_words)) return nullptr;
         plural = true;
         return e.unit;
       }
@@ -1268,6 +1279,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, race_words, "race_words")                 \
   X(Set, race_verbs, "race_verbs")                 \
   X(Set, sea_words, "sea_words")                   \
+  X(Set, climbing_words, "climbing_words")         \
   X(Set, experience_after, "experience_after")     \
   X(Set, dose_words, "dose_words")                 \
   X(Set, dose_route_ends, "dose_route_ends")       \

@@ -161,6 +161,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // its letter; apart after a number the recipe's cup.
       {"Tyres 700x28c, 700 x 25c, 3 x 2 c. milk, 1 c sugar.",
        "tyres seven hundred by twenty eight see seven hundred by twenty five see three by two cups milk one cup sugar"},
+      // A climb's technical grade by its climbing word is the letter.
+      {"We climbed 4c, a 5c move, the route is graded 5a, add 2 c sugar.",
+       "we climbed four see a five see move the route is graded five a add two cups sugar"},
       {"Section 230(c)(1) applies, see 5(c), add (2 c) sugar.",
        "section two hundred thirty see one applies see five see add two cups sugar"},
       // Ch. a few words after watching or broadcasting is the channel.
