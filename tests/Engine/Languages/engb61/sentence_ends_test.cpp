@@ -171,6 +171,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "two packets"},
       {"A 5 \xb5m filter, 1 \xb5m and 300 ppi.",
        "a five micrometre filter one micrometre and three hundred pixels per inch"},
+      {"Scan at 600 dpi, 1 dpi, 4800 x 1200 dpi and 300 DPI.",
+       "scan at six hundred dots per inch one dot per inch forty eight hundred by twelve hundred dots per inch and "
+       "three hundred dots per inch"},
       {"Signal 3 \xb5V, 1 \xb5V, 2 \xb5" "A and 5 mV.",
        "signal three microvolts one microvolt two microamps and five millivolts"},
       {"The first km and the last hr.", "the first kilometre and the last hour"},

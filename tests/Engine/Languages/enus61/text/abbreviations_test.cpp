@@ -478,6 +478,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"A 1920 px screen at 300 ppi and 29.92 inHg.",
        "a nineteen twenty pixel screen at three hundred pixels per inch and twenty nine point nine two inches of "
        "mercury"},
+      {"Scan at 600 dpi, 1 dpi, 4800 x 1200 dpi and 300 DPI.",
+       "scan at six hundred dots per inch one dot per inch forty eight hundred by twelve hundred dots per inch and "
+       "three hundred dots per inch"},
       // c after a number is a recipe's cup; before a year circa, after an
       // ordinal the century.
       {"Add 1 c. flour and 2 c. milk.", "add one cup flour and two cups milk"},
