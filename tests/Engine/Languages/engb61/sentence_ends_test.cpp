@@ -308,6 +308,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "office hours nine to five opening hours monday to friday twenty four hours a day one hour"},
       {"Rated Cert. 15 and cert 12A, a gift cert too.",
        "rated certificate fifteen and certificate twelve ay a gift cert too"},
+      // A stamp's perforation gauge before its number, its period in the sentence.
+      {"A 1d black, perf. 14 x 15, Perf 12, unused.",
+       "a one dee black perforation fourteen by fifteen perforation twelve unused"},
       {"Drop-off Mar 12, 10:00 or Jan 5, 9:30 am.",
        "drop off march the twelfth ten o clock or january the fifth nine thirty ay em"},
       {"Qty 3 @ $19.99 ea., avail. 1 June.",

@@ -631,6 +631,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A film's certificate before its age, with its period in the sentence.
       {"Rated Cert. 15 and cert 12A, a gift cert too.",
        "rated certificate fifteen and certificate twelve ay a gift cert too"},
+      // A stamp's perforation gauge before its number, its period in the sentence.
+      {"A 1d black, perf. 14 x 15, Perf 12, unused.",
+       "a one dee black perforation fourteen by fifteen perforation twelve unused"},
       // A clock time after a month's day is no further day of it.
       {"Drop-off Mar 12, 10:00 or Jan 5, 9:30 am.",
        "drop off march twelfth ten o clock or january fifth nine thirty ay em"},
