@@ -688,6 +688,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Copyright \xa9 2024 Acme\xae and Registered \xae.",
        "copyright twenty twenty four acme registered and registered"},
       {"Take 1-2 tablets, paid 03 Oct.", "take one to two tablets paid october third"},
+      // A pressure after the range: the hyphen reads to.
+      {"Keep it at 1-1.5 bar, 10-15 psi.", "keep it at one to one point five bar ten to fifteen psi"},
       // The scale's C after a temperature (its sign, a range, a weather
       // word before it) is degrees; after other numbers the letter.
       {"Highs of 12-14C, lows -3C, +5C, temp 2.5C, 1C.",
