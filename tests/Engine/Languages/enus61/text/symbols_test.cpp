@@ -156,6 +156,8 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       {"Then a M6.4 quake, a M 6.1 and M5.0 shocks, the M6 north, M6x30 bolts, M6.40.",
        "then a magnitude six point four quake a magnitude six point one and magnitude five point oh shocks the em six "
        "north em six by thirty bolts em six point four oh"},
+      // Its size on the moment scale after the number.
+      {"A 7.8 Mw quake on the Mw scale.", "a seven point eight moment magnitude quake on the em double you scale"},
       // A knitting pattern's stitch counts; a page's or a point's keep their
       // letters.
       {"Work k2, p2 rib, then p1 k1 p1, see p2, let p1, p2 be primes.",
