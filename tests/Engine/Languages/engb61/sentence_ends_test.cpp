@@ -193,6 +193,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Net wt. 2 lb of 500 nm light.", "net weight two pounds of five hundred nanometres light"},
       {"A 14\" display and 6\" of snow.", "a fourteen inch display and six inches of snow"},
       {"A 15.6\" laptop and 2.5\" of rain.", "a fifteen point six inch laptop and two point five inches of rain"},
+      {"A 1\xbd\" pipe, 2\xbd\" of rain, she wrote \"2\xbd\" on it.",
+       "a one and a half inch pipe two and a half inches of rain she wrote two and a half on it"},
       {"A 1 ms response, 20ms lag, 4.5 qts, ms Jones.",
        "a one millisecond response twenty milliseconds lag four point five quarts miz jones"},
       {"After a 2m 30s wait, she was +5s behind.",

@@ -356,6 +356,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // a quotation's closing quote and a height's marks are none.
       {"A 14\" display, 6\" of snow, he said \"I have 5\" and left.",
        "a fourteen inch display six inches of snow he said i have five and left"},
+      // After a whole number and its fraction's sign too; in quotes the mark
+      // closes them.
+      {"A 1\xbd\" pipe, 2\xbd\" of rain, she wrote \"2\xbd\" on it.",
+       "a one and a half inch pipe two and a half inches of rain she wrote two and a half on it"},
       {"A 15.6\" laptop, a 6.1\" screen with 27.5\" wheels, he said \"3.5\" twice.",
        "a fifteen point six inch laptop a six point one inch screen with twenty seven point five inches wheels he "
        "said three point five twice"},
