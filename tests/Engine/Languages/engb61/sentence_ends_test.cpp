@@ -320,6 +320,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Take 1-2 tablets, paid 03 Oct, \xa3" "950/month.",
        "take one to two tablets paid october the third nine hundred and fifty pounds per month"},
       {"Keep it at 1-1.5 bar, 10-15 psi.", "keep it at one to one point five bar ten to fifteen psi"},
+      {"A dog of 12-18 mths, a pup of 3-6 mos.", "a dog of twelve to eighteen months a pup of three to six months"},
       // A tariff's month written short after its slash.
       {"Only \xa3" "12/mth for 30GB/mth.", "only twelve pounds per month for thirty gigabytes per month"},
       {"Add 1 c. flour and 2 c. milk c. 1850.", "add one cup flour and two cups milk circa eighteen fifty"},

@@ -694,6 +694,7 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Take 1-2 tablets, paid 03 Oct.", "take one to two tablets paid october third"},
       // A pressure after the range: the hyphen reads to.
       {"Keep it at 1-1.5 bar, 10-15 psi.", "keep it at one to one point five bar ten to fifteen psi"},
+      {"A dog of 12-18 mths, a pup of 3-6 mos.", "a dog of twelve to eighteen months a pup of three to six months"},
       // The scale's C after a temperature (its sign, a range, a weather
       // word before it) is degrees; after other numbers the letter.
       {"Highs of 12-14C, lows -3C, +5C, temp 2.5C, 1C.",
