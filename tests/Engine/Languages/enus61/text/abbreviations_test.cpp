@@ -253,8 +253,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "from the northeast at ten knots veering southwest moved to ne in may"},
       // A distance or a speed before it, a comma between or none.
       {"It is 35 km SW of the city, 5 miles NE of Leeds, 12 kts, SW, born in NE of course.",
-       "it is thirty five kilometers southwest of the city five miles northeast of leeds twelve knots southwest born in "
-       "ne of course"},
+       "it is thirty five kilometers southwest of the city five miles northeast of leeds twelve knots southwest "
+       "born in ne of course"},
       // The street or wind word right after the quarter confirms it too.
       {"NE winds, then turn onto SW Street.", "northeast winds then turn onto southwest street"},
       // A Roman numeral is a number after a word that numbers parts, an
