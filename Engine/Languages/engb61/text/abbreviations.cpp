@@ -32,6 +32,6 @@ bool eng_abbr(rvm::Rule& r, const EngAbbrUses& u, rvm::PtrVar start, rvm::PtrVar
 
 }  // namespace
 
-RVM_SHARED_LOCALS(eng_abbr, 27);
+RVM_SHARED_LOCALS(eng_abbr, 29);
 
 }  // namespace engb61

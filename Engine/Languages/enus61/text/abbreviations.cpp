@@ -731,7 +731,7 @@ bool process_zip_code(rvm::Rule& r, const ZipUses& u, rvm::PtrVar end, rvm::PtrV
 
 RVM_SHARED_LOCALS(abbreviation, 16);
 RVM_SHARED(abbr);
-RVM_SHARED_LOCALS(eng_abbr, 27);
+RVM_SHARED_LOCALS(eng_abbr, 29);
 RVM_SHARED_LOCALS(is_day_of_week_abbr, 12);
 RVM_SHARED(is_month_abbr);
 RVM_SHARED_LOCALS(is_sg_abbr, 16);

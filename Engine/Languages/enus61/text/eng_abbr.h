@@ -78,6 +78,7 @@ enum class Kind {
   measure_or_point,
   state_or_flight_level,
   state_or_measure,
+  measure_or_sea_mile,
   measure_or_dimension,
   number_or_code,
   street_or_qualifier
@@ -456,6 +457,14 @@ bool word_before_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start, cons
 // The number reader has written the number as words by now: they are
 // passed leftwards to what stands before them.
 template <class U>
+bool climbing_grade(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), at = r.ptr_local();
+  const bool before = word_before_number(r, u, start, s, e, at) || static_cast<bool>(r.call(u.previous, s, e, start));
+  if (!before) return false;
+  return r.in_set(u.climbing_words, u.inp, s, e);
+}
+
+template <class U>
 bool temperature_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
   const int16_t number_kind = u.number_kind.get(r);
   if (u.token_kind.get(r) != number_kind && u.prev_token_kind.get(r) != number_kind) return false;
@@ -535,7 +544,7 @@ const rvm::use::Text* expiry_or_experience(rvm::Rule& r, const U& u, const Entry
 template <class U>
 const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const rvm::PtrVar& start,
                                 const rvm::PtrVar& end, const rvm::PtrVar& ext_end, const rvm::PtrVar& extension,
-                                bool& plural) {
+                                bool& plural, bool& share_of_one) {
   const rvm::ShortVar number = r.short_local(e.number);
   switch (e.kind) {
     case Kind::plain:
@@ -654,6 +663,19 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
         if (before && r.in_set(u.headcount_words, u.inp, s, e2)) return e.second;
       }
       [[fallthrough]];
+    case Kind::measure_or_sea_mile: {
+      // After a word of sailing before its number the sea's mile (sailing
+      // 12 nm), in the number's plural; else the unit of its own.
+      const int16_t number_kind = u.number_kind.get(r);
+      const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local(), at = r.ptr_local();
+      if ((u.token_kind.get(r) == number_kind || u.prev_token_kind.get(r) == number_kind) &&
+          ((r.call(u.previous, s, e2, start) && r.in_set(u.sea_words, u.inp, s, e2)) ||
+           (word_before_number(r, u, start, s, e2, at) && r.in_set(u.sea_words, u.inp, s, e2)))) {
+        plural = true;
+        return e.second;
+      }
+    }
+      [[fallthrough]];
     case Kind::measure_unless_address:
       // A compass letter between a house number and its street is no unit,
       // nor a tyre's speed letter after its rim and load index (R17 94 W).
@@ -691,6 +713,14 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       if (!measure && r.call(u.previous, s, e2, start)) {
         measure = r.in_set(u.unit_makers, u.inp, s, e2) || r.call(u.is_measure, e2, extension);
         picked = !measure && r.in_set(u.unit_ordinals, u.inp, s, e2);
+        // After a count the second is time's unit, no ordinal (an angle's
+        // 1"W: one second west), and picks out nothing; after and it ends
+        // an ordinal of its own (the hundred and second km).
+        if (picked) {
+          const rvm::PtrVar s0 = r.ptr_local(), e0 = r.ptr_local();
+          picked = !(r.call(u.previous, s0, e0, s) && r.in_set(u.cardinal_words, u.inp, s0, e0) &&
+                     !(r.scan(s0, u.inp, rvm::rightwards) && r.text(u.sg_and) && r.at(e0)));
+        }
         measure = measure || picked;
         // After a fraction's word the unit it measures out (1½ hrs: one
         // and a half hours, ½ kg), where its letters were read; a half
@@ -705,6 +735,14 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
           picked = r.call(u.previous, s0, e0, s) &&
                    (word_is(s0, e0, u.sg_one) ||
                     (word_is(s0, e0, u.sg_a) && !(r.call(u.previous, s1, e1, s0) && word_is(s1, e1, u.sg_and))));
+          // Shares of one unit with no whole before them (3/4 lb written
+          // with its sign: three quarters of a pound), where the unit was
+          // counted in the plural; after a whole (2 3/4 lbs) they count it.
+          if (!picked && r.in_set(u.fraction_plurals, u.inp, s, e2) && r.call(u.previous, s0, e0, s)) {
+            const bool whole = r.call(u.previous, s1, e1, s0) && word_is(s1, e1, u.sg_and) &&
+                               r.call(u.previous, s0, e0, s1) && r.in_set(u.cardinal_words, u.inp, s0, e0);
+            if (!whole) picked = share_of_one = true;
+          }
         }
         // After a number and its plus (3+ yrs, 12+ hrs), the unit counted.
         if (!measure && r.scan(s, u.inp, rvm::rightwards) && r.text(u.plus_word) && r.at(e2)) {
@@ -741,7 +779,8 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       if (picked || after_ordinal(r, u, start)) return e.first;
       if (e.kind != Kind::measure && e.kind != Kind::measure_or_count && e.kind != Kind::section_or_measure &&
           e.kind != Kind::measure_or_part_with_period && e.kind != Kind::measure_unless_address &&
-          e.kind != Kind::measure_or_point && e.kind != Kind::measure_or_dimension)
+          e.kind != Kind::measure_or_point && e.kind != Kind::measure_or_dimension &&
+          e.kind != Kind::measure_or_sea_mile)
         return r.call(u.singular, start) ? e.first : e.second;
       plural = true;
       return e.first;
@@ -837,6 +876,9 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
         auto by = [&] { return r.scan(s, u.inp, rvm::rightwards) && r.text(u.dimension_by) && r.at(e2); };
         if (u.token_kind.get(r) == u.number_kind.get(r) && r.call(u.previous, s, e2, start) && by())
           return &u.letter_c;
+        // A climb's technical grade (a 4c move, climbed 5c): the letter,
+        // after a climbing word before the number or before one after it.
+        if (climbing_grade(r, u, start) || word_of_set_follows(r, u, end, u.climbing_words)) return nullptr;
         plural = true;
         return e.unit;
       }
@@ -938,9 +980,17 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return previous_word(r, u, e, start);
     case Kind::after_dose: {
       // After a dose's unit the route it is given by, said by its letters
-      // (1 mg IM, 2 tabs PO); elsewhere left to the letter rules.
+      // (1 mg IM, 2 tabs PO); elsewhere left to the letter rules. Its times
+      // a day may follow the route (1 tab PO BID), whose letters are read
+      // by then: the dose's word stands before them.
       const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
-      return r.call(u.previous, s, e2, start) && r.in_set(u.dose_words, u.inp, s, e2) ? e.first : nullptr;
+      if (!r.call(u.previous, s, e2, start)) return nullptr;
+      if (r.in_set(u.dose_words, u.inp, s, e2)) return e.first;
+      const rvm::PtrVar s1 = r.ptr_local(), e1 = r.ptr_local();
+      return r.in_set(u.dose_route_ends, u.inp, s, e2) && r.call(u.previous, s1, e1, s) &&
+                     r.call(u.previous, s, e2, s1) && r.in_set(u.dose_words, u.inp, s, e2)
+                 ? e.first
+                 : nullptr;
     }
     case Kind::after_word: {
       // Read only after the one word its second literal spells (the al of
@@ -1020,7 +1070,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   const rvm::IntVar capital = r.int_local(next_is(r, u.inp, start, u.upper) ? 1 : 0);
   const rvm::PtrVar extension = r.ptr_local();
   extension.set(r, u.nil.get(r));
-  bool plural = false;
+  bool plural = false, share_of_one = false;
   // Before a firm's legal form (Brown Bros. Ltd., Smith & Co. Inc.) the
   // period is the abbreviation's, which the sentence-end test is told as
   // a title's is: it then ends the sentence only before a word that opens
@@ -1043,12 +1093,17 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
     r.consume(u.state_comma, after);
     county = word_of_set_follows(r, u, after, u.county_states);
   }
-  const rvm::use::Text* text = county ? &u.county : expansion(r, u, *entry, start, end, ext_end, extension, plural);
+  const rvm::use::Text* text = county ? &u.county : expansion(r, u, *entry, start, end, ext_end, extension, plural,
+                                                                 share_of_one);
   if (text == nullptr) {
     u.abbr_kind.set(r, kind_before);
     return false;
   }
   if (!r.insert(*text, u.span_start, u.span_end)) return false;
+  // Said before the unit, an before a vowel's sound (of an inch).
+  if (share_of_one)
+    r.insert_after(r.in_set(u.units_after_an, u.inp, u.span_start, u.span_end) ? u.share_of_one_an : u.share_of_one,
+                   u.span_start);
   // A unit before the ones it counts the age of stays singular, as a
   // hyphen would write it (5-15 yr olds: five to fifteen year olds).
   if (plural && !word_of_set_follows(r, u, ext_end.get() != 0 ? ext_end : end, u.singular_unit_before))
@@ -1210,6 +1265,10 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, sg_one, "abbr.sg.one")                   \
   X(Text, sg_a, "abbr.sg.a")                       \
   X(Text, sg_and, "abbr.sg.and")                   \
+  X(Text, share_of_one, "abbr.share_of_one")       \
+  X(Text, share_of_one_an, "abbr.share_of_one.an") \
+  X(Set, units_after_an, "units_after_an")         \
+  X(Set, fraction_plurals, "fraction_plurals")     \
   X(Set, broadcast_words, "broadcast_words")       \
   X(Text, power_word, "abbr.power.word")           \
   X(Text, plus_word, "char.plus")                  \
@@ -1219,8 +1278,11 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, singular_unit_before, "unit_singular_before") \
   X(Set, race_words, "race_words")                 \
   X(Set, race_verbs, "race_verbs")                 \
+  X(Set, sea_words, "sea_words")                   \
+  X(Set, climbing_words, "climbing_words")         \
   X(Set, experience_after, "experience_after")     \
   X(Set, dose_words, "dose_words")                 \
+  X(Set, dose_route_ends, "dose_route_ends")       \
   X(Set, race_verb_after, "race_verb_after")       \
   X(Ptr, span_start, "dict_match_start")           \
   X(Ptr, span_end, "dict_match_end")               \

@@ -773,7 +773,8 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
     inch_mark_after(r, u, start, end, false);
     return true;
   }
-  r.call(u.fraction, end, end);
+  // So may a whole number and its fraction's sign (a 1½" pipe).
+  if (r.call(u.fraction, end, end)) inch_mark_after(r, u, start, end, false);
   return true;
 }
 

@@ -63,6 +63,16 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, four_oh_one_kay, none)             \
   R(X, four_oh_three_bee, none)           \
   R(X, four_fifty_seven_bee, none)        \
+  R(X, four_eighty_p, none)               \
+  R(X, five_seventy_six_p, none)          \
+  R(X, seven_twenty_p, none)              \
+  R(X, ten_eighty_p, none)                \
+  R(X, fourteen_forty_p, none)            \
+  R(X, twenty_one_sixty_p, none)          \
+  R(X, ten_eighty_i, none)                \
+  R(X, knit_two_together, none)           \
+  R(X, knit_three_together, none)         \
+  R(X, purl_two_together, none)           \
   R(X, hum, none)                         \
   R(X, conservative_party, none)          \
   R(X, labour_party, none)                \
@@ -121,6 +131,21 @@ enum class Context { none, after_number, word_start, no_slash_after };
   X(Action, join_name, "token_dictionary:join_name") \
   X(Action, with_slash, "token_dictionary:with_before_slash") \
   X(Action, f_number, "token_dictionary:f_number_slash") \
+  X(Action, shutter, "token_dictionary:shutter_time") \
+  X(Action, magnitude, "token_dictionary:magnitude") \
+  X(Text, magnitude_word, "tok_dict.magnitude") \
+  X(Value, point, "inp.name=.")                 \
+  X(Set, shutter_units, "shutter_units")        \
+  X(Value, digit_0, "inp.name=0")               \
+  X(Value, digit_1, "inp.name=1")               \
+  X(Value, digit_2, "inp.name=2")               \
+  X(Value, digit_3, "inp.name=3")               \
+  X(Text, shutter_one, "tok_dict.shutter.one")  \
+  X(Text, shutter_st, "tok_dict.shutter.st")    \
+  X(Text, shutter_nd, "tok_dict.shutter.nd")    \
+  X(Text, shutter_rd, "tok_dict.shutter.rd")    \
+  X(Text, shutter_th, "tok_dict.shutter.th")    \
+  X(Text, shutter_second, "tok_dict.shutter.second") \
   X(Action, bracketed_times, "token_dictionary:bracketed_times") \
   X(Text, times_before_count, "tok_dict.times_before_count") \
   X(Value, open_paren, "inp.name=(")            \
@@ -300,6 +325,66 @@ bool noun_follows(rvm::Rule& r, const EngTokDictUses& u) {
   return blanks > 0 && letters > 0 && !r.in_set(u.age_clause_after, u.inp, word, p);
 }
 
+// A shutter's time, one over a number of two to four digits before the
+// second's unit (1/250 s, 1/1000 sec): one two hundred fiftieth of a
+// second, the denominator given its ordinal's ending for the number reader,
+// where the slash was named and the unit counted in the plural. The span is
+// the one; a half second (1/2 s) and an eighth keep the slash's reading.
+bool shutter_time(rvm::Rule& r, const EngTokDictUses& u) {
+  const rvm::PtrVar p = r.ptr_local(u.span_end.get(r));
+  if (!(next_is(r, u, p, u.slash) && r.over_token() && r.keep_scan(p))) return false;
+  const rvm::PtrVar denominator = r.ptr_local(p.get());
+  if (next_is(r, u, p, u.digit_0)) return false;
+  int digits = 0, tens = 0, last = 0;
+  for (; digits < 5 && next_is(r, u, p, u.digit); ++digits) {
+    tens = last;
+    last = r.is(u.digit_1) ? 1 : r.is(u.digit_2) ? 2 : r.is(u.digit_3) ? 3 : 0;
+    if (!(r.over_token() && r.keep_scan(p))) return false;
+  }
+  if (digits < 2 || digits > 4) return false;
+  const rvm::PtrVar digits_end = r.ptr_local(p.get()), word = r.ptr_local();
+  int blanks = 0;
+  for (; blanks < kMaxInputRun && next_is(r, u, p, u.blank) && r.over_token() && r.keep_scan(p); ++blanks) {
+  }
+  word.set(r, p.get());
+  int letters = 0;
+  for (; letters < kMaxInputRun && next_is(r, u, p, u.letter) && r.over_token() && r.keep_scan(p); ++letters) {
+  }
+  if (blanks == 0 || letters == 0 || !r.in_set(u.shutter_units, u.inp, word, p)) return false;
+  // The ordinal's ending by its last digits (1/250th, 1/32nd, 1/13th).
+  const rvm::use::Text& ending = tens == 1 ? u.shutter_th
+                                 : last == 1 ? u.shutter_st
+                                 : last == 2 ? u.shutter_nd
+                                 : last == 3 ? u.shutter_rd
+                                             : u.shutter_th;
+  // The blanks stay, with the count tokens over them: the unit's word is
+  // replaced, the ending set against the digits.
+  if (!r.insert(u.shutter_second, word, p)) return false;
+  r.insert_before(ending, digits_end);
+  return r.insert(u.shutter_one, u.span_start, u.span_end) && r.insert(u.space, u.span_end, denominator);
+}
+
+// An earthquake's magnitude, its M against or a blank before a number with
+// one decimal (M6.4, M 6.1): the magnitude, where the letter was named. The
+// M before a whole number (the M6, M6x30 bolts) keeps its letter.
+// The span is the M, or the M and the number's digit written against it.
+bool magnitude(rvm::Rule& r, const EngTokDictUses& u) {
+  const rvm::PtrVar m_end = r.ptr_local(u.span_start.get(r));
+  if (!(r.scan(m_end, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.over_token() && r.keep_scan(m_end)))
+    return false;
+  const rvm::PtrVar p = r.ptr_local(m_end.get());
+  const bool apart = next_is(r, u, p, u.blank) && r.over_token() && r.keep_scan(p);
+  int digits = 0;
+  for (; digits < 2 && next_is(r, u, p, u.digit) && r.over_token() && r.keep_scan(p); ++digits) {
+  }
+  if (digits != 1 || !(next_is(r, u, p, u.point) && r.over_token() && r.keep_scan(p))) return false;
+  if (!(next_is(r, u, p, u.digit) && r.over_token() && r.keep_scan(p))) return false;
+  if (next_is(r, u, p, u.digit) || next_is(r, u, p, u.letter)) return false;
+  if (!r.insert(u.magnitude_word, u.span_start, m_end)) return false;
+  if (!apart) r.insert_before(u.space, m_end);
+  return true;
+}
+
 bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const int32_t code = r.lookup(u.dict, start, end);
   if (code < 0) return false;
@@ -332,6 +417,8 @@ bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm:
       return false;
     return r.insert(u.times_before_count, x_start, x_end);
   }
+  if (u.shutter == code) return shutter_time(r, u);
+  if (u.magnitude == code) return magnitude(r, u);
   if (u.f_number == code) {
     // Only before a slash and the number it stands against: the slash goes,
     // and the letter is read by its name.

@@ -143,6 +143,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"At 1\xb0" "1'1\"N, 47\xb0" "22'15\"N, 33\xb0" "51'S 151\xb0" "12'E now.",
        "at one degree one minute one second en forty seven degrees twenty two minutes fifteen seconds en thirty "
        "three degrees fifty one minutes ess one hundred and fifty one degrees twelve minutes ee now"},
+      // After one second the letter is the compass's, not the watt.
+      {"At 1\xb0" "1'1\"W, 2\xb0" "1'1\" W, the second km.",
+       "at one degree one minute one second double you two degrees one minute one second double you the second "
+       "kilometre"},
       {"Height 6' 2\", he stands 5' 1\" and his height 6'.",
        "height six feet two inches he stands five feet one inch and his height six feet"},
       {"He is 6' 2\" tall, 5'10\" tall and 6' tall.",
@@ -169,6 +173,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "two packets"},
       {"A 5 \xb5m filter, 1 \xb5m and 300 ppi.",
        "a five micrometre filter one micrometre and three hundred pixels per inch"},
+      {"Scan at 600 dpi, 1 dpi, 4800 x 1200 dpi and 300 DPI.",
+       "scan at six hundred dots per inch one dot per inch forty eight hundred by twelve hundred dots per inch and "
+       "three hundred dots per inch"},
       {"Signal 3 \xb5V, 1 \xb5V, 2 \xb5" "A and 5 mV.",
        "signal three microvolts one microvolt two microamps and five millivolts"},
       {"The first km and the last hr.", "the first kilometre and the last hour"},
@@ -188,6 +195,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Net wt. 2 lb of 500 nm light.", "net weight two pounds of five hundred nanometres light"},
       {"A 14\" display and 6\" of snow.", "a fourteen inch display and six inches of snow"},
       {"A 15.6\" laptop and 2.5\" of rain.", "a fifteen point six inch laptop and two point five inches of rain"},
+      {"A 1\xbd\" pipe, 2\xbd\" of rain, she wrote \"2\xbd\" on it.",
+       "a one and a half inch pipe two and a half inches of rain she wrote two and a half on it"},
       {"A 1 ms response, 20ms lag, 4.5 qts, ms Jones.",
        "a one millisecond response twenty milliseconds lag four point five quarts miz jones"},
       {"After a 2m 30s wait, she was +5s behind.",
@@ -293,18 +302,29 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Cleared to FL 120, then FL 85, flight level 350, Miami, FL 33101, and FL 12.5.",
        "cleared to flight level one two zero then flight level eight five flight level three five zero miami florida "
        "three three one zero one and ef el twelve point five"},
+      {"Albuquerque, NM, Las Cruces, NM.", "albuquerque new mexico las cruces new mexico"},
+      {"Sailing 12 nm today, we sailed 1 nm, a 5 nm node, 500 nm light.",
+       "sailing twelve nautical miles today we sailed one nautical mile a five nanometre node five hundred nanometres "
+       "light"},
       {"Distance 4.2 NM, then 1 NM more, the NM border.",
        "distance four point two nautical miles then one nautical mile more the en em border"},
       {"Office hrs 9 to 5, opening hrs Mon-Fri, 24 hrs a day, 1 hrs.",
        "office hours nine to five opening hours monday to friday twenty four hours a day one hour"},
       {"Rated Cert. 15 and cert 12A, a gift cert too.",
        "rated certificate fifteen and certificate twelve ay a gift cert too"},
+      // A stamp's perforation gauge before its number, its period in the sentence.
+      {"A 1d black, perf. 14 x 15, Perf 12, unused.",
+       "a one dee black perforation fourteen by fifteen perforation twelve unused"},
       {"Drop-off Mar 12, 10:00 or Jan 5, 9:30 am.",
        "drop off march the twelfth ten o clock or january the fifth nine thirty ay em"},
       {"Qty 3 @ $19.99 ea., avail. 1 June.",
        "quantity three at nineteen dollars and ninety nine cents each available june the first"},
       {"Take 1-2 tablets, paid 03 Oct, \xa3" "950/month.",
        "take one to two tablets paid october the third nine hundred and fifty pounds per month"},
+      {"Keep it at 1-1.5 bar, 10-15 psi.", "keep it at one to one point five bar ten to fifteen psi"},
+      {"A dog of 12-18 mths, a pup of 3-6 mos.", "a dog of twelve to eighteen months a pup of three to six months"},
+      // A tariff's month written short after its slash.
+      {"Only \xa3" "12/mth for 30GB/mth.", "only twelve pounds per month for thirty gigabytes per month"},
       {"Add 1 c. flour and 2 c. milk c. 1850.", "add one cup flour and two cups milk circa eighteen fifty"},
       {"Build #4512 failed in 2024-25.",
        "build number four thousand five hundred and twelve failed in twenty twenty four to twenty five"},

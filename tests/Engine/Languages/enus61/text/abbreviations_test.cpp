@@ -161,6 +161,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // its letter; apart after a number the recipe's cup.
       {"Tyres 700x28c, 700 x 25c, 3 x 2 c. milk, 1 c sugar.",
        "tyres seven hundred by twenty eight see seven hundred by twenty five see three by two cups milk one cup sugar"},
+      // A climb's technical grade by its climbing word is the letter.
+      {"We climbed 4c, a 5c move, the route is graded 5a, add 2 c sugar.",
+       "we climbed four see a five see move the route is graded five a add two cups sugar"},
       {"Section 230(c)(1) applies, see 5(c), add (2 c) sugar.",
        "section two hundred thirty see one applies see five see add two cups sugar"},
       // Ch. a few words after watching or broadcasting is the channel.
@@ -170,6 +173,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // half with no whole is one of it.
       {"Allow a half hr, a half kg and one and a half hrs.",
        "allow a half hour a half kilogram and one and a half hours"},
+      // Shares with no whole before them are of one unit; after a whole
+      // they count the units.
+      {"Add \xbe lb of flour, \xbc lb butter, 2\xbe lbs, \xbe in. and \xbe hr.",
+       "add three quarters of a pound of flour one quarter pound butter two and three quarters pounds three quarters "
+       "of an inch and three quarters of an hour"},
       // An army's units after their ordinal; Bn after another number the
       // billion, alone its letters.
       {"The Revd J. Smith, 51st Div., the 2nd Bn, 3rd Bde and 1st Regt, 3Bn people, the Bn.",
@@ -243,6 +251,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Wind NW 15-20 knots, winds SE later.", "wind northwest fifteen to twenty knots winds southeast later"},
       {"From the NE at 10 knots, veering SW, moved to NE in May.",
        "from the northeast at ten knots veering southwest moved to ne in may"},
+      // A distance or a speed before it, a comma between or none.
+      {"It is 35 km SW of the city, 5 miles NE of Leeds, 12 kts, SW, born in NE of course.",
+       "it is thirty five kilometers southwest of the city five miles northeast of leeds twelve knots southwest "
+       "born in ne of course"},
       // The street or wind word right after the quarter confirms it too.
       {"NE winds, then turn onto SW Street.", "northeast winds then turn onto southwest street"},
       // A Roman numeral is a number after a word that numbers parts, an
@@ -344,6 +356,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // a quotation's closing quote and a height's marks are none.
       {"A 14\" display, 6\" of snow, he said \"I have 5\" and left.",
        "a fourteen inch display six inches of snow he said i have five and left"},
+      // After a whole number and its fraction's sign too; in quotes the mark
+      // closes them.
+      {"A 1\xbd\" pipe, 2\xbd\" of rain, she wrote \"2\xbd\" on it.",
+       "a one and a half inch pipe two and a half inches of rain she wrote two and a half on it"},
       {"A 15.6\" laptop, a 6.1\" screen with 27.5\" wheels, he said \"3.5\" twice.",
        "a fifteen point six inch laptop a six point one inch screen with twenty seven point five inches wheels he "
        "said three point five twice"},
@@ -466,6 +482,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"A 1920 px screen at 300 ppi and 29.92 inHg.",
        "a nineteen twenty pixel screen at three hundred pixels per inch and twenty nine point nine two inches of "
        "mercury"},
+      {"Scan at 600 dpi, 1 dpi, 4800 x 1200 dpi and 300 DPI.",
+       "scan at six hundred dots per inch one dot per inch forty eight hundred by twelve hundred dots per inch and "
+       "three hundred dots per inch"},
       // c after a number is a recipe's cup; before a year circa, after an
       // ordinal the century.
       {"Add 1 c. flour and 2 c. milk.", "add one cup flour and two cups milk"},
@@ -608,9 +627,17 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Distance 4.2 NM, then 1 NM more, from Santa Fe, NM 87501, the NM border.",
        "distance four point two nautical miles then one nautical mile more from santa fe new mexico eight seven five "
        "oh one the en em border"},
+      {"Albuquerque, NM, Las Cruces, NM.", "albuquerque new mexico las cruces new mexico"},
+      // After a word of sailing before its number nm is the sea's mile.
+      {"Sailing 12 nm today, we sailed 1 nm, a 5 nm node, 500 nm light.",
+       "sailing twelve nautical miles today we sailed one nautical mile a five nanometer node five hundred nanometers "
+       "light"},
       // A film's certificate before its age, with its period in the sentence.
       {"Rated Cert. 15 and cert 12A, a gift cert too.",
        "rated certificate fifteen and certificate twelve ay a gift cert too"},
+      // A stamp's perforation gauge before its number, its period in the sentence.
+      {"A 1d black, perf. 14 x 15, Perf 12, unused.",
+       "a one dee black perforation fourteen by fifteen perforation twelve unused"},
       // A clock time after a month's day is no further day of it.
       {"Drop-off Mar 12, 10:00 or Jan 5, 9:30 am.",
        "drop off march twelfth ten o clock or january fifth nine thirty ay em"},
@@ -665,6 +692,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Copyright \xa9 2024 Acme\xae and Registered \xae.",
        "copyright twenty twenty four acme registered and registered"},
       {"Take 1-2 tablets, paid 03 Oct.", "take one to two tablets paid october third"},
+      // A pressure after the range: the hyphen reads to.
+      {"Keep it at 1-1.5 bar, 10-15 psi.", "keep it at one to one point five bar ten to fifteen psi"},
+      {"A dog of 12-18 mths, a pup of 3-6 mos.", "a dog of twelve to eighteen months a pup of three to six months"},
       // The scale's C after a temperature (its sign, a range, a weather
       // word before it) is degrees; after other numbers the letter.
       {"Highs of 12-14C, lows -3C, +5C, temp 2.5C, 1C.",
@@ -890,6 +920,10 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // After a dose's unit the route by its letters; the letters elsewhere
       // are left to the letter rules.
       {"Give 1 mg IM, then 2 tabs PO, IM me.", "give one milligram eye em then two tabs pee oh im me"},
+      // Its times a day after the route, in capitals as a chart writes them.
+      {"Take 1 tab PO BID, 5 mg IM TID, 2 caps QID, oh bid on it.",
+       "take one tablet pee oh twice daily five milligrams eye em three times daily two caps four times daily oh bid "
+       "on it"},
       // How often a dose is taken after it, and its course written as a
       // share of a week or a year; elsewhere bid is the word.
       {"Take 1 tab bid x 5/7, 500 mg tid x 1/52, 2 puffs qid, 1 tab od x 3/12, a bid, x 5/8.",
@@ -915,6 +949,10 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       {"At 1\xb0" "1'1\"N, 47\xb0" "22'15\"N, 33\xb0" "51'S 151\xb0" "12'E now.",
        "at one degree one minute one second en forty seven degrees twenty two minutes fifteen seconds en thirty "
        "three degrees fifty one minutes ess one hundred fifty one degrees twelve minutes ee now"},
+      // After one second the letter is the compass's, not the watt.
+      {"At 1\xb0" "1'1\"W, 2\xb0" "1'1\" W, the second km.",
+       "at one degree one minute one second double you two degrees one minute one second double you the second "
+       "kilometer"},
       {"Height 6' 2\", he stands 5' 1\" and his height 6'.",
        "height six feet two inches he stands five feet one inch and his height six feet"},
       {"He is 6' 2\" tall, 5'10\" tall and 6' tall.",

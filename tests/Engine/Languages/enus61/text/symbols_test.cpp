@@ -138,15 +138,32 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       {"Call 911 now.", "call nine one one now"},
       // A retirement plan: its tax code section said as a code, the letter by name.
       {"Put it in my 401(k) now, or a 403(b).", "put it in my four oh one kay now or a four oh three bee"},
+      // A video's lines with its scan's letter, as the trade says them.
+      {"Stream 1080p, 720p or 2160p, not 1080i, a 1080px image.",
+       "stream ten eighty pee seven twenty pee or twenty one sixty pee not ten eighty eye a one thousand eighty pixel "
+       "image"},
       {"Hmm, I see.", "hum i see"},
       {"On 9/11/2001 we met.", "on nine eleven two thousand one we met"},
       {"Bring it w/ cheese.", "bring it with cheese"},
       // A lens's f-number after its slash; before a word the slash is said.
       {"Shot at f/2.8 and f/8, an f/stop.", "shot at ef two point eight and ef eight an ef slash stop"},
+      // A shutter's time before the second's unit; a half second keeps the slash.
+      {"Shoot 1/250 s at f/8, 1/1000 sec, 1/32 s, 1/13 second, 1/2 s, 1/250.",
+       "shoot one two hundred fiftieth of a second at ef eight one one thousandth of a second one thirty second of a "
+       "second one thirteenth of a second one slash two seconds one slash two hundred fifty"},
+      // An earthquake's M before a number with one decimal; before a whole
+      // number (a road, a bolt) the letter.
+      {"Then a M6.4 quake, a M 6.1 and M5.0 shocks, the M6 north, M6x30 bolts, M6.40.",
+       "then a magnitude six point four quake a magnitude six point one and magnitude five point oh shocks the em six "
+       "north em six by thirty bolts em six point four oh"},
+      // Its size on the moment scale after the number.
+      {"A 7.8 Mw quake on the Mw scale.", "a seven point eight moment magnitude quake on the em double you scale"},
       // A knitting pattern's stitch counts; a page's or a point's keep their
       // letters.
       {"Work k2, p2 rib, then p1 k1 p1, see p2, let p1, p2 be primes.",
        "work knit two purl two rib then purl one knit one purl one see pee two let pee one pee two be primes"},
+      // Its decreases: the stitches worked together.
+      {"Work k2tog to end, then p2tog.", "work knit two together to end then purl two together"},
       // An x in brackets before the count it closes is times.
       {"Bolts (x2), screws (x12), a Model x2 phone.", "bolts times two screws times twelve a model ex two phone"},
       // A dose's interval as a prescription writes it.
