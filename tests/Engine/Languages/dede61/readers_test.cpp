@@ -288,6 +288,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "CAC und EC",
        "abschleppen ab einer stunde klasse ab f\xfcnfzehn monaten drei\xdfig seiten pro minute schwarzwei\xdf bei "
        "dreihundert deh peh ih ah deh eff f\xfcr f\xfcnfzig blatt und ein blatt zehn pfennig zeh ah zeh und eh zeh"},
+      // After ab a unit's and a shutter's one is in the dative too, its
+      // plural not; mit asks for it before the shutter's fraction.
+      {"Parken ab 1 h, ab 1 km und ab 10 km, mit 1/250 s", "parken ab einer stunde ab einem kilometer und ab zehn "
+       "kilometer mit einer zweihundert f\xfcnfzigstel sekunde"},
       // A court's decision, a diameter and a placing before its number.
       {"Beschl. v. 5.5.2020, die M\xfcnze (Dm. 2,1 cm) auf Pl. 12", "beschluss vom f\xfcnften mai zweitausend zwanzig "
        "die m\xfcnze durchmesser zwei komma eins zentimeter auf platz zw\xf6lf"},
