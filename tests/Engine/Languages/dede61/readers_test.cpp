@@ -1114,6 +1114,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // word keeps the slash's name.
       {"Ernte 2,5 Mio. t, 1,2 Mrd. t und 20 kg/Volk, Staat/Volk", "ernte zwei komma f\xfcnf millionen tonnen eins "
        "komma zwei milliarden tonnen und zwanzig kilogramm pro volk staat schr\xe4gstrich volk"},
+      // So a battery's voltage for each cell; a device's two ratings stay
+      // apart, and Zelle after another word keeps the slash's name.
+      {"Akku 3,7 V/Zelle, Netz 230 V/50 Hz, Zelle/Gruppe", "akku drei komma sieben volt pro zelle netz zweihundert "
+       "drei\xdfig volt f\xfcnfzig hertz zelle schr\xe4gstrich gruppe"},
       // So in kilowatt-hours and litres; an abbreviation's letters there
       // keep their reading.
       {"Es waren 3 Mrd. kWh, 2 Mio. l und 2 Mio. dt. Soldaten", "es waren drei milliarden kilowattstunden zwei "
