@@ -93,6 +93,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Er sagt - nein", "er sagt nein"},
       {"Er kam -- und ging", "er kam und ging"},
       {"Er sagt \x97 nein", "er sagt nein"},
+      {"Er kam\x97sp\xe4t\x97" "an, Berlin\x97Wien", "er kam sp\xe4t an berlin wien"},
       // The hyphens of a compound with a percent or per-mille sign after a
       // number are silent (the first was named); a sign not between
       // hyphens keeps the name.
