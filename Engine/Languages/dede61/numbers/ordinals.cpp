@@ -11,6 +11,7 @@
 
 #include "Engine/Languages/dede61/numbers/digits.h"
 #include "Engine/Languages/dede61/numbers/numbers.h"
+#include "Engine/Languages/dede61/numbers/one_agreement.h"
 #include "Engine/Languages/dede61/text/chars.h"
 #include "Engine/Languages/dede61/text/text.h"
 
@@ -164,6 +165,8 @@ bool convert_ger_ordinal(rvm::Rule& r, const ConvertOrdinalUses& u, PtrVar start
   X(Value, group_point, "inp.name=.")                    \
   X(Value, letter, "inp.character_type=letter")          \
   X(Text, shutter_one, "fractions.shutter.one")          \
+  X(Text, shutter_one_dative, "abbr.dative.one_feminine") \
+  X(Texts, dative_words, GER_COUNT_DATIVE_WORDS)         \
   X(Text, shutter_second, "fractions.shutter.s")         \
   X(Text, shutter_second_word, "fractions.shutter.second") \
   X(Text, shutter_blank, "fractions.shutter.blank")      \
@@ -185,7 +188,7 @@ constexpr int16_t kFractionForm = 4;
 // at num, its end at num_end past the slash's start; false when the shape
 // differs.
 bool shutter_speed(rvm::Rule& r, const FractionUses& u, const InputChars& in, uint32_t num, uint32_t num_end,
-                   PtrVar end) {
+                   PtrVar end, bool dative) {
   uint32_t x = num_end;
   if (!in.take(x, u.slash)) return false;
   const uint32_t denominator = x;
@@ -208,7 +211,7 @@ bool shutter_speed(rvm::Rule& r, const FractionUses& u, const InputChars& in, ui
   r.call(digits == 3 ? u.hundreds : u.pair, c, d);
   r.insert_before(teen ? u.tenth : u.hundredth, d);
   r.insert(u.shutter_blank, b, c);
-  r.insert(u.shutter_one, a, b);
+  r.insert(dative ? u.shutter_one_dative : u.shutter_one, a, b);
   end.set(r, e.get());
   return true;
 }
@@ -238,7 +241,14 @@ bool convert_ger_fraction(rvm::Rule& r, const FractionUses& u, PtrVar start, Ptr
   if (r.call(u.previous_word, word_start, word_end, start) &&
       r.in_set(u.rating_before, u.inp.number, word_start, word_end))
     return false;
-  if (r.token_named(numerator, u.digits[1]) && shutter_speed(r, u, in, num, num_end, end)) return true;
+  // After a preposition that asks for the dative the second's one is in
+  // it (mit 1/250 s: mit einer zweihundertfünfzigstel Sekunde).
+  bool dative = false;
+  if (r.token_named(numerator, u.digits[1]) && r.call(u.previous_word, word_start, word_end, start)) {
+    const PtrVar at = r.ptr_local();
+    for (const rvm::use::Text& t : u.dative_words) dative = dative || span_is(r, at, word_start, word_end, t);
+  }
+  if (r.token_named(numerator, u.digits[1]) && shutter_speed(r, u, in, num, num_end, end, dative)) return true;
   const uint32_t denominator = in.after(x);
   const int d = in.digit_of(denominator, u.digits);
   if (d < 2) return false;

@@ -148,6 +148,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
                        "tokens.term.frist tokens.term.alter tokens.term.zinsbindung tokens.term.in "          \
                        "tokens.term.nach tokens.term.seit tokens.term.alle")                                  \
   X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)      \
+  X(Texts, one_dative_words, GER_COUNT_DATIVE_WORDS) \
   X(Text, dative_n, "abbr.dative.n")                 \
   X(Text, dative_er, "tokens.dative.er")             \
   X(Text, one_dative_feminine, "abbr.dative.one_feminine") \
@@ -775,10 +776,14 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     // After a preposition that asks for the dative the count is in it (nach
     // 10 km: Kilometern, in 1 h: einer Stunde, mit 1 l: einem Liter).
     const bool dative = !years && after_number && after_word_before_number(r, u, left, u.dative_words, true);
+    // Ab asks for the dative of the one (ab 1 h: ab einer Stunde), where a
+    // plural after it keeps its nominative (ab 10 km: Kilometer).
+    const bool one_dative =
+        dative || (!years && after_number && after_word_before_number(r, u, left, u.one_dative_words, true));
     const bool feminine = feminine_letters || r.in_set(u.feminine, u.inp.number, from, to);
-    const rvm::use::Text* one_case = dative_years || (dative && !feminine) ? &u.one_dative
-                                     : dative                             ? &u.one_dative_feminine
-                                                                          : nullptr;
+    const rvm::use::Text* one_case = dative_years || (one_dative && !feminine) ? &u.one_dative
+                                     : one_dative                             ? &u.one_dative_feminine
+                                                                              : nullptr;
     const bool one = numbers::agree_one(r, u, u.action_start.get(r), feminine && one_case != &u.one_dative_feminine,
                                         one_case);
     // A knitting row or stitch after an ordinal is one (die 1. R.: erste

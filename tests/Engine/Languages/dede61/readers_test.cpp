@@ -93,6 +93,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Er sagt - nein", "er sagt nein"},
       {"Er kam -- und ging", "er kam und ging"},
       {"Er sagt \x97 nein", "er sagt nein"},
+      {"Er kam\x97sp\xe4t\x97" "an, Berlin\x97Wien", "er kam sp\xe4t an berlin wien"},
       // The hyphens of a compound with a percent or per-mille sign after a
       // number are silent (the first was named); a sign not between
       // hyphens keeps the name.
@@ -288,6 +289,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "CAC und EC",
        "abschleppen ab einer stunde klasse ab f\xfcnfzehn monaten drei\xdfig seiten pro minute schwarzwei\xdf bei "
        "dreihundert deh peh ih ah deh eff f\xfcr f\xfcnfzig blatt und ein blatt zehn pfennig zeh ah zeh und eh zeh"},
+      // After ab a unit's and a shutter's one is in the dative too, its
+      // plural not; mit asks for it before the shutter's fraction.
+      {"Parken ab 1 h, ab 1 km und ab 10 km, mit 1/250 s", "parken ab einer stunde ab einem kilometer und ab zehn "
+       "kilometer mit einer zweihundert f\xfcnfzigstel sekunde"},
       // A court's decision, a diameter and a placing before its number.
       {"Beschl. v. 5.5.2020, die M\xfcnze (Dm. 2,1 cm) auf Pl. 12", "beschluss vom f\xfcnften mai zweitausend zwanzig "
        "die m\xfcnze durchmesser zwei komma eins zentimeter auf platz zw\xf6lf"},
@@ -1110,6 +1115,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // word keeps the slash's name.
       {"Ernte 2,5 Mio. t, 1,2 Mrd. t und 20 kg/Volk, Staat/Volk", "ernte zwei komma f\xfcnf millionen tonnen eins "
        "komma zwei milliarden tonnen und zwanzig kilogramm pro volk staat schr\xe4gstrich volk"},
+      // So a battery's voltage for each cell; a device's two ratings stay
+      // apart, and Zelle after another word keeps the slash's name.
+      {"Akku 3,7 V/Zelle, Netz 230 V/50 Hz, Zelle/Gruppe", "akku drei komma sieben volt pro zelle netz zweihundert "
+       "drei\xdfig volt f\xfcnfzig hertz zelle schr\xe4gstrich gruppe"},
       // So in kilowatt-hours and litres; an abbreviation's letters there
       // keep their reading.
       {"Es waren 3 Mrd. kWh, 2 Mio. l und 2 Mio. dt. Soldaten", "es waren drei milliarden kilowattstunden zwei "
