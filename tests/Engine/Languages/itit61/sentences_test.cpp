@@ -722,6 +722,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Aggiungere 1/4 di tazza, 3/4 del totale e 2 1/2 litri, il 3/4 e 5/1.",
        "aggiungere un quarto di tazza tre quarti del totale e due e un mezzo litri il tre barra obliqua quattro e "
        "cinque barra obliqua uno"},
+      // A half alone before the word it halves agrees with it (it was un mezzo tazza); after a number or with
+      // no word after it the fraction's un mezzo stays.
+      {"Aggiungi \u00bd tazza di latte, \u00bd kg di farina e \u00bd cucchiaino; il voto \u00e8 \u00bd.",
+       "aggiungi mezza tazza di latte mezzo chilogrammo di farina e mezzo cucchiaino / il voto \u00e8 un mezzo"},
       // A film's age limit before its number (spelled); before none VM stays.
       {"Durata 148', V.M. 14, VM 18 e la VM.",
        "durata centoquarantotto minuti vietato ai minori di quattordici vietato ai minori di diciotto e la vu emme"},
