@@ -1149,6 +1149,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // the sentence).
       {"Il francobollo del 1950, dent. 14, serie (6 val.), 1 val. nuovo.",
        "il francobollo del mille novecentocinquanta dentellatura quattordici serie sei valori un valore nuovo"},
+      // Before di or an articled di a valley's, its period inside the name (the period cut the sentence); after a
+      // number the values still.
+      {"La val. di Susa, la val. della Torre e 6 val. di cui 2 usati.",
+       "la valle di susa la valle della torre e sei valori di cui due usati"},
       // A tyre's speed letter against its load index after the rim is the
       // letter; after a lone R the unit still.
       {"Gomme 205/55 R16 91V e 225/45 ZR17 94W, R 5 V.",
