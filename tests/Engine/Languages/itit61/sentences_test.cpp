@@ -1145,6 +1145,11 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Tariffa 0,19 \xe2\x82\xac/min e 0,10 \xe2\x82\xac/SMS, poi 0,24 \xe2\x82\xac/GB.",
        "tariffa diciannove centesimi al minuto e dieci centesimi a esse emme esse poi ventiquattro centesimi al "
        "gigabyte"},
+      // A time's unit after a counted word or unit right after its number (the slash was named); with no number
+      // before the word the slash keeps its name.
+      {"Mangia 5 pesci/giorno, fa 3 km/giorno, il cuore a 80 battiti/min; ciclo notte/giorno.",
+       "mangia cinque pesci al giorno fa tre chilometri al giorno il cuore a ottanta battiti al minuto / ciclo notte "
+       "barra obliqua giorno"},
       // A stamp's perforation before its number and a set's values after their count (letters read, periods cut
       // the sentence).
       {"Il francobollo del 1950, dent. 14, serie (6 val.), 1 val. nuovo.",
