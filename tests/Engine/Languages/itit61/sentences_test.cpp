@@ -874,6 +874,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Rossi primo, Bianchi a 15\", distacco di 20\", ritardo 8\"; un televisore a 32\". Televisore a 32\".",
        "rossi primo bianchi a quindici secondi distacco di venti secondi ritardo otto secondi / un televisore a "
        "trentadue pollici / televisore a trentadue pollici"},
+      // So is it after a standings' plus, opening the sentence too (inches were said).
+      {"Bianchi +15\", Rossi +1'20\".", "bianchi pi\xc3\xb9 quindici secondi rossi pi\xc3\xb9 un minuto venti secondi"},
       // The x set apart after a count before a port's or a part's capitals is per (ics was said); before a name or a
       // lone capital it stays the letter.
       {"Servono 2 x USB-C e 3 x M6, non 2 x Alberto n\xc3\xa9 2 x B.",
