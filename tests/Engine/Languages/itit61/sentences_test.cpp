@@ -884,6 +884,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // feminine ordinal's a stays elsewhere.
       {"Una via di grado 6a e 5c, un tiro di 6a+ e uno di 7b+, la 6a edizione.",
        "una via di grado sei a e cinque ci un tiro di sei a pi\xc3\xb9 e uno di sette bi pi\xc3\xb9 la sesta edizione"},
+      // So is a further grade after e or o a few words past the grade's word (the second was read sesta); ordinals
+      // joined by e with no grade's word before stay ordinals.
+      {"Gradi 5c e 6a, grado 6b+ o 7a; la 1a e 2a classe.",
+       "gradi cinque ci e sei a grado sei bi pi\xc3\xb9 o sette a / la prima e seconda classe"},
       // A flight's number after its airline's letters is said in pairs (it was a count of thousands); three digits
       // and a year after voli stay counted.
       {"Il volo FR 8821, il volo Ryanair FR 8803, volo AZ 610 e i voli del 2024.",
