@@ -35,6 +35,8 @@ using namespace ::lang_common::text::numbers;
   X(Set, degree_scales, "numbers.degree_scales")      \
   X(Value, plus, "inp.name=+")                        \
   X(Set, grade_words, "ordinal.grade_words")          \
+  X(Set, grade_joins, "ordinal.grade_joins")          \
+  X(Stream, word, "word")                             \
   X(Rule, previous, "find_previous_word")             \
   ORDINAL_MARKS_USES(X)
 RVM_USES(OrdinalTestUses, ORDINAL_TEST_USES);
@@ -49,6 +51,10 @@ RVM_USES(OrdinalTestUses, ORDINAL_TEST_USES);
 // ordinal's, as the º is. A climbing grade's letter after its number
 // (6a+, grado 6a) is no mark either: before the grade's plus or after the
 // grade's word it was read sesta.
+// How many words before a further grade of a list its grade's word may
+// stand (grado 6b+ e 7a: più, bi, sei, grado).
+constexpr int kGradeListReach = 5;
+
 bool test_for_ital_ordinal(rvm::Rule& r, const OrdinalTestUses& u, PtrVar num_end, PtrVar mark_end) {
   if (u.grouped_digits.get(r) == 1) return false;
   const uint32_t mark = char_after(r, u.inp, num_end.get());
@@ -61,7 +67,12 @@ bool test_for_ital_ordinal(rvm::Rule& r, const OrdinalTestUses& u, PtrVar num_en
   if (r.token_is(mark, u.letter)) {
     if (r.token_is(char_after(r, u.inp, past(mark)), u.plus)) return false;
     const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-    if (r.call(u.previous, w_beg, w_end, num_end) && r.in_set(u.grade_words, u.inp, w_beg, w_end)) return false;
+    if (r.call(u.previous, w_beg, w_end, num_end)) {
+      if (r.in_set(u.grade_words, u.inp, w_beg, w_end)) return false;
+      if (r.in_set(u.grade_joins, u.inp, w_beg, w_end) &&
+          ::lang_common::text::word_earlier_in(r, u, w_beg.get(), u.grade_words, kGradeListReach))
+        return false;
+    }
   }
   bool feminine = false, masculine = false;
   for (const Text& t : u.feminine_marks) feminine = feminine || r.token_named(mark, t);

@@ -352,6 +352,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Action, a_energetica_after_class, "abbreviations:energetica_after_class")                              \
   X(Set, class_before, "abbr.class_before")                                                                \
   X(Text, e_piano, "abbr.piano") X(Set, floor_after, "abbr.floor_after")                                   \
+  X(Text, e_valle, "abbr.valle") X(Set, valley_after, "abbr.valley_after")                                \
   ITAL_ABBR_ROW(X, basso) ITAL_ABBR_ROW(X, destra) X(Text, e_sinistra, "abbr.sinistra")                   \
   X(Set, corner_before, "abbr.corner_before") X(Set, corner_joins, "abbr.corner_joins")                    \
   X(Set, corner_heights, "abbr.corner_heights")                                                            \
@@ -694,6 +695,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // where the letter was read.
   if (action == u.a_pagina_before_number && before_word_in(r, u, end.get(), u.floor_after))
     return expand(r, u, u.e_piano, actd_beg, actd_end, true);
+  // val. before di or an articled di, not after a number, is a valley's
+  // (la val. di Susa), its period inside the name: the letters were read
+  // and the period cut the sentence.
+  if (action == u.a_valore && u.prev_tok_type.get(r) != u.number.get(r) &&
+      before_word_in(r, u, end.get(), u.valley_after))
+    return expand(r, u, u.e_valle, actd_beg, actd_end, true);
   // ved. between two names is the widow's (Maria Rossi ved. Bianchi), its
   // period inside the sentence: read vedi, its period cut the surname off.
   if (action == u.a_vedi && ::lang_common::text::period_before_name(r, u, end.get())) {

@@ -364,6 +364,16 @@ bool after_price(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& at) {
          lang_common::text::word_before_in(r, u, at.get(), u.price_words);
 }
 
+// A time's unit after its slash (al giorno, all'ora, al minuto, al mese,
+// all'anno, a notte) also after a counted word or unit right after its
+// number (5 pesci/giorno, 3 km/giorno, 80 battiti/min), where the slash
+// was named: a number's word stands before the word before the slash.
+bool after_count(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& at) {
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local(), from = r.ptr_local(), to = r.ptr_local();
+  return r.call(u.previous, w_beg, w_end, at) && r.call(u.previous, from, to, w_beg) &&
+         number_word(r, u, from, to, w_beg, w_end);
+}
+
 // The digits from pos on, at most limit of them; their end in *end.
 int digits_from(const rvm::Rule& r, const ItalTokDictUses& u, uint32_t pos, uint32_t* end, int limit) {
   const struct {
@@ -531,8 +541,10 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   ITAL_TOKENS(ITAL_TOKEN_CASE, X)
 #undef ITAL_TOKEN_CASE
   if (reading == nullptr) return false;
+  const bool time_unit = action == u.a_al_giorno || action == u.a_all_ora || action == u.a_al_minuto ||
+                         action == u.a_al_mese || action == u.a_all_anno || action == u.a_a_notte;
 #define ITAL_PRICE_UNIT_CASE(X, n) \
-  if (action == u.a_##n && !after_price(r, u, beg)) return false;
+  if (action == u.a_##n && !after_price(r, u, beg) && !(time_unit && after_count(r, u, beg))) return false;
   ITAL_PRICE_UNIT_TOKENS(ITAL_PRICE_UNIT_CASE, X)
 #undef ITAL_PRICE_UNIT_CASE
   if (action == u.a_prodotto && !product_between(r, u, beg, end)) return false;
@@ -763,7 +775,7 @@ RVM_SHARED_AS(tok_dict, (lang_common::frame::language_making_hook<TokDictHookUse
 RVM_SHARED_AS(find_proclitic,
               (lang_common::frame::language_making_rule_hook<FindProcliticHookUses, PtrVar, PtrVar, PtrVar>));
 RVM_SHARED_LOCALS(find_ital_proclitic, 3);
-RVM_SHARED_LOCALS(ital_tok_dict, 22);
+RVM_SHARED_LOCALS(ital_tok_dict, 26);
 RVM_SHARED_LOCALS(tok_lookup, 13);
 
 }  // namespace itit61::tokens

@@ -722,6 +722,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Aggiungere 1/4 di tazza, 3/4 del totale e 2 1/2 litri, il 3/4 e 5/1.",
        "aggiungere un quarto di tazza tre quarti del totale e due e un mezzo litri il tre barra obliqua quattro e "
        "cinque barra obliqua uno"},
+      // A half alone before the word it halves agrees with it (it was un mezzo tazza); after a number or with
+      // no word after it the fraction's un mezzo stays.
+      {"Aggiungi \u00bd tazza di latte, \u00bd kg di farina e \u00bd cucchiaino; il voto \u00e8 \u00bd.",
+       "aggiungi mezza tazza di latte mezzo chilogrammo di farina e mezzo cucchiaino / il voto \u00e8 un mezzo"},
       // A film's age limit before its number (spelled); before none VM stays.
       {"Durata 148', V.M. 14, VM 18 e la VM.",
        "durata centoquarantotto minuti vietato ai minori di quattordici vietato ai minori di diciotto e la vu emme"},
@@ -870,6 +874,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Rossi primo, Bianchi a 15\", distacco di 20\", ritardo 8\"; un televisore a 32\". Televisore a 32\".",
        "rossi primo bianchi a quindici secondi distacco di venti secondi ritardo otto secondi / un televisore a "
        "trentadue pollici / televisore a trentadue pollici"},
+      // So is it after a standings' plus, opening the sentence too (inches were said).
+      {"Bianchi +15\", Rossi +1'20\".", "bianchi pi\xc3\xb9 quindici secondi rossi pi\xc3\xb9 un minuto venti secondi"},
       // The x set apart after a count before a port's or a part's capitals is per (ics was said); before a name or a
       // lone capital it stays the letter.
       {"Servono 2 x USB-C e 3 x M6, non 2 x Alberto n\xc3\xa9 2 x B.",
@@ -878,6 +884,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // feminine ordinal's a stays elsewhere.
       {"Una via di grado 6a e 5c, un tiro di 6a+ e uno di 7b+, la 6a edizione.",
        "una via di grado sei a e cinque ci un tiro di sei a pi\xc3\xb9 e uno di sette bi pi\xc3\xb9 la sesta edizione"},
+      // So is a further grade after e or o a few words past the grade's word (the second was read sesta); ordinals
+      // joined by e with no grade's word before stay ordinals.
+      {"Gradi 5c e 6a, grado 6b+ o 7a; la 1a e 2a classe.",
+       "gradi cinque ci e sei a grado sei bi pi\xc3\xb9 o sette a / la prima e seconda classe"},
       // A flight's number after its airline's letters is said in pairs (it was a count of thousands); three digits
       // and a year after voli stay counted.
       {"Il volo FR 8821, il volo Ryanair FR 8803, volo AZ 610 e i voli del 2024.",
@@ -1141,10 +1151,19 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Tariffa 0,19 \xe2\x82\xac/min e 0,10 \xe2\x82\xac/SMS, poi 0,24 \xe2\x82\xac/GB.",
        "tariffa diciannove centesimi al minuto e dieci centesimi a esse emme esse poi ventiquattro centesimi al "
        "gigabyte"},
+      // A time's unit after a counted word or unit right after its number (the slash was named); with no number
+      // before the word the slash keeps its name.
+      {"Mangia 5 pesci/giorno, fa 3 km/giorno, il cuore a 80 battiti/min; ciclo notte/giorno.",
+       "mangia cinque pesci al giorno fa tre chilometri al giorno il cuore a ottanta battiti al minuto / ciclo notte "
+       "barra obliqua giorno"},
       // A stamp's perforation before its number and a set's values after their count (letters read, periods cut
       // the sentence).
       {"Il francobollo del 1950, dent. 14, serie (6 val.), 1 val. nuovo.",
        "il francobollo del mille novecentocinquanta dentellatura quattordici serie sei valori un valore nuovo"},
+      // Before di or an articled di a valley's, its period inside the name (the period cut the sentence); after a
+      // number the values still.
+      {"La val. di Susa, la val. della Torre e 6 val. di cui 2 usati.",
+       "la valle di susa la valle della torre e sei valori di cui due usati"},
       // A tyre's speed letter against its load index after the rim is the
       // letter; after a lone R the unit still.
       {"Gomme 205/55 R16 91V e 225/45 ZR17 94W, R 5 V.",
