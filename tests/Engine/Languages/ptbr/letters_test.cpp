@@ -1342,6 +1342,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // spelled); alone the letters.
       {"Roaming a R$ 0,99/MB e R$ 0,10/GB, o GB.",
        "roaming a noventa e nove centavos por megabyte e dez centavos por gigabyte o g\xea b\xea"},
+      // A plan's price by the days it lasts (the slash was named); between
+      // words the slash keeps its name.
+      {"Plano de R$ 45/30 dias ou 45 reais/30 dias, real/d\xf3lar.",
+       "plano de quarenta e cinco reais por trinta dias ou quarenta e cinco reais por trinta dias real barra d\xf3lar"},
       // A chemist's molar mass (the slash was named).
       {"Massa de 58,44 g/mol.", "massa de cinquenta e oito v\xedrgula quarenta e quatro gramas por mol"},
       // A written-out unit after the slash is singular too (g/m\xb2 was por
