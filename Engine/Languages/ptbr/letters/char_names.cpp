@@ -121,6 +121,9 @@ using rvm::use::Text;
   X(Text, inch_mark, "numbers.inch_after")                     \
   X(Text, n_half_inch, "char.half_inch")                       \
   X(Text, n_of_inch, "fractions.of_inch")                      \
+  X(Text, n_of, "fractions.of")                                \
+  X(Set, part_of, "fractions.part_of")                         \
+  X(Rule, next_word, "find_next_word")                         \
   X(Rule, one_and_two, "por_1_and_2")                          \
   X(Rule, plural, "add_por_plural")                            \
   X(Set, star_rated, "char.star_rated_words")                  \
@@ -492,7 +495,14 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
     const PtrVar mark = r.ptr_local(to.get()), past_mark = r.ptr_local(rvm::tok_right(r.next_token(to.get(), u.inp)));
     r.insert(action == u.a_one_half ? u.n_half_inch : u.n_of_inch, mark, past_mark);
   }
+  // A quarter alone before a measure's noun is a part of it (¼ colher: um
+  // quarto de colher), where the noun followed it bare.
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+  const bool of_noun = alone && (action == u.a_one_quarter || action == u.a_three_quarters) &&
+                       r.call(u.next_word, to, word_start, word_end) &&
+                       r.in_set(u.part_of, u.inp, word_start, word_end);
   if (name == nullptr || !r.insert(*name, at, to)) return false;
+  if (of_noun) r.insert_before(u.n_of, to);
   if (action == u.a_pound || action == u.a_euro || stars) r.call(u.plural, at, to);
   // The degree sign counts as its word does, but only after a number
   // (noventa graus, um grau; the sign named alone is grau).

@@ -48,6 +48,8 @@ uint32_t fraction_shape(const rvm::Rule& r, const U& u, uint32_t at) {
   X(Short, mode_fraction, "num_fraction")                \
   X(Short, gender, "number_gender")                      \
   X(Set, in_place_before, "fractions.read_in_place_before") \
+  X(Set, part_of, "fractions.part_of")                   \
+  X(Text, of, "fractions.of")                            \
   X(Rule, end_of_word, "end_of_word")                    \
   X(Rule, next_word, "find_next_word")                   \
   X(Rule, copy_string, "copy_string")                    \
@@ -78,8 +80,17 @@ bool process_por_fraction(rvm::Rule& r, const ProcessFractionUses& u, PtrVar fir
     r.call(u.copy_string, f, end, s, x);
     r.insert_before(u.word_end, s);
     if (r.call(u.convert, s, x)) r.insert_after(u.lead_in, s);
-  } else if (r.call(u.convert, f, end) && whole) {
-    r.insert_after(u.lead_in, f);
+  } else {
+    // Alone before a measure's noun the fraction is a part of it (1/4
+    // colher: um quarto de colher); the half is the noun's own word (meia
+    // xícara). The characters alone (¼) are read by their names.
+    const bool half = digit_value(r, u, char_before(r, u.inp, shape_end)) == 2;
+    const bool of_noun = !whole && !half && r.call(u.next_word, end, word_start, word_end) &&
+                         r.in_set(u.part_of, u.inp, word_start, word_end);
+    if (r.call(u.convert, f, end)) {
+      if (whole) r.insert_after(u.lead_in, f);
+      else if (of_noun) r.insert_before(u.of, end);
+    }
   }
   u.gender.set(r, int16_t{0});
   last.set(r, end.get());

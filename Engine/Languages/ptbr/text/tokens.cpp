@@ -23,7 +23,7 @@ using rvm::PtrVar;
   R(X, todo_dia) R(X, com) R(X, sem) R(X, sem_numero) R(X, conta_corrente) R(X, para) R(X, aos_cuidados)  \
   R(X, isto_e) R(X, ph)                                                                                    \
   R(X, senhora) R(X, dona) R(X, excelencia) R(X, senhoria) R(X, doutora) R(X, professora) R(X, ao_ano) R(X, ao_mes) \
-  R(X, dia_mes_ano) R(X, numeros) R(X, newton_metro) R(X, nivel_de_voo) R(X, molar)
+  R(X, dia_mes_ano) R(X, numeros) R(X, nivel_de_voo) R(X, molar)
 // The units, whose readings agree with the number before them: the
 // singular tokens.<action>.one after the number one, an ordinal (o 1º
 // km², which counts nothing) or a slash, the plural tokens.<action> after
@@ -33,7 +33,8 @@ using rvm::PtrVar;
   R(X, mah) R(X, rpm) R(X, celsius) R(X, fahrenheit) R(X, kg_m3) R(X, m_s2) R(X, mbps) R(X, kbps) R(X, pb) \
   R(X, pp) R(X, microfarad) R(X, nanofarad) R(X, picofarad)    \
   R(X, micrograma) R(X, microunidade) R(X, microlitro) R(X, h_sem) R(X, x_sem) R(X, gbps) \
-  R(X, micrometro) R(X, microvolt) R(X, microampere) R(X, milivolt) R(X, kwp) R(X, wp) R(X, mwp)
+  R(X, micrometro) R(X, microvolt) R(X, microampere) R(X, milivolt) R(X, kwp) R(X, wp) R(X, mwp) \
+  R(X, newton_metro)
 // The letters of c/, s/ and p/ written against a number (c/2 quartos,
 // p/4 pessoas): the reading of the short form with its slash, the slash
 // read as a blank.

@@ -925,6 +925,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // The digits after a section's ponto are the item's, not a count of
       // the noun after them (item 3.2 da ata was ponto duas).
       {"Item 3.2 da ata e 1.2 das casas.", "item tr\xeas ponto dois da ata e um ponto dois das casas"},
+      // A document's or a list's part names its number too (the noun after
+      // da gave duas); a count before de's forms still takes its noun's.
+      {"A p\xe1gina 2 da revista, o item 2 da lista e 2 das camisas.",
+       "a p\xe1gina dois da revista o item dois da lista e duas das camisas"},
       {"Foram 2 sem casas e 1 em cada 3 mulheres.", "foram dois sem casas e uma em cada tr\xeas mulheres"},
       // A sign's name between two numbers is no noun (a code's barra made
       // its hundreds feminine); before another word it still counts. A

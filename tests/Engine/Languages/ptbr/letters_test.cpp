@@ -797,13 +797,18 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A car ad's doors glued to a count a car has (quatro p\xea); a screen's
       // 1080p keeps its letter, and a page's p. its pages.
       // A nutrition label's daily value after the percent sign and a car's
-      // torque (the letters were named); VD alone stays letters.
-      {"Gorduras 10% VD e %VD, o VD, 350 Nm.",
+      // torque (the letters were named), its first word counted after a
+      // number but one (it was newton metro whatever the count); VD alone
+      // stays letters.
+      {"Gorduras 10% VD e %VD, o VD, 350 Nm, 1 Nm.",
        "gorduras dez por cento do valor di\xe1rio e por cento do valor di\xe1rio o v\xea d\xea trezentos e cinquenta "
-       "newton metro"},
+       "newtons metro um newton metro"},
       // Written with the product's dot too (it was ene vezes eme); another
-      // product of letters keeps the dot's vezes.
-      {"Aperte a 40 N\xb7m, 1 N\xb7m e N\xb7mol.", "aperte a quarenta newton metro um newton metro e ene vezes mol"},
+      // product of letters keeps the dot's vezes. A meter's kilowatt-hours
+      // in small letters count their first word too (quilowatt horas was
+      // said).
+      {"Aperte a 40 N\xb7m, 1 N\xb7m e N\xb7mol, 5 kwh.",
+       "aperte a quarenta newtons metro um newton metro e ene vezes mol cinco quilowatts hora"},
       // A lab result's decilitre after a slash and a number, and a blood
       // pressure's millimetres of mercury (the letters were named).
       {"Glicose 98 mg/dL, 3 dL, o dL e 120/80 mmHg.",
@@ -1337,6 +1342,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // spelled); alone the letters.
       {"Roaming a R$ 0,99/MB e R$ 0,10/GB, o GB.",
        "roaming a noventa e nove centavos por megabyte e dez centavos por gigabyte o g\xea b\xea"},
+      // A plan's price by the days it lasts (the slash was named); between
+      // words the slash keeps its name.
+      {"Plano de R$ 45/30 dias ou 45 reais/30 dias, real/d\xf3lar.",
+       "plano de quarenta e cinco reais por trinta dias ou quarenta e cinco reais por trinta dias real barra d\xf3lar"},
       // A chemist's molar mass (the slash was named).
       {"Massa de 58,44 g/mol.", "massa de cinquenta e oito v\xedrgula quarenta e quatro gramas por mol"},
       // A written-out unit after the slash is singular too (g/m\xb2 was por

@@ -381,6 +381,10 @@ TEST_F(PortugueseNumbers, Fractions) {
       {" 1/2", 0, "um meio"},
       {"3/4 de", 0, "três quartos de"},
       {"1/2 xícara", 0, "um meio xícara"},
+      // Other than the half, a part of a measure's noun (um terço xícara
+      // was said); before any other word bare.
+      {"1/3 xícara", 0, "um terço de xícara"},
+      {"1/4 é", 0, "um quarto é"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(run_on(c.text, "process_por_fraction", c.at, c.at, {{"number_gender", 2}}), c.words)
@@ -700,6 +704,10 @@ TEST_F(PortugueseNumbers, AHalfAgreesWithItsNoun) {
       {"Dormi 2 \xc2\xbc horas.", "dormi duas horas e um quarto"},
       {"Dormi 2 \xc2\xbe horas.", "dormi duas horas e tr\xc3\xaas quartos"},
       {"Bebi 3 \xc2\xbc litros.", "bebi tr\xc3\xaas litros e um quarto"},
+      // A quarter alone before a measure's noun is a part of it (the noun
+      // followed it bare); before another word it stays bare.
+      {"Use \xc2\xbc colher e \xc2\xbe x\xc3\xad" "cara, \xc2\xbc dos ovos.",
+       "use um quarto de colher e tr\xc3\xaas quartos de x\xc3\xad" "cara um quarto dos ovos"},
       {"A Ana e Mei chegaram.", "a ana e mei chegaram"},
   });
 }

@@ -288,7 +288,8 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       // A solar plant's peak power (its letters were read).
       {"kWp", one, "quilowatt-pico"},          {"kWp", other, "quilowatts-pico"},
       {"Wp", other, "watts-pico"},             {"MWp", other, "megawatts-pico"},
-      {"N·m", other, "newton metro"},
+      {"N·m", one, "newton-metro"},            {"N·m", other, "newtons-metro"},
+      {"Nm", other, "newtons-metro"},
       // The number sign with the period before its mark ("n.º 5" was
       // spelled ene ordinal masculino).
       {"n.º", one, "número"},                  {"N.º", other, "número"},
