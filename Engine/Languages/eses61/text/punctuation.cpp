@@ -470,10 +470,33 @@ constexpr char kOpeningSigns[] =
   X(Ptr, input_end, "input_end")                          \
   X(Rule, in_quotes, "in_quotes")                         \
   X(Rule, single_chars, "single_chars")                   \
+  X(Text, range_word, "punct.range_word")                 \
+  X(Set, range_days, "punct.range_days")                  \
+  X(Set, range_months, "punct.range_months")              \
+  X(Short, kind, "token_kind")                            \
+  X(Short, named_kind, "tk_single_char")                  \
   SIGN_NAME_USES(X) ZONE_CODE_USES(X) EQUATION_STOP_USES(X)
 RVM_USES(ShortdashUses, SHORTDASH_USES);
 
 constexpr int16_t kDashNumber = 6;
+
+// The dash between start and end stands between two days or two months,
+// the first as its short form was read and its period before the dash
+// (lunes-vie, lunes.-vie., febrero.-mar.).
+bool day_or_month_range(rvm::Rule& r, const ShortdashUses& u, const rvm::PtrVar& start, const rvm::PtrVar& end) {
+  uint32_t x = r.token_before(start.get(), u.inp);
+  if (x != 0 && r.token_named(x, u.period)) x = r.token_before(rvm::tok_left(x), u.inp);
+  if (x == 0 || !r.token_is(x, u.letter)) return false;
+  const rvm::PtrVar a = r.ptr_local(), b = r.ptr_local(rvm::tok_right(x));
+  for (int n = 0; n < kMaxRun && x != 0 && r.token_is(x, u.letter); ++n) {
+    a.set(r, rvm::tok_left(x));
+    x = r.token_before(rvm::tok_left(x), u.inp);
+  }
+  const rvm::PtrVar c = r.ptr_local(end.get()), d = r.ptr_local(end.get());
+  if (::lang_common::text::over_run(r, u, d, u.letter) == 0) return false;
+  return (r.in_set(u.range_days, u.inp, a, b) && r.in_set(u.range_days, u.inp, c, d)) ||
+         (r.in_set(u.range_months, u.inp, a, b) && r.in_set(u.range_months, u.inp, c, d));
+}
 
 // A hyphen in quotes, between digits or as the minus before a number is
 // read by its name (a short-dash construct's: menos); one that ends
@@ -509,6 +532,14 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar start, rvm::Ptr
       r.call(u.in_quotes, start, end)) {
     u.num_type.set(r, kDashNumber);
     r.call(u.single_chars, start, end);
+    return true;
+  }
+  // A range of days or months says its a (lun-vie, lun.-vie.: lunes a
+  // viernes; feb.-mar.: febrero a marzo), where nothing was said.
+  // Built into words as a character's name is.
+  if (day_or_month_range(r, u, start, end)) {
+    if (!r.insert(u.range_word, start, end)) return false;
+    u.kind.set(r, u.named_kind.get(r));
     return true;
   }
   if (before != 0 && (r.token_is(before, u.letter) || r.token_named(before, u.space)) && mark != 0 &&

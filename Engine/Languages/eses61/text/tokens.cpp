@@ -115,7 +115,7 @@ using rvm::PtrVar;
   X(Texts, month_marks, "punct.hyphen tokens.period tokens.slash") \
   X(Text, date_mark, "tokens.slash")                  \
   X(Texts, match_words, "tokens.match_el tokens.match_al tokens.match_del")   \
-  X(Text, shutter_second, "tokens.shutter.second")    \
+  X(Set, shutter_seconds, "tokens.shutter.seconds")   \
   X(Text, shutter_one, "tokens.shutter.one")          \
   X(Texts, shutter_words, "tokens.shutter.ten tokens.shutter.hundred tokens.shutter.thousand tokens.shutter.a") \
   X(Texts, shutter_parts, "tokens.shutter.tenth tokens.shutter.hundredth tokens.shutter.thousandth "           \
@@ -289,10 +289,10 @@ bool roman_month_date(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& star
 }
 
 // A shutter's time, one over a number of two to four digits before the
-// second's s (1/250 s, 1/60 s, 1/1000 s), is a fraction of a second: its
-// denominator is the number's words with the partitive's -avo, which takes
-// the place of a ten's last a (un doscientos cincuentavo de segundo, un
-// sesentavo), and ten, a hundred and a thousand are their ordinals (un
+// second's s or word (1/250 s, 1/60 segundo, 1/1000 segundos), is a
+// fraction of a second: its denominator is the number's words with the
+// partitive's -avo, which takes the place of a ten's last a (un doscientos
+// cincuentavo de segundo, un sesentavo), and ten, a hundred and a thousand are their ordinals (un
 // décimo, un centésimo, un milésimo). The slash was named (uno barra
 // doscientos cincuenta segundos). One digit under the bar is the fraction
 // reader's (1/8 s: un octavo de segundo).
@@ -308,11 +308,13 @@ bool shutter_time(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start, c
   if (run_value(r, u, first, &after, &count) < 0 || count < 2 || numbers::digit_value(r, u.digits, first) == 0)
     return false;
   if (after == 0 || !r.token_named(after, u.blank)) return false;
-  const uint32_t s = nc::char_after(r, u.inp, nc::past(after));
-  if (s == 0 || !r.token_named(s, u.shutter_second)) return false;
-  const PtrVar tail = r.ptr_local(nc::past(s));
+  // The second's s or its word.
+  const PtrVar unit = r.ptr_local(nc::past(after)), tail = r.ptr_local(nc::past(after));
+  if (::lang_common::text::over_run(r, u, tail, u.letter) == 0 || !r.in_set(u.shutter_seconds, u.inp, unit, tail))
+    return false;
+  const uint32_t unit_end = tail.get();
   if (!r.call(u.end_of_word, tail)) return false;
-  tail.set(r, nc::past(s));
+  tail.set(r, unit_end);
   // Read as a number after its slash is: masculine, its gender settled
   // here (doscientos), where the agreement pass took the words after it
   // for its noun (una doscient cincuentavo).

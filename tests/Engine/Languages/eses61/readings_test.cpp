@@ -419,10 +419,14 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"Abre desde ene. hasta may. Llega en may.", "[abre desde enero hasta mayo][llega en mayo]"},      \
   {"Se escribe con la ene. Luego sigue.", "[se escribe con la ene][luego sigue]"},                  \
   /* A period with a hyphen against it ends no sentence; mar. joined to a */ \
-  /* month's or a day's word is the month or the day. */                   \
+  /* month's or a day's word is the month or the day; the hyphen (the */ \
+  /* en dash reaches it as one) between two days or two months is the */ \
+  /* range's a (nothing was said); between other words it stays unsaid. */ \
   {"De feb.-mar. hay ofertas y abre lun.-mar. o lun.-vie. por la tarde.",                          \
-   "[de febrero marzo hay ofertas y abre lunes martes o lunes viernes por la tarde]"},             \
-  {"Abre mar.-dom. y cierra de mar.-abr.", "[abre martes domingo y cierra de marzo abril]"},       \
+   "[de febrero a marzo hay ofertas y abre lunes a martes o lunes a viernes por la tarde]"},       \
+  {"Abre mar.-dom. y cierra de mar.-abr.", "[abre martes a domingo y cierra de marzo a abril]"},   \
+  {"Abre lun-vie y Lun-S\xe1" "b; es hispano-\xe1rabe y mar-oc\xe9" "ano.",                         \
+   "[abre lunes a viernes y lunes a s\xe1" "bado][es hispano \xe1rabe y mar oc\xe9" "ano]"},              \
   /* An x set apart between numbers is por, the letter elsewhere; a */   \
   /* size's bytes after a number, the letters elsewhere. */               \
   {"Mide 45 x 30 x 20 cm; pon una x.", \

@@ -177,6 +177,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
        "[dispara a un doscientos cincuentavo de segundo un sesentavo de segundo un mil\xe9simo de segundo un ciento "
        "veinticincoavo de segundo un d\xe9" "cimo de segundo o un quinientosavo de segundo][ley uno barra dos mil "
        "siete]"},
+      // The second written out as well (uno barra doscientos cincuenta segundos was read).
+      {"Dispara a 1/250 segundos o 1/60 segundo; son 1/25 segmentos.",
+       "[dispara a un doscientos cincuentavo de segundo o un sesentavo de segundo][son uno barra veinticinco "
+       "segmentos]"},
       // A whole number and a half before a measure: the measure, then y
       // media agreeing with it; alone, y medio (it read unun medio, dosun
       // medio); other parts follow the measure too, masculine, and stand
