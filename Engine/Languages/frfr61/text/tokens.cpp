@@ -154,8 +154,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // letters were spelled); anywhere else the letters.
 #define FREN_TOKENS_AFTER_DOSE(R, X) R(X, sous_cutane) R(X, intramusculaire)
 // A printer's speed after its number (imprimante 30 ppm: the letters were
-// spelled); elsewhere ppm are a measure's parts per million, spelled.
-#define FREN_TOKENS_AFTER_PRINTER(R, X) R(X, pages_minute)
+// spelled; 20 ipm: read as a word); elsewhere ppm are a measure's parts per
+// million, spelled.
+#define FREN_TOKENS_AFTER_PRINTER(R, X) R(X, pages_minute) R(X, images_minute)
 // A flight level's letters before its number (FL 350: niveau de vol
 // trois cent cinquante, where effe elle was said), and a hike's climb
 // (D+ 410 m: dé plus was said); elsewhere the letters.

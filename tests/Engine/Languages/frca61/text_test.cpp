@@ -801,6 +801,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Imprimante 30 ppm, 1200 x 1200 ppp, 600 dpi, tuyau PER, 0,05 €/SMS, CO2 à 400 ppm.",
        "imprimante trente pages par minute mille deux cents fois mille deux cents points par pouce six cents dé pé i "
        "tuyau pé e erre cinq centimes par esse ème esse cé o deux à quatre cents pé pé ème"},
+      // Its images a minute after its word (read as a word).
+      {"Imprimante recto verso 20 ipm.", "imprimante recto verso vingt images par minute"},
       // A stamp's perforation before its gauge (its period cut the
       // sentence) and a film's VO spelled (read as a word); the word dent
       // stays.
@@ -950,6 +952,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "le troisième erre pé i ème a le erre i cé la mise à jour et la mise à jour"},
       // A hospital's letters with a small one among them (read as a word).
       {"Le CHPPiL de Lyon.", "le cé ache pé pé i elle de lyon"},
+      // A breeders' book read as a word (spelled).
+      {"Le LOOF a tranché.", "le loof a tranché"},
       // A record's t after its speed is its turns; a load's stays tonnes.
       {"Un 45 t, un vinyle 33 t, un disque 78 t et du sable, 45 t.",
        "un quarante cinq tours un vinyle trente trois tours un disque soixante dix huit tours et du sable quarante "
