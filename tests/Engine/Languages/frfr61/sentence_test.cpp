@@ -158,6 +158,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // A prize list's and a race card's nouns (un was read).
       {"Il gagne 1 coupe, 1 m" SENTENCE_TEST_E_ACUTE "daille et 21 courses.",
        "il gagne une coupe une m" SENTENCE_TEST_E_ACUTE "daille et vingt et une courses"},
+      // A half alone agrees with its noun as the one does (un demi tasse
+      // was read); before a masculine noun it stays un demi.
+      {"Ajoutez \xbd tasse et \xbd litre.", "ajoutez une demi tasse et un demi litre"},
       // After a noun it labels the number is un, whatever follows it (une
       // part was read): a line's, a page's.
       {"Ligne 1 part " SENTENCE_TEST_A_GRAVE " 8 h.", "ligne un part " SENTENCE_TEST_A_GRAVE " huit heures"},
