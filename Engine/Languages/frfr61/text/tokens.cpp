@@ -157,6 +157,12 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // spelled; 20 ipm: read as a word); elsewhere ppm are a measure's parts per
 // million, spelled.
 #define FREN_TOKENS_AFTER_PRINTER(R, X) R(X, pages_minute) R(X, images_minute)
+// A day's short form without its period at either end of a days' range
+// (lun-ven: lundi à vendredi, where lun and ven were read as words): the
+// abbreviation reader takes only the form with its period.
+#define FREN_TOKENS_DAY_RANGE(R, X)                                                                 \
+  R(X, range_lundi) R(X, range_mardi) R(X, range_mercredi) R(X, range_jeudi) R(X, range_vendredi) \
+  R(X, range_samedi) R(X, range_dimanche)
 // A flight level's letters before its number (FL 350: niveau de vol
 // trois cent cinquante, where effe elle was said), and a hike's climb
 // (D+ 410 m: dé plus was said); elsewhere the letters.
@@ -266,6 +272,10 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   FREN_TOKENS_AFTER_DISTANCE(FREN_TOKEN_ROW, X)          \
   FREN_TOKENS_AFTER_DOSE(FREN_TOKEN_ROW, X)              \
   FREN_TOKENS_AFTER_PRINTER(FREN_TOKEN_ROW, X)           \
+  FREN_TOKENS_DAY_RANGE(FREN_TOKEN_ROW, X)               \
+  X(Set, range_days_from, "day_range_from")              \
+  X(Set, range_days_to, "day_range_to")                  \
+  X(Set, range_words, "day_range_words")                 \
   X(Set, printer_words, "tokens.printer_words")          \
   X(Set, dose_units, "tokens.dose_units")                \
   X(Set, race_distances, "tokens.race_distances")        \
@@ -333,6 +343,25 @@ bool before_title_name(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar righ
   for (; name != 0 && blanks < 8 && r.token_named(name, u.blank); ++blanks)
     name = r.next_token(rvm::tok_right(name), u.inp);
   return blanks > 0 && name != 0 && r.token_is(name, u.upper);
+}
+
+// A day's short form opens a days' range before the hyphen and a day's
+// short form or name (lun-ven), and closes one after a day and the range's
+// word that reader left (lundi à ven) where no period of its own follows,
+// which the abbreviation reader takes.
+bool day_in_range(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
+  const uint32_t after = r.next_token(right.get(), u.inp);
+  if (after != 0 && r.token_named(after, u.period)) return false;
+  if (lang_common::text::words_before_in(r, u, left.get(), u.range_days_from, u.range_words)) return true;
+  const uint32_t first = past_separator(r, u, right, u.before_name);
+  if (first == 0 || !r.token_is(first, u.letter)) return false;
+  uint32_t end = rvm::tok_right(first);
+  for (int n = 0; n < lang_common::text::kMaxLetterRun; ++n) {
+    const uint32_t next = r.next_token(end, u.inp);
+    if (next == 0 || !r.token_is(next, u.letter)) break;
+    end = rvm::tok_right(next);
+  }
+  return r.in_set(u.range_days_to, u.inp, r.ptr_local(rvm::tok_left(first)), r.ptr_local(end));
 }
 
 // The x after a number is a count's or a product's where a number
@@ -614,6 +643,8 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     return u.prev_token_type.get(r) == u.number.get(r) &&
            lang_common::text::word_earlier_in(r, u, left.get(), u.printer_words, kPrinterReach) &&
            r.insert(*reading, left, right);
+  FREN_TOKENS_DAY_RANGE(FREN_TOKEN_CASE, X)
+  if (reading != nullptr) return day_in_range(r, u, left, right) && r.insert(*reading, left, right);
   // With its period it is the abbreviation dictionary's (13 % vol. et),
   // whose period ends no sentence.
   FREN_TOKENS_AFTER_PERCENT(FREN_TOKEN_CASE, X)

@@ -277,6 +277,11 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // a day's short form is none.
       {"Ouvert lun.-ven., lundi-dimanche.",
        "ouvert lundi " SENTENCE_TEST_A_GRAVE " vendredi lundi " SENTENCE_TEST_A_GRAVE " dimanche"},
+      // Without their periods too, at either end (lun and ven were read as
+      // words); a period of its own leaves the last to the abbreviations.
+      {"Ouvert lun-ven 9 h, Lun-Sam, lundi-ven et lun-ven.",
+       "ouvert lundi " SENTENCE_TEST_A_GRAVE " vendredi neuve heures lundi " SENTENCE_TEST_A_GRAVE " samedi lundi "
+       SENTENCE_TEST_A_GRAVE " vendredi et lundi " SENTENCE_TEST_A_GRAVE " vendredi"},
       {"Un jeu-concours.", "un jeu concours"},
       // The other days too, with their capital before a number and either
       // side of a range's hyphen, the period ending the text or not; a
