@@ -258,6 +258,8 @@ TEST_F(CanadianText, TheDollarsHundredthIsSaidAsTheCoinAndNotAsAHundred) {
       // made 25 ¢ two thousand five hundred).
       {"Il paie 25 ¢ ici.", "il paie vingt cinq %s ici", "centimes", "cennes", "`[s0'a~'Nt1im]"},
       {"Il paie 1 ¢ ici.", "il paie %s ici", "un centime", "une cenne", "`[s0'a~'Nt1im]"},
+      // So do a tariff's cts after their amount (spelled).
+      {"Il paie 9 cts/min.", "il paie neuf %s par minute", "centimes", "cennes", "`[s0'a~'Nt1im]"},
       {"Il paie 5,50 $.", "il paie cinq dollars cinquante", "", ""},
   };
   // The word as the printout says it: the number's s a~, the coin's s E n.

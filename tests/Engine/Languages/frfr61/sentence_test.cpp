@@ -161,6 +161,11 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // A half alone agrees with its noun as the one does (un demi tasse
       // was read); before a masculine noun it stays un demi.
       {"Ajoutez \xbd tasse et \xbd litre.", "ajoutez une demi tasse et un demi litre"},
+      // A tariff's hundredths written short after their amount (spelled);
+      // with no amount the letters stay.
+      {"Appel " SENTENCE_TEST_A_GRAVE " 9 cts/min, 1 cts, les cts.",
+       "appel " SENTENCE_TEST_A_GRAVE " neuf centimes par minute un centime les c" SENTENCE_TEST_E_ACUTE
+       " t" SENTENCE_TEST_E_ACUTE " esse"},
       // After a noun it labels the number is un, whatever follows it (une
       // part was read): a line's, a page's.
       {"Ligne 1 part " SENTENCE_TEST_A_GRAVE " 8 h.", "ligne un part " SENTENCE_TEST_A_GRAVE " huit heures"},
