@@ -797,6 +797,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // said); a range's dash and a temperature's minus keep theirs.
       {"Interdit aux -12 ans, les 5 - 6 ans.", "interdit aux moins de douze ans les cinq tiret six ans"},
       {"Il fait -6 degrés.", "il fait moins six degrés"},
+      // After a range the minus is no range's à (the range's reading was
+      // left standing for the later tokens).
+      {"Les 3-5 ans et les -6 ans, 3-5 ans et -6 degrés.",
+       "les trois à cinq ans et les moins de six ans trois à cinq ans et moins six degrés"},
       // A printer's and a scanner's units (spelled, or read as a word), a
       // plumber's PER pipe spelled, and a tariff's price per message (the
       // slash was named); ppm elsewhere stays spelled.
