@@ -32,7 +32,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, s_il_vous_plait) R(X, in_quarto) R(X, in_octavo)                                                \
   R(X, quelqu_un) R(X, quelque_chose) R(X, plus_ou_moins) R(X, vingt_quatre_sur_vingt_quatre)           \
   R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) \
-  R(X, millimetres) R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres)          \
+  R(X, millimetres) R(X, micrometres) R(X, millilitres) R(X, milligrammes) R(X, centilitres)            \
+  R(X, metres_carres)                                                                                    \
   R(X, kilometres_carres) R(X, centimetres_carres) R(X, millimetres_carres) R(X, metres_cubes) R(X, secondes_carrees) \
   R(X, folio) R(X, verso) R(X, recto)                                                                   \
   R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, rendez_vous) R(X, quatre_quatre) \
@@ -97,7 +98,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // read as words.
 #define FREN_TOKENS_LAB_UNITS(R, X)                                                                           \
   R(X, nanogrammes) R(X, microgrammes) R(X, micromoles) R(X, millimoles) R(X, moles) R(X, milliunites)         \
-  R(X, unites) R(X, giga_litre) R(X, tera_litre) R(X, micrometres) R(X, microlitres)
+  R(X, unites) R(X, giga_litre) R(X, tera_litre) R(X, microlitres)
 // The titles, and versus between two names: read here where no period
 // closes them (Mme Dupont, Paris vs Lyon); with it, they are the
 // abbreviation dictionary's, whose period ends no sentence (Paris vs.
@@ -181,6 +182,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // slash: un kilomètre, 1,5 million, le 2e km.
 #define FREN_TOKENS_COUNTED(R, X)                                                                              \
   R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) R(X, millimetres)              \
+  R(X, micrometres)                                                                                          \
   R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres) R(X, kilometres_carres)         \
   R(X, centimetres_carres) R(X, millimetres_carres) R(X, metres_cubes) R(X, secondes_carrees)            \
   R(X, degres_celsius)                                                                                       \

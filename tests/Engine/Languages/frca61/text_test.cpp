@@ -1169,6 +1169,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // The micrometre and the microlitre as the millimetre and millilitre
       // (the letter was named).
       {"Filtre de 5 µm, 1 µm et 3 µL.", "filtre de cinq micromètres un micromètre et trois microlitres"},
+      // Without a number as the millimetre (micro ème was read).
+      {"Le µm est petit.", "le micromètre est petit"},
       // An instrument's microvolts, millivolts and microamperes (micro vé was
       // said); the letters alone stay.
       {"Signal de 3 µV, 1 µV, 5 mV, 1 mV et 2 µA, sans mV.",
