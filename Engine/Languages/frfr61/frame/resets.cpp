@@ -79,16 +79,19 @@ bool init_symbolic_vars(rvm::Rule& r, const SymbolicUses& u) {
   X(Short, char_name_mode, "char_name_mode")      \
   X(Short, user_dict, "user_dict_flag")           \
   X(Short, slash, "slash_mode")                   \
-  X(Short, email, "email_mode")
+  X(Short, email, "email_mode")                   \
+  X(Short, hyphen, "hyphen_reading")
 RVM_USES(TokenUses, TOKEN_USES);
 
 // The money reader's mark goes first; a token that got no reading leaves
-// the kind of the last one that did.
+// the kind of the last one that did. The hyphen's reading is a pair's of
+// numbers only: left standing, a later minus (3-5 ans et -6 degrés) was
+// read as the range's à.
 bool reset_token_vars(rvm::Rule& r, const TokenUses& u, rvm::PtrVar) {
   u.money_singular.set(r, int16_t{0});
   if (u.kind.get(r) != 0) u.prev_kind.set(r, u.kind.get(r));
   for (const rvm::use::Short* g : {&u.kind, &u.letter_kind, &u.abbr_sent, &u.digits, &u.reading, &u.phrase_pending,
-                                   &u.char_name_mode, &u.user_dict, &u.slash, &u.email})
+                                   &u.char_name_mode, &u.user_dict, &u.slash, &u.email, &u.hyphen})
     g->set(r, int16_t{0});
   return true;
 }

@@ -140,6 +140,7 @@ using rvm::use::Text;
   X(Set, months, "char.months")                                  \
   X(Short, digit_count, "digit_count")                           \
   X(Text, feminine_ending, "char.feminine_ending")               \
+  X(Text, half_feminine, "char.half_feminine")                   \
   X(Set, label_nouns, "char.label_nouns")                         \
   X(Action, a_a, "char_names:a")                                 \
   X(Text, a, "char.a")                                           \
@@ -415,6 +416,12 @@ bool fren_char_name(rvm::Rule& r, const FrenCharNameUses& u, PtrVar left, PtrVar
       lang_common::text::section_sign_beside(r, u, left, right, rvm::Dir::right))
     return true;
   const Text* name = choose_name(r, u, action, left, right, first);
+  // The half before a noun agrees with it as the number one does (½ tasse:
+  // une demi-tasse); spelled out it keeps its name.
+  if (action == u.a_half && u.spell_mode.get(r) == u.spell_off.get(r)) {
+    r.call(u.gender, right);
+    if (u.number_gender.get(r) == u.feminine.get(r)) name = &u.half_feminine;
+  }
   if (name == nullptr || !r.insert(*name, left, right)) return false;
   if (action == u.a_one && name == &u.one && !lang_common::text::word_before_in(r, u, left.get(), u.label_nouns)) {
     // un becomes une before a feminine noun, but after a noun the number

@@ -32,7 +32,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, s_il_vous_plait) R(X, in_quarto) R(X, in_octavo)                                                \
   R(X, quelqu_un) R(X, quelque_chose) R(X, plus_ou_moins) R(X, vingt_quatre_sur_vingt_quatre)           \
   R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) \
-  R(X, millimetres) R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres)          \
+  R(X, millimetres) R(X, micrometres) R(X, millilitres) R(X, milligrammes) R(X, centilitres)            \
+  R(X, metres_carres)                                                                                    \
   R(X, kilometres_carres) R(X, centimetres_carres) R(X, millimetres_carres) R(X, metres_cubes) R(X, secondes_carrees) \
   R(X, folio) R(X, verso) R(X, recto)                                                                   \
   R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, rendez_vous) R(X, quatre_quatre) \
@@ -97,7 +98,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // read as words.
 #define FREN_TOKENS_LAB_UNITS(R, X)                                                                           \
   R(X, nanogrammes) R(X, microgrammes) R(X, micromoles) R(X, millimoles) R(X, moles) R(X, milliunites)         \
-  R(X, unites) R(X, giga_litre) R(X, tera_litre) R(X, micrometres) R(X, microlitres)
+  R(X, unites) R(X, giga_litre) R(X, tera_litre) R(X, microlitres)
 // The titles, and versus between two names: read here where no period
 // closes them (Mme Dupont, Paris vs Lyon); with it, they are the
 // abbreviation dictionary's, whose period ends no sentence (Paris vs.
@@ -154,8 +155,15 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // letters were spelled); anywhere else the letters.
 #define FREN_TOKENS_AFTER_DOSE(R, X) R(X, sous_cutane) R(X, intramusculaire)
 // A printer's speed after its number (imprimante 30 ppm: the letters were
-// spelled); elsewhere ppm are a measure's parts per million, spelled.
-#define FREN_TOKENS_AFTER_PRINTER(R, X) R(X, pages_minute)
+// spelled; 20 ipm: read as a word); elsewhere ppm are a measure's parts per
+// million, spelled.
+#define FREN_TOKENS_AFTER_PRINTER(R, X) R(X, pages_minute) R(X, images_minute)
+// A day's short form without its period at either end of a days' range
+// (lun-ven: lundi à vendredi, where lun and ven were read as words): the
+// abbreviation reader takes only the form with its period.
+#define FREN_TOKENS_DAY_RANGE(R, X)                                                                 \
+  R(X, range_lundi) R(X, range_mardi) R(X, range_mercredi) R(X, range_jeudi) R(X, range_vendredi) \
+  R(X, range_samedi) R(X, range_dimanche)
 // A flight level's letters before its number (FL 350: niveau de vol
 // trois cent cinquante, where effe elle was said), and a hike's climb
 // (D+ 410 m: dé plus was said); elsewhere the letters.
@@ -174,6 +182,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // slash: un kilomètre, 1,5 million, le 2e km.
 #define FREN_TOKENS_COUNTED(R, X)                                                                              \
   R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) R(X, millimetres)              \
+  R(X, micrometres)                                                                                          \
   R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres) R(X, kilometres_carres)         \
   R(X, centimetres_carres) R(X, millimetres_carres) R(X, metres_cubes) R(X, secondes_carrees)            \
   R(X, degres_celsius)                                                                                       \
@@ -265,6 +274,10 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   FREN_TOKENS_AFTER_DISTANCE(FREN_TOKEN_ROW, X)          \
   FREN_TOKENS_AFTER_DOSE(FREN_TOKEN_ROW, X)              \
   FREN_TOKENS_AFTER_PRINTER(FREN_TOKEN_ROW, X)           \
+  FREN_TOKENS_DAY_RANGE(FREN_TOKEN_ROW, X)               \
+  X(Set, range_days_from, "day_range_from")              \
+  X(Set, range_days_to, "day_range_to")                  \
+  X(Set, range_words, "day_range_words")                 \
   X(Set, printer_words, "tokens.printer_words")          \
   X(Set, dose_units, "tokens.dose_units")                \
   X(Set, race_distances, "tokens.race_distances")        \
@@ -332,6 +345,25 @@ bool before_title_name(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar righ
   for (; name != 0 && blanks < 8 && r.token_named(name, u.blank); ++blanks)
     name = r.next_token(rvm::tok_right(name), u.inp);
   return blanks > 0 && name != 0 && r.token_is(name, u.upper);
+}
+
+// A day's short form opens a days' range before the hyphen and a day's
+// short form or name (lun-ven), and closes one after a day and the range's
+// word that reader left (lundi à ven) where no period of its own follows,
+// which the abbreviation reader takes.
+bool day_in_range(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
+  const uint32_t after = r.next_token(right.get(), u.inp);
+  if (after != 0 && r.token_named(after, u.period)) return false;
+  if (lang_common::text::words_before_in(r, u, left.get(), u.range_days_from, u.range_words)) return true;
+  const uint32_t first = past_separator(r, u, right, u.before_name);
+  if (first == 0 || !r.token_is(first, u.letter)) return false;
+  uint32_t end = rvm::tok_right(first);
+  for (int n = 0; n < lang_common::text::kMaxLetterRun; ++n) {
+    const uint32_t next = r.next_token(end, u.inp);
+    if (next == 0 || !r.token_is(next, u.letter)) break;
+    end = rvm::tok_right(next);
+  }
+  return r.in_set(u.range_days_to, u.inp, r.ptr_local(rvm::tok_left(first)), r.ptr_local(end));
 }
 
 // The x after a number is a count's or a product's where a number
@@ -613,6 +645,8 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     return u.prev_token_type.get(r) == u.number.get(r) &&
            lang_common::text::word_earlier_in(r, u, left.get(), u.printer_words, kPrinterReach) &&
            r.insert(*reading, left, right);
+  FREN_TOKENS_DAY_RANGE(FREN_TOKEN_CASE, X)
+  if (reading != nullptr) return day_in_range(r, u, left, right) && r.insert(*reading, left, right);
   // With its period it is the abbreviation dictionary's (13 % vol. et),
   // whose period ends no sentence.
   FREN_TOKENS_AFTER_PERCENT(FREN_TOKEN_CASE, X)

@@ -258,6 +258,8 @@ TEST_F(CanadianText, TheDollarsHundredthIsSaidAsTheCoinAndNotAsAHundred) {
       // made 25 ¢ two thousand five hundred).
       {"Il paie 25 ¢ ici.", "il paie vingt cinq %s ici", "centimes", "cennes", "`[s0'a~'Nt1im]"},
       {"Il paie 1 ¢ ici.", "il paie %s ici", "un centime", "une cenne", "`[s0'a~'Nt1im]"},
+      // So do a tariff's cts after their amount (spelled).
+      {"Il paie 9 cts/min.", "il paie neuf %s par minute", "centimes", "cennes", "`[s0'a~'Nt1im]"},
       {"Il paie 5,50 $.", "il paie cinq dollars cinquante", "", ""},
   };
   // The word as the printout says it: the number's s a~, the coin's s E n.
@@ -795,12 +797,18 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // said); a range's dash and a temperature's minus keep theirs.
       {"Interdit aux -12 ans, les 5 - 6 ans.", "interdit aux moins de douze ans les cinq tiret six ans"},
       {"Il fait -6 degrés.", "il fait moins six degrés"},
+      // After a range the minus is no range's à (the range's reading was
+      // left standing for the later tokens).
+      {"Les 3-5 ans et les -6 ans, 3-5 ans et -6 degrés.",
+       "les trois à cinq ans et les moins de six ans trois à cinq ans et moins six degrés"},
       // A printer's and a scanner's units (spelled, or read as a word), a
       // plumber's PER pipe spelled, and a tariff's price per message (the
       // slash was named); ppm elsewhere stays spelled.
       {"Imprimante 30 ppm, 1200 x 1200 ppp, 600 dpi, tuyau PER, 0,05 €/SMS, CO2 à 400 ppm.",
        "imprimante trente pages par minute mille deux cents fois mille deux cents points par pouce six cents dé pé i "
        "tuyau pé e erre cinq centimes par esse ème esse cé o deux à quatre cents pé pé ème"},
+      // Its images a minute after its word (read as a word).
+      {"Imprimante recto verso 20 ipm.", "imprimante recto verso vingt images par minute"},
       // A stamp's perforation before its gauge (its period cut the
       // sentence) and a film's VO spelled (read as a word); the word dent
       // stays.
@@ -950,6 +958,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "le troisième erre pé i ème a le erre i cé la mise à jour et la mise à jour"},
       // A hospital's letters with a small one among them (read as a word).
       {"Le CHPPiL de Lyon.", "le cé ache pé pé i elle de lyon"},
+      // A breeders' book read as a word (spelled).
+      {"Le LOOF a tranché.", "le loof a tranché"},
       // A record's t after its speed is its turns; a load's stays tonnes.
       {"Un 45 t, un vinyle 33 t, un disque 78 t et du sable, 45 t.",
        "un quarante cinq tours un vinyle trente trois tours un disque soixante dix huit tours et du sable quarante "
@@ -1159,6 +1169,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // The micrometre and the microlitre as the millimetre and millilitre
       // (the letter was named).
       {"Filtre de 5 µm, 1 µm et 3 µL.", "filtre de cinq micromètres un micromètre et trois microlitres"},
+      // Without a number as the millimetre (micro ème was read).
+      {"Le µm est petit.", "le micromètre est petit"},
       // An instrument's microvolts, millivolts and microamperes (micro vé was
       // said); the letters alone stay.
       {"Signal de 3 µV, 1 µV, 5 mV, 1 mV et 2 µA, sans mV.",

@@ -158,6 +158,14 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // A prize list's and a race card's nouns (un was read).
       {"Il gagne 1 coupe, 1 m" SENTENCE_TEST_E_ACUTE "daille et 21 courses.",
        "il gagne une coupe une m" SENTENCE_TEST_E_ACUTE "daille et vingt et une courses"},
+      // A half alone agrees with its noun as the one does (un demi tasse
+      // was read); before a masculine noun it stays un demi.
+      {"Ajoutez \xbd tasse et \xbd litre.", "ajoutez une demi tasse et un demi litre"},
+      // A tariff's hundredths written short after their amount (spelled);
+      // with no amount the letters stay.
+      {"Appel " SENTENCE_TEST_A_GRAVE " 9 cts/min, 1 cts, les cts.",
+       "appel " SENTENCE_TEST_A_GRAVE " neuf centimes par minute un centime les c" SENTENCE_TEST_E_ACUTE
+       " t" SENTENCE_TEST_E_ACUTE " esse"},
       // After a noun it labels the number is un, whatever follows it (une
       // part was read): a line's, a page's.
       {"Ligne 1 part " SENTENCE_TEST_A_GRAVE " 8 h.", "ligne un part " SENTENCE_TEST_A_GRAVE " huit heures"},
@@ -274,6 +282,11 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // a day's short form is none.
       {"Ouvert lun.-ven., lundi-dimanche.",
        "ouvert lundi " SENTENCE_TEST_A_GRAVE " vendredi lundi " SENTENCE_TEST_A_GRAVE " dimanche"},
+      // Without their periods too, at either end (lun and ven were read as
+      // words); a period of its own leaves the last to the abbreviations.
+      {"Ouvert lun-ven 9 h, Lun-Sam, lundi-ven et lun-ven.",
+       "ouvert lundi " SENTENCE_TEST_A_GRAVE " vendredi neuve heures lundi " SENTENCE_TEST_A_GRAVE " samedi lundi "
+       SENTENCE_TEST_A_GRAVE " vendredi et lundi " SENTENCE_TEST_A_GRAVE " vendredi"},
       {"Un jeu-concours.", "un jeu concours"},
       // The other days too, with their capital before a number and either
       // side of a range's hyphen, the period ending the text or not; a
