@@ -773,7 +773,8 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
     inch_mark_after(r, u, start, end, false);
     return true;
   }
-  r.call(u.fraction, end, end);
+  // A whole number's fraction counts the inches too (a 1½" hose).
+  if (r.call(u.fraction, end, end)) inch_mark_after(r, u, start, end, false);
   return true;
 }
 
