@@ -1037,10 +1037,12 @@ class Admission {
     // inches or minutes and seconds: with no byte they were blanks, and the
     // arcminutes of a declination went unsaid. The voices that take the signs
     // as they are (the Greek front reads them) keep them, and a prime after
-    // a letter (f′, A′) keeps its blank.
+    // a letter (f′, A′) keeps its blank. A vulgar fraction is a number too
+    // (a ½″ pipe, 1½″): its inch went unsaid.
     if (m == 0 && spell_ == 0 && mode_ != 3 && (cp == 0x2032 || cp == 0x2033)) {
       const uint32_t before = char_ending_at(pos);
-      if (before >= '0' && before <= '9') {
+      const bool fraction = (before >= 0xBC && before <= 0xBE) || (before >= 0x2150 && before <= 0x215E);
+      if ((before >= '0' && before <= '9') || fraction) {
         if (!close_run()) return -2;
         return out_.add(cp == 0x2032 ? "'" : "\"") ? 0 : -2;
       }

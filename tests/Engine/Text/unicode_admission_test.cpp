@@ -259,6 +259,8 @@ TEST(UnicodeAdmission, OrdinaryTextPerVoice) {
       {"41\xC2\xB0 16\xE2\x80\xB2 30\xE2\x80\xB3", kSpanish, "41\xC2\xB0 16' 30\""},
       {"5\xE2\x80\xB2 f\xE2\x80\xB2", kGerman, "5' f "},
       {"16\xE2\x80\xB2", kGreek, "16\xE2\x80\xB2"},
+      // A vulgar fraction is a number too: its inch is the double quote.
+      {"a \xC2\xBD\xE2\x80\xB3 pipe, 1\xE2\x85\x9B\xE2\x80\xB3", kSpanish, "a \xC2\xBD\" pipe, 1 1/8\""},
   };
   for (const auto& c : cases) {
     Admitted a = admit(c.in, c.dialect);

@@ -923,6 +923,24 @@ bool repeat_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVa
   X(Texts, alone_before, "slash.alone_1 slash.alone_2 slash.alone_3")
 RVM_USES(ItalianSlashUses, ITALIAN_SLASH_USES);
 
+// A list of lone letters parted by slashes (802.11 b/g/n, a/b/c): one
+// letter after the slash at next, up to end, and another slash before the
+// letters that end at tok (their names by now, as the letters are
+// spelled) or after that letter, with a letter after it. The letter is one
+// of the list's, not a unit (g was read as grams after b); a unit after an
+// amount (5 m/s, 3 g/km) or a rate's units (15 mg/kg/dosis) stand in no
+// such list.
+template <class U>
+bool letters_listed_about_slash(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, const rvm::PtrVar& next,
+                                const rvm::PtrVar& end) {
+  const rvm::PtrVar p = r.ptr_local(next.get());
+  if (!past_one(r, u, p, p) || !r.same(p, end)) return false;
+  uint32_t t = r.token_before(tok.get(), u.inp);
+  for (int k = 0; k < kMaxInputRun && r.token_is(t, u.letter); ++k) t = r.token_before(rvm::tok_left(t), u.inp);
+  if (t != 0 && r.token_is(t, u.slash)) return true;
+  return next_is(r, u, p, u.slash) && past_one(r, u, p, p) && next_is(r, u, p, u.letter);
+}
+
 template <class U>
 bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   if (!next_is(r, u, tok, u.slash)) return false;
@@ -974,7 +992,7 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
     repeat = !in_address && (repeat_after_slash(r, u, tok, next) || mark_after_slash(r, u, tok, next));
     if (repeat) u.slash_mode.set(r, u.slash_repeat.get(r));
   }
-  bool sizes = false;
+  bool sizes = false, listed = false;
   if (!in_address && !repeat) {
     // Letters after it that end a word: a unit ("km/h") or a word of its own.
     const rvm::PtrVar end = r.ptr_local();
@@ -984,7 +1002,8 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
       if constexpr (requires { u.spelled_kind; }) sizes = sizes_around_slash(r, u, next, end);
       bool per = false;
       if constexpr (requires { u.measure_words; }) per = !sizes && measure_per_thing(r, u, tok, next);
-      if (sizes || !(per || r.call(u.measure, next, end))) r.insert_after(u.after, next);
+      listed = !sizes && letters_listed_about_slash(r, u, tok, next, end);
+      if (sizes || listed || !(per || r.call(u.measure, next, end))) r.insert_after(u.after, next);
     } else if (letters && (next_is(r, u, end, u.squared) || next_is(r, u, end, u.cubed))) {
       // A unit with its power sign ("l/m²", "m/s²"): the letters are the
       // unit the slash is read before, and the unit with its sign is read
@@ -997,11 +1016,12 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   }
   r.call(u.char_name, tok, next);
   r.call(u.separate, next);
-  // Between sizes the slash parts a list: the size after it is spelled as
-  // the one before it was, not read as a unit shared out over.
+  // Between sizes or listed letters the slash parts a list: the letters
+  // after it are spelled as the ones before it were, not read as a unit
+  // shared out over.
   int16_t kind = u.ptk_slash.get(r);
   if constexpr (requires { u.spelled_kind; }) {
-    if (sizes) kind = u.spelled_kind.get(r);
+    if (sizes || listed) kind = u.spelled_kind.get(r);
   }
   u.kind.set(r, kind);
   // The word before the slash is contrasted with the one after it.

@@ -159,6 +159,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, hours_word, "tokens.hours_word")           \
   X(Value, letter, "inp.character_type=letter")      \
   X(Value, digit, "inp.character_type=digit")        \
+  X(Value, fraction, "inp.character_type=fraction")  \
   X(Text, thousands, "money.thousands")              \
   X(Text, decimal_comma, "money.decimal_comma")      \
   X(Text, euro_sign, "money.sign")                   \
@@ -428,6 +429,10 @@ bool arc_prime(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, c
   uint32_t y = x;
   const bool decimals = in.take(y, u.decimal_comma) && in.take_values(y, u.digit) > 0;
   if (decimals) x = y;
+  // A whole number's fraction counts the inches too (ein 1½" Rohr).
+  y = x;
+  const bool fraction = !decimals && in.take_values(y, u.fraction, 1) == 1;
+  if (fraction) x = y;
   const rvm::PtrVar mark = r.ptr_local(x);
   const bool minutes = in.take(x, u.minute_prime);
   if (!minutes && !in.take(x, u.second_prime)) return false;

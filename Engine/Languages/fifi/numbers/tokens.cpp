@@ -79,6 +79,7 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Text, joiner_words, "numbers.joiner_words")       \
   X(Text, period, "sentence.stop")                     \
   X(Text, inch_mark, "numbers.inch_mark")              \
+  X(Value, fraction_type, "inp.character_type=fraction") \
   X(Text, inches, "numbers.inches")                    \
   X(Text, inch, "numbers.inch")                        \
   X(Text, arc_degrees, "numbers.arc_degrees")          \
@@ -159,7 +160,11 @@ void read_inch_mark(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& s
                         (spells(r, u.inp, digits_end, u.inch_fraction_slash, &point_end) &&
                          digit_run(r, u, point_end, &decimals_end, kMostDenominatorDigits) > 0);
   const bool one = digits == 1 && digit_at(r, u, start.get()) == 1;
-  const uint32_t number_end = decimals ? decimals_end : digits_end;
+  uint32_t number_end = decimals ? decimals_end : digits_end;
+  // A whole number's fraction counts the inches too (1½" putki).
+  const uint32_t fraction = decimals ? 0 : char_after(r, u.inp, number_end);
+  const bool part = fraction != 0 && r.token_is(fraction, u.fraction_type);
+  if (part) number_end = past(fraction);
   uint32_t mark_end = 0;
   if (!spells(r, u.inp, number_end, u.inch_mark, &mark_end)) return;
   const uint32_t after = char_after(r, u.inp, mark_end);
@@ -169,7 +174,7 @@ void read_inch_mark(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& s
   uint32_t ending_at = 0;
   const bool ending = spells(r, u.inp, mark_end, u.ending_colon, &ending_at) &&
                       r.token_is(char_after(r, u.inp, ending_at), u.letter);
-  r.insert((one && !decimals) || ending ? u.inch : u.inches, a, b);
+  r.insert((one && !decimals && !part) || ending ? u.inch : u.inches, a, b);
 }
 
 // After an angle's degrees the minutes' and the seconds' marks against

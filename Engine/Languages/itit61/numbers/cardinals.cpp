@@ -119,6 +119,7 @@ constexpr char kUnitWords[] =
   ITAL_MAGNITUDE_USES(X)                                      \
   X(Set, uncounted, "numbers.uncounted_after_magnitude")     \
   X(Value, double_prime, "inp.name=\"")                     \
+  X(Value, fraction_type, "inp.character_type=fraction")    \
   X(Value, upper, "inp.letcase=upper")                        \
   X(Set, hour_askers, "numbers.hour_askers")                  \
   X(Set, match_minute_before, "numbers.match_minute_before")  \
@@ -1031,14 +1032,18 @@ void read_inch_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) 
   const bool one = digits == 1 && digit_at(r, u, start.get()) == 1;
   const bool decimals = spells(r, u.inp, digits_end, u.point, &point_end) &&
                         digit_run(r, u, point_end, &decimals_end, 3) > 0;
-  const uint32_t number_end = decimals ? decimals_end : digits_end;
+  uint32_t number_end = decimals ? decimals_end : digits_end;
+  // A whole number's fraction counts the inches too (un tubo da 1½").
+  const uint32_t fraction = decimals ? 0 : char_after(r, u.inp, number_end);
+  const bool part = fraction != 0 && r.token_is(fraction, u.fraction_type);
+  if (part) number_end = past(fraction);
   const uint32_t mark = char_after(r, u.inp, number_end);
   if (mark == 0 || !r.token_is(mark, u.double_prime)) return;
   const uint32_t after = char_after(r, u.inp, past(mark));
   if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return;
   if (!lang_common::text::inch_quote_at(r, u.inp, u.inch_mark, u.spacer_blank, true, number_end)) return;
   const PtrVar a = r.ptr_local(number_end), b = r.ptr_local(past(mark));
-  r.insert(one && !decimals ? u.inch : u.inches, a, b);
+  r.insert(one && !decimals && !part ? u.inch : u.inches, a, b);
 }
 
 // A unit word the reading opens with is a number whatever it spells: the

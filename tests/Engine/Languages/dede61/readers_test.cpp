@@ -1109,6 +1109,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Ein 6,7\" Display, 27\" Monitor, bei 54\xb0 10,5' N, er sagte \"um 5\" und ging",
        "ein sechs komma sieben zoll display siebenundzwanzig zoll monitor bei vierundf\xfcnfzig grad zehn komma "
        "f\xfcnf minuten nord er sagte um f\xfcnf und ging"},
+      // A whole number's fraction counts the inches as well.
+      {"Ein 1\xbd\" Rohr.", "ein eineinhalb zoll rohr"},
       // A unit after a count's scale written short counts the number
       // before it (the letter was spelled), and a beekeeper's yield for
       // each colony after a unit (the slash was named); Volk after another

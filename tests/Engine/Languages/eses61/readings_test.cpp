@@ -947,6 +947,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"La bolsa/caja, el precio adulto/ni\xf1o y el modo d\xed" "a/noche; 2 veces/semana, 152 kWh/a\xf1o.",      \
    "[la bolsa barra caja el precio adulto barra ni\xf1o y el modo d\xed" "a barra noche][dos veces por "     \
    "semana ciento cincuenta y dos kilovatios hora por a\xf1o]"},                                          \
+  /* A list of letters is no unit (be por gramo was said); a unit after an amount keeps its por. */     \
+  {"Un router b/g/n y 5 m/s.", "[un router be barra ge barra ene y cinco metros por segundo]"},            \
   /* A height's s. n. m., spaced, joined or with its metres (each letter was spelled); */               \
   /* the n elsewhere is the letter. */                                                                  \
   {"Est\xe1 a 650 m s. n. m. y a 700 msnm. Luego a 80 m s.n.m. La n. sola.",                               \

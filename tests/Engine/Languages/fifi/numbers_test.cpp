@@ -487,6 +487,8 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // ... and after a fraction, which the fraction's reader took first.
       {"Putki 3/4\" ja 1/2\" hana, anna 3/4 kakusta.",
        "putki kolme neljäsosaa tuumaa ja yksi kahdesosa tuumaa hana anna kolme neljäsosaa kakusta", {"get_case"}},
+      // A whole number's fraction counts the inches as well.
+      {"Putki 1\xbd\" uusi.", "putki yksi ja yksi kahdesosa tuumaa uusi", {"get_case"}},
       {"15 min myöhässä.", "viisitoista minuuttia myöhässä", {"get_case", "fin_abbr"}},
       {"3 vk:n loma.", "kolmen viikon loma", {"has_num_case_ending", "fin_abbr"}},  // the stem grades
       {"15 h:n matka ja 2 h:ssa.", "viidentoista tunnin matka ja kahdessa tunnissa",

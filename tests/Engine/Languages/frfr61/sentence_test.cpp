@@ -744,6 +744,12 @@ void slash_reads_par_before_a_unit(Fixture& f) {
       {"Taille S/M/L ou XS/S, 3 mg/L.",
        "taille esse barre oblique " SENTENCE_TEST_E_GRAVE "me barre oblique elle ou ixe esse barre oblique esse trois "
        "milligrammes par litre"},
+      // A list of letters is no unit (b par gramme was said); a unit
+      // after an amount keeps its reading.
+      {"Wi-Fi 802.11 b/g/n, a/b/c, 5 m/s.",
+       "wi fi huit cent deux point onze b" SENTENCE_TEST_E_ACUTE " barre oblique g" SENTENCE_TEST_E_ACUTE
+       " barre oblique " SENTENCE_TEST_E_GRAVE "ne a barre oblique b" SENTENCE_TEST_E_ACUTE " barre oblique c"
+       SENTENCE_TEST_E_ACUTE " cinq m" SENTENCE_TEST_E_GRAVE "tres par seconde"},
   };
   for (const auto& row : rows) EXPECT_EQ(f.words_of(row.text), row.words) << row.text << "\n" << f.said_;
 }

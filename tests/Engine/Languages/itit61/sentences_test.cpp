@@ -777,6 +777,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "in trentasette secondi e novantacinque centesimi bolt in nove secondi e cinquantotto centesimi pole in un "
        "minuto ventinove secondi e trecentoquarantacinque millesimi un sei pollici e nove cinquemila ottocento "
        "dodici"},
+      // A whole number's fraction counts the inches as well.
+      {"Un tubo da 1\xc2\xbd\" nuovo.", "un tubo da uno e un mezzo pollici nuovo"},
       // After a finisher's verb the prime is the minutes' (it was unsaid); after an article the match's minute.
       {"Imbarco chiuso 20' prima, \xc3\xa8 arrivato 5' dopo, al 90'.",
        "imbarco chiuso venti minuti prima \xc3\xa8 arrivato cinque minuti dopo al novanta"},

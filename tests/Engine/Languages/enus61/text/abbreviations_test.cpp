@@ -363,6 +363,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"A 15.6\" laptop, a 6.1\" screen with 27.5\" wheels, he said \"3.5\" twice.",
        "a fifteen point six inch laptop a six point one inch screen with twenty seven point five inches wheels he "
        "said three point five twice"},
+      // A whole number's fraction counts the inches as well.
+      {"A 1\xbd\" hose and 2 1/2\" of snow.", "a one and a half inch hose and two and a half inches of snow"},
       // A small ms after a number is the millisecond; Ms before a name the title.
       {"A 1 ms response, 20ms lag, 4.5 qts, Ms Smith.",
        "a one millisecond response twenty milliseconds lag four point five quarts miz smith"},
