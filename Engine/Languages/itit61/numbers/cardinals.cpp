@@ -803,6 +803,15 @@ void read_pace_slash(rvm::Rule& r, const ItalDigitsUses& u, uint32_t pos) {
   r.insert(u.pace_per, a, b);
 }
 
+// A zero before one digit of minutes or seconds at pos goes unsaid (6:05:
+// sei minuti cinque secondi); a and b are the caller's cells, reused.
+void drop_leading_zero(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& a, const PtrVar& b, uint32_t pos) {
+  if (digit_at(r, u, pos) != 0) return;
+  a.set(r, pos);
+  b.set(r, advance(r, u.inp, pos, 1));
+  r.erase(u.inp, a, b);
+}
+
 // A time in minutes and seconds before the minutes' unit (6:15 min/km,
 // 3:45 min) is no clock: the colon is the minutes' and the unit the
 // seconds' (sei minuti quindici secondi al chilometro), where the clock
@@ -831,11 +840,7 @@ void read_minutes_before_unit(rvm::Rule& r, const ItalDigitsUses& u, const PtrVa
     return;
   }
   r.insert(seconds == 1 ? u.second : u.seconds, a, b);
-  if (digit_at(r, u, colon_end) == 0) {
-    a.set(r, colon_end);
-    b.set(r, advance(r, u.inp, colon_end, 1));
-    r.erase(u.inp, a, b);
-  }
+  drop_leading_zero(r, u, a, b, colon_end);
   a.set(r, minutes_end);
   b.set(r, colon_end);
   r.insert(minutes, a, b);
@@ -884,20 +889,12 @@ void read_race_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) 
   } else {
     r.insert_before(one_second ? u.second : u.seconds, a);
   }
-  if (digit_at(r, u, seconds_at) == 0) {
-    a.set(r, seconds_at);
-    b.set(r, advance(r, u.inp, seconds_at, 1));
-    r.erase(u.inp, a, b);
-  }
+  drop_leading_zero(r, u, a, b, seconds_at);
   if (hours) {
     a.set(r, second_end);
     b.set(r, colon2_end);
     r.insert(digits_value(r, u, colon_end, 2) == 1 ? u.minute_and : u.minutes_and, a, b);
-    if (digit_at(r, u, colon_end) == 0) {
-      a.set(r, colon_end);
-      b.set(r, advance(r, u.inp, colon_end, 1));
-      r.erase(u.inp, a, b);
-    }
+    drop_leading_zero(r, u, a, b, colon_end);
   }
   a.set(r, first_end);
   b.set(r, colon_end);
