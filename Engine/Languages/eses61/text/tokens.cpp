@@ -292,10 +292,10 @@ bool roman_month_date(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& star
 // second's s or word (1/250 s, 1/60 segundo, 1/1000 segundos), is a
 // fraction of a second: its denominator is the number's words with the
 // partitive's -avo, which takes the place of a ten's last a (un doscientos
-// cincuentavo de segundo, un sesentavo), and ten, a hundred and a thousand are their ordinals (un
-// décimo, un centésimo, un milésimo). The slash was named (uno barra
-// doscientos cincuenta segundos). One digit under the bar is the fraction
-// reader's (1/8 s: un octavo de segundo).
+// cincuentavo de segundo, un sesentavo), and ten, a hundred and a thousand
+// are their ordinals (un décimo, un centésimo, un milésimo). The slash
+// was named (uno barra doscientos cincuenta segundos). One digit under the
+// bar is the fraction reader's (1/8 s: un octavo de segundo).
 bool shutter_time(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start, const PtrVar& end) {
   namespace nc = ::lang_common::text::numbers;
   const uint32_t one = nc::char_after(r, u.inp, start.get());
