@@ -38,15 +38,21 @@ inline constexpr int kMaxQuoteReach = 4096;
 
 // No quotation is open at the mark: the quotes before it on the input are
 // paired, so one there opens none and closes none (una pantalla de 6,1",
-// but dijo "tengo 5").
-inline bool quotes_paired_before(const rvm::Rule& r, int32_t inp, const rvm::use::Text& quote, uint32_t at) {
+// but dijo "tengo 5"). A quote for which passed_over holds is no quote.
+template <class Passed>
+bool quotes_paired_before(const rvm::Rule& r, int32_t inp, const rvm::use::Text& quote, uint32_t at,
+                          const Passed& passed_over) {
   bool open = false;
   uint32_t t = r.token_before(at, inp);
   for (int k = 0; k < kMaxQuoteReach && t != 0; ++k) {
-    if (r.token_named(t, quote)) open = !open;
+    if (r.token_named(t, quote) && !passed_over(t)) open = !open;
     t = r.token_before(rvm::tok_left(t), inp);
   }
   return !open;
+}
+
+inline bool quotes_paired_before(const rvm::Rule& r, int32_t inp, const rvm::use::Text& quote, uint32_t at) {
+  return quotes_paired_before(r, inp, quote, at, [](uint32_t) { return false; });
 }
 
 // The letters an elided word has at most before its apostrophe (l', qu').
@@ -77,13 +83,7 @@ bool apostrophe_in_word(const rvm::Rule& r, const U& u, uint32_t t) {
 // the blank and the letter value.
 template <class U>
 bool marks_paired_before(const rvm::Rule& r, const U& u, const rvm::use::Text& quote, uint32_t at) {
-  bool open = false;
-  uint32_t t = r.token_before(at, u.inp);
-  for (int k = 0; k < kMaxQuoteReach && t != 0; ++k) {
-    if (r.token_named(t, quote) && !apostrophe_in_word(r, u, t)) open = !open;
-    t = r.token_before(rvm::tok_left(t), u.inp);
-  }
-  return !open;
+  return quotes_paired_before(r, u.inp, quote, at, [&](uint32_t t) { return apostrophe_in_word(r, u, t); });
 }
 
 // The double quote right of the mark stands against the number read just
