@@ -298,6 +298,13 @@ void character_pass(const char* text, int32_t dialect, std::string& out, std::ve
       } else {
         out.append(text + start, c.len);
       }
+    } else if (german && c.cp == 0x2014 && have_prev && wordish(prev) && !(prev >= '0' && prev <= '9') &&
+               wordish(after) && !(after >= '0' && after <= '9')) {
+      // An em dash written against two words (kam—spät—an, Berlin—Wien) is
+      // a pause between them: as the hyphen it joined them into one
+      // compound, which German reads as one word. Its own byte keeps them
+      // apart; between numbers or with blanks round it, it is the hyphen.
+      out += '\x97';
     } else if (!plain.empty()) {
       out += plain;  // its byte, found above
     } else if (!put_cp1252(out, c.cp, german)) {

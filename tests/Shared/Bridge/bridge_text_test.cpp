@@ -124,6 +124,21 @@ TEST_F(BridgeText, GermanLowQuotesArePlainQuotes) {
   expect_cases(others, std::size(others), 0x30000);
 }
 
+// A German em dash written against two words keeps its byte, which the
+// program reads as a pause: as the hyphen it made one compound of them.
+// Between numbers, with blanks round it and in the other voices it is the
+// hyphen.
+TEST_F(BridgeText, GermanEmDashBetweenWordsKeepsThemApart) {
+  const Case german[] = {
+      {"kam\u2014sp\u00E4t\u2014an, Berlin\u2014Wien", "kam\x97sp\xE4t\x97" "an, Berlin\x97Wien"},
+      {"kam \u2014 sp\u00E4t, 10\u201412 Uhr, 12,\u2014 \u20AC, K\u00F6ln\u2013Bonn",
+       "kam - sp\xE4t, 10-12 Uhr, 12,- \x80, K\xF6ln-Bonn"},
+  };
+  expect_cases(german, std::size(german), 0x40000);
+  const Case others[] = {{"came\u2014late", "came-late"}};
+  expect_cases(others, std::size(others), kUK);
+}
+
 TEST_F(BridgeText, UnicodeDialectsKeepUtf8) {
   for (int32_t dialect : {kMandarin, kJapanese, 0xA0000, kGreek, 0x110000}) {
     EXPECT_EQ(prepare("\u4F60\u597D\u2014\u2026 \u0391\u03B2\u200B!", dialect),
