@@ -198,18 +198,21 @@ bool shutter_speed(rvm::Rule& r, const FractionUses& u, const InputChars& in, ui
   if (!in.take(x, u.shutter_blank) || !in.take(x, u.shutter_second) || in.next_is(x, u.letter) ||
       in.next_is(x, u.digit))
     return false;
-  // A round hundred's words end apart from its tens (1/100 s), which the
-  // suffix cannot join: the slash's reading stays there.
-  if (digits == 3 && in.digit_of(in.before(denominator_end), u.digits) == 0 &&
-      in.digit_of(in.before(in.left_of(denominator_end, 1)), u.digits) == 0)
-    return false;
+  // A round hundred's reader leaves its two zeros unread (1/100 s): the
+  // suffix takes their place, joined to the hundred (einhundertstel),
+  // where after them it stood apart from it.
+  const bool round_hundred = digits == 3 && in.digit_of(in.before(denominator_end), u.digits) == 0 &&
+                             in.digit_of(in.before(in.left_of(denominator_end, 1)), u.digits) == 0;
   const bool teen = digits == 2 && in.digit_of(in.after(denominator), u.digits) == 1;
   u.ordinal_form.set(r, kFractionForm);
   const PtrVar a = r.ptr_local(num), b = r.ptr_local(num_end), c = r.ptr_local(denominator);
   const PtrVar d = r.ptr_local(denominator_end), e = r.ptr_local(x);
   r.insert(u.shutter_second_word, d, e);
   r.call(digits == 3 ? u.hundreds : u.pair, c, d);
-  r.insert_before(teen ? u.tenth : u.hundredth, d);
+  if (round_hundred)
+    r.insert(u.hundredth, r.ptr_local(in.left_of(d.get(), 2)), d);
+  else
+    r.insert_before(teen ? u.tenth : u.hundredth, d);
   r.insert(u.shutter_blank, b, c);
   r.insert(dative ? u.shutter_one_dative : u.shutter_one, a, b);
   end.set(r, e.get());

@@ -293,6 +293,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // plural not; mit asks for it before the shutter's fraction.
       {"Parken ab 1 h, ab 1 km und ab 10 km, mit 1/250 s", "parken ab einer stunde ab einem kilometer und ab zehn "
        "kilometer mit einer zweihundert f\xfcnfzigstel sekunde"},
+      // So do bei and unter; a pressure's bar after its number is a noun
+      // whose one agrees with it, after a word the word.
+      {"Druck unter 1 bar, bei 1 bar und 2,5 bar, Zahlung in bar, bei 1/250 s, unter 10 km",
+       "druck unter einem bar bei einem bar und zwei komma f\xfcnf bar zahlung in bar bei einer zweihundert "
+       "f\xfcnfzigstel sekunde unter zehn kilometern"},
       // A court's decision, a diameter and a placing before its number.
       {"Beschl. v. 5.5.2020, die M\xfcnze (Dm. 2,1 cm) auf Pl. 12", "beschluss vom f\xfcnften mai zweitausend zwanzig "
        "die m\xfcnze durchmesser zwei komma eins zentimeter auf platz zw\xf6lf"},
@@ -478,6 +483,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Belichtung 1/250 s, 1/60 s und 1/15 s, 1/250 der Menge",
        "belichtung eine zweihundert f\xfcnfzigstel sekunde eine sechzigstel sekunde und eine f\xfcnfzehntel sekunde "
        "eins schr\xe4gstrich zweihundert f\xfcnfzig der menge"},
+      // A round hundred's suffix is joined to it.
+      {"Zeit 1/100 s und 1/500 s", "zeit eine einhundertstel sekunde und eine f\xfcnfhundertstel sekunde"},
       // A dose's scheme over the day, and a team's formation, are their
       // digits one by one (the hyphens were named); a longer run of digits
       // keeps them.
@@ -517,7 +524,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Die Energie betrug 5 J.", "die energie betrug f\xfcnf joule"},
       {"Garantie 1 J. Danach", "garantie ein jahr"},
       {"Energie 10 J.", "energie zehn joule"},
-      {"Unter 30 ml/min oder 5 min lang", "unter drei\xdfig milliliter pro minute oder f\xfcnf minuten lang"},
+      {"Unter 30 ml/min oder 5 min lang", "unter drei\xdfig millilitern pro minute oder f\xfcnf minuten lang"},
       {"Auf der A1 Richtung Bremen", "auf der ah eins richtung bremen"},
       {"F\xfcr 4 Pers. 2 EL Zucker und 1 TL Salz",
        "f\xfcr vier personen zwei essl\xf6" "ffel zucker und ein teel\xf6" "ffel salz"},
