@@ -472,10 +472,11 @@ const Text* stroke_before_number(rvm::Rule& r, const GerCharNameUses& u, const P
 // A superscript two or three right after the number just read is its
 // power (2³: zwei hoch drei); it read as the sign's name, hochgestellte
 // Drei. The number reader leaves a blank after its words, so the token
-// before is what tells; after a letter (x³) the sign keeps its name, and a
-// unit's (m²) never reaches here.
+// before is what tells. So it is after a spelled letter, an unknown's (x³,
+// a² + b²: ix hoch drei), where the name was said; a unit's (m²) never
+// reaches here, nor a footnote's mark after a word, which goes unsaid.
 bool power_of_number(rvm::Rule& r, const GerCharNameUses& u) {
-  return u.previous_kind.get(r) == u.number_kind.get(r);
+  return u.previous_kind.get(r) == u.number_kind.get(r) || u.previous_kind.get(r) == u.spelled_kind.get(r);
 }
 
 bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar end) {

@@ -114,10 +114,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Die Datei brief.txt ist da", "die datei brief punkt teh ix teh ist da"},
       {"/home/mein-ordner/x", "schr\xe4gstrich home schr\xe4gstrich mein bindestrich ordner schr\xe4gstrich ix"},
       {"Siehe /usr/lokal/ dort", "siehe schr\xe4gstrich usr schr\xe4gstrich lokal dort"},
-      // A superscript two or three right after a number is its power; after
-      // a letter it keeps its name, and after a unit the unit says it.
+      // A superscript two or three right after a number or an unknown's
+      // letter is its power; after a unit the unit says it.
       {"Es ist 2\xb3 und 10\xb2", "es ist zwei hoch drei und zehn hoch zwei"},
-      {"Es ist x\xb3", "es ist ix hochgestellte drei"},
+      {"Es ist x\xb3, a\xb2 + b\xb2", "es ist ix hoch drei ah hoch zwei plus beh hoch zwei"},
       {"Es sind 5 m\xb2", "es sind f\xfcnf quadratmeter"},
       // With an equals sign later in the stretch a hyphen written against
       // its numbers is the minus (it was named), and so after a power or an
