@@ -1447,8 +1447,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Burg (erb. 1123), 100.000 Ew., Erw. 12 \x80, Fam.-Karte, anschl. Diskussion, Alc. 5 %",
        "burg erbaut elfhundert dreiundzwanzig einhundert tausend einwohner erwachsene zw\xf6lf euro familienkarte "
        "anschlie\xdf" "end diskussion alkohol f\xfcnf prozent"},
-      {"2-4 Spieler, 4-6 Portionen, Kinder (6-14 J.) frei",
-       "zwei bis vier spieler vier bis sechs portionen kinder sechs bis vierzehn jahre frei"},
+      {"2-4 Spieler, 4-6 Portionen, Kinder (6-14 J.) frei, 2-6 Sp.",
+       "zwei bis vier spieler vier bis sechs portionen kinder sechs bis vierzehn jahre frei zwei bis sechs spiele"},
       // A laboratory's units and a hike's ascent (each was spelled); a count
       // per micro unit (the slash was named), but a slash set apart.
       {"13,8 g/dl, 7 Tsd./\xb5l, 4,5 Mio./\xb5l, 18 ng/ml, 450 Hm, a /\xb5x",
