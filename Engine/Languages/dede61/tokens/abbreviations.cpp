@@ -189,6 +189,7 @@ using rvm::use::Text;
   X(Value, reproc_case, "word.reproc=case")                \
   X(Texts, siehe_refs, SIEHE_REFS)                         \
   X(Action, a_sp, "abbreviations:sp")                      \
+  X(Text, n_mi_catalogue, "abbr.mi.catalogue")             \
   X(Text, pages_plural, "abbr.s.plural")                   \
   X(Action, a_league_n, "abbreviations:league_n")          \
   X(Texts, league, GER_LEAGUE_COUNTS)                      \
@@ -517,6 +518,19 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_##n) name = r.call(u.ambiguous, u.action_end) ? nullptr : &u.n_##n;
   ABBR_AMBIGUOUS(ABBR_AMBIGUOUS_CASE, X)
 #undef ABBR_AMBIGUOUS_CASE
+  // Mi. before a number of three digits or more is a stamp's in the Michel
+  // catalogue (Mi. 210), where the weekday was read: a weekday's hours and
+  // dates have one or two (Mi. 14-18 Uhr, Mi. 4.6.), and after am, ab or
+  // bis the day is meant.
+  if (action == u.a_mi && !after_word_of(r, u, start, u.day_before) &&
+      r.call(u.before_number, u.action_end, number)) {
+    constexpr int kCatalogueDigits = 3;
+    uint32_t x = number.get();
+    int digits = 0;
+    for (; digits < kMaxLetterRun && r.token_is(r.next_token(x, u.inp.number), u.digit); ++digits)
+      x = rvm::tok_right(r.next_token(x, u.inp.number));
+    if (digits >= kCatalogueDigits) name = &u.n_mi_catalogue;
+  }
   // Fr. is Frau before a name (Fr. Meier) and the weekday elsewhere: after
   // am, ab or bis, before a number or a comma, at the sentence's end.
   if (action == u.a_fr) {

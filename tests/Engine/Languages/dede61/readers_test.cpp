@@ -667,6 +667,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // neuter's -es after a verb, the dative after mit (maximale was said).
       // A stamp catalogue's number (Mittwoch was read and joined to it).
       {"Mi.-Nr. 12 postfrisch", "michelnummer zw\xf6lf postfrisch"},
+      // Mi. before three digits is the catalogue's, before a day's hours or
+      // after am the weekday.
+      {"Marke Mi. 210 postfrisch, Mi. 14-18 Uhr, am Mi. 2024",
+       "marke michel zweihundert zehn postfrisch mittwoch vierzehn bis achtzehn uhr am mittwoch zweitausend "
+       "vierundzwanzig"},
       // A salary slip's taxes (spelled, and the period cut the sentence).
       {"LSt. 412,33 \x80, KiSt. 37,10 \x80, SolZ 0,00 \x80", "lohnsteuer vierhundert zw\xf6lf euro dreiunddrei\xdfig "
                                                            "cent kirchensteuer siebenunddrei\xdfig euro zehn cent "
