@@ -50,7 +50,7 @@ using rvm::use::Text;
   R(X, temp_first) R(X, verw) R(X, dtl) R(X, abg) R(X, maennl) R(X, weibl) R(X, gew) R(X, temp) R(X, gg)  \
   R(X, gelegentl) R(X, grdst) R(X, einw) R(X, zyl) R(X, lst) R(X, kist) R(X, mi_nr) R(X, add) R(X, kat) R(X, kueche) \
   R(X, insg) R(X, sign) R(X, dat) R(X, pfr) R(X, rp) R(X, tr) R(X, rgt) R(X, div) R(X, btl) R(X, inf_rgt) \
-  R(X, best_first) R(X, art_first) R(X, beschl) R(X, dm) R(X, bl) R(X, pf)
+  R(X, best_first) R(X, art_first) R(X, beschl) R(X, dm) R(X, bl) R(X, pf) R(X, gez)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
@@ -190,6 +190,7 @@ using rvm::use::Text;
   X(Texts, siehe_refs, SIEHE_REFS)                         \
   X(Action, a_sp, "abbreviations:sp")                      \
   X(Text, n_mi_catalogue, "abbr.mi.catalogue")             \
+  X(Text, n_gez_perforated, "abbr.gez.perforated")         \
   X(Text, pages_plural, "abbr.s.plural")                   \
   X(Action, a_league_n, "abbreviations:league_n")          \
   X(Texts, league, GER_LEAGUE_COUNTS)                      \
@@ -312,6 +313,19 @@ bool clothing_size_after(rvm::Rule& r, const GerAbbrUses& u) {
     if (in.take(y, size) && !in.next_is(y, u.letter)) return true;
   }
   return false;
+}
+
+// A stamp's perforation follows: a number, or one capital before it that
+// names the kind (gez. 14, gez. K 14).
+bool perforation_after(rvm::Rule& r, const GerAbbrUses& u) {
+  const dede61::text::InputChars in(r, u.inp.number, 0);
+  uint32_t x = u.action_end.get(r);
+  if (!in.take(x, u.period) || !in.take(x, u.blank)) return false;
+  if (in.next_is(x, u.upper)) {
+    x = rvm::tok_right(in.after(x));
+    if (!in.take(x, u.blank)) return false;
+  }
+  return in.next_is(x, u.digit);
 }
 
 // A length follows the number at number: its digits, a decimal comma's
@@ -503,6 +517,9 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   // A garment's Gr. before its size's letters (in Gr. XL) is the size too,
   // where the letters were spelled and the period cut the sentence.
   if (action == u.a_gr && name == nullptr && clothing_size_after(r, u)) name = &u.n_gr;
+  // gez. is a stamp's perforation before its gauge (gez. K 14: gezähnt),
+  // elsewhere a letter's signature (gez. Müller: gezeichnet).
+  if (action == u.a_gez && perforation_after(r, u)) name = &u.n_gez_perforated;
   // H. before a length is a work's height on a label (H. 84 cm), where a
   // journal's issue was read; B. and T. there are its width and depth, and
   // elsewhere an initial's letters.

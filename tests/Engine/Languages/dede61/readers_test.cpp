@@ -672,6 +672,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Marke Mi. 210 postfrisch, Mi. 14-18 Uhr, am Mi. 2024",
        "marke michel zweihundert zehn postfrisch mittwoch vierzehn bis achtzehn uhr am mittwoch zweitausend "
        "vierundzwanzig"},
+      // A stamp's perforation before its gauge, a letter's signature before
+      // a name (the period cut the sentence).
+      {"Marke gez. K 14 postfrisch, gez. 14, Brief gez. M\xfcller", "marke gez\xe4hnt kah vierzehn postfrisch "
+       "gez\xe4hnt vierzehn brief gezeichnet m\xfcller"},
       // A salary slip's taxes (spelled, and the period cut the sentence).
       {"LSt. 412,33 \x80, KiSt. 37,10 \x80, SolZ 0,00 \x80", "lohnsteuer vierhundert zw\xf6lf euro dreiunddrei\xdfig "
                                                            "cent kirchensteuer siebenunddrei\xdfig euro zehn cent "
