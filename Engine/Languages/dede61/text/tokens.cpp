@@ -149,6 +149,9 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
                        "tokens.term.nach tokens.term.seit tokens.term.alle")                                  \
   X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)      \
   X(Texts, one_dative_words, GER_COUNT_DATIVE_WORDS) \
+  X(Set, day_words, "ranges.day_words")              \
+  X(Text, span_bis, "tokens.day_hours.bis")          \
+  X(Text, clock_uhr, "tokens.day_hours.uhr")         \
   X(Text, dative_n, "abbr.dative.n")                 \
   X(Text, dative_er, "tokens.dative.er")             \
   X(Text, one_dative_feminine, "abbr.dative.one_feminine") \
@@ -342,6 +345,21 @@ bool after_word_before_number(rvm::Rule& r, const GerTokDictUses& u, const rvm::
     return false;
   };
   return one_of_words() || (past_joined && numbers::past_joined_count(r, u, word_start, word_end) && one_of_words());
+}
+
+// The number before left ends a span of hours after a weekday (Mo-Fr
+// 7-19: freitag sieben bis neunzehn), each end one word, as hours are.
+bool day_hours_span(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left) {
+  if (u.previous_kind.get(r) != u.number_kind.get(r)) return false;
+  const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(left.get());
+  const auto previous = [&] {
+    if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+    from.set(r, word_start.get());
+    return true;
+  };
+  const rvm::PtrVar at = r.ptr_local();
+  return previous() && previous() && numbers::span_is(r, at, word_start, word_end, u.span_bis) && previous() &&
+         previous() && r.in_set(u.day_words, u.inp.number, word_start, word_end);
 }
 
 bool after_age_word(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left) {
@@ -629,6 +647,12 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     letter_unit = false;
   }
   if (letter_unit && !after_scale && !letter_unit_context(r, u, action, left, right)) return false;
+  // An h after a weekday's span of hours is the clock's (Mo-Fr 7-19 h, Sa
+  // 8-13 h: Uhr), where the hours were counted.
+  if (action == u.a_stunde && letter_unit && day_hours_span(r, u, left)) {
+    reading = &u.clock_uhr;
+    letter_unit = false;
+  }
   // A knitting pattern's stitches and rows (22 M. x 30 R., 2 M. re.) are a
   // capital with a full stop of its own after their number, before a small
   // letter, a sign or a number; before a capital the letter is an initial

@@ -1538,6 +1538,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                              "zw\xf6lften januar mi den rest"},
       // A weekday's span of hours (the hyphen was named).
       {"Mo 9-12, Samstag 10-14 offen", "montag neun bis zw\xf6lf samstag zehn bis vierzehn offen"},
+      // An h after a weekday's span of hours is the clock's; a span of hours
+      // elsewhere and a count after the day are hours.
+      {"Parken Mo-Fr 7-19 h, Sa 8-13 h, Akku 10-15 h, Mo-Fr 2 h",
+       "parken montag bis freitag sieben bis neunzehn uhr samstag acht bis dreizehn uhr akku zehn bis f\xfcnfzehn "
+       "stunden montag bis freitag zwei stunden"},
       // A middle dot between numbers multiplies (its name was read); a
       // label's alcohol and a notice's possible (each cut the sentence).
       {"Rechne 12 \xb7 7 und 3 \xb7 x, 5 % Alk., am Automaten m\xf6gl. und",
