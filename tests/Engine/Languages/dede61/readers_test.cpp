@@ -1464,6 +1464,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "dreizehn komma acht gramm pro deziliter sieben tausend pro mikroliter vier komma f\xfcnf millionen pro "
        "mikroliter achtzehn nanogramm pro milliliter vierhundert f\xfcnfzig h\xf6henmeter ah schr\xe4gstrich mikro "
        "ix"},
+      // The litre written with the capital L, and a share of moles per mole
+      // (the letters were named after the slash); a size's L stays.
+      {"5,2 mmol/L, 130 mg/dL, 36 mmol/mol, 3 L Wasser, Gr. L",
+       "f\xfcnf komma zwei millimol pro liter einhundert drei\xdfig milligramm pro deziliter sechsunddrei\xdfig "
+       "millimol pro mol drei liter wasser gr\xf6\xdf" "e ell"},
       // A network address and its port (its first numbers were thousands,
       // the rest decimals); a part over 255 makes none, a date stays.
       {"Zu 192.168.0.1:8080, 3.2.1.400 und am 1.2.2027",
