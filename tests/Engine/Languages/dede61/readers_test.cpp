@@ -1053,6 +1053,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // dean's letters stay.
       {"In der 2. Dek. des Monats, seit 1 Dek., nach 2 Dek., Dek. M\xfcller",
        "in der zweiten dekade des monats seit einer dekade nach zwei dekaden dek"},
+      // A leaflet's equivalent, a star's declination and a revised edition,
+      // before its noun and alone (read as words, and the period cut the
+      // sentence).
+      {"1,2 g (entspr. 3 Tbl.), Dekl. -5\xb0, die \xfc" "berarb. Aufl., ist \xfc" "berarb. und neu",
+       "eins komma zwei gramm entsprechend drei tabletten deklination minus f\xfcnf grad die \xfc" "berarbeitete "
+       "auflage ist \xfc" "berarbeitet und neu"},
       // A knitting pattern's stitches and rows, right and left and repeat
       // (each was spelled and cut the sentence); before a capital the
       // letter stays an initial, and a TV guide's Wdh. its repeat.
