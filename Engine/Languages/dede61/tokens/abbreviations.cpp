@@ -192,6 +192,7 @@ using rvm::use::Text;
   X(Action, a_sp, "abbreviations:sp")                      \
   X(Text, n_mi_catalogue, "abbr.mi.catalogue")             \
   X(Text, n_gez_perforated, "abbr.gez.perforated")         \
+  X(Text, n_z_teeth, "abbr.z.teeth")                       \
   X(Text, pages_plural, "abbr.s.plural")                   \
   X(Action, a_league_n, "abbreviations:league_n")          \
   X(Texts, league, GER_LEAGUE_COUNTS)                      \
@@ -621,8 +622,17 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     end.set(r, at.get());
     return true;
   }
+  // Z. after a number counts a sprocket's or a chainring's teeth (11-34 Z.,
+  // 50/34 Z.: Zähne), where the letter was named and the period cut the
+  // sentence; before a number or after an ordinal it is a line's (S. 3 Z.
+  // 5, die 3. Z.), and the small z. opens a short form of several parts (5
+  // z. T.).
+  const bool teeth = action == u.a_z && u.previous_kind.get(r) == u.number_kind.get(r) &&
+                     r.token_is(r.next_token(start.get(), u.inp.number), u.upper) &&
+                     !after_digit_ordinal(r, u, start) && !r.call(u.before_number, u.action_end, number);
+  if (teeth) name = &u.n_z_teeth;
 #define ABBR_MULTI_CASE(X, n, parts)                   \
-  if (action == u.a_##n && action != u.a_v && action != u.a_siehe && action != u.a_u) { \
+  if (action == u.a_##n && action != u.a_v && action != u.a_siehe && action != u.a_u && !teeth) { \
     if (!multi_part(r, u, start, u.parts_##n)) return false; \
     end.set(r, u.action_end.get(r));                   \
     read_parts = true;                                  \

@@ -1464,6 +1464,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "anschlie\xdf" "end diskussion alkohol f\xfcnf prozent"},
       {"2-4 Spieler, 4-6 Portionen, Kinder (6-14 J.) frei, 2-6 Sp.",
        "zwei bis vier spieler vier bis sechs portionen kinder sechs bis vierzehn jahre frei zwei bis sechs spiele"},
+      // A cassette's teeth after their number (the letter was named and the
+      // period cut the sentence); the small z. opens its parts.
+      {"Kassette 11-34 Z., Ritzel 28 Z. hinten, 5 z. T. kaputt",
+       "kassette elf bis vierunddrei\xdfig z\xe4hne ritzel achtundzwanzig z\xe4hne hinten f\xfcnf zum teil kaputt"},
       // A laboratory's units and a hike's ascent (each was spelled); a count
       // per micro unit (the slash was named), but a slash set apart.
       {"13,8 g/dl, 7 Tsd./\xb5l, 4,5 Mio./\xb5l, 18 ng/ml, 450 Hm, a /\xb5x",
