@@ -66,7 +66,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, eust) R(X, mwst) \
       R(X, normalnull) R(X, hw_nw) R(X, tag_monat_jahr) R(X, vollzeit) R(X, teilzeit) \
       R(X, dachgeschoss) R(X, untergeschoss) R(X, hemisphere_sued) R(X, hemisphere_ost) R(X, jahresarbeitszahl) \
-      R(X, cop) R(X, ibu) R(X, wlan) R(X, ac) R(X, weiblich_kurz) R(X, anschlussstelle) R(X, autobahndreieck) \
+      R(X, cop) R(X, ibu) R(X, wlan) R(X, ac) R(X, millimolar) R(X, zul_gesamtgewicht) R(X, kalenderwoche) \
+      R(X, weiblich_kurz) R(X, anschlussstelle) R(X, autobahndreieck) \
       R(X, autobahnkreuz) \
       R(X, nordwest) R(X, nordost) R(X, suedwest) R(X, suedost) R(X, veroeffentlichung) GER_COMPASS_POINTS(R, X)
 // The sixteen points' three capitals (Wind aus WSW).
@@ -614,6 +615,9 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     if (action != u.a_autobahnkreuz || !age_class_after(r, u, right)) return false;
     reading = &u.altersklasse;
   }
+  // KW before a number is the calendar's week (ab KW 18); after a number
+  // the letters stay (a power written 150 KW).
+  if (action == u.a_kalenderwoche && u.previous_kind.get(r) == u.number_kind.get(r)) return false;
   // vol is a volume's only after a percent (12,5 % vol); elsewhere the
   // letters are read as they were.
   if (action == u.a_volumen && !after_one_of(r, u, left, u.percent_words)) return false;

@@ -1059,6 +1059,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"1,2 g (entspr. 3 Tbl.), Dekl. -5\xb0, die \xfc" "berarb. Aufl., ist \xfc" "berarb. und neu",
        "eins komma zwei gramm entsprechend drei tabletten deklination minus f\xfcnf grad die \xfc" "berarbeitete "
        "auflage ist \xfc" "berarbeitet und neu"},
+      {"Die durchges. Aufl., Sinfonie Hob. 94", "die durchgesehene auflage sinfonie hoboken vierundneunzig"},
+      // A buffer's strength, a vehicle's permitted total weight and a
+      // calendar week before its number (the letters were spelled); after a
+      // number KW keeps its letters.
+      {"Puffer 50 mM Tris, zGG 1.900 kg, ab KW 18, Motor 150 KW",
+       "puffer f\xfcnfzig millimolar tris zul\xe4ssiges gesamtgewicht eintausend neunhundert kilogramm ab "
+       "kalenderwoche achtzehn motor einhundert f\xfcnfzig kah weh"},
       // A knitting pattern's stitches and rows, right and left and repeat
       // (each was spelled and cut the sentence); before a capital the
       // letter stays an initial, and a TV guide's Wdh. its repeat.
