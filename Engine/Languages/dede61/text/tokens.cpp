@@ -151,6 +151,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)      \
   X(Texts, one_dative_words, GER_COUNT_DATIVE_WORDS) \
   X(Set, day_words, "ranges.day_words")              \
+  X(Texts, span_hours, "tokens.span_hour tokens.span_hours tokens.span_hour.joined tokens.span_hours.joined") \
   X(Text, span_bis, "tokens.day_hours.bis")          \
   X(Text, clock_uhr, "tokens.day_hours.uhr")         \
   X(Text, dative_n, "abbr.dative.n")                 \
@@ -615,6 +616,14 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     if (action != u.a_autobahnkreuz || !age_class_after(r, u, right)) return false;
     reading = &u.altersklasse;
   }
+  // The m after a span's hours is its minutes (2h 15m, RA 5h 35m 17s:
+  // Meter was said).
+  const bool span_minutes =
+      action == u.a_meter && lang_common::text::after_span_hours(r, u, left, u.previous_word, u.span_hours);
+  if (span_minutes) {
+    reading = &u.plural_minute;
+    letter_unit = false;
+  }
   // KW before a number is the calendar's week (ab KW 18); after a number
   // the letters stay (a power written 150 KW).
   if (action == u.a_kalenderwoche && u.previous_kind.get(r) == u.number_kind.get(r)) return false;
@@ -796,6 +805,9 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   // letters (1 AE: eine Astronomische Einheit).
   const bool feminine_letters = r.in_set(u.feminine_tokens, u.inp.number, from, to);
   if (!r.insert(*reading, from, to)) return false;
+  // One minute is eine Minute (1h 1m).
+  if (span_minutes && numbers::agree_one(r, u, u.action_start.get(r), true) && !r.insert(u.t_minute, from, to))
+    return false;
   bool unit = letter_unit && !molar;
 #define GER_UNIT_CASE(X, n) unit = unit || action == u.a_##n;
   GER_UNIT_TOKENS(GER_UNIT_CASE, X)

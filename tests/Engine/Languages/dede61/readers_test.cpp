@@ -1565,6 +1565,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Parken Mo-Fr 7-19 h, Sa 8-13 h, Akku 10-15 h, Mo-Fr 2 h",
        "parken montag bis freitag sieben bis neunzehn uhr samstag acht bis dreizehn uhr akku zehn bis f\xfcnfzehn "
        "stunden montag bis freitag zwei stunden"},
+      // The m after a span's hours is its minutes, written against its
+      // number or apart (Meter was said); elsewhere the metres.
+      {"Dauer 2h 15m, RA 5h 35m 17s, 1 h 1 m, er lief 5 m",
+       "dauer zwei stunden f\xfcnfzehn minuten ra f\xfcnf stunden f\xfcnfunddrei\xdfig minuten siebzehn sekunden "
+       "eine stunde eine minute er lief f\xfcnf meter"},
       // A middle dot between numbers multiplies (its name was read); a
       // label's alcohol and a notice's possible (each cut the sentence).
       {"Rechne 12 \xb7 7 und 3 \xb7 x, 5 % Alk., am Automaten m\xf6gl. und",
