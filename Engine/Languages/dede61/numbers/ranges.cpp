@@ -289,15 +289,20 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
   X(Set, units, "measure_units")               \
   X(Set, after_unit, "ranges.per_after_unit")   \
   X(Set, unit_names, "ranges.unit_names")       \
-  X(Value, letter, "inp.character_type=letter")
+  X(Value, letter, "inp.character_type=letter")  \
+  X(Value, period, "inp.name=.")
 RVM_USES(SlashMeasureUses, SLASH_MEASURE_USES);
 
 // A unit stands against the slash before the word at word_start, as
-// written or as its reader left it (kg/Volk: kilogramm).
+// written or as its reader left it (kg/Volk: kilogramm), its short form's
+// period between (Sek./Zug: sekunden).
 bool unit_before_slash(rvm::Rule& r, const SlashMeasureUses& u, const PtrVar& word_start) {
   const uint32_t slash = r.token_before(word_start.get(), u.inp.number);
   if (slash == 0) return false;
-  const PtrVar unit_end = r.ptr_local(rvm::tok_left(slash)), unit_start = r.ptr_local(unit_end.get());
+  uint32_t before = rvm::tok_left(slash);
+  const uint32_t period = r.token_before(before, u.inp.number);
+  if (period != 0 && r.token_is(period, u.period)) before = rvm::tok_left(period);
+  const PtrVar unit_end = r.ptr_local(before), unit_start = r.ptr_local(unit_end.get());
   for (uint32_t t = r.token_before(unit_end.get(), u.inp.number); t != 0 && r.token_is(t, u.letter);
        t = r.token_before(rvm::tok_left(t), u.inp.number))
     unit_start.set(r, rvm::tok_left(t));

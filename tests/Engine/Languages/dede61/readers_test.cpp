@@ -1150,6 +1150,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // apart, and Zelle after another word keeps the slash's name.
       {"Akku 3,7 V/Zelle, Netz 230 V/50 Hz, Zelle/Gruppe", "akku drei komma sieben volt pro zelle netz zweihundert "
        "drei\xdfig volt f\xfcnfzig hertz zelle schr\xe4gstrich gruppe"},
+      // So a chess clock's seconds for each move, their short form's period
+      // between; Zug after another word keeps the slash's name.
+      {"Bedenkzeit 90 Min. + 30 Sek./Zug, 30 s/Zug, Zug/Bahn", "bedenkzeit neunzig minuten plus drei\xdfig "
+       "sekunden pro zug drei\xdfig sekunden pro zug zug schr\xe4gstrich bahn"},
       // So in kilowatt-hours and litres; an abbreviation's letters there
       // keep their reading.
       {"Es waren 3 Mrd. kWh, 2 Mio. l und 2 Mio. dt. Soldaten", "es waren drei milliarden kilowattstunden zwei "
