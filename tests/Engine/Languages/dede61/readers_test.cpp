@@ -769,6 +769,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // the fitted kitchen, stay spelled.
       {"3 ZKB, EBK, NK 200 \x80 und KM 900 \x80", "drei zimmer k\xfc" "che bad eh beh kah nebenkosten zweihundert euro "
                                                 "und kaltmiete neunhundert euro"},
+      // A deposit's monthly rents after their number (spelled); elsewhere
+      // the letters stay.
+      {"Kaution 3 MM, 1 MM, die MM", "kaution drei monatsmieten eine monatsmiete die emm emm"},
       // A classified ad's price open to haggling (VB was spelled); only
       // before an amount.
       {"Kinderwagen, VB 150 \x80, das VB", "kinderwagen verhandlungsbasis einhundert f\xfcnfzig euro das fau beh"},
