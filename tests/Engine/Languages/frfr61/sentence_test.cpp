@@ -161,6 +161,11 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // A half alone agrees with its noun as the one does (un demi tasse
       // was read); before a masculine noun it stays un demi.
       {"Ajoutez \xbd tasse et \xbd litre.", "ajoutez une demi tasse et un demi litre"},
+      // After a whole number the half follows a feminine noun and agrees
+      // with it (un et demi tasse was said), the one too; before another
+      // word it stays after the number.
+      {"Ajoutez 1\xbd tasse, 21 \xbd pages et 2\xbd litres.",
+       "ajoutez une tasse et demie vingt et une pages et demie et deux et demi litres"},
       // A tariff's hundredths written short after their amount (spelled);
       // with no amount the letters stay.
       {"Appel " SENTENCE_TEST_A_GRAVE " 9 cts/min, 1 cts, les cts.",
