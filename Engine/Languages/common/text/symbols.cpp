@@ -580,6 +580,9 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Set, number_words, "numbers.number_words")          \
   X(Set, pair_words, "slash.pair_words")                \
   X(Set, odds_words, "slash.odds_words")                \
+  X(Text, decimal_word, "char.comma")                   \
+  X(Set, odds_joins, "slash.odds_joins")                \
+  X(Text, odds_word, "slash.odds_word")                 \
   X(Text, odds, "slash.odds")                           \
   X(Set, tenths_words, "slash.tenths_words")            \
   X(Text, ten, "slash.mark_ten")                        \
@@ -671,10 +674,44 @@ bool mark_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar&
 }
 
 // The word before the number just read before the slash at tok, past the
-// number's own words: its token, else 0.
-uint32_t word_before_number(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok) {
-  const auto other = [&](const rvm::PtrVar& a, const rvm::PtrVar& b) { return !r.in_set(u.number_words, u.inp, a, b); };
-  return word_earlier_where(r, u, tok.get(), kMarkWordReach, other);
+// number's own words and a decimal's virgule (cote 3,5/1): its token,
+// else 0.
+uint32_t word_before_number(rvm::Rule& r, const FrenchSlashUses& u, uint32_t at) {
+  const auto other = [&](const rvm::PtrVar& a, const rvm::PtrVar& b) {
+    uint32_t end = 0;
+    if (numbers::spells(r, u.inp, a.get(), u.decimal_word, &end) && end == b.get()) return false;
+    return !r.in_set(u.number_words, u.inp, a, b);
+  };
+  return word_earlier_where(r, u, at, kMarkWordReach, other);
+}
+
+// The most odds a list may join before the ones at the slash (cote 12/1,
+// 5/2 ou 3,5/1 et 7/1).
+constexpr int kOddsChain = 4;
+
+// The word before the number before the slash is a join (et, ou, à) and
+// the first odds' contre stands before it past their number, the odds'
+// word or another such join before that (cote 12/1 et 3,5/1 ou 5/2): these
+// are odds too. A contre of the text's own (se bat contre un et 3/4) has
+// no odds' word before it.
+bool second_odds(rvm::Rule& r, const FrenchSlashUses& u, uint32_t join) {
+  const rvm::PtrVar a = r.ptr_local(), b = r.ptr_local();
+  const auto in = [&](const rvm::use::Set& set, uint32_t word) {
+    a.set(r, rvm::tok_left(word));
+    b.set(r, rvm::tok_right(word));
+    return r.in_set(set, u.inp, a, b);
+  };
+  for (int k = 0; k < kOddsChain && in(u.odds_joins, join); ++k) {
+    const uint32_t against = word_before_number(r, u, rvm::tok_left(join));
+    uint32_t end = 0;
+    if (against == 0 || !numbers::spells(r, u.inp, rvm::tok_left(against), u.odds_word, &end) ||
+        end != rvm::tok_right(against))
+      return false;
+    join = word_before_number(r, u, rvm::tok_left(against));
+    if (join == 0) return false;
+    if (in(u.odds_words, join)) return true;
+  }
+  return false;
 }
 
 // The most characters between a pair's word and its slash (the number's
@@ -692,7 +729,7 @@ Pair pair_after_word(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& 
   if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r)) return Pair::none;
   const rvm::PtrVar p = r.ptr_local(next.get());
   if (over_run(r, u, p, u.digit) == 0 || !r.call(u.end_of_word, p)) return Pair::none;
-  const uint32_t word = word_before_number(r, u, tok);
+  const uint32_t word = word_before_number(r, u, tok.get());
   if (word == 0) return Pair::none;
   uint32_t t = r.next_token(rvm::tok_right(word), u.inp);
   for (int k = 0; k < kPairReach && t != 0 && rvm::tok_left(t) != tok.get(); ++k) {
@@ -701,7 +738,7 @@ Pair pair_after_word(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& 
   }
   if (t == 0 || rvm::tok_left(t) != tok.get()) return Pair::none;
   const rvm::PtrVar a = r.ptr_local(rvm::tok_left(word)), b = r.ptr_local(rvm::tok_right(word));
-  if (r.in_set(u.odds_words, u.inp, a, b)) return Pair::odds;
+  if (r.in_set(u.odds_words, u.inp, a, b) || second_odds(r, u, word)) return Pair::odds;
   if (r.in_set(u.tenths_words, u.inp, a, b)) {
     p.set(r, next.get());
     return r.consume(u.ten, p) && r.call(u.end_of_word, p) ? Pair::tenths : Pair::none;
@@ -1238,10 +1275,10 @@ RVM_SHARED_AS(parenthesis, parenthesis<FrenchParenthesisUses>);
 RVM_SHARED_AS(shortdash, shortdash<FrenchShortdashUses>);
 // The mark's test reads its totals and the words before the number with
 // cells of its own, and so do the tests of a pair after its word, of two
-// counts of hours, of an aperture, of a model's scale and of a shutter's
-// speed.
+// counts of hours, of an aperture, of a model's scale, of a shutter's
+// speed and of a second odds after their join.
 RVM_SHARED_DECL(slash);
-constexpr ::rvm::SharedRule slash_rule = ::rvm::shared_rule<slash<FrenchSlashUses>, 40>("slash");
+constexpr ::rvm::SharedRule slash_rule = ::rvm::shared_rule<slash<FrenchSlashUses>, 48>("slash");
 }  // namespace french_form
 namespace italian_form {
 RVM_SHARED_AS(slash, slash<ItalianSlashUses>);

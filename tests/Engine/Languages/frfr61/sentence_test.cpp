@@ -803,6 +803,11 @@ void marks_and_stars(Fixture& f) {
       {"Taille 38/40, pointure 42/43, thermostat 5/6, cote 3/1.",
        "taille trente huit quarante pointure quarante deux quarante trois thermostat cinq six cote trois contre un"},
       {"En taille 3, 1/2 des gens.", "en taille trois un barre oblique deux des gens"},
+      // Odds with a decimal, and a second odds after et or ou (barre
+      // oblique was said); a contre of the text's own makes no odds.
+      {"Cote 3,5/1, cote 12/1 et 3,5/1 ou 5/2.",
+       "cote trois virgule cinq contre un cote douze contre un et trois virgule cinq contre un ou cinq contre deux"},
+      {"Il lutte contre un et 3/4 des autres.", "il lutte contre un et trois barre oblique quatre des autres"},
       // Two counts of hours before their h, and a lens's aperture, say
       // nothing for the slash (barre oblique was said); a half hour keeps it.
       {"Livraison 24/48 h ou 48/72h, pendant 1/2 h.",
