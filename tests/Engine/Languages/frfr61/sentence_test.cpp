@@ -832,6 +832,13 @@ void marks_and_stars(Fixture& f) {
       // named); a note's star and a run too long for a rating keep their name.
       {"Un h" "\xf4" "tel ** en ville, camping *.",
        "un h" "\xf4" "tel deux " SENTENCE_TEST_E_ACUTE "toiles en ville camping une " SENTENCE_TEST_E_ACUTE "toile"},
+      // Or a word or two of its name or what it is like after that word;
+      // a run further on keeps its name.
+      {"Un h" "\xf4" "tel neuf ** ou H" "\xf4" "tel du Lac ***.",
+       "un h" "\xf4" "tel neuf deux " SENTENCE_TEST_E_ACUTE "toiles ou h" "\xf4" "tel du lac trois " SENTENCE_TEST_E_ACUTE
+       "toiles"},
+      {"Le restaurant nous a dit ** merci.",
+       "le restaurant nous a dit ast" SENTENCE_TEST_E_ACUTE "risque ast" SENTENCE_TEST_E_ACUTE "risque merci"},
       {"Voir la note *, h" "\xf4" "tel ******.",
        "voir la note ast" SENTENCE_TEST_E_ACUTE "risque h" "\xf4" "tel ast" SENTENCE_TEST_E_ACUTE "risque ast"
        SENTENCE_TEST_E_ACUTE "risque ast" SENTENCE_TEST_E_ACUTE "risque ast" SENTENCE_TEST_E_ACUTE "risque ast"
