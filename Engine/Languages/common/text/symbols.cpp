@@ -653,9 +653,14 @@ bool only_number_before(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVa
   return seen == 0 || r.in_set(marks, u.inp, first, last);
 }
 
+// The fewest digits of a mark's total other than five, ten, twenty or a
+// hundred.
+constexpr int kMarkTotalDigits = 2;
+
 // The mark: a number just read before the slash at tok, with a mark's
 // word or a decimal's among the words before it or no other word, and
-// five, ten, twenty or a hundred ending a word after it.
+// five, ten, twenty or a hundred ending a word after it, or another total
+// after a mark's word.
 bool mark_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
   if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r)) return false;
   const rvm::PtrVar w = r.ptr_local();
@@ -669,8 +674,14 @@ bool mark_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar&
       break;
     }
   }
-  return total != nullptr &&
-         (word_earlier_in(r, u, tok.get(), u.mark_words, kMarkWordReach) || only_number_before(r, u, tok, *total));
+  const bool mark_word = word_earlier_in(r, u, tok.get(), u.mark_words, kMarkWordReach);
+  if (total == nullptr) {
+    // After a mark's word any total of two digits or more is one (note
+    // 32/40, score de 45/50); a shorter one may be a part (note 3/4).
+    w.set(r, next.get());
+    return mark_word && over_run(r, u, w, u.digit) >= kMarkTotalDigits && r.call(u.end_of_word, w);
+  }
+  return mark_word || only_number_before(r, u, tok, *total);
 }
 
 // The word before the number just read before the slash at tok, past the

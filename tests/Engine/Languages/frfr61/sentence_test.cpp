@@ -782,17 +782,21 @@ void marks_and_stars(Fixture& f) {
       {"Il a obtenu 92/100.", "il a obtenu quatre vingt douze sur cent"},
       {"Il a eu 78/100.", "il a eu soixante dix huit barre oblique cent"},
       {"Il a 14/20.", "il a quatorze barre oblique vingt"},
-      {"Une note de 15/30.", "une note de quinze barre oblique trente"},
+      {"Une note de 15/30.", "une note de quinze sur trente"},
       // Out of five after a review's decimal or a horoscope's word (barre
-      // oblique was said); other totals keep the name.
+      // oblique was said); after a mark's word another total is one too.
       {"Chance 4/5, avis 4,5/5, note 7/50.",
-       "chance quatre sur cinq avis quatre virgule cinq sur cinq note sept barre oblique cinquante"},
+       "chance quatre sur cinq avis quatre virgule cinq sur cinq note sept sur cinquante"},
       {"Risque d'avalanche 3/5.", "risque d' avalanche trois sur cinq"},
       // A mark opening its sentence, with no word before it to name it
       // (barre oblique was said); a date's day stays as it was.
       {"5/5 pour ce film.", "cinq sur cinq pour ce film"},
       {"4,5/5 !", "quatre virgule cinq sur cinq"},
       {"17/20 pour lui.", "dix sept sur vingt pour lui"},
+      // After a mark's word any total of two digits is one (barre oblique
+      // was said); a one-digit total may be a part and keeps the slash.
+      {"Note 32/40, il a obtenu 20/27, note 3/4.",
+       "note trente deux sur quarante il a obtenu vingt sur vingt sept note trois barre oblique quatre"},
       {"8/10 !", "huit sur dix"},
       // A number above the total is no mark with no word to name it: a
       // day and a month, read as after le.
@@ -803,6 +807,7 @@ void marks_and_stars(Fixture& f) {
       {"Taille 38/40, pointure 42/43, thermostat 5/6, cote 3/1.",
        "taille trente huit quarante pointure quarante deux quarante trois thermostat cinq six cote trois contre un"},
       {"En taille 3, 1/2 des gens.", "en taille trois un barre oblique deux des gens"},
+      {"Tube \xd8 14/16.", "tube diam" SENTENCE_TEST_E_GRAVE "tre quatorze seize"},
       // Odds with a decimal, and a second odds after et or ou (barre
       // oblique was said); a contre of the text's own makes no odds.
       {"Cote 3,5/1, cote 12/1 et 3,5/1 ou 5/2.",
