@@ -663,6 +663,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il faut 220-240 V.", "il faut deux cent vingt \xe0 deux cent quarante volts"},
       {"Il court 10-12 km.", "il court dix \xe0 douze kilom" SENTENCE_TEST_E_GRAVE "tres"},
       {"Pour 2-4 pers.", "pour deux \xe0 quatre personnes"},
+      // A blood test's ranges before their units, the micro sign's too.
+      {"Glyc\xe9mie 3,9-5,5 mmol/L, 30-100 ng/mL, 60-110 \xb5mol/L.",
+       "glyc\xe9mie trois virgule neuf \xe0 cinq virgule cinq millimoles par litre trente \xe0 cent nanogrammes par "
+       "millilitre soixante \xe0 cent dix micromoles par litre"},
       // A seed packet's days and weeks written short (tiret was said).
       {"Germination en 7-14 j, 2-3 sem.", "germination en sept \xe0 quatorze jours deux \xe0 trois semaines"},
       // Two days before their month, written out or short (tiret was said).
