@@ -53,12 +53,14 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // after its amount (850 € CC, 650 € HC), spelled before. The degree sign
 // after its number counts degrees (25 °: degré was said whatever the
 // count). An astronomer's light years (4,24 al, 8,6 al.) were read as
-// a word; no unit, so their period is theirs.
+// a word, and astronomical units (0,3 UA) spelled; no units, so their
+// period is theirs.
 #define FREN_TOKENS_AFTER_NUMBER(R, X)                                                                        \
   R(X, millions) R(X, milliards) R(X, points) R(X, point) R(X, rangs) R(X, millions_euros)                \
   R(X, milliards_euros)                                                                                     \
   R(X, millions_dollars) R(X, milliards_dollars) R(X, milliers_euros) R(X, charges_comprises)               \
-  R(X, hors_charges) R(X, cents) R(X, degres) R(X, annees_lumiere) FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
+  R(X, hors_charges) R(X, cents) R(X, degres) R(X, annees_lumiere) R(X, unites_astronomiques)                \
+      FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
 // Of those, the units: written with their period, they are the
 // abbreviation dictionary's, whose units' periods end no sentence ("5 m.
 // de long").
@@ -189,7 +191,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, degres_fahrenheit) R(X, millions) R(X, milliards)                                                     \
   R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) R(X, milliards_dollars) R(X, metres)     \
   R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, pieds) R(X, pouces) R(X, pieds_cubes)          \
-      R(X, cents) R(X, degres) R(X, annees_lumiere)                                                           \
+      R(X, cents) R(X, degres) R(X, annees_lumiere) R(X, unites_astronomiques)                                \
       FREN_TOKENS_SPANS(R, X)                                                                                 \
       FREN_TOKENS_SHEET_UNITS(R, X) FREN_TOKENS_LETTER_UNITS(R, X)
 #define FREN_TOKEN_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
@@ -718,10 +720,11 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     reading = nullptr;
     FREN_TOKENS_UNIT_AFTER_NUMBER(FREN_TOKEN_CASE, X)
     const bool unit = reading != nullptr;
-    // Points and light years are no initial: their period may end the
-    // sentence before a capital (Il a 45 pts. Puis, à 1 al. Puis).
+    // Points, light years and astronomical units are no initial: their
+    // period may end the sentence before a capital (Il a 45 pts. Puis, à 1
+    // al. Puis, à 1 UA. Puis).
     const bool points = after_number == &u.t_points || after_number == &u.t_point ||
-                        after_number == &u.t_annees_lumiere;
+                        after_number == &u.t_annees_lumiere || after_number == &u.t_unites_astronomiques;
     // A unit follows its number or the slash of what it is shared out
     // over (10 €/Go, 3 m/s: par esse was said).
     const int16_t before = u.prev_token_type.get(r);

@@ -853,6 +853,13 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Proxima est à 4,24 al, Sirius à 21 al.", "proxima est à quatre virgule vingt quatre années lumière sirius à "
        "vingt et une années lumière"},
       {"Elle est à 1 al. Puis rien.", "elle est à une année lumière"},
+      // So are its astronomical units after their number (the letters were
+      // spelled); alone they stay the letters.
+      {"Elle passe à 2,5 UA, puis à 1 UA. Puis rien.",
+       "elle passe à deux virgule cinq unités astronomiques puis à une unité astronomique"},
+      {"L'UA est petite.", "l' u a est petite"},
+      // A centrifuge's turns a minute in the English letters (spelled).
+      {"Centrifuger à 4 000 rpm.", "centrifuger à quatre mille tours par minute"},
       // A currency after a number with one decimal, no cents, counted as a
       // unit is (euro was said after two and a half).
       {"Il a 2,5 € et 1,5 €, 12,5 $.",
