@@ -220,6 +220,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, blank, "tokens.blank")                         \
   X(Text, slash_sign, "tokens.slash")                    \
   X(Value, letter, "inp.character_type=letter")          \
+  X(Value, punct, "inp.character_type=punct")            \
   X(Text, before_name, "tokens.before_name")             \
   X(Text, metre_letter, "tokens.metre_letter")           \
   X(Text, period, "period")                              \
@@ -262,6 +263,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, current_words, "tokens.current_words")          \
   X(Set, ampere_label_words, "tokens.ampere_label_words") \
   X(Set, length_units, "tokens.length_units")            \
+  X(Set, zoom_words, "tokens.zoom_words")                \
   X(Set, number_words, "numbers.number_words")           \
   X(Set, denivele_words, "tokens.denivele_words")        \
   X(Text, climb_after_word, "tokens.denivele_positif.after_word") \
@@ -376,8 +378,20 @@ bool day_in_range(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar ri
 // its count (500 mg x 16, 33 cl x 6), it is the product's too (ixe was
 // said). So it is between a count of things and their price or number
 // (3 nuits x 89 €: the count's last word, then the counted noun).
+// The words back from a magnification's x to its word: its number's
+// (up to three) and two between (un zoom optique de 10x, un grossissement
+// de 250x).
+constexpr int kZoomReach = 6;
+
 bool times_after_number(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   const uint32_t next = r.next_token(right.get(), u.inp);
+  // A magnification's x after its number at the text's end or before a
+  // punctuation mark (zoom 3x, un grossissement de 250x.): fois, where the
+  // letter was named. Before a sign (3x = 6) it stays the letter.
+  if ((next == 0 || r.token_is(next, u.punct)) &&
+      u.prev_token_type.get(r) == u.number.get(r) &&
+      lang_common::text::word_earlier_in(r, u, left.get(), u.zoom_words, kZoomReach))
+    return true;
   if (next == 0) return false;
   if (u.prev_token_type.get(r) != u.number.get(r)) {
     const uint32_t number = r.token_named(next, u.blank) ? r.next_token(rvm::tok_right(next), u.inp) : 0;

@@ -508,6 +508,11 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // Before a slash and what it is counted by too (ixe was said); before
       // a slash and a number it divides and x is the letter.
       {"Soit 2x/j, 3x/semaine, 3x/2.", "soit deux fois par jour trois fois par semaine trois ixe barre oblique deux"},
+      // A magnification's x at a phrase's end after its word (ixe was
+      // said); before a sign, or with no such word, the letter.
+      {"Un zoom optique de 10x, un grossissement de 250x et 3x = 6, soit 3x.",
+       "un zoom optique de dix fois un grossissement de deux cent cinquante fois et trois ixe " SENTENCE_TEST_E_ACUTE
+       "gal six soit trois ixe"},
       // A hyphen set apart between numbers before an equals sign is the
       // minus (tiret was said); without the sign it keeps its name.
       {"Calculez 12 - 2 x 3 = 6 et 12 - 5.",
