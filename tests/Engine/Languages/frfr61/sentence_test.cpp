@@ -278,6 +278,8 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "in quarto reliure cuir voir revue fran" SENTENCE_TEST_C_CEDILLA "aise sociologie cent francs"},
       // In capitals too (each period cut the title and Fr. was spelled).
       {"Voir Rev. Fr. Sociol. pour plus.", "voir revue fran" SENTENCE_TEST_C_CEDILLA "aise sociologie pour plus"},
+      // A catalogue's illustrations (ill was read as a word).
+      {"Un livre de 320 p., ill. en couleur.", "un livre de trois cent vingt pages illustrations en couleur"},
       // After a letter's word AR is its acknowledgement of receipt (ar was
       // read as a word); after a car part's word the rear.
       {"Une lettre AR, les pneus AR.",
