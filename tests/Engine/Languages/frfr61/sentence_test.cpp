@@ -278,6 +278,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "in quarto reliure cuir voir revue fran" SENTENCE_TEST_C_CEDILLA "aise sociologie cent francs"},
       // In capitals too (each period cut the title and Fr. was spelled).
       {"Voir Rev. Fr. Sociol. pour plus.", "voir revue fran" SENTENCE_TEST_C_CEDILLA "aise sociologie pour plus"},
+      // A concert programme's movements written short (the letters were
+      // spelled).
+      {"Le 3e mvt, les 4 mvts.", "le troisi" SENTENCE_TEST_E_GRAVE "me mouvement les quatre mouvements"},
       // A catalogue's illustrations (ill was read as a word).
       {"Un livre de 320 p., ill. en couleur.", "un livre de trois cent vingt pages illustrations en couleur"},
       // After a letter's word AR is its acknowledgement of receipt (ar was
