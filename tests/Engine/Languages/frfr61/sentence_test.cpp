@@ -821,7 +821,8 @@ void marks_and_stars(Fixture& f) {
       {"Taille 38/40, pointure 42/43, thermostat 5/6, cote 3/1.",
        "taille trente huit quarante pointure quarante deux quarante trois thermostat cinq six cote trois contre un"},
       {"En taille 3, 1/2 des gens.", "en taille trois un barre oblique deux des gens"},
-      {"Tube \xd8 14/16.", "tube diam" SENTENCE_TEST_E_GRAVE "tre quatorze seize"},
+      {"Tube \xd8 14/16, plateaux 50/34.", "tube diam" SENTENCE_TEST_E_GRAVE "tre quatorze seize plateaux cinquante "
+       "trente quatre"},
       // Odds with a decimal, and a second odds after et or ou (barre
       // oblique was said); a contre of the text's own makes no odds.
       {"Cote 3,5/1, cote 12/1 et 3,5/1 ou 5/2.",
