@@ -889,6 +889,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Prendre 1 amp. de 100 000 UI, puis 2 amp. Puis rien.",
        "prendre une ampoule de cent mille unités internationales puis deux ampoules"},
       {"Famille (2 ad. + 1 enf.) 25 €.", "famille deux adultes plus un enfant vingt cinq euros"},
+      // A chemist's equivalents after their number (the letters were read
+      // and the period cut the sentence).
+      {"Ajouter 2 éq. de base et 1 éq. d'acide.", "ajouter deux équivalents de base et un équivalent d' acide"},
       {"Prendre 1 gél. et 2 gél., 3 abst. et 1 abst., 38-42 K€ brut.",
        "prendre une gélule et deux gélules trois abstentions et une abstention trente huit à quarante deux mille "
        "euros brut"},
