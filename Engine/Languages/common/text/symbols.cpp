@@ -657,6 +657,19 @@ bool only_number_before(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVa
 // hundred.
 constexpr int kMarkTotalDigits = 2;
 
+// The number just read before the slash at tok has decimals: its
+// virgule stands among its words (7,5/9).
+bool decimal_before(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok) {
+  bool decimal = false;
+  const auto stop = [&](const rvm::PtrVar& a, const rvm::PtrVar& b) {
+    uint32_t end = 0;
+    decimal = numbers::spells(r, u.inp, a.get(), u.decimal_word, &end) && end == b.get();
+    return decimal || !r.in_set(u.number_words, u.inp, a, b);
+  };
+  word_earlier_where(r, u, tok.get(), kMarkWordReach, stop);
+  return decimal;
+}
+
 // The mark: a number just read before the slash at tok, with a mark's
 // word or a decimal's among the words before it or no other word, and
 // five, ten, twenty or a hundred ending a word after it, or another total
@@ -677,9 +690,12 @@ bool mark_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar&
   const bool mark_word = word_earlier_in(r, u, tok.get(), u.mark_words, kMarkWordReach);
   if (total == nullptr) {
     // After a mark's word any total of two digits or more is one (note
-    // 32/40, score de 45/50); a shorter one may be a part (note 3/4).
+    // 32/40, score de 45/50); a shorter one may be a part (note 3/4), but
+    // not after a decimal (un score de 7,5/9).
     w.set(r, next.get());
-    return mark_word && over_run(r, u, w, u.digit) >= kMarkTotalDigits && r.call(u.end_of_word, w);
+    const int digits = over_run(r, u, w, u.digit);
+    return mark_word && digits > 0 && (digits >= kMarkTotalDigits || decimal_before(r, u, tok)) &&
+           r.call(u.end_of_word, w);
   }
   return mark_word || only_number_before(r, u, tok, *total);
 }

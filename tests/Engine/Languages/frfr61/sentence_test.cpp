@@ -811,6 +811,8 @@ void marks_and_stars(Fixture& f) {
       // was said); a one-digit total may be a part and keeps the slash.
       {"Note 32/40, il a obtenu 20/27, note 3/4.",
        "note trente deux sur quarante il a obtenu vingt sur vingt sept note trois barre oblique quatre"},
+      // After a decimal a one-digit total is one too: a decimal is no part.
+      {"Il gagne avec 7,5/9.", "il gagne avec sept virgule cinq sur neuf"},
       {"8/10 !", "huit sur dix"},
       // A number above the total is no mark with no word to name it: a
       // day and a month, read as after le.
