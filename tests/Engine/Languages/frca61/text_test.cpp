@@ -855,6 +855,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Proxima est à 4,24 al, Sirius à 21 al.", "proxima est à quatre virgule vingt quatre années lumière sirius à "
        "vingt et une années lumière"},
       {"Elle est à 1 al. Puis rien.", "elle est à une année lumière"},
+      // Written with their periods too (the letters were read).
+      {"Véga est à 25 a.l., M31 à 2,5 millions d'a.l.",
+       "véga est à vingt cinq années lumière ème trente et un à deux virgule cinq millions d' années lumière"},
       // So are its astronomical units after their number (the letters were
       // spelled); alone they stay the letters.
       {"Elle passe à 2,5 UA, puis à 1 UA. Puis rien.",

@@ -857,8 +857,8 @@ void marks_and_stars(Fixture& f) {
       // Or a word or two of its name or what it is like after that word;
       // a run further on keeps its name.
       {"Un h" "\xf4" "tel neuf ** ou H" "\xf4" "tel du Lac ***.",
-       "un h" "\xf4" "tel neuf deux " SENTENCE_TEST_E_ACUTE "toiles ou h" "\xf4" "tel du lac trois " SENTENCE_TEST_E_ACUTE
-       "toiles"},
+       "un h" "\xf4" "tel neuf deux " SENTENCE_TEST_E_ACUTE "toiles ou h" "\xf4" "tel du lac trois "
+       SENTENCE_TEST_E_ACUTE "toiles"},
       {"Le restaurant nous a dit ** merci.",
        "le restaurant nous a dit ast" SENTENCE_TEST_E_ACUTE "risque ast" SENTENCE_TEST_E_ACUTE "risque merci"},
       {"Voir la note *, h" "\xf4" "tel ******.",
