@@ -673,6 +673,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il faut 220-240 V.", "il faut deux cent vingt \xe0 deux cent quarante volts"},
       {"Il court 10-12 km.", "il court dix \xe0 douze kilom" SENTENCE_TEST_E_GRAVE "tres"},
       {"Pour 2-4 pers.", "pour deux \xe0 quatre personnes"},
+      // A reference range with decimals and no unit after it; a score's
+      // pair keeps the hyphen's name.
+      {"Potassium (3,5-5,0), score 3-0.",
+       "potassium trois virgule cinq \xe0 cinq virgule z\xe9ro score trois tiret z\xe9ro"},
       // A blood test's ranges before their units, the micro sign's too.
       {"Glyc\xe9mie 3,9-5,5 mmol/L, 30-100 ng/mL, 60-110 \xb5mol/L.",
        "glyc\xe9mie trois virgule neuf \xe0 cinq virgule cinq millimoles par litre trente \xe0 cent nanogrammes par "
