@@ -216,13 +216,15 @@ constexpr char kDenominators[] =
   X(Short, number_gender, "number_gender")                  \
   X(Short, feminine, "gender_feminine")                     \
   X(Rule, gender, "assign_fren_gender_to_number")           \
+  X(Text, hour_letter, "times.separator.small")             \
   X(Rule, end_of_word, "end_of_word")                       \
   X(Rule, char_name, "fren_char_name")                      \
   X(Rule, space, "insert_space")
 RVM_USES(FractionUses, FRACTION_USES);
 
 // The fewest letters of a noun the half may follow: a lone letter after
-// the sign is a unit's (1½ h, 2½ s), read only once the number is said.
+// the sign is a unit's (2½ s), read only once the number is said; the
+// hour's h (1½ h: une heure et demie) is the one the half follows.
 constexpr int kHalfNounLetters = 2;
 
 // A whole number's half sign at sign, a blank and a feminine noun after
@@ -238,9 +240,11 @@ bool half_after_feminine_noun(rvm::Rule& r, const FractionUses& u, uint32_t numb
   for (uint32_t c; letters < 64 && (c = char_after(r, u.inp, noun_end)) != 0 && r.token_is(c, u.letter); ++letters)
     noun_end = past(c);
   const PtrVar after_sign = r.ptr_local(past(sign)), word_end = r.ptr_local(noun_end);
-  if (letters < kHalfNounLetters || !r.call(u.end_of_word, word_end)) return false;
+  uint32_t hour_end = 0;
+  const bool hour = spells(r, u.inp, noun, u.hour_letter, &hour_end) && hour_end == noun_end;
+  if ((letters < kHalfNounLetters && !hour) || !r.call(u.end_of_word, word_end)) return false;
   r.call(u.gender, after_sign);
-  if (u.number_gender.get(r) != u.feminine.get(r)) return false;
+  if (!hour && u.number_gender.get(r) != u.feminine.get(r)) return false;
   r.insert_before(u.half_after_feminine, word_end);
   r.erase(u.inp, r.ptr_local(number_end), after_sign);
   if (spells_before(r, u.inp, number_end, u.one)) r.insert_before(u.feminine_ending, r.ptr_local(number_end));

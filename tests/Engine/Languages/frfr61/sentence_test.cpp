@@ -166,6 +166,8 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // word it stays after the number.
       {"Ajoutez 1\xbd tasse, 21 \xbd pages et 2\xbd litres.",
        "ajoutez une tasse et demie vingt et une pages et demie et deux et demi litres"},
+      // So does the hour's h (un et demi heure was said).
+      {"Cuire 1\xbd h puis 2 \xbd h.", "cuire une heure et demie puis deux heures et demie"},
       // A tariff's hundredths written short after their amount (spelled);
       // with no amount the letters stay.
       {"Appel " SENTENCE_TEST_A_GRAVE " 9 cts/min, 1 cts, les cts.",
