@@ -657,13 +657,18 @@ bool only_number_before(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVa
 // hundred.
 constexpr int kMarkTotalDigits = 2;
 
+// The word from `from` to `to` is the text t, whole.
+bool word_spells(const rvm::Rule& r, const FrenchSlashUses& u, uint32_t from, uint32_t to, const rvm::use::Text& t) {
+  uint32_t end = 0;
+  return numbers::spells(r, u.inp, from, t, &end) && end == to;
+}
+
 // The number just read before the slash at tok has decimals: its
 // virgule stands among its words (7,5/9).
 bool decimal_before(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok) {
   bool decimal = false;
   const auto stop = [&](const rvm::PtrVar& a, const rvm::PtrVar& b) {
-    uint32_t end = 0;
-    decimal = numbers::spells(r, u.inp, a.get(), u.decimal_word, &end) && end == b.get();
+    decimal = word_spells(r, u, a.get(), b.get(), u.decimal_word);
     return decimal || !r.in_set(u.number_words, u.inp, a, b);
   };
   word_earlier_where(r, u, tok.get(), kMarkWordReach, stop);
@@ -705,9 +710,7 @@ bool mark_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar&
 // else 0.
 uint32_t word_before_number(rvm::Rule& r, const FrenchSlashUses& u, uint32_t at) {
   const auto other = [&](const rvm::PtrVar& a, const rvm::PtrVar& b) {
-    uint32_t end = 0;
-    if (numbers::spells(r, u.inp, a.get(), u.decimal_word, &end) && end == b.get()) return false;
-    return !r.in_set(u.number_words, u.inp, a, b);
+    return !word_spells(r, u, a.get(), b.get(), u.decimal_word) && !r.in_set(u.number_words, u.inp, a, b);
   };
   return word_earlier_where(r, u, at, kMarkWordReach, other);
 }
@@ -730,9 +733,7 @@ bool second_odds(rvm::Rule& r, const FrenchSlashUses& u, uint32_t join) {
   };
   for (int k = 0; k < kOddsChain && in(u.odds_joins, join); ++k) {
     const uint32_t against = word_before_number(r, u, rvm::tok_left(join));
-    uint32_t end = 0;
-    if (against == 0 || !numbers::spells(r, u.inp, rvm::tok_left(against), u.odds_word, &end) ||
-        end != rvm::tok_right(against))
+    if (against == 0 || !word_spells(r, u, rvm::tok_left(against), rvm::tok_right(against), u.odds_word))
       return false;
     join = word_before_number(r, u, rvm::tok_left(against));
     if (join == 0) return false;
