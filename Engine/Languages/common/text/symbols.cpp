@@ -580,6 +580,9 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Set, number_words, "numbers.number_words")          \
   X(Set, pair_words, "slash.pair_words")                \
   X(Set, odds_words, "slash.odds_words")                \
+  X(Text, decimal_word, "char.comma")                   \
+  X(Set, odds_joins, "slash.odds_joins")                \
+  X(Text, odds_word, "slash.odds_word")                 \
   X(Text, odds, "slash.odds")                           \
   X(Set, tenths_words, "slash.tenths_words")            \
   X(Text, ten, "slash.mark_ten")                        \
@@ -650,9 +653,32 @@ bool only_number_before(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVa
   return seen == 0 || r.in_set(marks, u.inp, first, last);
 }
 
+// The fewest digits of a mark's total other than five, ten, twenty or a
+// hundred.
+constexpr int kMarkTotalDigits = 2;
+
+// The word from `from` to `to` is the text t, whole.
+bool word_spells(const rvm::Rule& r, const FrenchSlashUses& u, uint32_t from, uint32_t to, const rvm::use::Text& t) {
+  uint32_t end = 0;
+  return numbers::spells(r, u.inp, from, t, &end) && end == to;
+}
+
+// The number just read before the slash at tok has decimals: its
+// virgule stands among its words (7,5/9).
+bool decimal_before(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok) {
+  bool decimal = false;
+  const auto stop = [&](const rvm::PtrVar& a, const rvm::PtrVar& b) {
+    decimal = word_spells(r, u, a.get(), b.get(), u.decimal_word);
+    return decimal || !r.in_set(u.number_words, u.inp, a, b);
+  };
+  word_earlier_where(r, u, tok.get(), kMarkWordReach, stop);
+  return decimal;
+}
+
 // The mark: a number just read before the slash at tok, with a mark's
 // word or a decimal's among the words before it or no other word, and
-// five, ten, twenty or a hundred ending a word after it.
+// five, ten, twenty or a hundred ending a word after it, or another total
+// after a mark's word.
 bool mark_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
   if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r)) return false;
   const rvm::PtrVar w = r.ptr_local();
@@ -666,15 +692,54 @@ bool mark_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar&
       break;
     }
   }
-  return total != nullptr &&
-         (word_earlier_in(r, u, tok.get(), u.mark_words, kMarkWordReach) || only_number_before(r, u, tok, *total));
+  const bool mark_word = word_earlier_in(r, u, tok.get(), u.mark_words, kMarkWordReach);
+  if (total == nullptr) {
+    // After a mark's word any total of two digits or more is one (note
+    // 32/40, score de 45/50); a shorter one may be a part (note 3/4), but
+    // not after a decimal (un score de 7,5/9).
+    w.set(r, next.get());
+    const int digits = over_run(r, u, w, u.digit);
+    return mark_word && digits > 0 && (digits >= kMarkTotalDigits || decimal_before(r, u, tok)) &&
+           r.call(u.end_of_word, w);
+  }
+  return mark_word || only_number_before(r, u, tok, *total);
 }
 
 // The word before the number just read before the slash at tok, past the
-// number's own words: its token, else 0.
-uint32_t word_before_number(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok) {
-  const auto other = [&](const rvm::PtrVar& a, const rvm::PtrVar& b) { return !r.in_set(u.number_words, u.inp, a, b); };
-  return word_earlier_where(r, u, tok.get(), kMarkWordReach, other);
+// number's own words and a decimal's virgule (cote 3,5/1): its token,
+// else 0.
+uint32_t word_before_number(rvm::Rule& r, const FrenchSlashUses& u, uint32_t at) {
+  const auto other = [&](const rvm::PtrVar& a, const rvm::PtrVar& b) {
+    return !word_spells(r, u, a.get(), b.get(), u.decimal_word) && !r.in_set(u.number_words, u.inp, a, b);
+  };
+  return word_earlier_where(r, u, at, kMarkWordReach, other);
+}
+
+// The most odds a list may join before the ones at the slash (cote 12/1,
+// 5/2 ou 3,5/1 et 7/1).
+constexpr int kOddsChain = 4;
+
+// The word before the number before the slash is a join (et, ou, à) and
+// the first odds' contre stands before it past their number, the odds'
+// word or another such join before that (cote 12/1 et 3,5/1 ou 5/2): these
+// are odds too. A contre of the text's own (se bat contre un et 3/4) has
+// no odds' word before it.
+bool second_odds(rvm::Rule& r, const FrenchSlashUses& u, uint32_t join) {
+  const rvm::PtrVar a = r.ptr_local(), b = r.ptr_local();
+  const auto in = [&](const rvm::use::Set& set, uint32_t word) {
+    a.set(r, rvm::tok_left(word));
+    b.set(r, rvm::tok_right(word));
+    return r.in_set(set, u.inp, a, b);
+  };
+  for (int k = 0; k < kOddsChain && in(u.odds_joins, join); ++k) {
+    const uint32_t against = word_before_number(r, u, rvm::tok_left(join));
+    if (against == 0 || !word_spells(r, u, rvm::tok_left(against), rvm::tok_right(against), u.odds_word))
+      return false;
+    join = word_before_number(r, u, rvm::tok_left(against));
+    if (join == 0) return false;
+    if (in(u.odds_words, join)) return true;
+  }
+  return false;
 }
 
 // The most characters between a pair's word and its slash (the number's
@@ -692,7 +757,7 @@ Pair pair_after_word(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& 
   if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r)) return Pair::none;
   const rvm::PtrVar p = r.ptr_local(next.get());
   if (over_run(r, u, p, u.digit) == 0 || !r.call(u.end_of_word, p)) return Pair::none;
-  const uint32_t word = word_before_number(r, u, tok);
+  const uint32_t word = word_before_number(r, u, tok.get());
   if (word == 0) return Pair::none;
   uint32_t t = r.next_token(rvm::tok_right(word), u.inp);
   for (int k = 0; k < kPairReach && t != 0 && rvm::tok_left(t) != tok.get(); ++k) {
@@ -701,7 +766,7 @@ Pair pair_after_word(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& 
   }
   if (t == 0 || rvm::tok_left(t) != tok.get()) return Pair::none;
   const rvm::PtrVar a = r.ptr_local(rvm::tok_left(word)), b = r.ptr_local(rvm::tok_right(word));
-  if (r.in_set(u.odds_words, u.inp, a, b)) return Pair::odds;
+  if (r.in_set(u.odds_words, u.inp, a, b) || second_odds(r, u, word)) return Pair::odds;
   if (r.in_set(u.tenths_words, u.inp, a, b)) {
     p.set(r, next.get());
     return r.consume(u.ten, p) && r.call(u.end_of_word, p) ? Pair::tenths : Pair::none;
@@ -1238,10 +1303,10 @@ RVM_SHARED_AS(parenthesis, parenthesis<FrenchParenthesisUses>);
 RVM_SHARED_AS(shortdash, shortdash<FrenchShortdashUses>);
 // The mark's test reads its totals and the words before the number with
 // cells of its own, and so do the tests of a pair after its word, of two
-// counts of hours, of an aperture, of a model's scale and of a shutter's
-// speed.
+// counts of hours, of an aperture, of a model's scale, of a shutter's
+// speed and of a second odds after their join.
 RVM_SHARED_DECL(slash);
-constexpr ::rvm::SharedRule slash_rule = ::rvm::shared_rule<slash<FrenchSlashUses>, 40>("slash");
+constexpr ::rvm::SharedRule slash_rule = ::rvm::shared_rule<slash<FrenchSlashUses>, 48>("slash");
 }  // namespace french_form
 namespace italian_form {
 RVM_SHARED_AS(slash, slash<ItalianSlashUses>);

@@ -912,6 +912,14 @@ bool fren_hyphen_between_nums(rvm::Rule& r, const FrenHyphenUses& u, PtrVar firs
   if (u.reading.get(r) == 0 && r.call(u.next, pair_end, c, d) &&
       (r.in_set(u.after_pair, u.inp, c, d) || r.in_set(u.months_after_pair, u.inp, c, d)))
     u.reading.set(r, u.next_word.get(r));
+  // A second number with decimals makes the pair a range with no word
+  // after it (a result's reference, 3,9-5,5 or (3,5-5,0): tiret was said);
+  // no score or code is written with decimals.
+  uint32_t decimals = 0;
+  if (u.reading.get(r) == 0 && spells(r, u.inp, second_end.get(), u.decimal_comma, &decimals)) {
+    const uint32_t digit = char_after(r, u.inp, decimals);
+    if (digit != 0 && r.token_is(digit, u.digit_type)) u.reading.set(r, u.next_word.get(r));
+  }
   // A sign after the pair is no word the finder takes (20-25 %, 35-40 k€:
   // tiret was said): the characters after the blank, or written against
   // the number (20-25%), are looked up, the sign ending where no letter

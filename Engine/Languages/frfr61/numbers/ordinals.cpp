@@ -209,10 +209,47 @@ constexpr char kDenominators[] =
   X(Text, connector, "numbers.connector")                   \
   X(Texts, denominators, kDenominators)                     \
   X(Text, plural, "fractions.plural")                       \
+  X(Text, half_after_feminine, "fractions.half_after_feminine") \
+  X(Text, one, "numbers.one")                               \
+  X(Text, feminine_ending, "char.feminine_ending")          \
+  X(Value, letter, "inp.character_type=letter")             \
+  X(Short, number_gender, "number_gender")                  \
+  X(Short, feminine, "gender_feminine")                     \
+  X(Rule, gender, "assign_fren_gender_to_number")           \
+  X(Text, hour_letter, "times.separator.small")             \
   X(Rule, end_of_word, "end_of_word")                       \
   X(Rule, char_name, "fren_char_name")                      \
   X(Rule, space, "insert_space")
 RVM_USES(FractionUses, FRACTION_USES);
+
+// The fewest letters of a noun the half may follow: a lone letter after
+// the sign is a unit's (2½ s), read only once the number is said; the
+// hour's h (1½ h: une heure et demie) is the one the half follows.
+constexpr int kHalfNounLetters = 2;
+
+// A whole number's half sign at sign, a blank and a feminine noun after
+// it (1½ tasse, 2 ½ heures): the half follows the noun and agrees with it,
+// une tasse et demie (un et demi tasse was said), the number's un
+// becoming une as before the noun itself. number_end is where the
+// number's words end.
+bool half_after_feminine_noun(rvm::Rule& r, const FractionUses& u, uint32_t number_end, uint32_t sign) {
+  uint32_t noun = 0;
+  if (!spells(r, u.inp, past(sign), u.separator, &noun)) return false;
+  uint32_t noun_end = noun;
+  int letters = 0;
+  for (uint32_t c; letters < 64 && (c = char_after(r, u.inp, noun_end)) != 0 && r.token_is(c, u.letter); ++letters)
+    noun_end = past(c);
+  const PtrVar after_sign = r.ptr_local(past(sign)), word_end = r.ptr_local(noun_end);
+  uint32_t hour_end = 0;
+  const bool hour = spells(r, u.inp, noun, u.hour_letter, &hour_end) && hour_end == noun_end;
+  if ((letters < kHalfNounLetters && !hour) || !r.call(u.end_of_word, word_end)) return false;
+  r.call(u.gender, after_sign);
+  if (!hour && u.number_gender.get(r) != u.feminine.get(r)) return false;
+  r.insert_before(u.half_after_feminine, word_end);
+  r.erase(u.inp, r.ptr_local(number_end), after_sign);
+  if (spells_before(r, u.inp, number_end, u.one)) r.insert_before(u.feminine_ending, r.ptr_local(number_end));
+  return true;
+}
 
 // A fraction after a whole number: a fraction sign, against the number
 // or after its blank (2½, 4 ½: deux et demi; after the blank it was read
@@ -229,6 +266,10 @@ bool convert_fren_fraction(rvm::Rule& r, const FractionUses& u, PtrVar at, PtrVa
   if (sign != 0 && r.token_is(sign, u.fraction_type)) {
     x.set(r, past(sign));
     if (r.call(u.end_of_word, x)) {
+      if (r.token_named(sign, u.half_sign) && half_after_feminine_noun(r, u, at.get(), sign)) {
+        end.set(r, at.get());
+        return true;
+      }
       y.set(r, sign_at);
       if (r.token_named(sign, u.half_sign)) r.insert(u.half, y, x);
       else r.call(u.char_name, y, x);

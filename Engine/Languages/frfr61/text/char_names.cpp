@@ -8,6 +8,7 @@
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/doubled_sign.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 
 namespace frfr61::text::char_names {
@@ -179,12 +180,28 @@ constexpr int kStarPlaceReach = 2;
 // The most stars a place's rating is written with (hôtel *****).
 constexpr int kMostStars = 5;
 
-// The stars of a run written alone after its place's word (hôtel ***,
-// Hôtel ** :), counted at its first star; 0 elsewhere, or past the first.
+// The words a run of stars may take after its place's word, that word
+// included: two of its name or of what it is like (hôtel neuf **, Hôtel
+// du Lac ***).
+constexpr int kStarRunPlaceReach = 3;
+
+// The stars of a run written alone a few words after its place's word
+// (hôtel ***, Hôtel ** :, hôtel neuf **), counted at its first star; 0
+// elsewhere, or past the first.
 int stars_after_place(rvm::Rule& r, const FrenCharNameUses& u, const PtrVar& left) {
   const uint32_t before = r.token_before(left.get(), u.inp);
-  if (before == 0 || r.token_is(before, u.star_sign) || r.token_is(before, u.letter) || r.token_is(before, u.digit) ||
-      !lang_common::text::word_before_in(r, u, left.get(), u.star_places))
+  if (before == 0 || r.token_is(before, u.star_sign) || r.token_is(before, u.letter) || r.token_is(before, u.digit))
+    return 0;
+  // Further from the place's word, the words between are no number the
+  // stars count (hôtel 4*) and no star already named (a run too long).
+  const auto named_star = [&](const PtrVar& a, const PtrVar& b) {
+    uint32_t end = 0;
+    return lang_common::text::numbers::spells(r, u.inp, a.get(), u.asterisk, &end) && end == b.get();
+  };
+  if (!lang_common::text::word_before_in(r, u, left.get(), u.star_places) &&
+      (u.prev_token_kind.get(r) == u.tk_number.get(r) ||
+       lang_common::text::word_earlier_where(r, u, left.get(), 1, named_star) != 0 ||
+       !lang_common::text::word_earlier_in(r, u, left.get(), u.star_places, kStarRunPlaceReach)))
     return 0;
   int n = 0;
   uint32_t at = left.get();

@@ -41,7 +41,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, diametre) R(X, toutes) R(X, taux) R(X, pendant) \
   R(X, vends) R(X, jour_mois_annee) R(X, heures_pleines_creuses) R(X, appartement) R(X, homme_ou_femme)   \
   R(X, femme_ou_homme) R(X, pleine_mer_basse_mer) R(X, basse_mer_pleine_mer) R(X, second) R(X, seconde)         \
-  R(X, seconds) R(X, secondes_rang)
+  R(X, seconds) R(X, secondes_rang) R(X, mouvement) R(X, mouvements)
 // The readings of a sign only after a number: M, a million in amounts
 // (20M, 1,5 M), is a letter or monsieur's initial anywhere else; so are
 // the units written as one letter (100 m, 0,3 l).
@@ -53,12 +53,14 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // after its amount (850 € CC, 650 € HC), spelled before. The degree sign
 // after its number counts degrees (25 °: degré was said whatever the
 // count). An astronomer's light years (4,24 al, 8,6 al.) were read as
-// a word; no unit, so their period is theirs.
+// a word, and astronomical units (0,3 UA) spelled; no units, so their
+// period is theirs.
 #define FREN_TOKENS_AFTER_NUMBER(R, X)                                                                        \
   R(X, millions) R(X, milliards) R(X, points) R(X, point) R(X, rangs) R(X, millions_euros)                \
   R(X, milliards_euros)                                                                                     \
   R(X, millions_dollars) R(X, milliards_dollars) R(X, milliers_euros) R(X, charges_comprises)               \
-  R(X, hors_charges) R(X, cents) R(X, degres) R(X, annees_lumiere) FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
+  R(X, hors_charges) R(X, cents) R(X, degres) R(X, annees_lumiere) R(X, unites_astronomiques)                \
+      FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
 // Of those, the units: written with their period, they are the
 // abbreviation dictionary's, whose units' periods end no sentence ("5 m.
 // de long").
@@ -189,7 +191,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, degres_fahrenheit) R(X, millions) R(X, milliards)                                                     \
   R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) R(X, milliards_dollars) R(X, metres)     \
   R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, pieds) R(X, pouces) R(X, pieds_cubes)          \
-      R(X, cents) R(X, degres) R(X, annees_lumiere)                                                           \
+      R(X, cents) R(X, degres) R(X, annees_lumiere) R(X, unites_astronomiques)                                \
       FREN_TOKENS_SPANS(R, X)                                                                                 \
       FREN_TOKENS_SHEET_UNITS(R, X) FREN_TOKENS_LETTER_UNITS(R, X)
 #define FREN_TOKEN_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
@@ -218,6 +220,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, blank, "tokens.blank")                         \
   X(Text, slash_sign, "tokens.slash")                    \
   X(Value, letter, "inp.character_type=letter")          \
+  X(Value, punct, "inp.character_type=punct")            \
   X(Text, before_name, "tokens.before_name")             \
   X(Text, metre_letter, "tokens.metre_letter")           \
   X(Text, period, "period")                              \
@@ -260,6 +263,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, current_words, "tokens.current_words")          \
   X(Set, ampere_label_words, "tokens.ampere_label_words") \
   X(Set, length_units, "tokens.length_units")            \
+  X(Set, zoom_words, "tokens.zoom_words")                \
   X(Set, number_words, "numbers.number_words")           \
   X(Set, denivele_words, "tokens.denivele_words")        \
   X(Text, climb_after_word, "tokens.denivele_positif.after_word") \
@@ -374,8 +378,20 @@ bool day_in_range(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar ri
 // its count (500 mg x 16, 33 cl x 6), it is the product's too (ixe was
 // said). So it is between a count of things and their price or number
 // (3 nuits x 89 €: the count's last word, then the counted noun).
+// The words back from a magnification's x to its word: its number's
+// (up to three) and two between (un zoom optique de 10x, un grossissement
+// de 250x).
+constexpr int kZoomReach = 6;
+
 bool times_after_number(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   const uint32_t next = r.next_token(right.get(), u.inp);
+  // A magnification's x after its number at the text's end or before a
+  // punctuation mark (zoom 3x, un grossissement de 250x.): fois, where the
+  // letter was named. Before a sign (3x = 6) it stays the letter.
+  if ((next == 0 || r.token_is(next, u.punct)) &&
+      u.prev_token_type.get(r) == u.number.get(r) &&
+      lang_common::text::word_earlier_in(r, u, left.get(), u.zoom_words, kZoomReach))
+    return true;
   if (next == 0) return false;
   if (u.prev_token_type.get(r) != u.number.get(r)) {
     const uint32_t number = r.token_named(next, u.blank) ? r.next_token(rvm::tok_right(next), u.inp) : 0;
@@ -718,10 +734,11 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     reading = nullptr;
     FREN_TOKENS_UNIT_AFTER_NUMBER(FREN_TOKEN_CASE, X)
     const bool unit = reading != nullptr;
-    // Points and light years are no initial: their period may end the
-    // sentence before a capital (Il a 45 pts. Puis, à 1 al. Puis).
+    // Points, light years and astronomical units are no initial: their
+    // period may end the sentence before a capital (Il a 45 pts. Puis, à 1
+    // al. Puis, à 1 UA. Puis).
     const bool points = after_number == &u.t_points || after_number == &u.t_point ||
-                        after_number == &u.t_annees_lumiere;
+                        after_number == &u.t_annees_lumiere || after_number == &u.t_unites_astronomiques;
     // A unit follows its number or the slash of what it is shared out
     // over (10 €/Go, 3 m/s: par esse was said).
     const int16_t before = u.prev_token_type.get(r);

@@ -771,6 +771,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"La 2e éd. rev. et augm., 1998.",
        "la deuxième édition revue et augmentée mille neuf cent quatre vingt dix huit"},
       {"La 2e éd. rev. Elle est bonne.", "la deuxième édition revue"},
+      // A catalogue's illustrations (ill was read as a word).
+      {"Un livre de 320 p., ill. en couleur.", "un livre de trois cent vingt pages illustrations en couleur"},
       // A book's binding and a journal's title in a citation (the letters
       // were read and each period cut the sentence); after its number fr.
       // is the franc, one in the singular.
@@ -853,6 +855,16 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Proxima est à 4,24 al, Sirius à 21 al.", "proxima est à quatre virgule vingt quatre années lumière sirius à "
        "vingt et une années lumière"},
       {"Elle est à 1 al. Puis rien.", "elle est à une année lumière"},
+      // Written with their periods too (the letters were read).
+      {"Véga est à 25 a.l., M31 à 2,5 millions d'a.l.",
+       "véga est à vingt cinq années lumière ème trente et un à deux virgule cinq millions d' années lumière"},
+      // So are its astronomical units after their number (the letters were
+      // spelled); alone they stay the letters.
+      {"Elle passe à 2,5 UA, puis à 1 UA. Puis rien.",
+       "elle passe à deux virgule cinq unités astronomiques puis à une unité astronomique"},
+      {"L'UA est petite.", "l' u a est petite"},
+      // A centrifuge's turns a minute in the English letters (spelled).
+      {"Centrifuger à 4 000 rpm.", "centrifuger à quatre mille tours par minute"},
       // A currency after a number with one decimal, no cents, counted as a
       // unit is (euro was said after two and a half).
       {"Il a 2,5 € et 1,5 €, 12,5 $.",
@@ -880,6 +892,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Prendre 1 amp. de 100 000 UI, puis 2 amp. Puis rien.",
        "prendre une ampoule de cent mille unités internationales puis deux ampoules"},
       {"Famille (2 ad. + 1 enf.) 25 €.", "famille deux adultes plus un enfant vingt cinq euros"},
+      // A chemist's equivalents after their number (the letters were read
+      // and the period cut the sentence).
+      {"Ajouter 2 éq. de base et 1 éq. d'acide.", "ajouter deux équivalents de base et un équivalent d' acide"},
       {"Prendre 1 gél. et 2 gél., 3 abst. et 1 abst., 38-42 K€ brut.",
        "prendre une gélule et deux gélules trois abstentions et une abstention trente huit à quarante deux mille "
        "euros brut"},

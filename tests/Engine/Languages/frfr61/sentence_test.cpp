@@ -161,6 +161,13 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // A half alone agrees with its noun as the one does (un demi tasse
       // was read); before a masculine noun it stays un demi.
       {"Ajoutez \xbd tasse et \xbd litre.", "ajoutez une demi tasse et un demi litre"},
+      // After a whole number the half follows a feminine noun and agrees
+      // with it (un et demi tasse was said), the one too; before another
+      // word it stays after the number.
+      {"Ajoutez 1\xbd tasse, 21 \xbd pages et 2\xbd litres.",
+       "ajoutez une tasse et demie vingt et une pages et demie et deux et demi litres"},
+      // So does the hour's h (un et demi heure was said).
+      {"Cuire 1\xbd h puis 2 \xbd h.", "cuire une heure et demie puis deux heures et demie"},
       // A tariff's hundredths written short after their amount (spelled);
       // with no amount the letters stay.
       {"Appel " SENTENCE_TEST_A_GRAVE " 9 cts/min, 1 cts, les cts.",
@@ -273,6 +280,11 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "in quarto reliure cuir voir revue fran" SENTENCE_TEST_C_CEDILLA "aise sociologie cent francs"},
       // In capitals too (each period cut the title and Fr. was spelled).
       {"Voir Rev. Fr. Sociol. pour plus.", "voir revue fran" SENTENCE_TEST_C_CEDILLA "aise sociologie pour plus"},
+      // A concert programme's movements written short (the letters were
+      // spelled).
+      {"Le 3e mvt, les 4 mvts.", "le troisi" SENTENCE_TEST_E_GRAVE "me mouvement les quatre mouvements"},
+      // A catalogue's illustrations (ill was read as a word).
+      {"Un livre de 320 p., ill. en couleur.", "un livre de trois cent vingt pages illustrations en couleur"},
       // After a letter's word AR is its acknowledgement of receipt (ar was
       // read as a word); after a car part's word the rear.
       {"Une lettre AR, les pneus AR.",
@@ -503,6 +515,11 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // Before a slash and what it is counted by too (ixe was said); before
       // a slash and a number it divides and x is the letter.
       {"Soit 2x/j, 3x/semaine, 3x/2.", "soit deux fois par jour trois fois par semaine trois ixe barre oblique deux"},
+      // A magnification's x at a phrase's end after its word (ixe was
+      // said); before a sign, or with no such word, the letter.
+      {"Un zoom optique de 10x, un grossissement de 250x et 3x = 6, soit 3x.",
+       "un zoom optique de dix fois un grossissement de deux cent cinquante fois et trois ixe " SENTENCE_TEST_E_ACUTE
+       "gal six soit trois ixe"},
       // A hyphen set apart between numbers before an equals sign is the
       // minus (tiret was said); without the sign it keeps its name.
       {"Calculez 12 - 2 x 3 = 6 et 12 - 5.",
@@ -658,6 +675,14 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il faut 220-240 V.", "il faut deux cent vingt \xe0 deux cent quarante volts"},
       {"Il court 10-12 km.", "il court dix \xe0 douze kilom" SENTENCE_TEST_E_GRAVE "tres"},
       {"Pour 2-4 pers.", "pour deux \xe0 quatre personnes"},
+      // A reference range with decimals and no unit after it; a score's
+      // pair keeps the hyphen's name.
+      {"Potassium (3,5-5,0), score 3-0.",
+       "potassium trois virgule cinq \xe0 cinq virgule z\xe9ro score trois tiret z\xe9ro"},
+      // A blood test's ranges before their units, the micro sign's too.
+      {"Glyc\xe9mie 3,9-5,5 mmol/L, 30-100 ng/mL, 60-110 \xb5mol/L.",
+       "glyc\xe9mie trois virgule neuf \xe0 cinq virgule cinq millimoles par litre trente \xe0 cent nanogrammes par "
+       "millilitre soixante \xe0 cent dix micromoles par litre"},
       // A seed packet's days and weeks written short (tiret was said).
       {"Germination en 7-14 j, 2-3 sem.", "germination en sept \xe0 quatorze jours deux \xe0 trois semaines"},
       // Two days before their month, written out or short (tiret was said).
@@ -777,17 +802,23 @@ void marks_and_stars(Fixture& f) {
       {"Il a obtenu 92/100.", "il a obtenu quatre vingt douze sur cent"},
       {"Il a eu 78/100.", "il a eu soixante dix huit barre oblique cent"},
       {"Il a 14/20.", "il a quatorze barre oblique vingt"},
-      {"Une note de 15/30.", "une note de quinze barre oblique trente"},
+      {"Une note de 15/30.", "une note de quinze sur trente"},
       // Out of five after a review's decimal or a horoscope's word (barre
-      // oblique was said); other totals keep the name.
+      // oblique was said); after a mark's word another total is one too.
       {"Chance 4/5, avis 4,5/5, note 7/50.",
-       "chance quatre sur cinq avis quatre virgule cinq sur cinq note sept barre oblique cinquante"},
+       "chance quatre sur cinq avis quatre virgule cinq sur cinq note sept sur cinquante"},
       {"Risque d'avalanche 3/5.", "risque d' avalanche trois sur cinq"},
       // A mark opening its sentence, with no word before it to name it
       // (barre oblique was said); a date's day stays as it was.
       {"5/5 pour ce film.", "cinq sur cinq pour ce film"},
       {"4,5/5 !", "quatre virgule cinq sur cinq"},
       {"17/20 pour lui.", "dix sept sur vingt pour lui"},
+      // After a mark's word any total of two digits is one (barre oblique
+      // was said); a one-digit total may be a part and keeps the slash.
+      {"Note 32/40, il a obtenu 20/27, note 3/4.",
+       "note trente deux sur quarante il a obtenu vingt sur vingt sept note trois barre oblique quatre"},
+      // After a decimal a one-digit total is one too: a decimal is no part.
+      {"Il gagne avec 7,5/9.", "il gagne avec sept virgule cinq sur neuf"},
       {"8/10 !", "huit sur dix"},
       // A number above the total is no mark with no word to name it: a
       // day and a month, read as after le.
@@ -798,6 +829,13 @@ void marks_and_stars(Fixture& f) {
       {"Taille 38/40, pointure 42/43, thermostat 5/6, cote 3/1.",
        "taille trente huit quarante pointure quarante deux quarante trois thermostat cinq six cote trois contre un"},
       {"En taille 3, 1/2 des gens.", "en taille trois un barre oblique deux des gens"},
+      {"Tube \xd8 14/16, plateaux 50/34.", "tube diam" SENTENCE_TEST_E_GRAVE "tre quatorze seize plateaux cinquante "
+       "trente quatre"},
+      // Odds with a decimal, and a second odds after et or ou (barre
+      // oblique was said); a contre of the text's own makes no odds.
+      {"Cote 3,5/1, cote 12/1 et 3,5/1 ou 5/2.",
+       "cote trois virgule cinq contre un cote douze contre un et trois virgule cinq contre un ou cinq contre deux"},
+      {"Il lutte contre un et 3/4 des autres.", "il lutte contre un et trois barre oblique quatre des autres"},
       // Two counts of hours before their h, and a lens's aperture, say
       // nothing for the slash (barre oblique was said); a half hour keeps it.
       {"Livraison 24/48 h ou 48/72h, pendant 1/2 h.",
@@ -822,6 +860,13 @@ void marks_and_stars(Fixture& f) {
       // named); a note's star and a run too long for a rating keep their name.
       {"Un h" "\xf4" "tel ** en ville, camping *.",
        "un h" "\xf4" "tel deux " SENTENCE_TEST_E_ACUTE "toiles en ville camping une " SENTENCE_TEST_E_ACUTE "toile"},
+      // Or a word or two of its name or what it is like after that word;
+      // a run further on keeps its name.
+      {"Un h" "\xf4" "tel neuf ** ou H" "\xf4" "tel du Lac ***.",
+       "un h" "\xf4" "tel neuf deux " SENTENCE_TEST_E_ACUTE "toiles ou h" "\xf4" "tel du lac trois "
+       SENTENCE_TEST_E_ACUTE "toiles"},
+      {"Le restaurant nous a dit ** merci.",
+       "le restaurant nous a dit ast" SENTENCE_TEST_E_ACUTE "risque ast" SENTENCE_TEST_E_ACUTE "risque merci"},
       {"Voir la note *, h" "\xf4" "tel ******.",
        "voir la note ast" SENTENCE_TEST_E_ACUTE "risque h" "\xf4" "tel ast" SENTENCE_TEST_E_ACUTE "risque ast"
        SENTENCE_TEST_E_ACUTE "risque ast" SENTENCE_TEST_E_ACUTE "risque ast" SENTENCE_TEST_E_ACUTE "risque ast"
