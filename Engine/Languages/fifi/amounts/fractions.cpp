@@ -23,6 +23,7 @@ using namespace ::lang_common::text::numbers;
   X(Short, root_grade, "number_root_grade")                 \
   X(Short, ending_grade, "number_ending_grade")             \
   X(Short, nominative, "nominative_case")                   \
+  X(Short, elative, "elative_case")                         \
   X(Short, number_type, "number_type")                      \
   X(Short, ordinal, "ordinal_number_type")                  \
   X(Text, digit_a, "numbers.digit0")                       \
@@ -71,6 +72,11 @@ bool convert_fin_fraction(rvm::Rule& r, const FractionUses& u, PtrVar num_start,
       const PtrVar number = r.ptr_local(num_start.get()), number_end = r.ptr_local(end.get());
       const PtrVar sequence_end = r.ptr_local(end.get());
       r.call(u.next_word_case, number, number_end, sequence_end, u.number_case);
+      // A word in the elative after a fraction is the whole it is a part
+      // of (¾ nauhasta: kolme neljäsosaa nauhasta), which gives the
+      // fraction no case; taken for one, the part word lost its ending
+      // (kolme neljäsosa).
+      if (u.number_case.get(r) == u.elative.get(r)) u.number_case.set(r, u.nominative.get(r));
     }
   }
   // A count takes the partitive ending (kolme neljäsosaa); a numerator of

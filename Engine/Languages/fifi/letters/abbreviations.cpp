@@ -249,6 +249,10 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, kappale, "abbr.kappale")                                         \
   X(Text, opintopistetta, "abbr.opintopistetta")                           \
   X(Text, opintopiste, "abbr.opintopiste")                                 \
+  X(Text, ruutu_sekunnissa, "abbr.ruutu_sekunnissa")                       \
+  X(Text, kierros_minuutissa, "abbr.kierros_minuutissa")                   \
+  X(Text, lyonti_minuutissa, "abbr.lyonti_minuutissa")                     \
+  X(Text, piste_tuumalle, "abbr.piste_tuumalle")                           \
   X(Text, vuosi, "abbr.vuosi")                                             \
   X(Stream, word, "word")                                                  \
   X(Ptr, decimal_word, "decimal_number_word")                              \
@@ -807,13 +811,20 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     m.open = false;
   }
   // The entries written as a partitive (kuukautta, vuorokautta,
-  // kappaletta, the years' vuotta) are the nominative singular after a lone
-  // one (1 kk: yksi kuukausi), where yksi kuukautta was said, and vuott
-  // without the vowel a measure word takes after a one.
+  // kappaletta, the years' vuotta, a rate's first word) are the nominative
+  // singular after a lone one (1 kk: yksi kuukausi, 1 fps: yksi ruutu
+  // sekunnissa), where yksi kuukautta was said, and vuott without the
+  // vowel a measure word takes after a one.
   if (after_number && after_lone_one(r, u, end.get())) {
-    const rvm::use::Text* counted[][2] = {{&u.e_kuukautta, &u.kuukausi}, {&u.e_vuorokautta, &u.vuorokausi},
-                                          {&u.e_kappaletta, &u.kappale}, {&u.e_vuotta, &u.vuosi},
-                                          {&u.opintopistetta, &u.opintopiste}};
+    const rvm::use::Text* counted[][2] = {{&u.e_kuukautta, &u.kuukausi},
+                                          {&u.e_vuorokautta, &u.vuorokausi},
+                                          {&u.e_kappaletta, &u.kappale},
+                                          {&u.e_vuotta, &u.vuosi},
+                                          {&u.opintopistetta, &u.opintopiste},
+                                          {&u.e_ruutua_sekunnissa, &u.ruutu_sekunnissa},
+                                          {&u.e_kierrosta_minuutissa, &u.kierros_minuutissa},
+                                          {&u.e_lyontia_minuutissa, &u.lyonti_minuutissa},
+                                          {&u.e_pistetta_tuumalle, &u.piste_tuumalle}};
     for (const auto& [partitive, singular] : counted)
       if (m.expansion == partitive) {
         m.expansion = singular;

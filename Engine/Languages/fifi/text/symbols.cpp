@@ -31,8 +31,8 @@ using rvm::ShortVar;
   X(Text, slash, "slash.slash")                 \
   X(Text, before_word, "slash.before_word")     \
   X(Text, ending_separator, "ending.separator") \
-  X(Texts, per_forms, "slash.per_form1..slash.per_form32") \
-  X(Texts, per_words, "slash.per_word1..slash.per_word32") \
+  X(Texts, per_forms, "slash.per_form1..slash.per_form35") \
+  X(Texts, per_words, "slash.per_word1..slash.per_word35") \
   X(Texts, density_forms, "slash.density_form1..slash.density_form2") \
   X(Text, density_word, "slash.density_word")   \
   X(Set, mass_words, "slash.mass_words")        \
@@ -127,7 +127,7 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
 #define FIN_PATHNAME_USES(X)                                 \
   X(Stream, inp, "inp")                                      \
   X(Text, slash, "slash.slash")                              \
-  X(Texts, per_forms, "slash.per_form1..slash.per_form32")   \
+  X(Texts, per_forms, "slash.per_form1..slash.per_form35")   \
   X(Rule, end_of_word, "end_of_word")                        \
   X(Rule, plain, "plain_is_pathname")
 RVM_USES(FinPathnameUses, FIN_PATHNAME_USES);
@@ -156,6 +156,7 @@ bool is_pathname(rvm::Rule& r, const FinPathnameUses& u, PtrVar tok) {
   X(Stream, inp, "inp")                                  \
   X(Value, letter, "inp.character_type=letter")          \
   X(Value, vow, "inp.letter_type=vow")                   \
+  X(Value, digit, "inp.character_type=digit")            \
   X(Dictionary, table, "symbol_dictionary")              \
   X(Action, percent, "symbol_dictionary:percent")        \
   X(Action, per_mille, "symbol_dictionary:per_mille")    \
@@ -171,6 +172,7 @@ bool is_pathname(rvm::Rule& r, const FinPathnameUses& u, PtrVar tok) {
   X(Text, dot_word, "symbols.dot")                       \
   X(Text, section_word, "symbols.section")               \
   X(Text, section_attach, "symbols.section_attach")      \
+  X(Text, sections_word, "symbols.sections")             \
   X(Text, micro_word, "symbols.micro")                   \
   X(Text, degree_word, "symbols.degree")                 \
   X(Text, celsius_attach, "symbols.celsius_attach")      \
@@ -189,6 +191,8 @@ bool is_pathname(rvm::Rule& r, const FinPathnameUses& u, PtrVar tok) {
   X(Text, blank, "blank")                                \
   X(Short, token_kind, "token_kind")                     \
   X(Short, letter_sequence_kind, "letter_sequence_kind") \
+  X(Short, previous_kind, "previous_token_kind")         \
+  X(Short, number_kind, "number_token_kind")             \
   X(Short, harmony_1, "harmony_class_1")                 \
   X(Short, harmony_2, "harmony_class_2")                 \
   X(Short, number_case, "number_case")                   \
@@ -254,8 +258,18 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   } else if (action == u.dot) {
     word = &u.dot_word, cls = u.harmony_1.get(r);
   } else if (action == u.section) {
-    attached(u.section_attach);
+    const bool doubled = attached(u.section_attach);
     word = &u.section_word, cls = u.harmony_1.get(r);
+    // Before its number with none before it the sign names the section
+    // (§ 4: pykälä neljä, §§ 5-7: pykälät) and counts nothing, where
+    // pykälää was said; after its number (5 §) it counts as before.
+    const PtrVar at = r.ptr_local(end.get());
+    for (int k = 0; k < 2 && r.consume(u.blank, at); ++k) {
+    }
+    if (u.previous_kind.get(r) != u.number_kind.get(r) && next_is(r, u, at, u.digit)) {
+      counted = false;
+      if (doubled) word = &u.sections_word;
+    }
   } else if (action == u.micro) {
     word = &u.micro_word, cls = u.harmony_2.get(r);
   } else if (action == u.degree) {

@@ -662,6 +662,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Palveli JR 7:ssä, lyhenne JR.", "palveli jalkaväkirykmentti seitsemässä lyhenne jii är"},
       // ... and a game's frame rate (spelled).
       {"Peli pyörii 60 fps.", "peli pyörii kuusi kymmentä ruutua sekunnissa"},
+      // After a lone one a rate's first word is the nominative (yksi ruutua
+      // was said).
+      {"Kamera 1 fps, kone 1 rpm ja 1 dpi.", "kamera yksi ruutu sekunnissa kone yksi kierros minuutissa ja yksi piste "
+       "tuumalle"},
       {"Voimala 5 kWp, 1 kWp ja 450 Wp.",
        "voimala viisi kilowattia huipputehoa yksi kilowatti huipputehoa ja neljä sataaviisi kymmentä wattia "
        "huipputehoa"},

@@ -493,6 +493,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"3 vk:n loma.", "kolmen viikon loma", {"has_num_case_ending", "fin_abbr"}},  // the stem grades
       {"15 h:n matka ja 2 h:ssa.", "viidentoista tunnin matka ja kahdessa tunnissa",
        {"has_num_case_ending", "fin_abbr"}},
+      // After kello a unit with its written ending counts the number, which
+      // is no time of day then (kuusikymmentä minuutin was read).
+      {"Kello 60 min:n ajastin, klo 16 toimistoon.",
+       "kello kuudenkymmenen minuutin ajastin kello kuusitoista toimistoon",
+       {"get_case", "has_num_case_ending", "fin_abbr"}},
       // A rate's unit: the number's case on its first word, a written
       // ending there too, in the harmony of metri ("viiden kilometriä
       // tunnissan" was read for 5 km/h:n).
@@ -501,6 +506,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // A law's subsection after its number, graded before an ending (mom
       // was read as a word).
       {"Ks. 5 \xa7, 2 mom. ja 1 mom:n.", "katso viisi pykälää kaksi momenttia ja yhden momentin",
+       {"get_case", "fin_abbr", "has_case_ending"}},
+      // Before its number the sign names the section, the doubled one the
+      // sections (pykälää neljä was read).
+      {"Ks. \xa7 4 ja \xa7\xa7 5 ja 6, 3 \xa7:n.", "katso pykälä neljä ja pykälät viisi ja kuusi kolmen pykälän",
        {"get_case", "fin_abbr", "has_case_ending"}},
       // Wind in metres a second (its slash was read by name: metriä
       // kauttaviiva äs).
@@ -707,6 +716,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Salille 2 kertaa/vk tai 1/pv ja/tai.", "salille kaksi kertaa viikossa tai yksi päivässä ja kauttaviiva tai",
        {"slash"}},
       {"Maksu 312 \x80/v.", "maksu kolmesataakaksitoista euroa vuodessa", {"slash"}},
+      // ... and a price by the gigabyte or the megabyte (the slash was named
+      // and the letters spelled).
+      {"Hinta 3 \x80/GB ja 5 \x80/MB.", "hinta kolme euroa gigatavulta ja viisi euroa megatavulta",
+       {"get_case", "char_name", "slash"}},
       // ... its period written out too (the slash was named).
       {"Ota 3 tablettia/p\xe4iv\xe4, salille 2 kertaa/viikko ja 1 kerta/lukuvuosi.",
        "ota kolme tablettia päivässä salille kaksi kertaa viikossa ja yksi kerta lukuvuodessa", {"slash"}},
