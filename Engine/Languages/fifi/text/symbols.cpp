@@ -375,6 +375,10 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   X(Rule, gradation, "apply_cons_gradation") \
   X(Text, times_sign, "misc.times_sign")     \
   X(Text, times_word, "abbr.kertaa")         \
+  X(Text, division_sign, "misc.division_sign") \
+  X(Text, division_word, "misc.division_word") \
+  X(Text, divisor_ending, "misc.divisor_ending") \
+  X(Value, letter, "inp.character_type=letter") \
   X(Texts, micro_units, "misc.micro_unit1..misc.micro_unit6") \
   X(Texts, micro_words, "misc.micro_word1..misc.micro_word6") \
   X(Short, front, "harmony_class_1")         \
@@ -407,6 +411,33 @@ bool misc_chars(rvm::Rule& r, const FinMiscCharsUses& u, PtrVar before, PtrVar e
     for (int n = 0; n < kMaxInputRun && r.consume(u.blank, after); ++n) {
     }
     if (next_is(r, u, after, u.digit) && r.insert(u.times_word, before, x)) {
+      end.set(r, x.get());
+      u.token_kind.set(r, u.letter_sequence_kind.get(r));
+      r.call(u.separate, end);
+      return true;
+    }
+  }
+  // The division sign between two whole numbers is said jaettuna, the
+  // divisor in the adessive (12 ÷ 4: kaksitoista jaettuna neljällä), where
+  // its name jakolaskumerkki was said: the divisor's ending goes after its
+  // digits as a written one, which the number's reader then says in the
+  // number's own harmony (kolmella).
+  x.set(r, before.get());
+  if (u.previous_kind.get(r) == u.number_kind.get(r) && r.consume(u.division_sign, x)) {
+    const PtrVar divisor_end = r.ptr_local(x.get());
+    for (int n = 0; n < kMaxInputRun && r.consume(u.blank, divisor_end); ++n) {
+    }
+    int digits = 0;
+    while (digits < kMaxInputRun && next_is(r, u, divisor_end, u.digit) && past_one(r, u, divisor_end, divisor_end))
+      ++digits;
+    // Only a divisor nothing is joined to: a letter, a written ending or
+    // a decimal part after it is read as it stands.
+    const PtrVar probe = r.ptr_local(divisor_end.get());
+    const bool joined = next_is(r, u, probe, u.letter) || next_is(r, u, probe, u.digit) ||
+                        (!r.consume(u.blank, probe) && past_one(r, u, probe, probe) &&
+                         (next_is(r, u, probe, u.digit) || next_is(r, u, probe, u.letter)));
+    if (digits > 0 && !joined && r.insert(u.division_word, before, x)) {
+      r.insert_before(u.divisor_ending, divisor_end);
       end.set(r, x.get());
       u.token_kind.set(r, u.letter_sequence_kind.get(r));
       r.call(u.separate, end);
