@@ -758,6 +758,13 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Skanneri 600 dpi ja 600 dpi:n tarkkuus.",
        "skanneri kuusisataa pistettä tuumalle ja kuudensadan pisteen tuumalle tarkkuus",
        {"get_case", "fin_abbr", "has_case_ending"}},
+      // ... and a printer's pages a minute (spelled), with a printer's word a
+      // few words before; elsewhere the parts per million keep their letters.
+      {"Tulostin 20 ppm, tulostin 1 ppm ja tulostimen 20 ppm:n nopeus.",
+       "tulostin kaksikymmentä sivua minuutissa tulostin yksi sivu minuutissa ja tulostimen kahdenkymmenen sivun "
+       "minuutissa nopeus",
+       {"get_case", "fin_abbr", "has_case_ending"}},
+      {"Ilmassa on hiilidioksidia 400 ppm.", "ilmassa on hiilidioksidia neljäsataa pee pee äm", {"fin_abbr"}},
       // viimeistään gives the number before it no case (viiteen was read).
       {"Palauta lomake 5 viimeist\xe4\xe4n.", "palauta lomake viisi viimeistään", {"get_case"}},
       // A case ending written after the sign joins its name, and the number
