@@ -1945,6 +1945,14 @@ class Front {
     if (cp >= 0x2150 && cp <= 0x218F) {
       if (const char* name = character_name(cp); name != nullptr) return say(name, end);
     }
+    // The input's reader hands an en dash between two words on as the em
+    // dash (Δευ–Παρ), which spans the days as the en dash does: the second
+    // day was left a word (πάρ) and the span unsaid.
+    if (cp == 0x2014) {
+      std::size_t day = end;
+      while (day < n_ && blank_at(day)) ++day;
+      if (day < n_ && weekday_at(day) && after_day_dash(day)) return say(reading_word("range"), end);
+    }
     const bool dash = cp == '-' || cp == 0x2010 || cp == 0x2011 || cp == 0x2013 || cp == 0x2212;
     if (!dash) return 0;
     // The dash with blanks round it: first is where the blanks before it
@@ -2392,7 +2400,7 @@ class Front {
     if (pos == 0) return false;
     const std::size_t dash = before_start(pos);
     const uint32_t cp = at(dash, n);
-    if (cp != '-' && cp != 0x2013) return false;
+    if (cp != '-' && cp != 0x2013 && cp != 0x2014) return false;
     return after_weekday(dash) || weekday_words(previous_token(dash));
   }
 
