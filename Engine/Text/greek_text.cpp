@@ -803,6 +803,12 @@ std::string ordinal_words(uint64_t n, const std::string& ending, const std::stri
     const std::string tail = w.substr(w.size() - plain.size());
     if (tail != plain && tail != accented) return;
     w.resize(w.size() - plain.size());
+    // A stem whose genitive moves its stress onto the next syllable
+    // (όγδοος, του ογδόου), an ordinal_genitive row; said where the
+    // nominative has it, όγδοου was heard.
+    if (ending == "ου" || ending == "ων")
+      for (const std::vector<std::string>& row : reading_rows("ordinal_genitive"))
+        if (row.size() >= 2 && row[0] == w) w = row[1];
     join(s, w + (tail == accented ? stressed : ending));
   };
   const uint64_t h = n / 100, r = n % 100;

@@ -335,10 +335,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // So does a Roman numeral in capitals, Greek or Latin (the Greek ones
       // were read as a word, the Latin ones spelled); the Greek ones are a
       // number elsewhere, but for the letter's name ΧΙ, and the Latin ones an
-      // acronym (CD).
+      // acronym (CD). The eighth's genitive moves its stress (όγδοου was
+      // said), as after the digits.
       {"Ο Ερρίκος ΙΙΙ, ο Λουδοβίκος XIV και του Ερρίκου VIII, κεφάλαιο ΧΙΙ, το ΧΙ και το CD.",
-       "Ο Ερρίκος τρίτος, ο Λουδοβίκος δέκατος τέταρτος και του Ερρίκου όγδοου, κεφάλαιο δώδεκα, το χι και το "
+       "Ο Ερρίκος τρίτος, ο Λουδοβίκος δέκατος τέταρτος και του Ερρίκου ογδόου, κεφάλαιο δώδεκα, το χι και το "
        "CD."},
+      {"Του 8ου ορόφου, των 18ων και ο Ερρίκος VIII.", "Του ογδόου ορόφου, των δέκατων ογδόων και ο Ερρίκος όγδοος."},
       {"Η Ελισάβετ Β΄ βασίλευσε.", "Η Ελισάβετ βήτα βασίλευσε."},
       // A numeral of two letters or more is a number: the ordinal the
       // article or the name asks, else its number (each letter was named);
