@@ -1256,6 +1256,7 @@ class Front {
         return say(reading_word("per") + " " + (*per)[1], end) < 0 || !form_period(*per, end) ? -1 : 0;
       }
     }
+    if (cp == '+' && plus_over(pos, end)) return say(reading_word("and_over"), end) < 0 ? -1 : 0;
     if (const int read = sign(cp, pos, end); read != 0) return read < 0 ? -1 : 0;
     if (cp == 0x00B7 && (spaced_product(pos, end) || units_product(pos, end)))
       return say(character_name(0x00D7), end) < 0 ? -1 : 0;
@@ -3641,8 +3642,26 @@ class Front {
 
   // Where the word a number counts begins: past a range's second number
   // (3-5 °C) and the blanks.
+  // A plus from pos to end written against a number, with no number or
+  // sign after it, is that amount and more (3+ παίκτες, ακατάλληλο 18+):
+  // the text ends there, or a Greek word or a closing mark follows.
+  bool plus_over(std::size_t pos, std::size_t end) const {
+    if (byte(pos) != '+' || !ascii_digit(before(pos))) return false;
+    std::size_t next = end;
+    while (next < n_ && blank_at(next)) ++next;
+    if (next >= n_) return true;
+    int n = 0;
+    const uint32_t cp = at(next, n);
+    if (n <= 0) return false;
+    return (next > end && is_greek(cp)) || cp == ',' || cp == '.' || cp == ';' || cp == ')' || cp == '!' ||
+           cp == 0x0387 || cp == 0x037E;
+  }
+
   std::size_t counted_word_at(std::size_t end) const {
     std::size_t word_at = end;
+    // An amount and more counts the word after its plus (3+ παίκτες:
+    // τρεις).
+    if (plus_over(end, end + 1)) word_at += 1;
     if (byte(word_at) == '-' && ascii_digit(byte(word_at + 1))) {
       word_at += 1;
       while (word_at < n_ && ascii_digit(byte(word_at))) ++word_at;

@@ -647,6 +647,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // The added time after it is said with συν and no λεπτά after it.
       {"Σκόραρε στο 90+2΄ και στο 45+1′, 5+2΄ αργότερα.",
        "Σκόραρε στο ενενήντα συν δύο και στο σαράντα πέντε συν ένα, πέντε συν δύο λεπτά αργότερα."},
+      // A plus after a number with none after it is the amount and more, the
+      // number agreeing with the word after the plus (τρία συν was said);
+      // between numbers it stays συν.
+      {"Για 3+ παίκτες, ακατάλληλο 18+ και 3+4 ή 3 + 4.",
+       "Για τρεις και πάνω παίκτες, ακατάλληλο δεκαοκτώ και πάνω και τρία συν τέσσερα ή τρία συν τέσσερα."},
       // An account number after its country's capitals, digit by digit.
       {"Λογαριασμός GR16 0110 1250 και GR1601101250000, όχι GR16.",
        "Λογαριασμός GR ένα έξι μηδέν ένα ένα μηδέν ένα δύο πέντε μηδέν και GR ένα έξι μηδέν ένα ένα "
