@@ -3164,10 +3164,11 @@ class Front {
   }
 
   // One or two capitals written against the digits of an identity card's
-  // or a passport's number (ΑΒ123456), which are its letters, said by
-  // their names as a Latin code's are: read as a word they said αβ. Three
-  // make a name's short form (ΕΡΤ1), and fewer digits a size or a model's
-  // (Α4).
+  // or a passport's number (ΑΒ123456), a paper's size, a vitamin or a road
+  // (Α4, Β12, ΕΟ65), which are its letters, said by their names as a Latin
+  // code's are: read as a word they said αβ and α. Three make a name's
+  // short form (ΕΡΤ1). So is a lone capital set after a number, a class's
+  // or a section's letter (τάξη 3 Α).
   bool code_letters(std::size_t pos, std::size_t end) const {
     if (pos > 0 && word_char(before(pos))) return false;
     std::size_t letters = 0, i = pos;
@@ -3175,9 +3176,12 @@ class Front {
       if (std::size_t after = 0; capital_at(i, after, more)) i = after;
       else return false;
     if (i != end || letters > 2) return false;
-    std::size_t digits = end;
-    while (digits < n_ && ascii_digit(byte(digits))) ++digits;
-    return digits - end >= 4;
+    if (letters == 1 && pos >= 2 && blank_at(pos - 1) && ascii_digit(byte(pos - 2)) && !initial(pos, end)) {
+      int n = 0;
+      const uint32_t next = at(end, n);
+      if (n <= 0 || !word_char(next)) return true;
+    }
+    return ascii_digit(byte(end));
   }
 
   // One capital letter standing alone (the letters of initials).

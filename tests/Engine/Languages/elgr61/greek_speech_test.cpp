@@ -342,6 +342,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "CD."},
       {"Του 8ου ορόφου, των 18ων και ο Ερρίκος VIII.", "Του ογδόου ορόφου, των δέκατων ογδόων και ο Ερρίκος όγδοος."},
       {"Η Ελισάβετ Β΄ βασίλευσε.", "Η Ελισάβετ βήτα βασίλευσε."},
+      // Greek capitals written against a number, and a lone one after a
+      // number, are spelled (α τέσσερα was said); a word of capitals stays.
+      {"Βιταμίνη Β12, ο ΕΟ65, η τάξη 3 Α, η ΑΕΚ και ο ΠΑΟΚ.",
+       "Βιταμίνη βήτα δώδεκα, ο έψιλον όμικρον εξήντα πέντε, η τάξη τρία άλφα, η ΑΕΚ και ο ΠΑΟΚ."},
       // A numeral of two letters or more is a number: the ordinal the
       // article or the name asks, else its number (each letter was named);
       // an elided word's letters make no numeral.
@@ -381,9 +385,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Δόση μηδέν κόμμα πέντε έως ένα χιλιοστόγραμμα, ένα χιλιοστόγραμμο, Ταχυδρομική Θυρίδα χίλια διακόσια "
        "τριάντα τέσσερα."},
       // An identity card's letters against its digits are said by their
-      // names (ΑΒ was read as a word); three letters or fewer digits not.
+      // names (ΑΒ was read as a word), and so are a paper's size's (α was
+      // said); three letters not.
       {"Ταυτότητα ΑΒ123456, ΕΡΤ1 και Α4.",
-       "Ταυτότητα άλφα βήτα εκατόν είκοσι τρεις χιλιάδες τετρακόσια πενήντα έξι, ΕΡΤ ένα και Α τέσσερα."},
+       "Ταυτότητα άλφα βήτα εκατόν είκοσι τρεις χιλιάδες τετρακόσια πενήντα έξι, ΕΡΤ ένα και άλφα τέσσερα."},
       {"Ήρθε 1η στον αγώνα.", "Ήρθε πρώτη στον αγώνα."},
       {"Είναι ο 22ος και ο 3ος.", "Είναι ο εικοστός δεύτερος και ο τρίτος."},
       {"Ο 13ος και η 100η.", "Ο δέκατος τρίτος και η εκατοστή."},
