@@ -1427,6 +1427,9 @@ class Front {
     }
     std::size_t b = pos;
     while (b > 0 && blank_at(b - 1)) --b;
+    // So is a lone x after a Greek word (η τιμή του x, για κάθε x), where
+    // English named the letter.
+    if (b < pos && b > 0 && is_greek(before(b))) return true;
     if (b == pos || b == 0 || !arithmetic(before(b))) return false;
     const std::size_t sign = before_start(b);
     return sign == 0 || blank_at(sign - 1);

@@ -740,6 +740,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // An equation's unknown is χι (the English letter was said), and the
       // dash before it πλην; an option's x and a product's keep theirs.
       {"Λύστε 3x + 5 = 20 και 10 - x = 4.", "Λύστε τρία χι συν πέντε ίσον είκοσι και δέκα πλην χι ίσον τέσσερα."},
+      // ... and so is a lone x after a Greek word (English named the letter);
+      // in a Latin word it stays the word's.
+      {"Η τιμή του x και για κάθε x, όχι το xbox.", "Η τιμή του χι και για κάθε χι, όχι το xbox."},
       {"Λύστε 2x - 4 = 10 και x - 1 = 2.", "Λύστε δύο χι πλην τέσσερα ίσον δέκα και χι πλην ένα ίσον δύο."},
       // The unknown less a number is a difference with no equation too (the
       // minus was lost), and a number ending in its half a term of one.
