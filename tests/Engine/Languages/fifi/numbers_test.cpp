@@ -720,6 +720,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // and the letters spelled).
       {"Hinta 3 \x80/GB ja 5 \x80/MB.", "hinta kolme euroa gigatavulta ja viisi euroa megatavulta",
        {"get_case", "char_name", "slash"}},
+      // ... and a dose by the tablet or the serving, an emission by the
+      // kilometre (the slash was named).
+      {"Vahvuus 500 mg/tabletti, 20 mg/annos ja 132 g/km.",
+       "vahvuus viisisataa milligrammaa tabletissa kaksikymmentä milligrammaa annoksessa ja satakolmekymmentäkaksi "
+       "grammaa kilometrillä",
+       {"get_case", "slash", "fin_abbr"}},
       // ... its period written out too (the slash was named).
       {"Ota 3 tablettia/p\xe4iv\xe4, salille 2 kertaa/viikko ja 1 kerta/lukuvuosi.",
        "ota kolme tablettia päivässä salille kaksi kertaa viikossa ja yksi kerta lukuvuodessa", {"slash"}},
