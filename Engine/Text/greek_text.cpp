@@ -1962,6 +1962,7 @@ class Front {
       std::size_t day = end;
       while (day < n_ && blank_at(day)) ++day;
       if (day < n_ && weekday_at(day) && after_day_dash(day)) return say(reading_word("range"), end);
+      if (month_span(pos, end)) return say(reading_word("range"), end);
     }
     const bool dash = cp == '-' || cp == 0x2010 || cp == 0x2011 || cp == 0x2013 || cp == 0x2212;
     if (!dash) return 0;
@@ -1975,6 +1976,7 @@ class Front {
     // of hours does: its dash was unsaid.
     if ((cp == '-' || cp == 0x2013) && next < n_ && weekday_at(next) && after_day_dash(next))
       return say(reading_word("range"), end);
+    if ((cp == '-' || cp == 0x2013) && month_span(pos, end)) return say(reading_word("range"), end);
     // Opening hours written with blanks round the dash (09:00 - 21:00) are
     // a range as 9:00-17:00 is: the dash between them was dropped.
     if (cp != 0x2212 && spaced && clock_ends_at(first) && ascii_digit(byte(next)))
@@ -2400,6 +2402,28 @@ class Front {
       if (const std::vector<std::string>* row = form_at(key, pos); row != nullptr && weekday_words((*row)[1]))
         return true;
     return weekday_words(word_at(pos));
+  }
+
+  // The words name a month, as a span of months writes it (Μάρτιο,
+  // Απριλίου).
+  static bool month_words(std::string_view words) {
+    const std::string word = folded(words);
+    for (const char* key : {"month", "month_alone"})
+      for (const std::vector<std::string>& row : reading_rows(key))
+        for (const std::string& form : row)
+          if (folded(form) == word) return true;
+    return false;
+  }
+
+  // The dash from pos to end stands between two months written out, blanks
+  // round it or none (Μάρτιο–Απρίλιο, Μαΐου - Ιουνίου): a span that runs
+  // with έως, where the dash was unsaid.
+  bool month_span(std::size_t pos, std::size_t end) const {
+    std::size_t next = end;
+    while (next < n_ && blank_at(next)) ++next;
+    std::size_t first = pos;
+    while (first > 0 && blank_at(first - 1)) --first;
+    return next < n_ && first > 0 && month_words(word_at(next)) && month_words(previous_token(first));
   }
 
   // A dash and blanks stand between pos and a weekday before them, read

@@ -620,6 +620,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // ... and with an en dash or an em dash between the days (the second
       // was read as a word and the span unsaid).
       {"Ανοιχτό Δευ–Παρ και Δευ—Σαβ.", "Ανοιχτό Δευτέρα έως Παρασκευή και Δευτέρα έως Σάββατο."},
+      // So does a span of months written out, in any of their forms (the
+      // dash was unsaid); a dash between names stays a compound's.
+      {"Σπορά Μάρτιο–Απρίλιο, Μαΐου - Ιουνίου και ο Μάρκος-Αντώνιος.",
+       "Σπορά Μάρτιο έως Απρίλιο, Μαΐου έως Ιουνίου και ο Μάρκος Αντώνιος."},
       // ... and written with their accent (Τρί was read as a word).
       {"Ανοιχτό Τρί-Κυρ, Πέμ 10:00 και Σάβ 12:00.",
        "Ανοιχτό Τρίτη έως Κυριακή, Πέμπτη δέκα και Σάββατο δώδεκα."},
