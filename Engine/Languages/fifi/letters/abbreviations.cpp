@@ -123,7 +123,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana) R(X, tuhatta_kilometria) R(X, a_hinta) \
   R(X, lyontia_minuutissa) R(X, kierrosta_minuutissa) R(X, ruutua_sekunnissa) R(X, pistetta_tuumalle) R(X, sivua_minuutissa) \
   R(X, ruokalusikallista) R(X, teelusikallista) R(X, merenpinnan_ylapuolella) R(X, lentopinta) \
-  R(X, sfaari) R(X, sylinteri) R(X, asukasta) R(X, postilokero) R(X, jalkavakirykmentti)
+  R(X, sfaari) R(X, sylinteri) R(X, asukasta) R(X, postilokero) R(X, jalkavakirykmentti) R(X, makuuhuonetta)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
 // Virtanen"): their period keeps the sentence open.
@@ -255,6 +255,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, piste_tuumalle, "abbr.piste_tuumalle")                           \
   X(Text, sivu_minuutissa, "abbr.sivu_minuutissa")                         \
   X(Text, sivu_stem, "abbr.sivu_stem")                                     \
+  X(Text, makuuhuone, "abbr.makuuhuone")                                   \
+  X(Text, makuuhuone_stem, "abbr.makuuhuone_stem")                         \
   X(Set, printer_words, "abbr.printer_words")                              \
   X(Text, vuosi, "abbr.vuosi")                                             \
   X(Stream, word, "word")                                                  \
@@ -720,6 +722,8 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     return false;
   // as. is the inhabitants only after their count; else a word (as).
   if (action == u.a_asukasta && !after_number) return false;
+  // So are a flat's bedrooms (2 mh: kaksi makuuhuonetta).
+  if (action == u.a_makuuhuonetta && !after_number) return false;
   // vt before a number with no period is a main road's (vt 4:llä: valtatie
   // neljällä), where virkaa tekevä was read.
   if (action == u.a_virkaa_tekeva && !period_follows && number_after) {
@@ -828,7 +832,8 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
                                           {&u.e_kierrosta_minuutissa, &u.kierros_minuutissa},
                                           {&u.e_lyontia_minuutissa, &u.lyonti_minuutissa},
                                           {&u.e_pistetta_tuumalle, &u.piste_tuumalle},
-                                          {&u.e_sivua_minuutissa, &u.sivu_minuutissa}};
+                                          {&u.e_sivua_minuutissa, &u.sivu_minuutissa},
+                                          {&u.e_makuuhuonetta, &u.makuuhuone}};
     for (const auto& [partitive, singular] : counted)
       if (m.expansion == partitive) {
         m.expansion = singular;
@@ -865,6 +870,7 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     if (action == u.a_lyontia_minuutissa) m.expansion = &u.lyonti_stem;
     if (action == u.a_pistetta_tuumalle) m.expansion = &u.piste_stem;
     if (action == u.a_sivua_minuutissa) m.expansion = &u.sivu_stem;
+    if (action == u.a_makuuhuonetta) m.expansion = &u.makuuhuone_stem;
     if (action == u.a_ruutua_sekunnissa) rate_second = &u.a_second;
     if (action == u.a_kierrosta_minuutissa || action == u.a_lyontia_minuutissa || action == u.a_sivua_minuutissa)
       rate_second = &u.a_minute;

@@ -659,6 +659,9 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // A solar array's peak power (its letters were spelled).
       // A postal address's box before its number (spelled); alone the letters.
       {"Posti, PL 123, ja maa PL.", "posti postilokero satakaksi kymmentäkolme ja maa pee äl"},
+      // A flat's bedrooms after their count (spelled), the nominative after a
+      // lone one; alone the letters.
+      {"Asunnossa 2 mh ja 1 mh, lyhenne mh.", "asunnossa kaksi makuuhuonetta ja yksi makuuhuone lyhenne äm hoo"},
       {"Palveli JR 7:ssä, lyhenne JR.", "palveli jalkaväkirykmentti seitsemässä lyhenne jii är"},
       // ... and a game's frame rate (spelled).
       {"Peli pyörii 60 fps.", "peli pyörii kuusi kymmentä ruutua sekunnissa"},

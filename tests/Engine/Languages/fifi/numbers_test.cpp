@@ -771,6 +771,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "minuutissa nopeus",
        {"get_case", "fin_abbr", "has_case_ending"}},
       {"Ilmassa on hiilidioksidia 400 ppm.", "ilmassa on hiilidioksidia neljäsataa pee pee äm", {"fin_abbr"}},
+      // A written ending after a flat's bedrooms goes on their stem.
+      {"Asunnossa 3 mh:ssa ja 2 mh:n välissä.", "asunnossa kolmessa makuuhuoneessa ja kahden makuuhuoneen välissä",
+       {"get_case", "fin_abbr", "has_case_ending"}},
       // viimeistään gives the number before it no case (viiteen was read).
       {"Palauta lomake 5 viimeist\xe4\xe4n.", "palauta lomake viisi viimeistään", {"get_case"}},
       // A case ending written after the sign joins its name, and the number
