@@ -6,6 +6,7 @@
 // case, else it takes the partitive ending of a count.
 #include <cstdint>
 
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/fifi/amounts/amounts.h"
 
 namespace fifi::amounts {
@@ -129,6 +130,8 @@ bool convert_fin_fraction(rvm::Rule& r, const FractionUses& u, PtrVar num_start,
 
 #define FIN_WRITTEN_FRACTION_USES(X)                  \
   X(Stream, inp, "inp")                               \
+  X(Stream, word, "word")                             \
+  X(Set, work_words, "amounts.work_words")            \
   X(Value, digit_type, "inp.character_type=digit")    \
   X(Text, digit_a, "numbers.digit0")                 \
   X(Texts, digit, "numbers.digit0..numbers.digit9")   \
@@ -190,6 +193,9 @@ bool is_fin_fraction(rvm::Rule& r, const WrittenFractionUses& u, PtrVar start, P
   // A tyre's size is its numbers, where read as a fraction its profile was
   // fifty-fifths (205/55 R16).
   if (groups == 0 && tyre_rim_follows(r, u, den_end)) return false;
+  // Nor is a work's number after its opus (op. 27/2: the second of opus
+  // 27), where the twenty-seventh's halves were said; the slash is named.
+  if (lang_common::text::word_before_in(r, u, start.get(), u.work_words)) return false;
   bool zeros = true;
   for (uint32_t p = den_start; zeros && !same_place(r, u.inp, p, den_end); p = past(char_after(r, u.inp, p)))
     zeros = char_is(r, u.inp, p, u.digit_a);
@@ -274,7 +280,7 @@ using fractions::convert_fin_fraction;
 using fractions::convert_fin_fraction_char;
 using fractions::is_fin_fraction;
 RVM_SHARED_LOCALS(convert_fin_fraction, 12);
-RVM_SHARED_LOCALS(is_fin_fraction, 6);
+RVM_SHARED_LOCALS(is_fin_fraction, 8);
 RVM_SHARED_LOCALS(convert_fin_fraction_char, 8);
 
 }  // namespace fifi::amounts

@@ -659,6 +659,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // A solar array's peak power (its letters were spelled).
       // A postal address's box before its number (spelled); alone the letters.
       {"Posti, PL 123, ja maa PL.", "posti postilokero satakaksi kymmentäkolme ja maa pee äl"},
+      // A work's number after its opus is no fraction (the twenty-seventh's
+      // halves were said).
+      {"Sonaatti op. 27/2 ja opus 27/1.", "sonaatti opus kaksi kymmentäseitsemän kauttaviiva kaksi ja opus kaksi "
+       "kymmentäseitsemän kauttaviiva yksi"},
       // A flat's bedrooms after their count (spelled), the nominative after a
       // lone one; alone the letters.
       {"Asunnossa 2 mh ja 1 mh, lyhenne mh.", "asunnossa kaksi makuuhuonetta ja yksi makuuhuone lyhenne äm hoo"},
