@@ -2763,6 +2763,33 @@ class Front {
       const uint32_t cp = at(letters, n);
       if (n <= 0 || !is_greek(cp)) break;
     }
+    // One capital after the digits, the word before them in small letters,
+    // is a platform's, a class's or a flat's letter (γραμμή 4Α, τμήμα
+    // 2Β): the number and the letter's name, where the capital made an
+    // ordinal's ending of it (τέταρτα). A text in capitals keeps its
+    // ordinals (ΤΟ 2Ο).
+    if (int m = 0; letters != run_end && count <= 3) {
+      const uint32_t letter = at(run_end, m);
+      bool small_before = false;
+      const std::string_view word = previous_token(pos);
+      for (std::size_t i = 0; i < word.size();) {
+        int k = 0;
+        const uint32_t c = at(static_cast<std::size_t>(word.data() - t_) + i, k);
+        if (k <= 0) break;
+        small_before = small_before || (is_greek(c) && lower_greek(c) == c);
+        i += static_cast<std::size_t>(k);
+      }
+      const char* name = m > 0 && run_end + static_cast<std::size_t>(m) == letters && lower_greek(letter) != letter
+                             ? character_name(letter)
+                             : nullptr;
+      if (name != nullptr && small_before) {
+        std::string words;
+        cardinal_words(words, value);
+        join(words, name);
+        end = letters;
+        return say(words, end);
+      }
+    }
     if (letters != run_end && count <= 3) {
       // The ending may be written with the accent of the ordinals stressed
       // on it (20ό, 20ού for εικοστό, εικοστού), and in capitals (2Ο, 3ΟΣ).
