@@ -121,8 +121,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, aamupaivalla) R(X, iltapaivalla) R(X, arvonlisavero) R(X, ja_muuta_sellaista) R(X, tai_jotain_sellaista) \
   R(X, arkisin) R(X, puheenjohtaja) R(X, tata_kuuta) FIN_ABBR_WEEKDAYS(R, X) FIN_ABBR_MONTHS(R, X)          \
   R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana) R(X, tuhatta_kilometria) R(X, a_hinta) \
-  R(X, lyontia_minuutissa) R(X, kierrosta_minuutissa) R(X, ruutua_sekunnissa) R(X, pistetta_tuumalle) R(X, sivua_minuutissa) \
-  R(X, ruokalusikallista) R(X, teelusikallista) R(X, merenpinnan_ylapuolella) R(X, lentopinta) \
+  R(X, lyontia_minuutissa) R(X, kierrosta_minuutissa) R(X, ruutua_sekunnissa) R(X, pistetta_tuumalle) \
+  R(X, sivua_minuutissa) R(X, ruokalusikallista) R(X, teelusikallista) R(X, merenpinnan_ylapuolella) R(X, lentopinta) \
   R(X, sfaari) R(X, sylinteri) R(X, asukasta) R(X, postilokero) R(X, jalkavakirykmentti) R(X, makuuhuonetta)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
