@@ -376,6 +376,7 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   X(Text, times_sign, "misc.times_sign")     \
   X(Text, times_word, "abbr.kertaa")         \
   X(Text, division_sign, "misc.division_sign") \
+  X(Text, unit_slash, "slash.slash")          \
   X(Text, division_word, "misc.division_word") \
   X(Text, divisor_ending, "misc.divisor_ending") \
   X(Value, letter, "inp.character_type=letter") \
@@ -506,7 +507,13 @@ bool misc_chars(rvm::Rule& r, const FinMiscCharsUses& u, PtrVar before, PtrVar e
         // After a number that is no amount of its own (5-10 €, 5€) the
         // sign's name counts it as a measure word does: in the partitive
         // after a nominative (kymmenen euroa, not euro).
-        if (u.previous_kind.get(r) == u.number_kind.get(r)) r.call(u.measure, end, u.back);
+        if (u.previous_kind.get(r) == u.number_kind.get(r)) {
+          r.call(u.measure, end, u.back);
+        } else if (const PtrVar probe = r.ptr_local(end.get()); r.consume(u.unit_slash, probe)) {
+          // So does a unit's label with no amount before it (€/kk, €/GB:
+          // euroa kuukaudessa), where euro was said.
+          r.call(u.measure, end, u.back);
+        }
       }
     } else {
       r.call(u.single_chars, before, end);
@@ -563,7 +570,7 @@ bool hyphen_between_nums(rvm::Rule& r, const FinHyphenBetweenUses& u, PtrVar, Pt
 RVM_SHARED(slash);
 RVM_SHARED_LOCALS(is_pathname, 2);
 RVM_SHARED_LOCALS(fin_symbols, 12);
-RVM_SHARED_LOCALS(misc_chars, 12);
+RVM_SHARED_LOCALS(misc_chars, 14);
 RVM_SHARED(hyphen_between_nums);
 
 }  // namespace fifi::text

@@ -707,6 +707,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Luvut 1...2...3 on.", "luvut yksi § kaksi § kolme on", {"get_case"}},
       {"Se maksaa 5\x80.", "se maksaa viisi euroa", {"get_case", "char_name"}},
       {"\x80 on raha.", "euro on raha", {"char_name"}},
+      // A unit's label with no amount before the slash counts the euro in
+      // the partitive (euro kuukaudessa was read).
+      {"Hinta \x80/kk ja \x80/GB, merkki \x80.", "hinta euroa kuukaudessa ja euroa gigatavulta merkki euro",
+       {"char_name", "slash"}},
       // A rate's period or person after the slash, in its case (kauttaviiva
       // kuukautta was read); ja/tai keeps the slash's name.
       {"Vuokra 25 \x80/kk, 99 \x80/hl\xf6, 10 \x80/h ja 3 \x80/kpl.",
