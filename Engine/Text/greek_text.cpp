@@ -803,6 +803,12 @@ std::string ordinal_words(uint64_t n, const std::string& ending, const std::stri
     const std::string tail = w.substr(w.size() - plain.size());
     if (tail != plain && tail != accented) return;
     w.resize(w.size() - plain.size());
+    // A stem whose genitive moves its stress onto the next syllable
+    // (όγδοος, του ογδόου), an ordinal_genitive row; said where the
+    // nominative has it, όγδοου was heard.
+    if (ending == "ου" || ending == "ων")
+      for (const std::vector<std::string>& row : reading_rows("ordinal_genitive"))
+        if (row.size() >= 2 && row[0] == w) w = row[1];
     join(s, w + (tail == accented ? stressed : ending));
   };
   const uint64_t h = n / 100, r = n % 100;
@@ -1250,6 +1256,7 @@ class Front {
         return say(reading_word("per") + " " + (*per)[1], end) < 0 || !form_period(*per, end) ? -1 : 0;
       }
     }
+    if (cp == '+' && plus_over(pos, end)) return say(reading_word("and_over"), end) < 0 ? -1 : 0;
     if (const int read = sign(cp, pos, end); read != 0) return read < 0 ? -1 : 0;
     if (cp == 0x00B7 && (spaced_product(pos, end) || units_product(pos, end)))
       return say(character_name(0x00D7), end) < 0 ? -1 : 0;
@@ -1420,6 +1427,9 @@ class Front {
     }
     std::size_t b = pos;
     while (b > 0 && blank_at(b - 1)) --b;
+    // So is a lone x after a Greek word (η τιμή του x, για κάθε x), where
+    // English named the letter.
+    if (b < pos && b > 0 && is_greek(before(b))) return true;
     if (b == pos || b == 0 || !arithmetic(before(b))) return false;
     const std::size_t sign = before_start(b);
     return sign == 0 || blank_at(sign - 1);
@@ -1945,6 +1955,15 @@ class Front {
     if (cp >= 0x2150 && cp <= 0x218F) {
       if (const char* name = character_name(cp); name != nullptr) return say(name, end);
     }
+    // The input's reader hands an en dash between two words on as the em
+    // dash (Δευ–Παρ), which spans the days as the en dash does: the second
+    // day was left a word (πάρ) and the span unsaid.
+    if (cp == 0x2014) {
+      std::size_t day = end;
+      while (day < n_ && blank_at(day)) ++day;
+      if (day < n_ && weekday_at(day) && after_day_dash(day)) return say(reading_word("range"), end);
+      if (month_span(pos, end)) return say(reading_word("range"), end);
+    }
     const bool dash = cp == '-' || cp == 0x2010 || cp == 0x2011 || cp == 0x2013 || cp == 0x2212;
     if (!dash) return 0;
     // The dash with blanks round it: first is where the blanks before it
@@ -1957,6 +1976,7 @@ class Front {
     // of hours does: its dash was unsaid.
     if ((cp == '-' || cp == 0x2013) && next < n_ && weekday_at(next) && after_day_dash(next))
       return say(reading_word("range"), end);
+    if ((cp == '-' || cp == 0x2013) && month_span(pos, end)) return say(reading_word("range"), end);
     // Opening hours written with blanks round the dash (09:00 - 21:00) are
     // a range as 9:00-17:00 is: the dash between them was dropped.
     if (cp != 0x2212 && spaced && clock_ends_at(first) && ascii_digit(byte(next)))
@@ -2384,6 +2404,28 @@ class Front {
     return weekday_words(word_at(pos));
   }
 
+  // The words name a month, as a span of months writes it (Μάρτιο,
+  // Απριλίου).
+  static bool month_words(std::string_view words) {
+    const std::string word = folded(words);
+    for (const char* key : {"month", "month_alone"})
+      for (const std::vector<std::string>& row : reading_rows(key))
+        for (const std::string& form : row)
+          if (folded(form) == word) return true;
+    return false;
+  }
+
+  // The dash from pos to end stands between two months written out, blanks
+  // round it or none (Μάρτιο–Απρίλιο, Μαΐου - Ιουνίου): a span that runs
+  // with έως, where the dash was unsaid.
+  bool month_span(std::size_t pos, std::size_t end) const {
+    std::size_t next = end;
+    while (next < n_ && blank_at(next)) ++next;
+    std::size_t first = pos;
+    while (first > 0 && blank_at(first - 1)) --first;
+    return next < n_ && first > 0 && month_words(word_at(next)) && month_words(previous_token(first));
+  }
+
   // A dash and blanks stand between pos and a weekday before them, read
   // out or written as its word (Δευ-Παρ, Δευτέρα - Παρασκευή).
   bool after_day_dash(std::size_t pos) const {
@@ -2392,7 +2434,7 @@ class Front {
     if (pos == 0) return false;
     const std::size_t dash = before_start(pos);
     const uint32_t cp = at(dash, n);
-    if (cp != '-' && cp != 0x2013) return false;
+    if (cp != '-' && cp != 0x2013 && cp != 0x2014) return false;
     return after_weekday(dash) || weekday_words(previous_token(dash));
   }
 
@@ -2720,6 +2762,33 @@ class Front {
     for (int n = 0;; letters += static_cast<std::size_t>(n)) {
       const uint32_t cp = at(letters, n);
       if (n <= 0 || !is_greek(cp)) break;
+    }
+    // One capital after the digits, the word before them in small letters,
+    // is a platform's, a class's or a flat's letter (γραμμή 4Α, τμήμα
+    // 2Β): the number and the letter's name, where the capital made an
+    // ordinal's ending of it (τέταρτα). A text in capitals keeps its
+    // ordinals (ΤΟ 2Ο).
+    if (int m = 0; letters != run_end && count <= 3) {
+      const uint32_t letter = at(run_end, m);
+      bool small_before = false;
+      const std::string_view word = previous_token(pos);
+      for (std::size_t i = 0; i < word.size();) {
+        int k = 0;
+        const uint32_t c = at(static_cast<std::size_t>(word.data() - t_) + i, k);
+        if (k <= 0) break;
+        small_before = small_before || (is_greek(c) && lower_greek(c) == c);
+        i += static_cast<std::size_t>(k);
+      }
+      const char* name = m > 0 && run_end + static_cast<std::size_t>(m) == letters && lower_greek(letter) != letter
+                             ? character_name(letter)
+                             : nullptr;
+      if (name != nullptr && small_before) {
+        std::string words;
+        cardinal_words(words, value);
+        join(words, name);
+        end = letters;
+        return say(words, end);
+      }
     }
     if (letters != run_end && count <= 3) {
       // The ending may be written with the accent of the ordinals stressed
@@ -3149,10 +3218,11 @@ class Front {
   }
 
   // One or two capitals written against the digits of an identity card's
-  // or a passport's number (ΑΒ123456), which are its letters, said by
-  // their names as a Latin code's are: read as a word they said αβ. Three
-  // make a name's short form (ΕΡΤ1), and fewer digits a size or a model's
-  // (Α4).
+  // or a passport's number (ΑΒ123456), a paper's size, a vitamin or a road
+  // (Α4, Β12, ΕΟ65), which are its letters, said by their names as a Latin
+  // code's are: read as a word they said αβ and α. Three make a name's
+  // short form (ΕΡΤ1). So is a lone capital set after a number, a class's
+  // or a section's letter (τάξη 3 Α).
   bool code_letters(std::size_t pos, std::size_t end) const {
     if (pos > 0 && word_char(before(pos))) return false;
     std::size_t letters = 0, i = pos;
@@ -3160,9 +3230,12 @@ class Front {
       if (std::size_t after = 0; capital_at(i, after, more)) i = after;
       else return false;
     if (i != end || letters > 2) return false;
-    std::size_t digits = end;
-    while (digits < n_ && ascii_digit(byte(digits))) ++digits;
-    return digits - end >= 4;
+    if (letters == 1 && pos >= 2 && blank_at(pos - 1) && ascii_digit(byte(pos - 2)) && !initial(pos, end)) {
+      int n = 0;
+      const uint32_t next = at(end, n);
+      if (n <= 0 || !word_char(next)) return true;
+    }
+    return ascii_digit(byte(end));
   }
 
   // One capital letter standing alone (the letters of initials).
@@ -3627,8 +3700,26 @@ class Front {
 
   // Where the word a number counts begins: past a range's second number
   // (3-5 °C) and the blanks.
+  // A plus from pos to end written against a number, with no number or
+  // sign after it, is that amount and more (3+ παίκτες, ακατάλληλο 18+):
+  // the text ends there, or a Greek word or a closing mark follows.
+  bool plus_over(std::size_t pos, std::size_t end) const {
+    if (byte(pos) != '+' || !ascii_digit(before(pos))) return false;
+    std::size_t next = end;
+    while (next < n_ && blank_at(next)) ++next;
+    if (next >= n_) return true;
+    int n = 0;
+    const uint32_t cp = at(next, n);
+    if (n <= 0) return false;
+    return (next > end && is_greek(cp)) || cp == ',' || cp == '.' || cp == ';' || cp == ')' || cp == '!' ||
+           cp == 0x0387 || cp == 0x037E;
+  }
+
   std::size_t counted_word_at(std::size_t end) const {
     std::size_t word_at = end;
+    // An amount and more counts the word after its plus (3+ παίκτες:
+    // τρεις).
+    if (plus_over(end, end + 1)) word_at += 1;
     if (byte(word_at) == '-' && ascii_digit(byte(word_at + 1))) {
       word_at += 1;
       while (word_at < n_ && ascii_digit(byte(word_at))) ++word_at;

@@ -6,6 +6,7 @@
 // case, else it takes the partitive ending of a count.
 #include <cstdint>
 
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/fifi/amounts/amounts.h"
 
 namespace fifi::amounts {
@@ -23,6 +24,7 @@ using namespace ::lang_common::text::numbers;
   X(Short, root_grade, "number_root_grade")                 \
   X(Short, ending_grade, "number_ending_grade")             \
   X(Short, nominative, "nominative_case")                   \
+  X(Short, elative, "elative_case")                         \
   X(Short, number_type, "number_type")                      \
   X(Short, ordinal, "ordinal_number_type")                  \
   X(Text, digit_a, "numbers.digit0")                       \
@@ -71,6 +73,11 @@ bool convert_fin_fraction(rvm::Rule& r, const FractionUses& u, PtrVar num_start,
       const PtrVar number = r.ptr_local(num_start.get()), number_end = r.ptr_local(end.get());
       const PtrVar sequence_end = r.ptr_local(end.get());
       r.call(u.next_word_case, number, number_end, sequence_end, u.number_case);
+      // A word in the elative after a fraction is the whole it is a part
+      // of (¾ nauhasta: kolme neljäsosaa nauhasta), which gives the
+      // fraction no case; taken for one, the part word lost its ending
+      // (kolme neljäsosa).
+      if (u.number_case.get(r) == u.elative.get(r)) u.number_case.set(r, u.nominative.get(r));
     }
   }
   // A count takes the partitive ending (kolme neljäsosaa); a numerator of
@@ -123,6 +130,8 @@ bool convert_fin_fraction(rvm::Rule& r, const FractionUses& u, PtrVar num_start,
 
 #define FIN_WRITTEN_FRACTION_USES(X)                  \
   X(Stream, inp, "inp")                               \
+  X(Stream, word, "word")                             \
+  X(Set, work_words, "amounts.work_words")            \
   X(Value, digit_type, "inp.character_type=digit")    \
   X(Text, digit_a, "numbers.digit0")                 \
   X(Texts, digit, "numbers.digit0..numbers.digit9")   \
@@ -184,6 +193,9 @@ bool is_fin_fraction(rvm::Rule& r, const WrittenFractionUses& u, PtrVar start, P
   // A tyre's size is its numbers, where read as a fraction its profile was
   // fifty-fifths (205/55 R16).
   if (groups == 0 && tyre_rim_follows(r, u, den_end)) return false;
+  // Nor is a work's number after its opus (op. 27/2: the second of opus
+  // 27), where the twenty-seventh's halves were said; the slash is named.
+  if (lang_common::text::word_before_in(r, u, start.get(), u.work_words)) return false;
   bool zeros = true;
   for (uint32_t p = den_start; zeros && !same_place(r, u.inp, p, den_end); p = past(char_after(r, u.inp, p)))
     zeros = char_is(r, u.inp, p, u.digit_a);
@@ -268,7 +280,7 @@ using fractions::convert_fin_fraction;
 using fractions::convert_fin_fraction_char;
 using fractions::is_fin_fraction;
 RVM_SHARED_LOCALS(convert_fin_fraction, 12);
-RVM_SHARED_LOCALS(is_fin_fraction, 6);
+RVM_SHARED_LOCALS(is_fin_fraction, 8);
 RVM_SHARED_LOCALS(convert_fin_fraction_char, 8);
 
 }  // namespace fifi::amounts

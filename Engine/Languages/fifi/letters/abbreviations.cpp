@@ -122,8 +122,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, arkisin) R(X, puheenjohtaja) R(X, tata_kuuta) FIN_ABBR_WEEKDAYS(R, X) FIN_ABBR_MONTHS(R, X)          \
   R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana) R(X, tuhatta_kilometria) R(X, a_hinta) \
   R(X, lyontia_minuutissa) R(X, kierrosta_minuutissa) R(X, ruutua_sekunnissa) R(X, pistetta_tuumalle) \
-  R(X, ruokalusikallista) R(X, teelusikallista) R(X, merenpinnan_ylapuolella) R(X, lentopinta) \
-  R(X, sfaari) R(X, sylinteri) R(X, asukasta) R(X, postilokero) R(X, jalkavakirykmentti)
+  R(X, sivua_minuutissa) R(X, ruokalusikallista) R(X, teelusikallista) R(X, merenpinnan_ylapuolella) R(X, lentopinta) \
+  R(X, sfaari) R(X, sylinteri) R(X, asukasta) R(X, postilokero) R(X, jalkavakirykmentti) R(X, makuuhuonetta)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
 // Virtanen"): their period keeps the sentence open.
@@ -249,6 +249,15 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, kappale, "abbr.kappale")                                         \
   X(Text, opintopistetta, "abbr.opintopistetta")                           \
   X(Text, opintopiste, "abbr.opintopiste")                                 \
+  X(Text, ruutu_sekunnissa, "abbr.ruutu_sekunnissa")                       \
+  X(Text, kierros_minuutissa, "abbr.kierros_minuutissa")                   \
+  X(Text, lyonti_minuutissa, "abbr.lyonti_minuutissa")                     \
+  X(Text, piste_tuumalle, "abbr.piste_tuumalle")                           \
+  X(Text, sivu_minuutissa, "abbr.sivu_minuutissa")                         \
+  X(Text, sivu_stem, "abbr.sivu_stem")                                     \
+  X(Text, makuuhuone, "abbr.makuuhuone")                                   \
+  X(Text, makuuhuone_stem, "abbr.makuuhuone_stem")                         \
+  X(Set, printer_words, "abbr.printer_words")                              \
   X(Text, vuosi, "abbr.vuosi")                                             \
   X(Stream, word, "word")                                                  \
   X(Ptr, decimal_word, "decimal_number_word")                              \
@@ -713,6 +722,8 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     return false;
   // as. is the inhabitants only after their count; else a word (as).
   if (action == u.a_asukasta && !after_number) return false;
+  // So are a flat's bedrooms (2 mh: kaksi makuuhuonetta).
+  if (action == u.a_makuuhuonetta && !after_number) return false;
   // vt before a number with no period is a main road's (vt 4:llä: valtatie
   // neljällä), where virkaa tekevä was read.
   if (action == u.a_virkaa_tekeva && !period_follows && number_after) {
@@ -807,13 +818,22 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     m.open = false;
   }
   // The entries written as a partitive (kuukautta, vuorokautta,
-  // kappaletta, the years' vuotta) are the nominative singular after a lone
-  // one (1 kk: yksi kuukausi), where yksi kuukautta was said, and vuott
-  // without the vowel a measure word takes after a one.
+  // kappaletta, the years' vuotta, a rate's first word) are the nominative
+  // singular after a lone one (1 kk: yksi kuukausi, 1 fps: yksi ruutu
+  // sekunnissa), where yksi kuukautta was said, and vuott without the
+  // vowel a measure word takes after a one.
   if (after_number && after_lone_one(r, u, end.get())) {
-    const rvm::use::Text* counted[][2] = {{&u.e_kuukautta, &u.kuukausi}, {&u.e_vuorokautta, &u.vuorokausi},
-                                          {&u.e_kappaletta, &u.kappale}, {&u.e_vuotta, &u.vuosi},
-                                          {&u.opintopistetta, &u.opintopiste}};
+    const rvm::use::Text* counted[][2] = {{&u.e_kuukautta, &u.kuukausi},
+                                          {&u.e_vuorokautta, &u.vuorokausi},
+                                          {&u.e_kappaletta, &u.kappale},
+                                          {&u.e_vuotta, &u.vuosi},
+                                          {&u.opintopistetta, &u.opintopiste},
+                                          {&u.e_ruutua_sekunnissa, &u.ruutu_sekunnissa},
+                                          {&u.e_kierrosta_minuutissa, &u.kierros_minuutissa},
+                                          {&u.e_lyontia_minuutissa, &u.lyonti_minuutissa},
+                                          {&u.e_pistetta_tuumalle, &u.piste_tuumalle},
+                                          {&u.e_sivua_minuutissa, &u.sivu_minuutissa},
+                                          {&u.e_makuuhuonetta, &u.makuuhuone}};
     for (const auto& [partitive, singular] : counted)
       if (m.expansion == partitive) {
         m.expansion = singular;
@@ -833,6 +853,12 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // A resolution is one only after its number (600 dpi); alone the letters.
   if (action == u.a_pistetta_tuumalle && !after_number) return false;
+  // Pages a minute only after a number with a printer's word a few words
+  // before it (tulostin 20 ppm); else the parts per million's letters.
+  constexpr int kPrinterReach = 4;
+  if (action == u.a_sivua_minuutissa &&
+      !(after_number && lang_common::text::word_earlier_in(r, u, start.get(), u.printer_words, kPrinterReach)))
+    return false;
   // A rate's two words take a written ending on the first, which counts,
   // and say the second after it (60 fps:n kuudenkymmenen ruudun
   // sekunnissa, where ruutua sekunnissan was said), as a speed's unit
@@ -843,13 +869,16 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     if (action == u.a_kierrosta_minuutissa) m.expansion = &u.kierros_stem;
     if (action == u.a_lyontia_minuutissa) m.expansion = &u.lyonti_stem;
     if (action == u.a_pistetta_tuumalle) m.expansion = &u.piste_stem;
+    if (action == u.a_sivua_minuutissa) m.expansion = &u.sivu_stem;
+    if (action == u.a_makuuhuonetta) m.expansion = &u.makuuhuone_stem;
     if (action == u.a_ruutua_sekunnissa) rate_second = &u.a_second;
-    if (action == u.a_kierrosta_minuutissa || action == u.a_lyontia_minuutissa) rate_second = &u.a_minute;
+    if (action == u.a_kierrosta_minuutissa || action == u.a_lyontia_minuutissa || action == u.a_sivua_minuutissa)
+      rate_second = &u.a_minute;
     if (action == u.a_pistetta_tuumalle) rate_second = &u.an_inch;
   }
   const bool back_stem = written && (m.expansion == &u.kuukausi_stem || m.expansion == &u.vuorokausi_stem ||
                                      m.expansion == &u.kerros_stem || m.expansion == &u.ruutu_stem ||
-                                     m.expansion == &u.kierros_stem);
+                                     m.expansion == &u.kierros_stem || m.expansion == &u.sivu_stem);
   // A count of months or days joined by a hyphen to the word after it is
   // that compound's first part, in the nominative (kk-erä: kuukausi erä,
   // 2 pv-sakkoa: päivä sakkoa, where kuukautta erä and päivää sakkoa were

@@ -25,6 +25,7 @@ using namespace ::lang_common::text::numbers;
   X(Short, illative, "illative_case")                     \
   X(Short, elative, "elative_case")                       \
   X(Text, blank, "number_case.blank")                     \
+  X(Text, ending_separator, "ending.separator")           \
   X(Set, line_words, "number_case.line_words")            \
   X(Set, clock_words, "number_case.clock_words")          \
   X(Set, until_words, "number_case.until_words")          \
@@ -100,6 +101,10 @@ bool named_number_case(rvm::Rule& r, const NumCaseUses& u, PtrVar start) {
   uint32_t b = a;
   for (uint32_t t; (t = char_after(r, u.inp, b)) != 0 && r.token_is(t, u.letter_type);) b = past(t);
   if (blanks == 0 || same_place(r, u.inp, a, b)) return true;
+  // A unit with its written ending after the number counts it, no time of
+  // day (kello 60 min:n ajastin: kuudenkymmenen minuutin), where the
+  // nominative was said before the ending's case.
+  if (spells(r, u.inp, b, u.ending_separator, nullptr)) return false;
   ws.set(r, a);
   we.set(r, b);
   if (r.in_set(u.until_words, u.inp, ws, we)) c.set(r, u.illative.get(r));

@@ -31,8 +31,8 @@ using rvm::ShortVar;
   X(Text, slash, "slash.slash")                 \
   X(Text, before_word, "slash.before_word")     \
   X(Text, ending_separator, "ending.separator") \
-  X(Texts, per_forms, "slash.per_form1..slash.per_form32") \
-  X(Texts, per_words, "slash.per_word1..slash.per_word32") \
+  X(Texts, per_forms, "slash.per_form1..slash.per_form39") \
+  X(Texts, per_words, "slash.per_word1..slash.per_word39") \
   X(Texts, density_forms, "slash.density_form1..slash.density_form2") \
   X(Text, density_word, "slash.density_word")   \
   X(Set, mass_words, "slash.mass_words")        \
@@ -127,7 +127,7 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
 #define FIN_PATHNAME_USES(X)                                 \
   X(Stream, inp, "inp")                                      \
   X(Text, slash, "slash.slash")                              \
-  X(Texts, per_forms, "slash.per_form1..slash.per_form32")   \
+  X(Texts, per_forms, "slash.per_form1..slash.per_form39")   \
   X(Rule, end_of_word, "end_of_word")                        \
   X(Rule, plain, "plain_is_pathname")
 RVM_USES(FinPathnameUses, FIN_PATHNAME_USES);
@@ -156,6 +156,7 @@ bool is_pathname(rvm::Rule& r, const FinPathnameUses& u, PtrVar tok) {
   X(Stream, inp, "inp")                                  \
   X(Value, letter, "inp.character_type=letter")          \
   X(Value, vow, "inp.letter_type=vow")                   \
+  X(Value, digit, "inp.character_type=digit")            \
   X(Dictionary, table, "symbol_dictionary")              \
   X(Action, percent, "symbol_dictionary:percent")        \
   X(Action, per_mille, "symbol_dictionary:per_mille")    \
@@ -171,6 +172,7 @@ bool is_pathname(rvm::Rule& r, const FinPathnameUses& u, PtrVar tok) {
   X(Text, dot_word, "symbols.dot")                       \
   X(Text, section_word, "symbols.section")               \
   X(Text, section_attach, "symbols.section_attach")      \
+  X(Text, sections_word, "symbols.sections")             \
   X(Text, micro_word, "symbols.micro")                   \
   X(Text, degree_word, "symbols.degree")                 \
   X(Text, celsius_attach, "symbols.celsius_attach")      \
@@ -189,6 +191,8 @@ bool is_pathname(rvm::Rule& r, const FinPathnameUses& u, PtrVar tok) {
   X(Text, blank, "blank")                                \
   X(Short, token_kind, "token_kind")                     \
   X(Short, letter_sequence_kind, "letter_sequence_kind") \
+  X(Short, previous_kind, "previous_token_kind")         \
+  X(Short, number_kind, "number_token_kind")             \
   X(Short, harmony_1, "harmony_class_1")                 \
   X(Short, harmony_2, "harmony_class_2")                 \
   X(Short, number_case, "number_case")                   \
@@ -254,8 +258,18 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   } else if (action == u.dot) {
     word = &u.dot_word, cls = u.harmony_1.get(r);
   } else if (action == u.section) {
-    attached(u.section_attach);
+    const bool doubled = attached(u.section_attach);
     word = &u.section_word, cls = u.harmony_1.get(r);
+    // Before its number with none before it the sign names the section
+    // (§ 4: pykälä neljä, §§ 5-7: pykälät) and counts nothing, where
+    // pykälää was said; after its number (5 §) it counts as before.
+    const PtrVar at = r.ptr_local(end.get());
+    for (int k = 0; k < 2 && r.consume(u.blank, at); ++k) {
+    }
+    if (u.previous_kind.get(r) != u.number_kind.get(r) && next_is(r, u, at, u.digit)) {
+      counted = false;
+      if (doubled) word = &u.sections_word;
+    }
   } else if (action == u.micro) {
     word = &u.micro_word, cls = u.harmony_2.get(r);
   } else if (action == u.degree) {
@@ -361,6 +375,11 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   X(Rule, gradation, "apply_cons_gradation") \
   X(Text, times_sign, "misc.times_sign")     \
   X(Text, times_word, "abbr.kertaa")         \
+  X(Text, division_sign, "misc.division_sign") \
+  X(Text, unit_slash, "slash.slash")          \
+  X(Text, division_word, "misc.division_word") \
+  X(Text, divisor_ending, "misc.divisor_ending") \
+  X(Value, letter, "inp.character_type=letter") \
   X(Texts, micro_units, "misc.micro_unit1..misc.micro_unit6") \
   X(Texts, micro_words, "misc.micro_word1..misc.micro_word6") \
   X(Short, front, "harmony_class_1")         \
@@ -393,6 +412,33 @@ bool misc_chars(rvm::Rule& r, const FinMiscCharsUses& u, PtrVar before, PtrVar e
     for (int n = 0; n < kMaxInputRun && r.consume(u.blank, after); ++n) {
     }
     if (next_is(r, u, after, u.digit) && r.insert(u.times_word, before, x)) {
+      end.set(r, x.get());
+      u.token_kind.set(r, u.letter_sequence_kind.get(r));
+      r.call(u.separate, end);
+      return true;
+    }
+  }
+  // The division sign between two whole numbers is said jaettuna, the
+  // divisor in the adessive (12 ÷ 4: kaksitoista jaettuna neljällä), where
+  // its name jakolaskumerkki was said: the divisor's ending goes after its
+  // digits as a written one, which the number's reader then says in the
+  // number's own harmony (kolmella).
+  x.set(r, before.get());
+  if (u.previous_kind.get(r) == u.number_kind.get(r) && r.consume(u.division_sign, x)) {
+    const PtrVar divisor_end = r.ptr_local(x.get());
+    for (int n = 0; n < kMaxInputRun && r.consume(u.blank, divisor_end); ++n) {
+    }
+    int digits = 0;
+    while (digits < kMaxInputRun && next_is(r, u, divisor_end, u.digit) && past_one(r, u, divisor_end, divisor_end))
+      ++digits;
+    // Only a divisor nothing is joined to: a letter, a written ending or
+    // a decimal part after it is read as it stands.
+    const PtrVar probe = r.ptr_local(divisor_end.get());
+    const bool joined = next_is(r, u, probe, u.letter) || next_is(r, u, probe, u.digit) ||
+                        (!r.consume(u.blank, probe) && past_one(r, u, probe, probe) &&
+                         (next_is(r, u, probe, u.digit) || next_is(r, u, probe, u.letter)));
+    if (digits > 0 && !joined && r.insert(u.division_word, before, x)) {
+      r.insert_before(u.divisor_ending, divisor_end);
       end.set(r, x.get());
       u.token_kind.set(r, u.letter_sequence_kind.get(r));
       r.call(u.separate, end);
@@ -461,7 +507,13 @@ bool misc_chars(rvm::Rule& r, const FinMiscCharsUses& u, PtrVar before, PtrVar e
         // After a number that is no amount of its own (5-10 €, 5€) the
         // sign's name counts it as a measure word does: in the partitive
         // after a nominative (kymmenen euroa, not euro).
-        if (u.previous_kind.get(r) == u.number_kind.get(r)) r.call(u.measure, end, u.back);
+        if (u.previous_kind.get(r) == u.number_kind.get(r)) {
+          r.call(u.measure, end, u.back);
+        } else if (const PtrVar probe = r.ptr_local(end.get()); r.consume(u.unit_slash, probe)) {
+          // So does a unit's label with no amount before it (€/kk, €/GB:
+          // euroa kuukaudessa), where euro was said.
+          r.call(u.measure, end, u.back);
+        }
       }
     } else {
       r.call(u.single_chars, before, end);
@@ -518,7 +570,7 @@ bool hyphen_between_nums(rvm::Rule& r, const FinHyphenBetweenUses& u, PtrVar, Pt
 RVM_SHARED(slash);
 RVM_SHARED_LOCALS(is_pathname, 2);
 RVM_SHARED_LOCALS(fin_symbols, 12);
-RVM_SHARED_LOCALS(misc_chars, 12);
+RVM_SHARED_LOCALS(misc_chars, 14);
 RVM_SHARED(hyphen_between_nums);
 
 }  // namespace fifi::text

@@ -335,11 +335,17 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // So does a Roman numeral in capitals, Greek or Latin (the Greek ones
       // were read as a word, the Latin ones spelled); the Greek ones are a
       // number elsewhere, but for the letter's name ΧΙ, and the Latin ones an
-      // acronym (CD).
+      // acronym (CD). The eighth's genitive moves its stress (όγδοου was
+      // said), as after the digits.
       {"Ο Ερρίκος ΙΙΙ, ο Λουδοβίκος XIV και του Ερρίκου VIII, κεφάλαιο ΧΙΙ, το ΧΙ και το CD.",
-       "Ο Ερρίκος τρίτος, ο Λουδοβίκος δέκατος τέταρτος και του Ερρίκου όγδοου, κεφάλαιο δώδεκα, το χι και το "
+       "Ο Ερρίκος τρίτος, ο Λουδοβίκος δέκατος τέταρτος και του Ερρίκου ογδόου, κεφάλαιο δώδεκα, το χι και το "
        "CD."},
+      {"Του 8ου ορόφου, των 18ων και ο Ερρίκος VIII.", "Του ογδόου ορόφου, των δέκατων ογδόων και ο Ερρίκος όγδοος."},
       {"Η Ελισάβετ Β΄ βασίλευσε.", "Η Ελισάβετ βήτα βασίλευσε."},
+      // Greek capitals written against a number, and a lone one after a
+      // number, are spelled (α τέσσερα was said); a word of capitals stays.
+      {"Βιταμίνη Β12, ο ΕΟ65, η τάξη 3 Α, η ΑΕΚ και ο ΠΑΟΚ.",
+       "Βιταμίνη βήτα δώδεκα, ο έψιλον όμικρον εξήντα πέντε, η τάξη τρία άλφα, η ΑΕΚ και ο ΠΑΟΚ."},
       // A numeral of two letters or more is a number: the ordinal the
       // article or the name asks, else its number (each letter was named);
       // an elided word's letters make no numeral.
@@ -379,10 +385,14 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Δόση μηδέν κόμμα πέντε έως ένα χιλιοστόγραμμα, ένα χιλιοστόγραμμο, Ταχυδρομική Θυρίδα χίλια διακόσια "
        "τριάντα τέσσερα."},
       // An identity card's letters against its digits are said by their
-      // names (ΑΒ was read as a word); three letters or fewer digits not.
+      // names (ΑΒ was read as a word), and so are a paper's size's (α was
+      // said); three letters not.
       {"Ταυτότητα ΑΒ123456, ΕΡΤ1 και Α4.",
-       "Ταυτότητα άλφα βήτα εκατόν είκοσι τρεις χιλιάδες τετρακόσια πενήντα έξι, ΕΡΤ ένα και Α τέσσερα."},
+       "Ταυτότητα άλφα βήτα εκατόν είκοσι τρεις χιλιάδες τετρακόσια πενήντα έξι, ΕΡΤ ένα και άλφα τέσσερα."},
       {"Ήρθε 1η στον αγώνα.", "Ήρθε πρώτη στον αγώνα."},
+      // One capital after the digits in a sentence in small letters is a
+      // platform's or a class's letter (an ordinal's ending was read).
+      {"Στη γραμμή 4Α και στο τμήμα 2Β.", "Στη γραμμή τέσσερα άλφα και στο τμήμα δύο βήτα."},
       {"Είναι ο 22ος και ο 3ος.", "Είναι ο εικοστός δεύτερος και ο τρίτος."},
       {"Ο 13ος και η 100η.", "Ο δέκατος τρίτος και η εκατοστή."},
       {"Τον 20ό αιώνα και του 21ού.", "Τον εικοστό αιώνα και του εικοστού πρώτου."},
@@ -610,6 +620,13 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Ανοιχτό Δευτέρα έως Παρασκευή επτά, Σάββατο δέκα, Κυριακή δώδεκα, ο κυρ Γιάννης."},
       {"Ανοιχτό Τρι-Σαβ, Δευτέρα - Παρασκευή, Δευ.-Παρ. και Καλά-Παρ τώρα.",
        "Ανοιχτό Τρίτη έως Σάββατο, Δευτέρα έως Παρασκευή, Δευτέρα έως Παρασκευή και Καλά παρ τώρα."},
+      // ... and with an en dash or an em dash between the days (the second
+      // was read as a word and the span unsaid).
+      {"Ανοιχτό Δευ–Παρ και Δευ—Σαβ.", "Ανοιχτό Δευτέρα έως Παρασκευή και Δευτέρα έως Σάββατο."},
+      // So does a span of months written out, in any of their forms (the
+      // dash was unsaid); a dash between names stays a compound's.
+      {"Σπορά Μάρτιο–Απρίλιο, Μαΐου - Ιουνίου και ο Μάρκος-Αντώνιος.",
+       "Σπορά Μάρτιο έως Απρίλιο, Μαΐου έως Ιουνίου και ο Μάρκος Αντώνιος."},
       // ... and written with their accent (Τρί was read as a word).
       {"Ανοιχτό Τρί-Κυρ, Πέμ 10:00 και Σάβ 12:00.",
        "Ανοιχτό Τρίτη έως Κυριακή, Πέμπτη δέκα και Σάββατο δώδεκα."},
@@ -642,6 +659,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // The added time after it is said with συν and no λεπτά after it.
       {"Σκόραρε στο 90+2΄ και στο 45+1′, 5+2΄ αργότερα.",
        "Σκόραρε στο ενενήντα συν δύο και στο σαράντα πέντε συν ένα, πέντε συν δύο λεπτά αργότερα."},
+      // A plus after a number with none after it is the amount and more, the
+      // number agreeing with the word after the plus (τρία συν was said);
+      // between numbers it stays συν.
+      {"Για 3+ παίκτες, ακατάλληλο 18+ και 3+4 ή 3 + 4.",
+       "Για τρεις και πάνω παίκτες, ακατάλληλο δεκαοκτώ και πάνω και τρία συν τέσσερα ή τρία συν τέσσερα."},
       // An account number after its country's capitals, digit by digit.
       {"Λογαριασμός GR16 0110 1250 και GR1601101250000, όχι GR16.",
        "Λογαριασμός GR ένα έξι μηδέν ένα ένα μηδέν ένα δύο πέντε μηδέν και GR ένα έξι μηδέν ένα ένα "
@@ -725,6 +747,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // An equation's unknown is χι (the English letter was said), and the
       // dash before it πλην; an option's x and a product's keep theirs.
       {"Λύστε 3x + 5 = 20 και 10 - x = 4.", "Λύστε τρία χι συν πέντε ίσον είκοσι και δέκα πλην χι ίσον τέσσερα."},
+      // ... and so is a lone x after a Greek word (English named the letter);
+      // in a Latin word it stays the word's.
+      {"Η τιμή του x και για κάθε x, όχι το xbox.", "Η τιμή του χι και για κάθε χι, όχι το xbox."},
       {"Λύστε 2x - 4 = 10 και x - 1 = 2.", "Λύστε δύο χι πλην τέσσερα ίσον δέκα και χι πλην ένα ίσον δύο."},
       // The unknown less a number is a difference with no equation too (the
       // minus was lost), and a number ending in its half a term of one.

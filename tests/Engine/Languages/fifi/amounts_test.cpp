@@ -689,7 +689,9 @@ TEST_F(FinnishAmounts, AFractionIsACardinalAndAnOrdinalPart) {
       {FIFI_QUARTER, "yksi nelj\xe4sosa"},
       {FIFI_HALF, "yksi kahdesosa"},
       {"3/2", "kolme kahdesosaa"},
-      {"2/3 matkasta", "kaksi kolmasosa matkasta"},
+      // The elative after it is the whole the fraction is a part of: the
+      // count keeps its partitive (kolmasosa was read).
+      {"2/3 matkasta", "kaksi kolmasosaa matkasta"},
       {"3/4:lla", "kolme nelj\xe4sosalla"},
       // A leaflet's frequencies: a thousand set apart by its blank is the
       // denominator (the first group alone was, ensimmäinen osa nolla...);

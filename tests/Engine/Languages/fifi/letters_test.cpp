@@ -659,9 +659,20 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // A solar array's peak power (its letters were spelled).
       // A postal address's box before its number (spelled); alone the letters.
       {"Posti, PL 123, ja maa PL.", "posti postilokero satakaksi kymmentäkolme ja maa pee äl"},
+      // A work's number after its opus is no fraction (the twenty-seventh's
+      // halves were said).
+      {"Sonaatti op. 27/2 ja opus 27/1.", "sonaatti opus kaksi kymmentäseitsemän kauttaviiva kaksi ja opus kaksi "
+       "kymmentäseitsemän kauttaviiva yksi"},
+      // A flat's bedrooms after their count (spelled), the nominative after a
+      // lone one; alone the letters.
+      {"Asunnossa 2 mh ja 1 mh, lyhenne mh.", "asunnossa kaksi makuuhuonetta ja yksi makuuhuone lyhenne äm hoo"},
       {"Palveli JR 7:ssä, lyhenne JR.", "palveli jalkaväkirykmentti seitsemässä lyhenne jii är"},
       // ... and a game's frame rate (spelled).
       {"Peli pyörii 60 fps.", "peli pyörii kuusi kymmentä ruutua sekunnissa"},
+      // After a lone one a rate's first word is the nominative (yksi ruutua
+      // was said).
+      {"Kamera 1 fps, kone 1 rpm ja 1 dpi.", "kamera yksi ruutu sekunnissa kone yksi kierros minuutissa ja yksi piste "
+       "tuumalle"},
       {"Voimala 5 kWp, 1 kWp ja 450 Wp.",
        "voimala viisi kilowattia huipputehoa yksi kilowatti huipputehoa ja neljä sataaviisi kymmentä wattia "
        "huipputehoa"},
@@ -718,6 +729,12 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // number with none after it, its name.
       {"Koko 5 × 5 ja 2×3 m, merkki × ja 5 ×.",
        "koko viisi kertaa viisi ja kaksi kertaa kolme metriä merkki kertolaskumerkki ja viisi kertolaskumerkki"},
+      // The division sign between whole numbers is jaettuna, the divisor in
+      // the adessive (jakolaskumerkki was said); alone, or before a decimal
+      // part, its name.
+      {"Lasku 12 ÷ 4 ja 9÷3, merkki ÷ ja 5 ÷ 2,5.",
+       "lasku kaksi toista jaettuna neljällä ja yhdeksän jaettuna kolmella merkki jakolaskumerkki ja viisi "
+       "jakolaskumerkki kaksi pilkku viisi"},
       // Plus or minus between amounts or before one takes no partitive's
       // vowel from the number (plusmiinusa was said).
       {"Mitta 5 ± 0,5 mm, lämpö ±5 astetta.",

@@ -493,6 +493,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"3 vk:n loma.", "kolmen viikon loma", {"has_num_case_ending", "fin_abbr"}},  // the stem grades
       {"15 h:n matka ja 2 h:ssa.", "viidentoista tunnin matka ja kahdessa tunnissa",
        {"has_num_case_ending", "fin_abbr"}},
+      // After kello a unit with its written ending counts the number, which
+      // is no time of day then (kuusikymmentä minuutin was read).
+      {"Kello 60 min:n ajastin, klo 16 toimistoon.",
+       "kello kuudenkymmenen minuutin ajastin kello kuusitoista toimistoon",
+       {"get_case", "has_num_case_ending", "fin_abbr"}},
       // A rate's unit: the number's case on its first word, a written
       // ending there too, in the harmony of metri ("viiden kilometriä
       // tunnissan" was read for 5 km/h:n).
@@ -501,6 +506,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // A law's subsection after its number, graded before an ending (mom
       // was read as a word).
       {"Ks. 5 \xa7, 2 mom. ja 1 mom:n.", "katso viisi pykälää kaksi momenttia ja yhden momentin",
+       {"get_case", "fin_abbr", "has_case_ending"}},
+      // Before its number the sign names the section, the doubled one the
+      // sections (pykälää neljä was read).
+      {"Ks. \xa7 4 ja \xa7\xa7 5 ja 6, 3 \xa7:n.", "katso pykälä neljä ja pykälät viisi ja kuusi kolmen pykälän",
        {"get_case", "fin_abbr", "has_case_ending"}},
       // Wind in metres a second (its slash was read by name: metriä
       // kauttaviiva äs).
@@ -698,6 +707,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Luvut 1...2...3 on.", "luvut yksi § kaksi § kolme on", {"get_case"}},
       {"Se maksaa 5\x80.", "se maksaa viisi euroa", {"get_case", "char_name"}},
       {"\x80 on raha.", "euro on raha", {"char_name"}},
+      // A unit's label with no amount before the slash counts the euro in
+      // the partitive (euro kuukaudessa was read).
+      {"Hinta \x80/kk ja \x80/GB, merkki \x80.", "hinta euroa kuukaudessa ja euroa gigatavulta merkki euro",
+       {"char_name", "slash"}},
       // A rate's period or person after the slash, in its case (kauttaviiva
       // kuukautta was read); ja/tai keeps the slash's name.
       {"Vuokra 25 \x80/kk, 99 \x80/hl\xf6, 10 \x80/h ja 3 \x80/kpl.",
@@ -707,6 +720,16 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Salille 2 kertaa/vk tai 1/pv ja/tai.", "salille kaksi kertaa viikossa tai yksi päivässä ja kauttaviiva tai",
        {"slash"}},
       {"Maksu 312 \x80/v.", "maksu kolmesataakaksitoista euroa vuodessa", {"slash"}},
+      // ... and a price by the gigabyte or the megabyte (the slash was named
+      // and the letters spelled).
+      {"Hinta 3 \x80/GB ja 5 \x80/MB.", "hinta kolme euroa gigatavulta ja viisi euroa megatavulta",
+       {"get_case", "char_name", "slash"}},
+      // ... and a dose by the tablet or the serving, an emission by the
+      // kilometre (the slash was named).
+      {"Vahvuus 500 mg/tabletti, 20 mg/annos ja 132 g/km.",
+       "vahvuus viisisataa milligrammaa tabletissa kaksikymmentä milligrammaa annoksessa ja satakolmekymmentäkaksi "
+       "grammaa kilometrillä",
+       {"get_case", "slash", "fin_abbr"}},
       // ... its period written out too (the slash was named).
       {"Ota 3 tablettia/p\xe4iv\xe4, salille 2 kertaa/viikko ja 1 kerta/lukuvuosi.",
        "ota kolme tablettia päivässä salille kaksi kertaa viikossa ja yksi kerta lukuvuodessa", {"slash"}},
@@ -744,6 +767,16 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // So does a scanner's resolution after its number (spelled as a word).
       {"Skanneri 600 dpi ja 600 dpi:n tarkkuus.",
        "skanneri kuusisataa pistettä tuumalle ja kuudensadan pisteen tuumalle tarkkuus",
+       {"get_case", "fin_abbr", "has_case_ending"}},
+      // ... and a printer's pages a minute (spelled), with a printer's word a
+      // few words before; elsewhere the parts per million keep their letters.
+      {"Tulostin 20 ppm, tulostin 1 ppm ja tulostimen 20 ppm:n nopeus.",
+       "tulostin kaksikymmentä sivua minuutissa tulostin yksi sivu minuutissa ja tulostimen kahdenkymmenen sivun "
+       "minuutissa nopeus",
+       {"get_case", "fin_abbr", "has_case_ending"}},
+      {"Ilmassa on hiilidioksidia 400 ppm.", "ilmassa on hiilidioksidia neljäsataa pee pee äm", {"fin_abbr"}},
+      // A written ending after a flat's bedrooms goes on their stem.
+      {"Asunnossa 3 mh:ssa ja 2 mh:n välissä.", "asunnossa kolmessa makuuhuoneessa ja kahden makuuhuoneen välissä",
        {"get_case", "fin_abbr", "has_case_ending"}},
       // viimeistään gives the number before it no case (viiteen was read).
       {"Palauta lomake 5 viimeist\xe4\xe4n.", "palauta lomake viisi viimeistään", {"get_case"}},
