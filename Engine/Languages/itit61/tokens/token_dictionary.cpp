@@ -97,7 +97,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, al_chilo) R(X, al_chilowattora) R(X, al_megawattora) R(X, al_litro) R(X, al_metro)                \
   R(X, al_metro_quadrato) R(X, al_metro_cubo) R(X, al_metro_cubo_standard) R(X, al_grammo) R(X, all_etto) \
   R(X, al_quintale) R(X, alla_tonnellata) R(X, al_pezzo) R(X, all_ora) R(X, al_giorno) R(X, al_mese)      \
-  R(X, all_anno) R(X, a_notte) R(X, al_minuto) R(X, a_sms) R(X, al_gigabyte)
+  R(X, all_anno) R(X, a_notte) R(X, al_minuto) R(X, a_sms) R(X, al_gigabyte) R(X, a_settimana)
 // A compass point in capitals, read only after a word of the wind's or
 // of an aspect's (vento da NO, esposizione SE), or right after a distance
 // with no comma between (5 km SE di Norcia): anywhere else NO, SE, SO and
@@ -162,6 +162,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Set, registered_before, "tokens.registered_before")                                                 \
   X(Set, province_labels, "tokens.province.labels")                                                     \
   X(Set, label_province_towns, "tokens.province.label_towns")                                           \
+  X(Set, list_codes, "tokens.list_codes")                                                               \
   X(Rule, spell, "spell_out_sequence")                                                                  \
   X(Texts, province_codes, ITAL_PROVINCES(ITAL_PROVINCE_CODE))                                          \
   X(Texts, province_names, ITAL_PROVINCES(ITAL_PROVINCE_NAME))                                          \
@@ -365,9 +366,10 @@ bool after_price(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& at) {
 }
 
 // A time's unit after its slash (al giorno, all'ora, al minuto, al mese,
-// all'anno, a notte) also after a counted word or unit right after its
-// number (5 pesci/giorno, 3 km/giorno, 80 battiti/min), where the slash
-// was named: a number's word stands before the word before the slash.
+// all'anno, a notte, a settimana) also after a counted word or unit right
+// after its number (5 pesci/giorno, 3 km/giorno, 80 battiti/min, 2
+// volte/settimana), where the slash was named: a number's word stands
+// before the word before the slash.
 bool after_count(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& at) {
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local(), from = r.ptr_local(), to = r.ptr_local();
   return r.call(u.previous, w_beg, w_end, at) && r.call(u.previous, from, to, w_beg) &&
@@ -526,12 +528,41 @@ bool quake_magnitude(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg, 
          lang_common::text::word_earlier_in(r, u, beg.get(), u.quake_words, kQuakeReach);
 }
 
+// Two capitals and then no letter from the token at on: a code's form.
+bool two_capitals_at(rvm::Rule& r, const ItalTokDictUses& u, uint32_t first) {
+  if (first == 0 || !r.token_is(first, u.upper)) return false;
+  const uint32_t second = r.next_token(rvm::tok_right(first), u.inp);
+  if (second == 0 || !r.token_is(second, u.upper)) return false;
+  const uint32_t after = r.next_token(rvm::tok_right(second), u.inp);
+  return after == 0 || !r.token_is(after, u.letter);
+}
+
+// A country's or a language's code that is an Italian word too (DE, DA,
+// RO) in a list of such codes, a comma and then another code of two
+// capitals after it (Paesi: IT, DE, FR, DA, RO, ES), is spelled, where it
+// was read as a word. The list's last code cannot be told so: the codes
+// before it are read already. In a text in capitals (DE ANDRÈ, DA ROMA)
+// the words stay.
+bool code_in_list(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg, const PtrVar& end) {
+  const Spelling code = spelling(r, u.inp, beg.get(), end.get());
+  if (code.n != 2 || !two_capitals_at(r, u, code.letters.front()) || !r.in_set(u.list_codes, u.inp, beg, end))
+    return false;
+  const uint32_t comma = r.next_token(end.get(), u.inp);
+  if (comma == 0 || !r.token_named(comma, u.comma)) return false;
+  uint32_t c = r.next_token(rvm::tok_right(comma), u.inp);
+  if (c == 0 || !r.token_is(c, u.blank_char)) return false;
+  for (int n = 0; c != 0 && r.token_is(c, u.blank_char) && n < lang_common::text::kMaxInputRun; ++n)
+    c = r.next_token(rvm::tok_right(c), u.inp);
+  return two_capitals_at(r, u, c) && r.call(u.spell, beg, end);
+}
+
 bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar end) {
   // The side's word goes in and the number is read on as before.
   coordinate_side(r, u, beg);
   join_spaced_price_slash(r, u, beg, end);
-  if (province_after_town(r, u, beg, end) || lang_common::text::numbers::roman_month_date(r, u, beg.get()) ||
-      scale_ratio(r, u, beg) || aperture(r, u, beg) || shutter_time(r, u, beg))
+  if (province_after_town(r, u, beg, end) || code_in_list(r, u, beg, end) ||
+      lang_common::text::numbers::roman_month_date(r, u, beg.get()) || scale_ratio(r, u, beg) ||
+      aperture(r, u, beg) || shutter_time(r, u, beg))
     return true;
   const int32_t action = r.lookup(u.table, beg, end);
   if (action < 0) return false;
@@ -542,7 +573,8 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
 #undef ITAL_TOKEN_CASE
   if (reading == nullptr) return false;
   const bool time_unit = action == u.a_al_giorno || action == u.a_all_ora || action == u.a_al_minuto ||
-                         action == u.a_al_mese || action == u.a_all_anno || action == u.a_a_notte;
+                         action == u.a_al_mese || action == u.a_all_anno || action == u.a_a_notte ||
+                         action == u.a_a_settimana;
 #define ITAL_PRICE_UNIT_CASE(X, n) \
   if (action == u.a_##n && !after_price(r, u, beg) && !(time_unit && after_count(r, u, beg))) return false;
   ITAL_PRICE_UNIT_TOKENS(ITAL_PRICE_UNIT_CASE, X)

@@ -1121,6 +1121,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // no Italian word is written so.
       {"Da Lugano (CH) a Vasto (CH), il Manuale (EN) di Enna (EN), un libro (EN).",
        "da lugano ci acca a vasto chieti il manuale e enne di enna enna un libro e enne"},
+      // DE, DA and RO, which are words too, spelled before another code of the list (they were read as words);
+      // in a text in capitals they stay words.
+      {"Paesi: IT, DE, FR, DA, RO, ES; VIA DE ANDR\xc3\x88, DA ROMA.",
+       "paesi / i ti di e effe erre di a erre o e esse / via de andr\xc3\xa8 da roma"},
       // So are FR, NO, PT, AT, SI, MC and the other codes that label a country (each read the province), the
       // label spelled as FR is (no, at and si were read as words).
       {"Da Nizza (FR) a Cassino (FR), Oslo (NO) e Novara (NO), Vienna (AT) e Nizza Monferrato (AT).",
@@ -1158,6 +1162,8 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Mangia 5 pesci/giorno, fa 3 km/giorno, il cuore a 80 battiti/min; ciclo notte/giorno.",
        "mangia cinque pesci al giorno fa tre chilometri al giorno il cuore a ottanta battiti al minuto / ciclo notte "
        "barra obliqua giorno"},
+      {"Corre 2 volte/settimana, 3 giorni/sett. in sede, a 50 \xe2\x82\xac/settimana.",
+       "corre due volte a settimana tre giorni a settimana in sede a cinquanta euro a settimana"},
       // A stamp's perforation before its number and a set's values after their count (letters read, periods cut
       // the sentence).
       {"Il francobollo del 1950, dent. 14, serie (6 val.), 1 val. nuovo.",
