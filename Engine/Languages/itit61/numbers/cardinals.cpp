@@ -145,6 +145,7 @@ constexpr char kUnitWords[] =
   X(Set, months, "numbers.months")                            \
   X(Set, mark_subjects, "numbers.mark_subjects")              \
   X(Set, pressure_before, "numbers.pressure_before")          \
+  X(Set, open_before, "numbers.open_before")                  \
   X(Text, per_day_mark, "numbers.per_day_mark")               \
   X(Text, per_day, "numbers.per_day")                         \
   X(Text, per_day_once, "numbers.per_day_once")               \
@@ -603,6 +604,15 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
     return;
   }
   if (told && point_end == 0 && r.in_set(u.pressure_before, u.inp, w_beg, w_end)) {
+    const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
+    r.insert(u.rating_out_of, a, b);
+    return;
+  }
+  // A ski report's runs or lifts open out of all right after their word
+  // (Piste aperte: 35/40, impianti aperti 12/15) are read su too, where the
+  // slash was named: the open ones are never more than all.
+  if (told && point_end == 0 && r.in_set(u.open_before, u.inp, w_beg, w_end) &&
+      digits_value(r, u, start.get(), score) <= digits_value(r, u, past(slash), best)) {
     const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
     r.insert(u.rating_out_of, a, b);
     return;

@@ -843,6 +843,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"La pressione 120/80, pressione arteriosa 135/85, la legge 120/80; 1 compressa 2/die, 3/DIE e 2/dieci.",
        "la pressione centoventi su ottanta pressione arteriosa centotrentacinque su ottantacinque la legge centoventi "
        "barra obliqua ottanta / una compressa due volte al giorno tre volte al giorno e due barra obliqua dieci"},
+      // A ski report's open runs and lifts out of all right after their word are su (the slash was named); more
+      // open than all keep the slash.
+      {"Impianti aperti 12/15, piste aperte 40/35.",
+       "impianti aperti dodici su quindici piste aperte quaranta barra obliqua trentacinque"},
       {"Assumere 1 cpr x 3/die e 1 cps 1/die.",
        "assumere una compressa per tre volte al giorno e una capsula una volta al giorno"},
       // A dose's way in (the letters were spelled); a period after it ends the sentence where a capital follows.
