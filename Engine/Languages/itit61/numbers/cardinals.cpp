@@ -117,6 +117,7 @@ constexpr char kUnitWords[] =
   X(Text, minute_unit, "numbers.minute_unit")                 \
   X(Rule, previous, "find_previous_word")                     \
   ITAL_MAGNITUDE_USES(X)                                      \
+  ITAL_HALF_USES(X)                                           \
   X(Set, uncounted, "numbers.uncounted_after_magnitude")     \
   X(Value, double_prime, "inp.name=\"")                     \
   X(Value, fraction_type, "inp.character_type=fraction")    \
@@ -1224,6 +1225,16 @@ bool lone_fraction(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, c
   if (before_start != 0 && (r.token_is(before_start, u.digit_type) || r.token_is(before_start, u.letter))) return false;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   if (r.call(u.previous, w_beg, w_end, start) && r.in_set(u.ordinal_askers, u.inp, w_beg, w_end)) return false;
+  // A half before the word it halves agrees with it, as ½ does (1/2
+  // tazza: mezza tazza), where un mezzo was said.
+  if (digits_value(r, u, start.get(), 1) == 1 && digits_value(r, u, past(slash), 1) == 2) {
+    if (const rvm::use::Text* half = itit61::amounts::half_before_word(r, u, denominator_end)) {
+      const PtrVar a = r.ptr_local(start.get()), b = r.ptr_local(denominator_end);
+      r.insert(*half, a, b);
+      end.set(r, b.get());
+      return true;
+    }
+  }
   const PtrVar from = r.ptr_local(start.get()), to = r.ptr_local(start.get());
   if (!r.call(u.fraction, from, to)) return false;
   end.set(r, to.get());

@@ -726,6 +726,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // no word after it the fraction's un mezzo stays.
       {"Aggiungi \u00bd tazza di latte, \u00bd kg di farina e \u00bd cucchiaino; il voto \u00e8 \u00bd.",
        "aggiungi mezza tazza di latte mezzo chilogrammo di farina e mezzo cucchiaino / il voto \u00e8 un mezzo"},
+      // So does a half written with a slash (un mezzo tazza was said), and a half before a dose's feminine short
+      // form (mezzo compressa was said); after a number it stays un mezzo.
+      {"Aggiungi 1/2 tazza e 1/2 cucchiaino, prendi 1/2 cpr e \u00bd cps, poi 2 1/2 litri.",
+       "aggiungi mezza tazza e mezzo cucchiaino prendi mezza compressa e mezza capsula poi due e un mezzo litri"},
       // A film's age limit before its number (spelled); before none VM stays.
       {"Durata 148', V.M. 14, VM 18 e la VM.",
        "durata centoquarantotto minuti vietato ai minori di quattordici vietato ai minori di diciotto e la vu emme"},
@@ -869,7 +873,7 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // over a digit stays a fraction.
       {"Il telefono ha 8/256 GB, il tablet 12/512 GB; costa 1/2 TB.",
        "il telefono ha otto e duecentocinquantasei gigabyte il tablet dodici e cinquecento dodici gigabyte / costa "
-       "un mezzo terabyte"},
+       "mezzo terabyte"},
       // A catalogue's height after its figure before its unit is the unit di altezza (the hours were read); before
       // another word the hours stay.
       {"Tavolo 80 x 40 x 75 h cm, lampada 1 h cm e 300 h mm; lavora 8 h al giorno.",
@@ -1254,10 +1258,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // A lens's aperture (the slash was named); before letters the slash keeps its name.
       {"Scatto a f/2.8, con f/11 e il file f/g.",
        "scatto a effe due punto otto con effe undici e il file effe barra obliqua gi"},
-      // A shutter's fraction of a second before the second's s (the slash was named); half a second stays the
-      // fraction's.
+      // A shutter's fraction of a second before the second's s (the slash was named); half a second is the half's,
+      // agreeing with the second.
       {"Scatto a 1/250 s, 1/1000 s e 1/2 s.",
-       "scatto a un duecentocinquantesimo di secondo un millesimo di secondo e un mezzo secondo"},
+       "scatto a un duecentocinquantesimo di secondo un millesimo di secondo e mezzo secondo"},
       // A leaflet's dose per the body's weight and per day (the slash was named, die read as a word).
       {"Da 10 mg/kg, 1 mg/kg, 0,5 ml/kg, 3 g/die, 1 g/die e 40 mg/die.",
        "da dieci milligrammi per chilogrammo un milligrammo per chilogrammo zero virgola cinque millilitri per "
