@@ -82,6 +82,8 @@ constexpr char kUnitWords[] =
   X(Text, group, "numbers.group_separator")                   \
   X(Text, degree_sign, "ordinal.mark_degree")                 \
   X(Text, ordinal_sign, "ordinal.mark_masculine")             \
+  X(Text, ordinal_feminine_sign, "ordinal.mark_feminine")     \
+  X(Value, caret, "inp.name=^")                               \
   X(Set, degree_context, "numbers.degree_context")            \
   X(Set, ordinal_askers, "numbers.ordinal_askers")            \
   X(Set, degree_followers, "numbers.degree_followers")        \
@@ -269,6 +271,25 @@ void drop_leading_zeros(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& sta
   if (zeros == 0) return;
   const PtrVar z = r.ptr_local(start.get()), past_zeros = r.ptr_local(advance(r, u.inp, start.get(), zeros));
   r.erase(u.inp, z, past_zeros);
+}
+
+// A caret right after a number and before a word or a class's lone
+// capital (la 2^ corsa, 3^ classe, la 2^C) is the feminine ordinal's mark
+// as a keyboard without ª writes it: it becomes ª, and the ordinal reader
+// reads seconda, where the caret was named. Before digits it is a
+// power's, which admission read.
+void read_caret_ordinal(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t digits_end = 0;
+  const int digits = digit_run(r, u, start.get(), &digits_end, 4);
+  const uint32_t caret = char_after(r, u.inp, digits_end);
+  if (digits == 0 || digits > 3 || caret == 0 || !r.token_is(caret, u.caret)) return;
+  const uint32_t next = char_after(r, u.inp, past(caret));
+  if (next == 0) return;
+  const uint32_t word = r.token_is(next, u.blank) ? char_after(r, u.inp, past(next)) : 0;
+  const bool section = r.token_is(next, u.upper) && !r.token_is(char_after(r, u.inp, past(next)), u.letter);
+  if (!section && (word == 0 || !r.token_is(word, u.letter))) return;
+  const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(caret));
+  r.insert(u.ordinal_feminine_sign, a, b);
 }
 
 void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
@@ -1310,6 +1331,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   read_rating_slash(r, u, start);
   read_per_day(r, u, start);
   read_score_hyphen(r, u, start);
+  read_caret_ordinal(r, u, start);
   read_degree_sign(r, u, start);
   read_minute_prime(r, u, start);
   read_race_seconds(r, u, start);
