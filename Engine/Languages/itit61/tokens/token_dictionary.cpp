@@ -85,7 +85,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, avanti_cristo) R(X, a_persona) R(X, andata_e_ritorno) R(X, alcol_in_volume) R(X, bianco_e_nero)    \
   R(X, valori_normali) R(X, valori_riferimento)                                                            \
   R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro) R(X, fdi) R(X, pdl) R(X, cda) R(X, cdm) R(X, nacl)    \
-  R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) \
+  R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) R(X, eccellente) \
   R(X, ventiquattro_su_sette) R(X, micro_sd) R(X, mini_sd) R(X, micro_sdhc) R(X, micro_sdxc) R(X, micro_usb)  \
   R(X, mini_usb) R(X, micro_hdmi) R(X, mini_hdmi) R(X, i_os) R(X, mac_os) R(X, spo2) R(X, hba1c) R(X, destro)  \
   R(X, sinistro) R(X, prodotto) R(X, molare) R(X, al_giorno_die) R(X, magnitudo_momento) R(X, magnitudo_locale) \
@@ -556,6 +556,19 @@ bool code_in_list(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg, con
   return two_capitals_at(r, u, c) && r.call(u.spell, beg, end);
 }
 
+// A dog show's grade stands before its place, a number of one or two
+// digits after a blank or after the abbreviation's period and a blank
+// (ECC 1, Ecc. 2).
+bool grade_before_place(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& end) {
+  namespace nc = lang_common::text::numbers;
+  const PtrVar p = r.ptr_local(end.get());
+  r.consume(u.period, p);
+  const uint32_t place = nc::past_blank_run(r, u, p.get());
+  uint32_t digits_end = 0;
+  const int digits = place == p.get() ? 0 : digits_from(r, u, place, &digits_end, 3);
+  return digits > 0 && digits < 3 && !r.token_is(nc::char_after(r, u.inp, digits_end), u.letter);
+}
+
 bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar end) {
   // The side's word goes in and the number is read on as before.
   coordinate_side(r, u, beg);
@@ -580,6 +593,7 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   ITAL_PRICE_UNIT_TOKENS(ITAL_PRICE_UNIT_CASE, X)
 #undef ITAL_PRICE_UNIT_CASE
   if (action == u.a_prodotto && !product_between(r, u, beg, end)) return false;
+  if (action == u.a_eccellente && !grade_before_place(r, u, end)) return false;
   if (action == u.a_andata_e_ritorno && lang_common::text::word_before_in(r, u, beg.get(), u.registered_before))
     reading = &u.ricevuta_letters;
   // M after its number before a chemical formula or in a chemist's

@@ -730,6 +730,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // form (mezzo compressa was said); after a number it stays un mezzo.
       {"Aggiungi 1/2 tazza e 1/2 cucchiaino, prendi 1/2 cpr e \u00bd cps, poi 2 1/2 litri.",
        "aggiungi mezza tazza e mezzo cucchiaino prendi mezza compressa e mezza capsula poi due e un mezzo litri"},
+      // A dog show's grade before its place and its certificate (the letters were spelled, ecc said, CAC read as a
+      // word); before no number ECC and ecc. stay.
+      {"Rex, ECC 1 CAC, e Fido, Ecc. 2, poi mele, pere ecc. e altro.",
+       "rex eccellente uno ci a ci e fido eccellente due poi mele pere eccetera e altro"},
       // A film's age limit before its number (spelled); before none VM stays.
       {"Durata 148', V.M. 14, VM 18 e la VM.",
        "durata centoquarantotto minuti vietato ai minori di quattordici vietato ai minori di diciotto e la vu emme"},
