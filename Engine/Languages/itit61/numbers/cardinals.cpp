@@ -412,6 +412,9 @@ int listed_clock_periods(rvm::Rule& r, const ItalDigitsUses& u, uint32_t from, u
 // One o'clock is the hour's, una, and the article before it elides
 // (all'una, dall'una, l'una): it was alle uno. It is written whole here,
 // and then the time ends the reading, end past it.
+// The times a cinema's list of spans may go on with (17.30 - 20.00 - 22.30).
+constexpr int kMaxListedTimes = 8;
+
 bool read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, const PtrVar& end) {
   uint32_t hour_end = 0, colon_end = 0, minutes_end = 0, after = 0, span_end_period = 0;
   // A colon before the hour, or its name read already (the 05:30 of
@@ -435,6 +438,12 @@ bool read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start,
     // minutes before a round hour's span (9.05-10.00).
     uint32_t zeros_end = 0, hyphen_end = 0;
     const bool two = digit_run(r, u, colon_end, &zeros_end, 3) == 2;
+    // A dash set apart by blanks before a second time (Spettacoli: 17.30 -
+    // 20.00) joins the span as one written against the times does: the
+    // period and the dash were named.
+    if (two && digits_value(r, u, start.get(), hour_digits) <= 24 && digit_at(r, u, colon_end) <= 5)
+      ::lang_common::text::close_spaced_clock_dash(r, u, zeros_end,
+                                                   [&](uint32_t c) { return r.token_named(c, u.group); });
     const int minutes = two ? digits_value(r, u, colon_end, 2) : -1;
     // Or a round hour after the hyphen (9.05-10.00).
     uint32_t next_hour_end = 0, next_period_end = 0, next_zeros_end = 0;
@@ -517,6 +526,27 @@ bool read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start,
   if (span_end_period != 0) {
     const PtrVar a = r.ptr_local(span_end_period), b = r.ptr_local(advance(r, u.inp, span_end_period, 1));
     r.insert(u.clock_colon, a, b);
+    // A cinema's list goes on with more times after more dashes (17.30 -
+    // 20.00 - 22.30): each is a time too, where the hyphen and the period
+    // were named.
+    uint32_t time_end = advance(r, u.inp, span_end_period, 3);
+    for (int k = 0; k < kMaxListedTimes; ++k) {
+      if (time_end == 0) break;
+      ::lang_common::text::close_spaced_clock_dash(r, u, time_end,
+                                                   [&](uint32_t c) { return r.token_named(c, u.group); });
+      uint32_t next_at = 0, next_hour_end = 0, next_minutes_at = 0, next_minutes_end = 0, after_group = 0;
+      const int digits = spells(r, u.inp, time_end, u.hyphen, &next_at) ? digit_run(r, u, next_at, &next_hour_end, 3)
+                                                                          : 0;
+      if (digits < 1 || digits > 2 || digits_value(r, u, next_at, digits) > 24 ||
+          !spells(r, u.inp, next_hour_end, u.group, &next_minutes_at) ||
+          digit_run(r, u, next_minutes_at, &next_minutes_end, 3) != 2 || digit_at(r, u, next_minutes_at) > 5 ||
+          (spells(r, u.inp, next_minutes_end, u.group, &after_group) && is_digit_at(r, u, after_group)))
+        break;
+      a.set(r, next_hour_end);
+      b.set(r, advance(r, u.inp, next_hour_end, 1));
+      r.insert(u.clock_colon, a, b);
+      time_end = advance(r, u.inp, next_hour_end, 3);
+    }
   }
   if (period && span_end_period == 0) {
     uint32_t periods[8];

@@ -951,6 +951,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // orario asks for an hour.
       {"Orario 8.10-9.05, aperto 15.30-19.45.",
        "orario otto e dieci nove e cinque aperto quindici e trenta diciannove e quarantacinque"},
+      // So is a span with its dash set apart, and each further time of a cinema's list after a further dash (the
+      // periods and the dashes were named); a distance after the list keeps its decimals.
+      {"Spettacoli 17.30 - 20.00 - 22.30, orari 9.00-12.30-15.00, aperto 9.00 - 13.00 - 3.5 km.",
+       "spettacoli diciassette e trenta venti ventidue e trenta orari nove dodici e trenta quindici aperto nove "
+       "tredici trattino tre punto cinque chilometri"},
       // The times listed after the asked one are times too (venti punto trenta); a count after them keeps its
       // thousands.
       {"Ore 18.15, 20.30 e 22.45, alle 9.30 o 10.15, 3.500 persone.",
