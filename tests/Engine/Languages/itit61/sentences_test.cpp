@@ -1183,6 +1183,13 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "corre due volte a settimana tre giorni a settimana in sede a cinquanta euro a settimana"},
       // A stamp's perforation before its number and a set's values after their count (letters read, periods cut
       // the sentence).
+      // A book's pages after their count and its translation (the letters were spelled or read as a word); a
+      // period before a capital still ends the sentence.
+      {"Un volume di 320 pp. con foto, trad. di M. Rossi. Ha 96 pp. Poi basta.",
+       "un volume di trecentoventi pagine con foto traduzione di emme rossi / ha novantasei pagine / poi basta"},
+      // A lab's litres with the capital L (the letters were spelled).
+      {"Aggiungere 2,5 mL di HCl, 1 mL di acqua e 2 dL di latte.",
+       "aggiungere due virgola cinque millilitri di acca ci elle un millilitro di acqua e due decilitri di latte"},
       {"Il francobollo del 1950, dent. 14, serie (6 val.), 1 val. nuovo.",
        "il francobollo del mille novecentocinquanta dentellatura quattordici serie sei valori un valore nuovo"},
       // Before di or an articled di a valley's, its period inside the name (the period cut the sentence); after a
