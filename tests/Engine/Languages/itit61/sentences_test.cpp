@@ -1187,6 +1187,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // period before a capital still ends the sentence.
       {"Un volume di 320 pp. con foto, trad. di M. Rossi. Ha 96 pp. Poi basta.",
        "un volume di trecentoventi pagine con foto traduzione di emme rossi / ha novantasei pagine / poi basta"},
+      // A hormone's international units (the letters were spelled and the slash named).
+      {"TSH 2,1 \xc2\xb5UI/mL, vitamina D 1000 UI/L e 5 UI/ml.",
+       "ti esse acca due virgola uno microunit\xc3\xa0 internazionali per millilitro vitamina di mille unit\xc3\xa0 "
+       "internazionali per litro e cinque unit\xc3\xa0 internazionali per millilitro"},
       // A lab's litres with the capital L (the letters were spelled).
       {"Aggiungere 2,5 mL di HCl, 1 mL di acqua e 2 dL di latte.",
        "aggiungere due virgola cinque millilitri di acca ci elle un millilitro di acqua e due decilitri di latte"},
