@@ -1211,6 +1211,10 @@ bool between_letters(rvm::Rule& r, const ItalDigitsUses& u, uint32_t start) {
   if (blank == 0 || !r.token_is(blank, u.blank) || digit_run(r, u, start, &digits_end) == 0) return false;
   const uint32_t letter = char_before(r, u.inp, before(blank)), after = char_after(r, u.inp, digits_end);
   if (letter == 0 || !r.token_is(letter, u.letter)) return false;
+  // The x two numbers are joined by, read already (a tyre's 700x25C: per),
+  // is no code's letter: the number after it is counted (it was due
+  // cinque).
+  if (spells_before(r, u.inp, start, u.joiner_words)) return false;
   const bool capital_after = after != 0 && r.token_is(after, u.letter) && r.token_is(after, u.upper);
   const bool token_ends = after == 0 || (!r.token_is(after, u.letter) && !r.token_is(after, u.digit_type));
   if (!capital_after && !token_ends) return false;

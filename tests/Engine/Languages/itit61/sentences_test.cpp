@@ -704,6 +704,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"CF RSSMRA85T10A562S, targa AB123CD, modello X200S, 12GB e l'F35.",
        "ci effe erre esse esse emme erre a otto cinque ti uno zero a cinque sei due esse targa a bi uno due tre ci "
        "di modello ics duecento esse dodici gigabyte e leffe trentacinque"},
+      // So does a tyre's width after the x its size is joined by (it was due cinque ci).
+      {"Pneumatici 700x25C e 700X28C.", "pneumatici settecento per venticinque ci e settecento per ventotto ci"},
       // Six digits or more ending a code after its split letters are its
       // digits too (a parcel's number read ten billion and more); fewer after
       // split letters are counted.
