@@ -110,6 +110,7 @@ constexpr char kUnitWords[] =
   X(Rule, space, "insert_space")                              \
   X(Ptr, proclitic_end, "proclitic_end")                      \
   X(Text, hour_mark, "numbers.hour_mark")                     \
+  X(Texts, time_letters, "numbers.hour_mark numbers.minute_letter numbers.second_letter") \
   X(Set, ranking_words, "numbers.ranking_words")              \
   X(Text, in_word, "numbers.in_word")                         \
   X(Text, hour_and, "numbers.hour_and")                       \
@@ -598,6 +599,27 @@ bool read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start,
 // no digit or letter after them but the minutes' prime (1h45'); a zero
 // before them goes unsaid (12h05, dodici ore e cinque), and so do round
 // minutes (2h00, due ore).
+bool between_letters(rvm::Rule& r, const ItalDigitsUses& u, uint32_t start);
+
+// A zero before one digit written against the hour's, the minute's or the
+// second's letter (AR 05h 07m 03s) goes unsaid, as a clock's does: the
+// digits were read one by one (zero cinque ore).
+void read_zero_before_time_letter(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t digits_end = 0, letter_end = 0;
+  if (digit_run(r, u, start.get(), &digits_end, 3) != 2 || digit_at(r, u, start.get()) != 0 ||
+      between_letters(r, u, start.get()))
+    return;
+  const uint32_t before_start = char_before(r, u.inp, start.get());
+  if (before_start != 0 && (r.token_is(before_start, u.letter) || r.token_is(before_start, u.digit_type))) return;
+  for (const rvm::use::Text& t : u.time_letters.member) {
+    if (!spells(r, u.inp, digits_end, t, &letter_end)) continue;
+    const uint32_t after = char_after(r, u.inp, letter_end);
+    if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return;
+    drop_leading_zeros(r, u, start, 2);
+    return;
+  }
+}
+
 void read_hour_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t hour_end = 0, minutes_end = 0, h_end = 0;
   const int hour_digits = digit_run(r, u, start.get(), &hour_end, 3);
@@ -1358,6 +1380,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   r.call(u.join_groups, start);
   if (read_network_address(r, u, start, end)) return true;
   read_flight_number(r, u, start);
+  read_zero_before_time_letter(r, u, start);
   read_hour_mark(r, u, start);
   read_minutes_before_unit(r, u, start);
   read_race_time(r, u, start);

@@ -1215,9 +1215,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Corrente 6 A, fusibile da 10 A e 16 A max, il gruppo 6 A vince, sono 3 A.",
        "corrente sei ampere fusibile da dieci ampere e sedici ampere massimo il gruppo sei a vince sono tre a"},
       // The m after a span's hours is its minutes (metri was said); alone,
-      // the metre.
-      {"AR 00h 42m 44s, 1 h 1 m, misura 42m.",
-       "ar zero zero ore quarantadue minuti quarantaquattro secondi un ora un minuto misura quarantadue metri"},
+      // the metre. A zero before one digit against the letters goes unsaid (zero cinque ore was said).
+      {"AR 00h 42m 44s, AR 05h 07m 03s, 1 h 1 m, misura 42m.",
+       "ar zero ore quarantadue minuti quarantaquattro secondi ar cinque ore sette minuti tre secondi un ora un "
+       "minuto misura quarantadue metri"},
       // The alternating current's sign after the volt is unsaid (it was vu tilde); alone it keeps its name.
       {"Ingresso 230 V~50 Hz, 12V~ e la V~.", "ingresso duecentotrenta volt cinquanta hertz dodici volt e la vu tilde"},
       // ca and cc after a tension's unit are the currents (circa and the cubic centimetres were read); with its
