@@ -103,7 +103,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 // The entries by how they expand; an action's name is its expansion's
 // literal after "abbr.".
 #define ITAL_ABBR_PLAIN(R, X)                                                                                   \
-  R(X, eccetera) R(X, traduzione) R(X, esempio) R(X, telefono) R(X, articolo) R(X, confronta) R(X, capitolo) \
+  R(X, eccetera) R(X, traduzione) R(X, prefazione) R(X, esempio) R(X, telefono) R(X, articolo) R(X, confronta) \
+  R(X, capitolo) \
   R(X, sezione) R(X, circa) R(X, corrente_anno) R(X, figura) R(X, tabella) R(X, nota_bene) R(X, pagina)      \
   R(X, fuori_testo) R(X, volume) R(X, edizione) R(X, seguenti) R(X, citato) R(X, vedi)         \
   R(X, approssimativamente) R(X, prossimo_venturo) R(X, corrente_mese) R(X, ultimo_scorso)         \
