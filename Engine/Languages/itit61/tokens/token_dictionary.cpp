@@ -86,10 +86,16 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, valori_normali) R(X, valori_riferimento)                                                            \
   R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro) R(X, fdi) R(X, pdl) R(X, cda) R(X, cdm) R(X, nacl)    \
   R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) R(X, eccellente) \
+  ITAL_TRAIN_TOKENS(R, X) \
   R(X, ventiquattro_su_sette) R(X, micro_sd) R(X, mini_sd) R(X, micro_sdhc) R(X, micro_sdxc) R(X, micro_usb)  \
   R(X, mini_usb) R(X, micro_hdmi) R(X, mini_hdmi) R(X, i_os) R(X, mac_os) R(X, spo2) R(X, hba1c) R(X, destro)  \
   R(X, sinistro) R(X, prodotto) R(X, molare) R(X, al_giorno_die) R(X, magnitudo_momento) R(X, magnitudo_locale) \
   ITAL_STAR_TOKENS(R, X) ITAL_COMPASS_TOKENS(R, X) ITAL_PRICE_UNIT_TOKENS(R, X)
+// A train's category, read only after the train's word before its number
+// (il treno FR 9512): frecciarossa, where the letters were spelled.
+#define ITAL_TRAIN_TOKENS(R, X)                                                                         \
+  R(X, frecciarossa) R(X, frecciargento) R(X, frecciabianca) R(X, intercity) R(X, intercity_notte)   \
+  R(X, eurocity) R(X, euronight) R(X, regionale) R(X, regionale_veloce)
 // The unit a price is reckoned by after its slash (1,35 €/kg, €/kWh,
 // euro/litro), read only right after a currency's sign or word: al chilo,
 // al chilowattora, where the slash was named.
@@ -163,6 +169,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Set, province_labels, "tokens.province.labels")                                                     \
   X(Set, label_province_towns, "tokens.province.label_towns")                                           \
   X(Set, list_codes, "tokens.list_codes")                                                               \
+  X(Set, train_words, "tokens.train_words")                                                             \
   X(Rule, spell, "spell_out_sequence")                                                                  \
   X(Texts, province_codes, ITAL_PROVINCES(ITAL_PROVINCE_CODE))                                          \
   X(Texts, province_names, ITAL_PROVINCES(ITAL_PROVINCE_NAME))                                          \
@@ -556,18 +563,22 @@ bool code_in_list(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg, con
   return two_capitals_at(r, u, c) && r.call(u.spell, beg, end);
 }
 
-// A dog show's grade stands before its place, a number of one or two
-// digits after a blank or after the abbreviation's period and a blank
-// (ECC 1, Ecc. 2).
-bool grade_before_place(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& end) {
+// A number of at most `most` digits follows the entry, after a blank or
+// after its period and a blank, with no letter against it: a dog show's
+// grade before its place (ECC 1, Ecc. 2), a train's category before its
+// number (FR 9512).
+bool number_after(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& end, int most) {
   namespace nc = lang_common::text::numbers;
   const PtrVar p = r.ptr_local(end.get());
   r.consume(u.period, p);
   const uint32_t place = nc::past_blank_run(r, u, p.get());
   uint32_t digits_end = 0;
-  const int digits = place == p.get() ? 0 : digits_from(r, u, place, &digits_end, 3);
-  return digits > 0 && digits < 3 && !r.token_is(nc::char_after(r, u.inp, digits_end), u.letter);
+  const int digits = place == p.get() ? 0 : digits_from(r, u, place, &digits_end, most + 1);
+  return digits > 0 && digits <= most && !r.token_is(nc::char_after(r, u.inp, digits_end), u.letter);
 }
+
+// The digits of a place in a show's class, and of a train's number.
+constexpr int kPlaceDigits = 2, kTrainDigits = 5;
 
 bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar end) {
   // The side's word goes in and the number is read on as before.
@@ -593,7 +604,13 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   ITAL_PRICE_UNIT_TOKENS(ITAL_PRICE_UNIT_CASE, X)
 #undef ITAL_PRICE_UNIT_CASE
   if (action == u.a_prodotto && !product_between(r, u, beg, end)) return false;
-  if (action == u.a_eccellente && !grade_before_place(r, u, end)) return false;
+  if (action == u.a_eccellente && !number_after(r, u, end, kPlaceDigits)) return false;
+#define ITAL_TRAIN_CASE(X, n)                                                                              \
+  if (action == u.a_##n &&                                                                                 \
+      (!number_after(r, u, end, kTrainDigits) || !lang_common::text::word_before_in(r, u, beg.get(), u.train_words))) \
+    return false;
+  ITAL_TRAIN_TOKENS(ITAL_TRAIN_CASE, X)
+#undef ITAL_TRAIN_CASE
   if (action == u.a_andata_e_ritorno && lang_common::text::word_before_in(r, u, beg.get(), u.registered_before))
     reading = &u.ricevuta_letters;
   // M after its number before a chemical formula or in a chemist's

@@ -909,6 +909,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Il volo FR 8821, il volo Ryanair FR 8803, volo AZ 610 e i voli del 2024.",
        "il volo effe erre ottantotto ventuno il volo ryanair effe erre ottantotto zero tre volo a zeta seicento "
        "dieci e i voli del duemila ventiquattro"},
+      // A train's category after the train's word before its number, as the station announces it (the letters
+      // were spelled, EC read as a word); the flight's FR and a category before no number keep their readings.
+      {"Il treno FR 9512, il treno RV 2130, il treno EC 51, il treno IC per Roma e il volo FR 8821.",
+       "il treno frecciarossa novemila cinquecento dodici il treno regionale veloce duemila centotrenta il treno "
+       "euros\xc3\xacti cinquantuno il treno i ci per roma e il volo effe erre ottantotto ventuno"},
       // An earthquake's magnitude before its number after the quake's word (the letters were spelled); after
       // magnitudo the scale's kind alone, elsewhere the letters and the molar concentration stay.
       {"Un terremoto di M 6.1, magnitudo Mw 5.8, la scossa del 2016 di Mw 6.5 e ML 4,2; la linea M 5 e 200 ML.",
