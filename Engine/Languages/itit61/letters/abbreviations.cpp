@@ -106,7 +106,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, eccetera) R(X, traduzione) R(X, prefazione) R(X, esempio) R(X, telefono) R(X, articolo) R(X, confronta) \
   R(X, capitolo) \
   R(X, sezione) R(X, circa) R(X, corrente_anno) R(X, figura) R(X, tabella) R(X, nota_bene) R(X, pagina)      \
-  R(X, fuori_testo) R(X, volume) R(X, edizione) R(X, seguenti) R(X, citato) R(X, vedi)         \
+  R(X, fuori_testo) R(X, volume) R(X, volumi) R(X, edizione) R(X, seguenti) R(X, citato) R(X, vedi)         \
   R(X, approssimativamente) R(X, prossimo_venturo) R(X, corrente_mese) R(X, ultimo_scorso)         \
   R(X, nota_del_redattore) R(X, sul_livello_del_mare) R(X, cellulare) R(X, giorni) R(X, pezzi)                \
   R(X, cadauno)                                                                                               \

@@ -1190,11 +1190,12 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "corre due volte a settimana tre giorni a settimana in sede a cinquanta euro a settimana"},
       // A stamp's perforation before its number and a set's values after their count (letters read, periods cut
       // the sentence).
-      // A book's pages after their count and its translation (the letters were spelled or read as a word); a
-      // period before a capital still ends the sentence.
+      // A book's pages after their count, its translation, preface and volumes (the letters were spelled or read
+      // as a word); a period before a capital still ends the sentence.
       {"Un volume di 320 pp. con foto, trad. di M. Rossi, prefaz. di U. Eco. Ha 96 pp. Poi basta.",
        "un volume di trecentoventi pagine con foto traduzione di emme rossi prefazione di u eco / ha novantasei "
        "pagine / poi basta"},
+      {"Opera in 2 voll. illustrati.", "opera in due volumi illustrati"},
       // A hormone's international units (the letters were spelled and the slash named).
       {"TSH 2,1 \xc2\xb5UI/mL, vitamina D 1000 UI/L e 5 UI/ml.",
        "ti esse acca due virgola uno microunit\xc3\xa0 internazionali per millilitro vitamina di mille unit\xc3\xa0 "
