@@ -147,4 +147,36 @@ bool ends_in_magnitude(const rvm::Rule& r, const U& u, uint32_t end) {
          ends({&u.mil, &u.iard, &u.i});
 }
 
+// The words a half alone takes before the word it halves (mezzo, mezza),
+// the blank before that word, the ending that tells it feminine and the
+// feminine short forms of a dose (cpr, cps), which a view that calls
+// half_before_word lists among its own.
+#define ITAL_HALF_USES(X)                            \
+  X(Text, half_blank, "char_names.blank")            \
+  X(Text, half_m, "char.half_before_m")              \
+  X(Text, half_f, "char.half_before_f")              \
+  X(Text, half_feminine_end, "char_names.feminine_end")   \
+  X(Set, half_feminine_short, "char_names.feminine_short")
+
+// A half alone right before a word agrees with it (½ tazza, 1/2 tazza:
+// mezza tazza; ½ kg: mezzo chilogrammo): the word for the half after end,
+// or none when no word follows a blank there. The view names inp and the
+// letter (Value letter) besides ITAL_HALF_USES.
+template <class U>
+const rvm::use::Text* half_before_word(rvm::Rule& r, const U& u, uint32_t end) {
+  const uint32_t next = r.next_token(end, u.inp);
+  if (next == 0 || !r.token_named(next, u.half_blank)) return nullptr;
+  uint32_t last = 0;
+  uint32_t c = r.next_token(rvm::tok_right(next), u.inp);
+  for (int n = 0; c != 0 && r.token_is(c, u.letter) && n < kMaxWordChars; ++n) {
+    last = c;
+    c = r.next_token(rvm::tok_right(c), u.inp);
+  }
+  if (last == 0) return nullptr;
+  if (r.token_named(last, u.half_feminine_end)) return &u.half_f;
+  // A dose's short form is read later, so its gender is told by its form.
+  const rvm::PtrVar from = r.ptr_local(rvm::tok_right(next)), to = r.ptr_local(rvm::tok_right(last));
+  return r.in_set(u.half_feminine_short, u.inp, from, to) ? &u.half_f : &u.half_m;
+}
+
 }  // namespace itit61::amounts

@@ -103,9 +103,10 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 // The entries by how they expand; an action's name is its expansion's
 // literal after "abbr.".
 #define ITAL_ABBR_PLAIN(R, X)                                                                                   \
-  R(X, eccetera) R(X, esempio) R(X, telefono) R(X, articolo) R(X, confronta) R(X, capitolo)                   \
+  R(X, eccetera) R(X, traduzione) R(X, prefazione) R(X, esempio) R(X, telefono) R(X, articolo) R(X, confronta) \
+  R(X, capitolo) \
   R(X, sezione) R(X, circa) R(X, corrente_anno) R(X, figura) R(X, tabella) R(X, nota_bene) R(X, pagina)      \
-  R(X, fuori_testo) R(X, volume) R(X, edizione) R(X, seguenti) R(X, citato) R(X, vedi)         \
+  R(X, fuori_testo) R(X, volume) R(X, volumi) R(X, edizione) R(X, seguenti) R(X, citato) R(X, vedi)         \
   R(X, approssimativamente) R(X, prossimo_venturo) R(X, corrente_mese) R(X, ultimo_scorso)         \
   R(X, nota_del_redattore) R(X, sul_livello_del_mare) R(X, cellulare) R(X, giorni) R(X, pezzi)                \
   R(X, cadauno)                                                                                               \
@@ -691,6 +692,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // inside the sentence: it was spelled and cut the sentence.
   if (action == u.a_pagine && lang_common::text::before_century_numeral(r, u, end.get()))
     return expand(r, u, u.e_pagine, actd_beg, actd_end, true);
+  // After its count pp. is the pages too (un volume di 320 pp.), where its
+  // letters were spelled; its period goes as an abbreviation's does.
+  if (action == u.a_pagine && u.prev_tok_type.get(r) == u.number.get(r))
+    return expand(r, u, u.e_pagine, actd_beg, actd_end, false);
   // p. before a floor's word is the floor (p. terra, p. rialzato: piano),
   // where the letter was read.
   if (action == u.a_pagina_before_number && before_word_in(r, u, end.get(), u.floor_after))

@@ -10,6 +10,7 @@
 
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/doubled_sign.h"
+#include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/letters/letters.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -76,9 +77,7 @@ using rvm::use::Text;
   X(Text, n_sections, "char.sections")                       \
   X(Text, n_hash_number, "char.hash_number")                 \
   X(Short, num_digits, "num_digits")                         \
-  X(Text, n_half_m, "char.half_before_m")                    \
-  X(Text, n_half_f, "char.half_before_f")                    \
-  X(Text, feminine_end, "char_names.feminine_end")           \
+  ITAL_HALF_USES(X)                                          \
   DOUBLED_SIGN_USES(X)                                       \
   ITAL_PLAIN_NAMES(ITAL_NAME_ROW, X) ITAL_SPELLED_NAMES(ITAL_NAME_ROW, X)
 RVM_USES(ItalCharNameUses, ITAL_CHAR_NAME_USES);
@@ -145,16 +144,7 @@ bool ital_char_name(rvm::Rule& r, const ItalCharNameUses& u, PtrVar start, PtrVa
   // tazza, ½ kg: mezzo chilogrammo), where un mezzo was said; after a
   // number (2 ½) or with no word after it, it stays un mezzo.
   if (action == u.a_one_half && u.num_digits.get(r) == 0 && u.spell_mode.get(r) == kSpellingNothing) {
-    const uint32_t next = r.next_token(end.get(), u.inp);
-    uint32_t last = 0;
-    if (next != 0 && r.token_named(next, u.blank)) {
-      uint32_t c = r.next_token(rvm::tok_right(next), u.inp);
-      for (int n = 0; c != 0 && r.token_is(c, u.letter) && n < lang_common::text::kMaxInputRun; ++n) {
-        last = c;
-        c = r.next_token(rvm::tok_right(c), u.inp);
-      }
-    }
-    if (last != 0) name = r.token_named(last, u.feminine_end) ? &u.n_half_f : &u.n_half_m;
+    if (const rvm::use::Text* half = itit61::amounts::half_before_word(r, u, end.get())) name = half;
   }
   const bool after_dash = u.num_kind.get(r) == kAfterShortDash;
   if (action == u.a_one) {

@@ -82,6 +82,8 @@ constexpr char kUnitWords[] =
   X(Text, group, "numbers.group_separator")                   \
   X(Text, degree_sign, "ordinal.mark_degree")                 \
   X(Text, ordinal_sign, "ordinal.mark_masculine")             \
+  X(Text, ordinal_feminine_sign, "ordinal.mark_feminine")     \
+  X(Value, caret, "inp.name=^")                               \
   X(Set, degree_context, "numbers.degree_context")            \
   X(Set, ordinal_askers, "numbers.ordinal_askers")            \
   X(Set, degree_followers, "numbers.degree_followers")        \
@@ -108,6 +110,7 @@ constexpr char kUnitWords[] =
   X(Rule, space, "insert_space")                              \
   X(Ptr, proclitic_end, "proclitic_end")                      \
   X(Text, hour_mark, "numbers.hour_mark")                     \
+  X(Texts, time_letters, "numbers.hour_mark numbers.minute_letter numbers.second_letter") \
   X(Set, ranking_words, "numbers.ranking_words")              \
   X(Text, in_word, "numbers.in_word")                         \
   X(Text, hour_and, "numbers.hour_and")                       \
@@ -117,6 +120,7 @@ constexpr char kUnitWords[] =
   X(Text, minute_unit, "numbers.minute_unit")                 \
   X(Rule, previous, "find_previous_word")                     \
   ITAL_MAGNITUDE_USES(X)                                      \
+  ITAL_HALF_USES(X)                                           \
   X(Set, uncounted, "numbers.uncounted_after_magnitude")     \
   X(Value, double_prime, "inp.name=\"")                     \
   X(Value, fraction_type, "inp.character_type=fraction")    \
@@ -145,6 +149,7 @@ constexpr char kUnitWords[] =
   X(Set, months, "numbers.months")                            \
   X(Set, mark_subjects, "numbers.mark_subjects")              \
   X(Set, pressure_before, "numbers.pressure_before")          \
+  X(Set, open_before, "numbers.open_before")                  \
   X(Text, per_day_mark, "numbers.per_day_mark")               \
   X(Text, per_day, "numbers.per_day")                         \
   X(Text, per_day_once, "numbers.per_day_once")               \
@@ -269,6 +274,25 @@ void drop_leading_zeros(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& sta
   r.erase(u.inp, z, past_zeros);
 }
 
+// A caret right after a number and before a word or a class's lone
+// capital (la 2^ corsa, 3^ classe, la 2^C) is the feminine ordinal's mark
+// as a keyboard without ª writes it: it becomes ª, and the ordinal reader
+// reads seconda, where the caret was named. Before digits it is a
+// power's, which admission read.
+void read_caret_ordinal(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t digits_end = 0;
+  const int digits = digit_run(r, u, start.get(), &digits_end, 4);
+  const uint32_t caret = char_after(r, u.inp, digits_end);
+  if (digits == 0 || digits > 3 || caret == 0 || !r.token_is(caret, u.caret)) return;
+  const uint32_t next = char_after(r, u.inp, past(caret));
+  if (next == 0) return;
+  const uint32_t word = r.token_is(next, u.blank) ? char_after(r, u.inp, past(next)) : 0;
+  const bool section = r.token_is(next, u.upper) && !r.token_is(char_after(r, u.inp, past(next)), u.letter);
+  if (!section && (word == 0 || !r.token_is(word, u.letter))) return;
+  const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(caret));
+  r.insert(u.ordinal_feminine_sign, a, b);
+}
+
 void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0, after_point = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end);
@@ -389,6 +413,9 @@ int listed_clock_periods(rvm::Rule& r, const ItalDigitsUses& u, uint32_t from, u
 // One o'clock is the hour's, una, and the article before it elides
 // (all'una, dall'una, l'una): it was alle uno. It is written whole here,
 // and then the time ends the reading, end past it.
+// The times a cinema's list of spans may go on with (17.30 - 20.00 - 22.30).
+constexpr int kMaxListedTimes = 8;
+
 bool read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, const PtrVar& end) {
   uint32_t hour_end = 0, colon_end = 0, minutes_end = 0, after = 0, span_end_period = 0;
   // A colon before the hour, or its name read already (the 05:30 of
@@ -412,6 +439,12 @@ bool read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start,
     // minutes before a round hour's span (9.05-10.00).
     uint32_t zeros_end = 0, hyphen_end = 0;
     const bool two = digit_run(r, u, colon_end, &zeros_end, 3) == 2;
+    // A dash set apart by blanks before a second time (Spettacoli: 17.30 -
+    // 20.00) joins the span as one written against the times does: the
+    // period and the dash were named.
+    if (two && digits_value(r, u, start.get(), hour_digits) <= 24 && digit_at(r, u, colon_end) <= 5)
+      ::lang_common::text::close_spaced_clock_dash(r, u, zeros_end,
+                                                   [&](uint32_t c) { return r.token_named(c, u.group); });
     const int minutes = two ? digits_value(r, u, colon_end, 2) : -1;
     // Or a round hour after the hyphen (9.05-10.00).
     uint32_t next_hour_end = 0, next_period_end = 0, next_zeros_end = 0;
@@ -494,6 +527,27 @@ bool read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start,
   if (span_end_period != 0) {
     const PtrVar a = r.ptr_local(span_end_period), b = r.ptr_local(advance(r, u.inp, span_end_period, 1));
     r.insert(u.clock_colon, a, b);
+    // A cinema's list goes on with more times after more dashes (17.30 -
+    // 20.00 - 22.30): each is a time too, where the hyphen and the period
+    // were named.
+    uint32_t time_end = advance(r, u.inp, span_end_period, 3);
+    for (int k = 0; k < kMaxListedTimes; ++k) {
+      if (time_end == 0) break;
+      ::lang_common::text::close_spaced_clock_dash(r, u, time_end,
+                                                   [&](uint32_t c) { return r.token_named(c, u.group); });
+      uint32_t next_at = 0, next_hour_end = 0, next_minutes_at = 0, next_minutes_end = 0, after_group = 0;
+      const int digits = spells(r, u.inp, time_end, u.hyphen, &next_at) ? digit_run(r, u, next_at, &next_hour_end, 3)
+                                                                          : 0;
+      if (digits < 1 || digits > 2 || digits_value(r, u, next_at, digits) > 24 ||
+          !spells(r, u.inp, next_hour_end, u.group, &next_minutes_at) ||
+          digit_run(r, u, next_minutes_at, &next_minutes_end, 3) != 2 || digit_at(r, u, next_minutes_at) > 5 ||
+          (spells(r, u.inp, next_minutes_end, u.group, &after_group) && is_digit_at(r, u, after_group)))
+        break;
+      a.set(r, next_hour_end);
+      b.set(r, advance(r, u.inp, next_hour_end, 1));
+      r.insert(u.clock_colon, a, b);
+      time_end = advance(r, u.inp, next_hour_end, 3);
+    }
   }
   if (period && span_end_period == 0) {
     uint32_t periods[8];
@@ -545,6 +599,27 @@ bool read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start,
 // no digit or letter after them but the minutes' prime (1h45'); a zero
 // before them goes unsaid (12h05, dodici ore e cinque), and so do round
 // minutes (2h00, due ore).
+bool between_letters(rvm::Rule& r, const ItalDigitsUses& u, uint32_t start);
+
+// A zero before one digit written against the hour's, the minute's or the
+// second's letter (AR 05h 07m 03s) goes unsaid, as a clock's does: the
+// digits were read one by one (zero cinque ore).
+void read_zero_before_time_letter(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t digits_end = 0, letter_end = 0;
+  if (digit_run(r, u, start.get(), &digits_end, 3) != 2 || digit_at(r, u, start.get()) != 0 ||
+      between_letters(r, u, start.get()))
+    return;
+  const uint32_t before_start = char_before(r, u.inp, start.get());
+  if (before_start != 0 && (r.token_is(before_start, u.letter) || r.token_is(before_start, u.digit_type))) return;
+  for (const rvm::use::Text& t : u.time_letters.member) {
+    if (!spells(r, u.inp, digits_end, t, &letter_end)) continue;
+    const uint32_t after = char_after(r, u.inp, letter_end);
+    if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return;
+    drop_leading_zeros(r, u, start, 2);
+    return;
+  }
+}
+
 void read_hour_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t hour_end = 0, minutes_end = 0, h_end = 0;
   const int hour_digits = digit_run(r, u, start.get(), &hour_end, 3);
@@ -603,6 +678,15 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
     return;
   }
   if (told && point_end == 0 && r.in_set(u.pressure_before, u.inp, w_beg, w_end)) {
+    const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
+    r.insert(u.rating_out_of, a, b);
+    return;
+  }
+  // A ski report's runs or lifts open out of all right after their word
+  // (Piste aperte: 35/40, impianti aperti 12/15) are read su too, where the
+  // slash was named: the open ones are never more than all.
+  if (told && point_end == 0 && r.in_set(u.open_before, u.inp, w_beg, w_end) &&
+      digits_value(r, u, start.get(), score) <= digits_value(r, u, past(slash), best)) {
     const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
     r.insert(u.rating_out_of, a, b);
     return;
@@ -1149,6 +1233,10 @@ bool between_letters(rvm::Rule& r, const ItalDigitsUses& u, uint32_t start) {
   if (blank == 0 || !r.token_is(blank, u.blank) || digit_run(r, u, start, &digits_end) == 0) return false;
   const uint32_t letter = char_before(r, u.inp, before(blank)), after = char_after(r, u.inp, digits_end);
   if (letter == 0 || !r.token_is(letter, u.letter)) return false;
+  // The x two numbers are joined by, read already (a tyre's 700x25C: per),
+  // is no code's letter: the number after it is counted (it was due
+  // cinque).
+  if (spells_before(r, u.inp, start, u.joiner_words)) return false;
   const bool capital_after = after != 0 && r.token_is(after, u.letter) && r.token_is(after, u.upper);
   const bool token_ends = after == 0 || (!r.token_is(after, u.letter) && !r.token_is(after, u.digit_type));
   if (!capital_after && !token_ends) return false;
@@ -1214,6 +1302,16 @@ bool lone_fraction(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, c
   if (before_start != 0 && (r.token_is(before_start, u.digit_type) || r.token_is(before_start, u.letter))) return false;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   if (r.call(u.previous, w_beg, w_end, start) && r.in_set(u.ordinal_askers, u.inp, w_beg, w_end)) return false;
+  // A half before the word it halves agrees with it, as ½ does (1/2
+  // tazza: mezza tazza), where un mezzo was said.
+  if (digits_value(r, u, start.get(), 1) == 1 && digits_value(r, u, past(slash), 1) == 2) {
+    if (const rvm::use::Text* half = itit61::amounts::half_before_word(r, u, denominator_end)) {
+      const PtrVar a = r.ptr_local(start.get()), b = r.ptr_local(denominator_end);
+      r.insert(*half, a, b);
+      end.set(r, b.get());
+      return true;
+    }
+  }
   const PtrVar from = r.ptr_local(start.get()), to = r.ptr_local(start.get());
   if (!r.call(u.fraction, from, to)) return false;
   end.set(r, to.get());
@@ -1282,6 +1380,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   r.call(u.join_groups, start);
   if (read_network_address(r, u, start, end)) return true;
   read_flight_number(r, u, start);
+  read_zero_before_time_letter(r, u, start);
   read_hour_mark(r, u, start);
   read_minutes_before_unit(r, u, start);
   read_race_time(r, u, start);
@@ -1289,6 +1388,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   read_rating_slash(r, u, start);
   read_per_day(r, u, start);
   read_score_hyphen(r, u, start);
+  read_caret_ordinal(r, u, start);
   read_degree_sign(r, u, start);
   read_minute_prime(r, u, start);
   read_race_seconds(r, u, start);

@@ -78,18 +78,24 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, kwh_anno) R(X, kwp) R(X, wp) R(X, q_ha) R(X, t_ha) R(X, l_giorno) R(X, g_l) R(X, m_min) R(X, m_s_q)        \
   R(X, l_min) R(X, l_ora) R(X, n_m) R(X, n_m_q_kg_q) R(X, j_mol_k) R(X, j_kg_k) R(X, w_m_k) R(X, kwh_dot) R(X, a_h) \
   R(X, volte_al_giorno) R(X, passeggeri_al_giorno) R(X, gradi_dh) R(X, gradi_dgh) R(X, gradi_dkh)  \
-  R(X, gradi_plato)
+  R(X, gradi_plato) R(X, micro_ui_ml) R(X, milli_ui_ml) R(X, ui_ml) R(X, ui_l)
 #define ITAL_TOKENS(R, X)                                                                                       \
   ITAL_UNIT_TOKENS(R, X) R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus) R(X, numero) R(X, spa) R(X, srl)  \
   R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok)         \
   R(X, avanti_cristo) R(X, a_persona) R(X, andata_e_ritorno) R(X, alcol_in_volume) R(X, bianco_e_nero)    \
   R(X, valori_normali) R(X, valori_riferimento)                                                            \
   R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro) R(X, fdi) R(X, pdl) R(X, cda) R(X, cdm) R(X, nacl)    \
-  R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) \
+  R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) R(X, eccellente) \
+  ITAL_TRAIN_TOKENS(R, X) \
   R(X, ventiquattro_su_sette) R(X, micro_sd) R(X, mini_sd) R(X, micro_sdhc) R(X, micro_sdxc) R(X, micro_usb)  \
   R(X, mini_usb) R(X, micro_hdmi) R(X, mini_hdmi) R(X, i_os) R(X, mac_os) R(X, spo2) R(X, hba1c) R(X, destro)  \
   R(X, sinistro) R(X, prodotto) R(X, molare) R(X, al_giorno_die) R(X, magnitudo_momento) R(X, magnitudo_locale) \
   ITAL_STAR_TOKENS(R, X) ITAL_COMPASS_TOKENS(R, X) ITAL_PRICE_UNIT_TOKENS(R, X)
+// A train's category, read only after the train's word before its number
+// (il treno FR 9512): frecciarossa, where the letters were spelled.
+#define ITAL_TRAIN_TOKENS(R, X)                                                                         \
+  R(X, frecciarossa) R(X, frecciargento) R(X, frecciabianca) R(X, intercity) R(X, intercity_notte)   \
+  R(X, eurocity) R(X, euronight) R(X, regionale) R(X, regionale_veloce)
 // The unit a price is reckoned by after its slash (1,35 €/kg, €/kWh,
 // euro/litro), read only right after a currency's sign or word: al chilo,
 // al chilowattora, where the slash was named.
@@ -97,7 +103,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, al_chilo) R(X, al_chilowattora) R(X, al_megawattora) R(X, al_litro) R(X, al_metro)                \
   R(X, al_metro_quadrato) R(X, al_metro_cubo) R(X, al_metro_cubo_standard) R(X, al_grammo) R(X, all_etto) \
   R(X, al_quintale) R(X, alla_tonnellata) R(X, al_pezzo) R(X, all_ora) R(X, al_giorno) R(X, al_mese)      \
-  R(X, all_anno) R(X, a_notte) R(X, al_minuto) R(X, a_sms) R(X, al_gigabyte)
+  R(X, all_anno) R(X, a_notte) R(X, al_minuto) R(X, a_sms) R(X, al_gigabyte) R(X, a_settimana)
 // A compass point in capitals, read only after a word of the wind's or
 // of an aspect's (vento da NO, esposizione SE), or right after a distance
 // with no comma between (5 km SE di Norcia): anywhere else NO, SE, SO and
@@ -162,6 +168,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Set, registered_before, "tokens.registered_before")                                                 \
   X(Set, province_labels, "tokens.province.labels")                                                     \
   X(Set, label_province_towns, "tokens.province.label_towns")                                           \
+  X(Set, list_codes, "tokens.list_codes")                                                               \
+  X(Set, train_words, "tokens.train_words")                                                             \
   X(Rule, spell, "spell_out_sequence")                                                                  \
   X(Texts, province_codes, ITAL_PROVINCES(ITAL_PROVINCE_CODE))                                          \
   X(Texts, province_names, ITAL_PROVINCES(ITAL_PROVINCE_NAME))                                          \
@@ -365,9 +373,10 @@ bool after_price(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& at) {
 }
 
 // A time's unit after its slash (al giorno, all'ora, al minuto, al mese,
-// all'anno, a notte) also after a counted word or unit right after its
-// number (5 pesci/giorno, 3 km/giorno, 80 battiti/min), where the slash
-// was named: a number's word stands before the word before the slash.
+// all'anno, a notte, a settimana) also after a counted word or unit right
+// after its number (5 pesci/giorno, 3 km/giorno, 80 battiti/min, 2
+// volte/settimana), where the slash was named: a number's word stands
+// before the word before the slash.
 bool after_count(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& at) {
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local(), from = r.ptr_local(), to = r.ptr_local();
   return r.call(u.previous, w_beg, w_end, at) && r.call(u.previous, from, to, w_beg) &&
@@ -526,12 +535,58 @@ bool quake_magnitude(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg, 
          lang_common::text::word_earlier_in(r, u, beg.get(), u.quake_words, kQuakeReach);
 }
 
+// Two capitals and then no letter from the token at on: a code's form.
+bool two_capitals_at(rvm::Rule& r, const ItalTokDictUses& u, uint32_t first) {
+  if (first == 0 || !r.token_is(first, u.upper)) return false;
+  const uint32_t second = r.next_token(rvm::tok_right(first), u.inp);
+  if (second == 0 || !r.token_is(second, u.upper)) return false;
+  const uint32_t after = r.next_token(rvm::tok_right(second), u.inp);
+  return after == 0 || !r.token_is(after, u.letter);
+}
+
+// A country's or a language's code that is an Italian word too (DE, DA,
+// RO) in a list of such codes, a comma and then another code of two
+// capitals after it (Paesi: IT, DE, FR, DA, RO, ES), is spelled, where it
+// was read as a word. The list's last code cannot be told so: the codes
+// before it are read already. In a text in capitals (DE ANDRÈ, DA ROMA)
+// the words stay.
+bool code_in_list(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg, const PtrVar& end) {
+  const Spelling code = spelling(r, u.inp, beg.get(), end.get());
+  if (code.n != 2 || !two_capitals_at(r, u, code.letters.front()) || !r.in_set(u.list_codes, u.inp, beg, end))
+    return false;
+  const uint32_t comma = r.next_token(end.get(), u.inp);
+  if (comma == 0 || !r.token_named(comma, u.comma)) return false;
+  uint32_t c = r.next_token(rvm::tok_right(comma), u.inp);
+  if (c == 0 || !r.token_is(c, u.blank_char)) return false;
+  for (int n = 0; c != 0 && r.token_is(c, u.blank_char) && n < lang_common::text::kMaxInputRun; ++n)
+    c = r.next_token(rvm::tok_right(c), u.inp);
+  return two_capitals_at(r, u, c) && r.call(u.spell, beg, end);
+}
+
+// A number of at most `most` digits follows the entry, after a blank or
+// after its period and a blank, with no letter against it: a dog show's
+// grade before its place (ECC 1, Ecc. 2), a train's category before its
+// number (FR 9512).
+bool number_after(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& end, int most) {
+  namespace nc = lang_common::text::numbers;
+  const PtrVar p = r.ptr_local(end.get());
+  r.consume(u.period, p);
+  const uint32_t place = nc::past_blank_run(r, u, p.get());
+  uint32_t digits_end = 0;
+  const int digits = place == p.get() ? 0 : digits_from(r, u, place, &digits_end, most + 1);
+  return digits > 0 && digits <= most && !r.token_is(nc::char_after(r, u.inp, digits_end), u.letter);
+}
+
+// The digits of a place in a show's class, and of a train's number.
+constexpr int kPlaceDigits = 2, kTrainDigits = 5;
+
 bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar end) {
   // The side's word goes in and the number is read on as before.
   coordinate_side(r, u, beg);
   join_spaced_price_slash(r, u, beg, end);
-  if (province_after_town(r, u, beg, end) || lang_common::text::numbers::roman_month_date(r, u, beg.get()) ||
-      scale_ratio(r, u, beg) || aperture(r, u, beg) || shutter_time(r, u, beg))
+  if (province_after_town(r, u, beg, end) || code_in_list(r, u, beg, end) ||
+      lang_common::text::numbers::roman_month_date(r, u, beg.get()) || scale_ratio(r, u, beg) ||
+      aperture(r, u, beg) || shutter_time(r, u, beg))
     return true;
   const int32_t action = r.lookup(u.table, beg, end);
   if (action < 0) return false;
@@ -542,12 +597,20 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
 #undef ITAL_TOKEN_CASE
   if (reading == nullptr) return false;
   const bool time_unit = action == u.a_al_giorno || action == u.a_all_ora || action == u.a_al_minuto ||
-                         action == u.a_al_mese || action == u.a_all_anno || action == u.a_a_notte;
+                         action == u.a_al_mese || action == u.a_all_anno || action == u.a_a_notte ||
+                         action == u.a_a_settimana;
 #define ITAL_PRICE_UNIT_CASE(X, n) \
   if (action == u.a_##n && !after_price(r, u, beg) && !(time_unit && after_count(r, u, beg))) return false;
   ITAL_PRICE_UNIT_TOKENS(ITAL_PRICE_UNIT_CASE, X)
 #undef ITAL_PRICE_UNIT_CASE
   if (action == u.a_prodotto && !product_between(r, u, beg, end)) return false;
+  if (action == u.a_eccellente && !number_after(r, u, end, kPlaceDigits)) return false;
+#define ITAL_TRAIN_CASE(X, n)                                                                              \
+  if (action == u.a_##n &&                                                                                 \
+      (!number_after(r, u, end, kTrainDigits) || !lang_common::text::word_before_in(r, u, beg.get(), u.train_words))) \
+    return false;
+  ITAL_TRAIN_TOKENS(ITAL_TRAIN_CASE, X)
+#undef ITAL_TRAIN_CASE
   if (action == u.a_andata_e_ritorno && lang_common::text::word_before_in(r, u, beg.get(), u.registered_before))
     reading = &u.ricevuta_letters;
   // M after its number before a chemical formula or in a chemist's

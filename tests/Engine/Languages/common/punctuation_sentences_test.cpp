@@ -626,6 +626,9 @@ TEST(PunctuationSentences, APowerInSuperscriptDigitsIsSaidWithItsWords) {
       {0x50000, "10^30 kg, 10^-7 m e 10\xe2\x81\xb6 km",
        "dieci alla trentesima chilogrammi, dieci alla meno settima metri e dieci alla sesta chilometri"},
       {0x50000, "1,99 \xc2\xb7 10^30 kg", "uno virgola novantanove per dieci alla trentesima chilogrammi"},
+      // Before a word or a class's capital the caret is no power: Italian writes the feminine ordinal's mark so
+      // (the caret was named).
+      {0x50000, "la 2^ corsa e la 3^B", "la seconda corsa e la terza bi"},
       {0x30000, "2\xe2\x81\xb6\xe2\x81\xb4", "deux puissance soixante-quatre"},
       {0x10000, "10\xc2\xb2\xe2\x81\xb4", "ten to the power of twenty-four"},
       {0x40000, "10\xc2\xb2\xe2\x81\xb4", "zehn hoch vierundzwanzig"},

@@ -660,6 +660,9 @@ TEST_F(ItalianAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Un kit 1/700, Scala 1:87 (H0), 1:160 (N), le scale 1:87 e 1:120.",
        "un kit uno a settecento scala uno a ottantasette acca zero uno a centosessanta enne le scale uno a "
        "ottantasette e uno a centoventi"},
+      // A lab's dilution after its word (it was read as a clock, una e dieci); a time stays.
+      {"Diluire 1:10 in PBS, diluizione 1/100, alle 1:10.",
+       "diluire uno a dieci in pi bi esse diluizione uno a cento all una e dieci"},
       {"Il n. 12/2027, la legge 10/1991, il D.M. 05/2020.",
        "il numero dodici barra obliqua duemila ventisette la legge dieci barra obliqua mille novecentonovantuno il "
        "decreto ministeriale zero cinque barra obliqua duemila venti"},

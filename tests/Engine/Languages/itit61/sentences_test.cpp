@@ -704,6 +704,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"CF RSSMRA85T10A562S, targa AB123CD, modello X200S, 12GB e l'F35.",
        "ci effe erre esse esse emme erre a otto cinque ti uno zero a cinque sei due esse targa a bi uno due tre ci "
        "di modello ics duecento esse dodici gigabyte e leffe trentacinque"},
+      // So does a tyre's width after the x its size is joined by (it was due cinque ci).
+      {"Pneumatici 700x25C e 700X28C.", "pneumatici settecento per venticinque ci e settecento per ventotto ci"},
       // Six digits or more ending a code after its split letters are its
       // digits too (a parcel's number read ten billion and more); fewer after
       // split letters are counted.
@@ -726,6 +728,14 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // no word after it the fraction's un mezzo stays.
       {"Aggiungi \u00bd tazza di latte, \u00bd kg di farina e \u00bd cucchiaino; il voto \u00e8 \u00bd.",
        "aggiungi mezza tazza di latte mezzo chilogrammo di farina e mezzo cucchiaino / il voto \u00e8 un mezzo"},
+      // So does a half written with a slash (un mezzo tazza was said), and a half before a dose's feminine short
+      // form (mezzo compressa was said); after a number it stays un mezzo.
+      {"Aggiungi 1/2 tazza e 1/2 cucchiaino, prendi 1/2 cpr e \u00bd cps, poi 2 1/2 litri.",
+       "aggiungi mezza tazza e mezzo cucchiaino prendi mezza compressa e mezza capsula poi due e un mezzo litri"},
+      // A dog show's grade before its place and its certificate (the letters were spelled, ecc said, CAC read as a
+      // word); before no number ECC and ecc. stay.
+      {"Rex, ECC 1 CAC, e Fido, Ecc. 2, poi mele, pere ecc. e altro.",
+       "rex eccellente uno ci a ci e fido eccellente due poi mele pere eccetera e altro"},
       // A film's age limit before its number (spelled); before none VM stays.
       {"Durata 148', V.M. 14, VM 18 e la VM.",
        "durata centoquarantotto minuti vietato ai minori di quattordici vietato ai minori di diciotto e la vu emme"},
@@ -843,6 +853,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"La pressione 120/80, pressione arteriosa 135/85, la legge 120/80; 1 compressa 2/die, 3/DIE e 2/dieci.",
        "la pressione centoventi su ottanta pressione arteriosa centotrentacinque su ottantacinque la legge centoventi "
        "barra obliqua ottanta / una compressa due volte al giorno tre volte al giorno e due barra obliqua dieci"},
+      // A ski report's open runs and lifts out of all right after their word are su (the slash was named); more
+      // open than all keep the slash.
+      {"Impianti aperti 12/15, piste aperte 40/35.",
+       "impianti aperti dodici su quindici piste aperte quaranta barra obliqua trentacinque"},
       {"Assumere 1 cpr x 3/die e 1 cps 1/die.",
        "assumere una compressa per tre volte al giorno e una capsula una volta al giorno"},
       // A dose's way in (the letters were spelled); a period after it ends the sentence where a capital follows.
@@ -865,7 +879,7 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // over a digit stays a fraction.
       {"Il telefono ha 8/256 GB, il tablet 12/512 GB; costa 1/2 TB.",
        "il telefono ha otto e duecentocinquantasei gigabyte il tablet dodici e cinquecento dodici gigabyte / costa "
-       "un mezzo terabyte"},
+       "mezzo terabyte"},
       // A catalogue's height after its figure before its unit is the unit di altezza (the hours were read); before
       // another word the hours stay.
       {"Tavolo 80 x 40 x 75 h cm, lampada 1 h cm e 300 h mm; lavora 8 h al giorno.",
@@ -895,6 +909,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Il volo FR 8821, il volo Ryanair FR 8803, volo AZ 610 e i voli del 2024.",
        "il volo effe erre ottantotto ventuno il volo ryanair effe erre ottantotto zero tre volo a zeta seicento "
        "dieci e i voli del duemila ventiquattro"},
+      // A train's category after the train's word before its number, as the station announces it (the letters
+      // were spelled, EC read as a word); the flight's FR and a category before no number keep their readings.
+      {"Il treno FR 9512, il treno RV 2130, il treno EC 51, il treno IC per Roma e il volo FR 8821.",
+       "il treno frecciarossa novemila cinquecento dodici il treno regionale veloce duemila centotrenta il treno "
+       "euros\xc3\xacti cinquantuno il treno i ci per roma e il volo effe erre ottantotto ventuno"},
       // An earthquake's magnitude before its number after the quake's word (the letters were spelled); after
       // magnitudo the scale's kind alone, elsewhere the letters and the molar concentration stay.
       {"Un terremoto di M 6.1, magnitudo Mw 5.8, la scossa del 2016 di Mw 6.5 e ML 4,2; la linea M 5 e 200 ML.",
@@ -939,6 +958,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // orario asks for an hour.
       {"Orario 8.10-9.05, aperto 15.30-19.45.",
        "orario otto e dieci nove e cinque aperto quindici e trenta diciannove e quarantacinque"},
+      // So is a span with its dash set apart, and each further time of a cinema's list after a further dash (the
+      // periods and the dashes were named); a distance after the list keeps its decimals.
+      {"Spettacoli 17.30 - 20.00 - 22.30, orari 9.00-12.30-15.00, aperto 9.00 - 13.00 - 3.5 km.",
+       "spettacoli diciassette e trenta venti ventidue e trenta orari nove dodici e trenta quindici aperto nove "
+       "tredici trattino tre punto cinque chilometri"},
       // The times listed after the asked one are times too (venti punto trenta); a count after them keeps its
       // thousands.
       {"Ore 18.15, 20.30 e 22.45, alle 9.30 o 10.15, 3.500 persone.",
@@ -1121,6 +1145,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // no Italian word is written so.
       {"Da Lugano (CH) a Vasto (CH), il Manuale (EN) di Enna (EN), un libro (EN).",
        "da lugano ci acca a vasto chieti il manuale e enne di enna enna un libro e enne"},
+      // DE, DA and RO, which are words too, spelled before another code of the list (they were read as words);
+      // in a text in capitals they stay words.
+      {"Paesi: IT, DE, FR, DA, RO, ES; VIA DE ANDR\xc3\x88, DA ROMA.",
+       "paesi / i ti di e effe erre di a erre o e esse / via de andr\xc3\xa8 da roma"},
       // So are FR, NO, PT, AT, SI, MC and the other codes that label a country (each read the province), the
       // label spelled as FR is (no, at and si were read as words).
       {"Da Nizza (FR) a Cassino (FR), Oslo (NO) e Novara (NO), Vienna (AT) e Nizza Monferrato (AT).",
@@ -1158,8 +1186,23 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Mangia 5 pesci/giorno, fa 3 km/giorno, il cuore a 80 battiti/min; ciclo notte/giorno.",
        "mangia cinque pesci al giorno fa tre chilometri al giorno il cuore a ottanta battiti al minuto / ciclo notte "
        "barra obliqua giorno"},
+      {"Corre 2 volte/settimana, 3 giorni/sett. in sede, a 50 \xe2\x82\xac/settimana.",
+       "corre due volte a settimana tre giorni a settimana in sede a cinquanta euro a settimana"},
       // A stamp's perforation before its number and a set's values after their count (letters read, periods cut
       // the sentence).
+      // A book's pages after their count, its translation, preface and volumes (the letters were spelled or read
+      // as a word); a period before a capital still ends the sentence.
+      {"Un volume di 320 pp. con foto, trad. di M. Rossi, prefaz. di U. Eco. Ha 96 pp. Poi basta.",
+       "un volume di trecentoventi pagine con foto traduzione di emme rossi prefazione di u eco / ha novantasei "
+       "pagine / poi basta"},
+      {"Opera in 2 voll. illustrati.", "opera in due volumi illustrati"},
+      // A hormone's international units (the letters were spelled and the slash named).
+      {"TSH 2,1 \xc2\xb5UI/mL, vitamina D 1000 UI/L e 5 UI/ml.",
+       "ti esse acca due virgola uno microunit\xc3\xa0 internazionali per millilitro vitamina di mille unit\xc3\xa0 "
+       "internazionali per litro e cinque unit\xc3\xa0 internazionali per millilitro"},
+      // A lab's litres with the capital L (the letters were spelled).
+      {"Aggiungere 2,5 mL di HCl, 1 mL di acqua e 2 dL di latte.",
+       "aggiungere due virgola cinque millilitri di acca ci elle un millilitro di acqua e due decilitri di latte"},
       {"Il francobollo del 1950, dent. 14, serie (6 val.), 1 val. nuovo.",
        "il francobollo del mille novecentocinquanta dentellatura quattordici serie sei valori un valore nuovo"},
       // Before di or an articled di a valley's, its period inside the name (the period cut the sentence); after a
@@ -1179,9 +1222,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Corrente 6 A, fusibile da 10 A e 16 A max, il gruppo 6 A vince, sono 3 A.",
        "corrente sei ampere fusibile da dieci ampere e sedici ampere massimo il gruppo sei a vince sono tre a"},
       // The m after a span's hours is its minutes (metri was said); alone,
-      // the metre.
-      {"AR 00h 42m 44s, 1 h 1 m, misura 42m.",
-       "ar zero zero ore quarantadue minuti quarantaquattro secondi un ora un minuto misura quarantadue metri"},
+      // the metre. A zero before one digit against the letters goes unsaid (zero cinque ore was said).
+      {"AR 00h 42m 44s, AR 05h 07m 03s, 1 h 1 m, misura 42m.",
+       "ar zero ore quarantadue minuti quarantaquattro secondi ar cinque ore sette minuti tre secondi un ora un "
+       "minuto misura quarantadue metri"},
       // The alternating current's sign after the volt is unsaid (it was vu tilde); alone it keeps its name.
       {"Ingresso 230 V~50 Hz, 12V~ e la V~.", "ingresso duecentotrenta volt cinquanta hertz dodici volt e la vu tilde"},
       // ca and cc after a tension's unit are the currents (circa and the cubic centimetres were read); with its
@@ -1244,10 +1288,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // A lens's aperture (the slash was named); before letters the slash keeps its name.
       {"Scatto a f/2.8, con f/11 e il file f/g.",
        "scatto a effe due punto otto con effe undici e il file effe barra obliqua gi"},
-      // A shutter's fraction of a second before the second's s (the slash was named); half a second stays the
-      // fraction's.
+      // A shutter's fraction of a second before the second's s (the slash was named); half a second is the half's,
+      // agreeing with the second.
       {"Scatto a 1/250 s, 1/1000 s e 1/2 s.",
-       "scatto a un duecentocinquantesimo di secondo un millesimo di secondo e un mezzo secondo"},
+       "scatto a un duecentocinquantesimo di secondo un millesimo di secondo e mezzo secondo"},
       // A leaflet's dose per the body's weight and per day (the slash was named, die read as a word).
       {"Da 10 mg/kg, 1 mg/kg, 0,5 ml/kg, 3 g/die, 1 g/die e 40 mg/die.",
        "da dieci milligrammi per chilogrammo un milligrammo per chilogrammo zero virgola cinque millilitri per "
