@@ -88,7 +88,7 @@ TEST(PunctuationSentences, APunctuationOnlySentenceAfterAnotherLeavesTheChartWho
   } cases[] = {
       {"Hola. , ;", "Hola."},
       {"Mr. ,\xE4\xB8\x80;", "Mr."},
-      {"Mr. ; \xE2\x86\x92;", "Mr."},  // an arrow, which no voice names
+      {"Mr. ; \xE2\x86\x90;", "Mr."},  // the left arrow, which no voice names
       {"Hola. , ; Adios. ; , Si.", "Hola. Adios. Si."},
   };
   int programs = 0;
@@ -244,6 +244,33 @@ TEST(PunctuationSentences, ARateAfterACurrencySignIsNoPath) {
     expect_read_as(c.text, c.words, c.dialect);
   }
   EXPECT_GE(read, 5);
+}
+
+// An ellipsis straight between two numbers (1…10, 1...10) is their range,
+// and the right arrow between them is said: both went unsaid, the numbers
+// read as one after the other.
+TEST(PunctuationSentences, AnEllipsisOrAnArrowBetweenNumbersIsSaid) {
+  const struct {
+    int32_t dialect;
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {0x10000, "Pages 1\xe2\x80\xa6" "10 and 1...10, 5 \xe2\x86\x92 10", "Pages 1 to 10 and 1 to 10, 5 to 10"},
+      {0x10001, "Pages 1\xe2\x80\xa6" "10", "Pages 1 to 10"},
+      {0x20000, "P\xc3\xa1ginas 1\xe2\x80\xa6" "10, 5 \xe2\x86\x92 10", "P\xc3\xa1ginas 1 a 10, 5 a 10"},
+      {0x30000, "Pages 1\xe2\x80\xa6" "10", "Pages 1 \xc3\xa0 10"},
+      {0x40000, "Seiten 1\xe2\x80\xa6" "10, 5 \xe2\x86\x92 10", "Seiten 1 bis 10, 5 Pfeil 10"},
+      {0x50000, "Pagine 1\xe2\x80\xa6" "10", "Pagine 1 a 10"},
+      {0x70000, "P\xc3\xa1ginas 1\xe2\x80\xa6" "10", "P\xc3\xa1ginas 1 a 10"},
+      {0x90000, "Sivut 5 \xe2\x86\x92 10", "Sivut 5 nuoli 10"},
+  };
+  int read = 0;
+  for (const auto& c : cases) {
+    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    expect_read_as(c.text, c.words, c.dialect);
+  }
+  EXPECT_GE(read, 8);
 }
 
 struct Heard {
