@@ -554,7 +554,9 @@ bool mark_word_str_annot(rvm::Rule& r, const StrAnnotUses& u, rvm::PtrVar from, 
   X(Rule, char_name, "char_name")               \
   X(Rule, separate, "separate_tokens")          \
   X(Rule, mark_stress, "mark_word_stress")      \
-  X(Rule, mark_annot, "mark_word_str_annot")
+  X(Rule, mark_annot, "mark_word_str_annot")     \
+  X(Short, prev_kind, "prev_token_kind")        \
+  X(Short, spelled_kind, "tk_single_char")
 RVM_USES(SlashUses, SLASH_USES);
 // French reads the slash of a rate repeated after it (24 heures/24, 7
 // jours/7) as "sur": the word before it, one of the repeat words with or
@@ -568,7 +570,6 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Short, french, "lang_french")                       \
   X(Short, slash_mode, "slash_reading")                 \
   X(Short, slash_repeat, "slash_plain")                 \
-  X(Short, prev_kind, "prev_token_kind")                \
   X(Short, number_kind, "tk_number")                    \
   X(Texts, repeat_words, "slash.repeat_day slash.repeat_hour") \
   X(Text, plural, "slash.repeat_plural")                \
@@ -607,7 +608,6 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Value, rim_z, "inp.name=Z")                         \
   X(Value, zero, "inp.name=0")                          \
   X(Value, upper, "inp.letcase=upper")                  \
-  X(Short, spelled_kind, "tt_spelled")                  \
   X(Value, blank, "inp.name= ")                         \
   X(Value, period, "inp.name=.")                        \
   X(Rule, previous_word, "find_previous_word")
@@ -923,18 +923,19 @@ bool repeat_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVa
   X(Texts, alone_before, "slash.alone_1 slash.alone_2 slash.alone_3")
 RVM_USES(ItalianSlashUses, ITALIAN_SLASH_USES);
 
-// A list of lone letters parted by slashes (802.11 b/g/n, a/b/c): one
-// letter after the slash at next, up to end, and another slash before the
-// letters that end at tok (their names by now, as the letters are
-// spelled) or after that letter, with a letter after it. The letter is one
-// of the list's, not a unit (g was read as grams after b); a unit after an
-// amount (5 m/s, 3 g/km) or a rate's units (15 mg/kg/dosis) stand in no
-// such list.
+// A list of lone letters parted by slashes (802.11 b/g/n, a/b/c, b/g): one
+// letter after the slash at next, up to end, and before the slash a letter
+// just spelled, or another slash before the letters that end at tok (their
+// names by now, as the letters are spelled) or after that letter, with a
+// letter after it. The letter is one of the list's, not a unit (g was read
+// as grams after b); a unit after an amount (5 m/s, 3 g/km) or a rate's
+// units (15 mg/kg/dosis) stand in no such list, and none of them is spelled.
 template <class U>
 bool letters_listed_about_slash(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, const rvm::PtrVar& next,
                                 const rvm::PtrVar& end) {
   const rvm::PtrVar p = r.ptr_local(next.get());
   if (!past_one(r, u, p, p) || !r.same(p, end)) return false;
+  if (u.prev_kind.get(r) == u.spelled_kind.get(r)) return true;
   uint32_t t = r.token_before(tok.get(), u.inp);
   for (int k = 0; k < kMaxInputRun && r.token_is(t, u.letter); ++k) t = r.token_before(rvm::tok_left(t), u.inp);
   if (t != 0 && r.token_is(t, u.slash)) return true;
@@ -999,7 +1000,7 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
     end.set(r, next.get());
     const bool letters = over_run(r, u, end, u.letter) > 0;
     if (letters && r.call(u.end_of_word, end)) {
-      if constexpr (requires { u.spelled_kind; }) sizes = sizes_around_slash(r, u, next, end);
+      if constexpr (requires { u.french; }) sizes = sizes_around_slash(r, u, next, end);
       bool per = false;
       if constexpr (requires { u.measure_words; }) per = !sizes && measure_per_thing(r, u, tok, next);
       listed = !sizes && letters_listed_about_slash(r, u, tok, next, end);
@@ -1019,11 +1020,7 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   // Between sizes or listed letters the slash parts a list: the letters
   // after it are spelled as the ones before it were, not read as a unit
   // shared out over.
-  int16_t kind = u.ptk_slash.get(r);
-  if constexpr (requires { u.spelled_kind; }) {
-    if (sizes || listed) kind = u.spelled_kind.get(r);
-  }
-  u.kind.set(r, kind);
+  u.kind.set(r, sizes || listed ? u.spelled_kind.get(r) : u.ptk_slash.get(r));
   // The word before the slash is contrasted with the one after it.
   const rvm::PtrVar w = r.ptr_local();
   if (r.on_stream(tok.get(), u.word) && r.scan(tok, u.word, rvm::leftwards) && r.token_next(u.word) &&
