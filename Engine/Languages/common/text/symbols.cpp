@@ -923,19 +923,18 @@ bool repeat_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVa
   X(Texts, alone_before, "slash.alone_1 slash.alone_2 slash.alone_3")
 RVM_USES(ItalianSlashUses, ITALIAN_SLASH_USES);
 
-// A list of lone letters parted by slashes (802.11 b/g/n, a/b/c, b/g): one
-// letter after the slash at next, up to end, and before the slash a letter
-// just spelled, or another slash before the letters that end at tok (their
-// names by now, as the letters are spelled) or after that letter, with a
-// letter after it. The letter is one of the list's, not a unit (g was read
-// as grams after b); a unit after an amount (5 m/s, 3 g/km) or a rate's
-// units (15 mg/kg/dosis) stand in no such list, and none of them is spelled.
+// A list of lone letters parted by slashes (802.11 b/g/n, a/b/c): one
+// letter after the slash at next, up to end, and another slash before the
+// letters that end at tok (their names by now, as the letters are
+// spelled) or after that letter, with a letter after it. The letter is one
+// of the list's, not a unit (g was read as grams after b); a unit after an
+// amount (5 m/s, 3 g/km) or a rate's units (15 mg/kg/dosis) stand in no
+// such list.
 template <class U>
 bool letters_listed_about_slash(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, const rvm::PtrVar& next,
                                 const rvm::PtrVar& end) {
   const rvm::PtrVar p = r.ptr_local(next.get());
   if (!past_one(r, u, p, p) || !r.same(p, end)) return false;
-  if (u.prev_kind.get(r) == u.spelled_kind.get(r)) return true;
   uint32_t t = r.token_before(tok.get(), u.inp);
   for (int k = 0; k < kMaxInputRun && r.token_is(t, u.letter); ++k) t = r.token_before(rvm::tok_left(t), u.inp);
   if (t != 0 && r.token_is(t, u.slash)) return true;

@@ -246,22 +246,22 @@ TEST(PunctuationSentences, ARateAfterACurrencySignIsNoPath) {
   EXPECT_GE(read, 5);
 }
 
-// Lone letters about a slash (802.11 b/g, b/g/n) are a list, spelled, the
-// slash named between them: a g after a lone b was read as grams, the slash
-// as per. A unit after an amount keeps its per.
-TEST(PunctuationSentences, LoneLettersAboutASlashAreNoUnit) {
+// Lone letters listed with slashes (802.11 b/g/n) are spelled, the slash
+// named between them: the g between two slashes was read as grams in the
+// programs that spell no letter after a slash. A unit after an amount
+// keeps its per.
+TEST(PunctuationSentences, LettersListedWithSlashesAreNoUnit) {
   const struct {
     int32_t dialect;
     const char* text;
     const char* words;
   } cases[] = {
-      {0x10000, "Wi-Fi 802.11 b/g, 802.11 b/g/n and 5 m/s", "Wi-Fi 802.11 b slash g, 802.11 b slash g slash n and 5 "
-                                                             "meters per second"},
-      {0x10001, "Wi-Fi 802.11 b/g today", "Wi-Fi 802.11 b slash g today"},
-      {0x40000, "WLAN 802.11 b/g und b/g/n, 5 m/s", "WLAN 802.11 b Schr\xc3\xa4gstrich g und b Schr\xc3\xa4gstrich g "
-                                                     "Schr\xc3\xa4gstrich n, 5 Meter pro Sekunde"},
-      {0x70000, "Wi-Fi 802.11 b/g e b/g/n, 5 m/s", "Wi-Fi 802.11 b barra g e b barra g barra n, 5 metros por segundo"},
-      {0x20000, "Wi-Fi 802.11 b/g y 5 m/s", "Wi-Fi 802.11 b barra g y 5 metros por segundo"},
+      {0x10000, "Wi-Fi 802.11 b/g/n and 5 m/s", "Wi-Fi 802.11 b slash g slash n and 5 meters per second"},
+      {0x10001, "Wi-Fi 802.11 b/g/n today", "Wi-Fi 802.11 b slash g slash n today"},
+      {0x40000, "WLAN 802.11 b/g/n, 5 m/s", "WLAN 802.11 b Schr\xc3\xa4gstrich g Schr\xc3\xa4gstrich n, 5 Meter pro "
+                                            "Sekunde"},
+      {0x70000, "Wi-Fi 802.11 b/g/n, 5 m/s", "Wi-Fi 802.11 b barra g barra n, 5 metros por segundo"},
+      {0x20000, "Wi-Fi 802.11 b/g/n y 5 m/s", "Wi-Fi 802.11 b barra g barra n y 5 metros por segundo"},
   };
   int read = 0;
   for (const auto& c : cases) {
