@@ -5,6 +5,7 @@
 // are here too, since the same handlers of the token chain use them.
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -1042,11 +1043,40 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
 RVM_USES(QuoteMarkUses, QUOTE_MARK_USES);
 
 // Quotation marks are never spoken.
-bool quote_mark(rvm::Rule& r, const QuoteMarkUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
+template <class U>
+bool quote_mark(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   for (const auto* v : {&u.dquote, &u.quote, &u.left_dquote, &u.backquote, &u.right_dquote, &u.left_guillemet,
                         &u.right_guillemet})
     if (next_is(r, u, tok, *v)) return past_one(r, u, tok, next);
   return false;
+}
+
+// The programs whose number readers say the inch after a number's digits
+// say it after a vulgar fraction's sign standing alone too (a ½" pipe, a
+// ¾" valve): the sign has been named by its words, the last of them one of
+// the parts' (half, quarters), and the double quote against them, with no
+// quotation open, is the inch, where it went unsaid as a quotation's mark.
+#define PART_INCH_QUOTE_USES(X)                 \
+  QUOTE_MARK_USES(X)                            \
+  X(Stream, word, "word")                       \
+  X(Text, double_quote, "part_inch.mark")       \
+  X(Text, blank, "blank")                       \
+  X(Text, inch, "part_inch.inch")               \
+  X(Set, parts, "part_inch.parts")              \
+  X(Short, kind, "token_kind")                  \
+  X(Short, named_kind, "tk_single_char")
+RVM_USES(PartInchQuoteUses, PART_INCH_QUOTE_USES);
+
+bool part_inch_quote_mark(rvm::Rule& r, const PartInchQuoteUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
+  if (word_before_in(r, u, tok.get(), u.parts) && inch_quote_at(r, u.inp, u.double_quote, u.blank, true, tok.get())) {
+    const rvm::PtrVar end = r.ptr_local(rvm::tok_right(r.next_token(tok.get(), u.inp)));
+    if (!r.insert(u.inch, tok, end)) return false;
+    // Built into words as a character's name is.
+    u.kind.set(r, u.named_kind.get(r));
+    next.set(r, end.get());
+    return true;
+  }
+  return quote_mark(r, u, tok, next);
 }
 
 #define APOSTROPHE_USES(X)                         \
@@ -1246,7 +1276,10 @@ RVM_SHARED_AS(shortdash, shortdash<DayRangeShortdashUses>);
 namespace plain_form {
 RVM_SHARED_AS(parenthesis, parenthesis<PlainParenthesisUses>);
 }  // namespace plain_form
-RVM_SHARED(quote_mark);
+RVM_SHARED_AS(quote_mark, quote_mark<QuoteMarkUses>);
+namespace part_inch_form {
+RVM_SHARED_AS(quote_mark, part_inch_quote_mark);
+}  // namespace part_inch_form
 RVM_SHARED(apostrophe);
 RVM_SHARED(span_inverted_punct);
 RVM_SHARED_AS(misc_chars, misc_chars<MiscCharsUses>);

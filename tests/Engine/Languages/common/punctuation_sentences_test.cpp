@@ -272,6 +272,34 @@ TEST(PunctuationSentences, LettersListedWithSlashesAreNoUnit) {
   EXPECT_GE(read, 5);
 }
 
+// A vulgar fraction's sign standing alone before the inch's mark (a ½"
+// pipe, ¾″ written with the double prime) is a part of an inch: the mark
+// went unsaid after the sign's name, where the number readers say it after
+// digits. A quotation after the sign and a blank stays one.
+TEST(PunctuationSentences, AFractionsSignAloneBeforeTheInchMarkIsAPartOfAnInch) {
+  const struct {
+    int32_t dialect;
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {0x10000, "a \xc2\xbd\" pipe, a \xc2\xbe\xe2\x80\xb3 valve", "a one half inch pipe, a three quarters inch valve"},
+      {0x10000, "he said \xc2\xbd \"no\"", "he said one half no"},
+      {0x10001, "a \xc2\xbc\" bolt", "a one quarter inch bolt"},
+      {0x20000, "una llave de \xc2\xbd\"", "una llave de un medio de pulgada"},
+      {0x30000, "un tuyau de \xc2\xbd\" et de \xc2\xbe\"", "un tuyau de un demi pouce et de trois quarts de pouce"},
+      {0x40000, "ein \xc2\xbd\" Rohr", "ein einhalb Zoll Rohr"},
+      {0x50000, "un tubo da \xc2\xbd\"", "un tubo da un mezzo pollice"},
+      {0x90000, "\xc2\xbd\" putki", "yksi kahdesosa tuumaa putki"},
+  };
+  int read = 0;
+  for (const auto& c : cases) {
+    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    expect_read_as(c.text, c.words, c.dialect);
+  }
+  EXPECT_GE(read, 8);
+}
+
 // An ellipsis straight between two numbers (1…10, 1...10) is their range,
 // and the right arrow between them is said: both went unsaid, the numbers
 // read as one after the other.
