@@ -557,7 +557,8 @@ bool mark_word_str_annot(rvm::Rule& r, const StrAnnotUses& u, rvm::PtrVar from, 
   X(Rule, mark_stress, "mark_word_stress")      \
   X(Rule, mark_annot, "mark_word_str_annot")     \
   X(Short, prev_kind, "prev_token_kind")        \
-  X(Short, spelled_kind, "tk_single_char")
+  X(Short, spelled_kind, "tk_single_char")      \
+  X(Set, letter_names, "slash.letter_names")
 RVM_USES(SlashUses, SLASH_USES);
 // French reads the slash of a rate repeated after it (24 heures/24, 7
 // jours/7) as "sur": the word before it, one of the repeat words with or
@@ -924,18 +925,20 @@ bool repeat_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVa
   X(Texts, alone_before, "slash.alone_1 slash.alone_2 slash.alone_3")
 RVM_USES(ItalianSlashUses, ITALIAN_SLASH_USES);
 
-// A list of lone letters parted by slashes (802.11 b/g/n, a/b/c): one
-// letter after the slash at next, up to end, and another slash before the
-// letters that end at tok (their names by now, as the letters are
-// spelled) or after that letter, with a letter after it. The letter is one
-// of the list's, not a unit (g was read as grams after b); a unit after an
-// amount (5 m/s, 3 g/km) or a rate's units (15 mg/kg/dosis) stand in no
-// such list.
+// A list of lone letters parted by slashes (802.11 b/g/n, a/b/c, b/g): one
+// letter after the slash at next, up to end, and before the slash a lone
+// letter just spelled, or another slash before the letters that end at tok
+// (their names by now, as the letters are spelled) or after that letter,
+// with a letter after it. The letter is one of the list's, not a unit (g
+// was read as grams after b); a unit after an amount (5 m/s, 3 g/km) or a
+// rate's units (15 mg/kg/dosis) stand in no such list. A sign's name is
+// spelled too (1,659 €/l: euro), so the word spelled must be a letter's.
 template <class U>
 bool letters_listed_about_slash(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, const rvm::PtrVar& next,
                                 const rvm::PtrVar& end) {
   const rvm::PtrVar p = r.ptr_local(next.get());
   if (!past_one(r, u, p, p) || !r.same(p, end)) return false;
+  if (u.prev_kind.get(r) == u.spelled_kind.get(r) && word_before_in(r, u, tok.get(), u.letter_names)) return true;
   uint32_t t = r.token_before(tok.get(), u.inp);
   for (int k = 0; k < kMaxInputRun && r.token_is(t, u.letter); ++k) t = r.token_before(rvm::tok_left(t), u.inp);
   if (t != 0 && r.token_is(t, u.slash)) return true;

@@ -246,10 +246,10 @@ TEST(PunctuationSentences, ARateAfterACurrencySignIsNoPath) {
   EXPECT_GE(read, 5);
 }
 
-// Lone letters listed with slashes (802.11 b/g/n) are spelled, the slash
-// named between them: the g between two slashes was read as grams in the
-// programs that spell no letter after a slash. A unit after an amount
-// keeps its per.
+// Lone letters listed with slashes (802.11 b/g, b/g/n) are spelled, the
+// slash named between them: a g after a lone b was read as grams, the slash
+// as per. A unit after an amount keeps its per, after a currency sign's
+// name too (1,659 €/l), which is spelled as a letter's is.
 TEST(PunctuationSentences, LettersListedWithSlashesAreNoUnit) {
   const struct {
     int32_t dialect;
@@ -257,11 +257,18 @@ TEST(PunctuationSentences, LettersListedWithSlashesAreNoUnit) {
     const char* words;
   } cases[] = {
       {0x10000, "Wi-Fi 802.11 b/g/n and 5 m/s", "Wi-Fi 802.11 b slash g slash n and 5 meters per second"},
+      {0x10000, "Wi-Fi 802.11 b/g, 2 \xe2\x82\xac/l", "Wi-Fi 802.11 b slash g, 2 euro per liter"},
       {0x10001, "Wi-Fi 802.11 b/g/n today", "Wi-Fi 802.11 b slash g slash n today"},
+      {0x10001, "Wi-Fi 802.11 b/g today", "Wi-Fi 802.11 b slash g today"},
       {0x40000, "WLAN 802.11 b/g/n, 5 m/s", "WLAN 802.11 b Schr\xc3\xa4gstrich g Schr\xc3\xa4gstrich n, 5 Meter pro "
                                             "Sekunde"},
+      {0x40000, "WLAN 802.11 b/g, 1,659 \xe2\x82\xac/l",
+       "WLAN 802.11 b Schr\xc3\xa4gstrich g, eins komma sechs f\xc3\xbcnf neun Euro pro Liter"},
       {0x70000, "Wi-Fi 802.11 b/g/n, 5 m/s", "Wi-Fi 802.11 b barra g barra n, 5 metros por segundo"},
+      {0x70000, "Wi-Fi 802.11 b/g hoje", "Wi-Fi 802.11 b barra g hoje"},
       {0x20000, "Wi-Fi 802.11 b/g/n y 5 m/s", "Wi-Fi 802.11 b barra g barra n y 5 metros por segundo"},
+      {0x20000, "Wi-Fi 802.11 b/g y 1,659 \xe2\x82\xac/l",
+       "Wi-Fi 802.11 b barra g y uno coma seiscientos cincuenta y nueve euros por litro"},
   };
   int read = 0;
   for (const auto& c : cases) {
@@ -269,7 +276,7 @@ TEST(PunctuationSentences, LettersListedWithSlashesAreNoUnit) {
     ++read;
     expect_read_as(c.text, c.words, c.dialect);
   }
-  EXPECT_GE(read, 5);
+  EXPECT_GE(read, 9);
 }
 
 // A vulgar fraction's sign standing alone before the inch's mark (a ½"
