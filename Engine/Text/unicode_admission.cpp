@@ -108,6 +108,10 @@ constexpr std::string_view kRatingWords = "2605 2606";
 // before a letter (#summer).
 constexpr std::string_view kHashtagWords = "0023 0061";
 
+// The row of sign_names.txt that holds the word of a range written with an
+// ellipsis between its numbers (1…10): the ellipsis between digits.
+constexpr std::string_view kRangeEllipsisWords = "2026 0030";
+
 // What may stand before a hashtag: a blank (or the text's start, tested
 // apart) or a sign that opens a phrase.
 bool before_hashtag(uint32_t cp) {
@@ -660,6 +664,22 @@ class Admission {
     return cp == '>' ? 0x2265 : cp == '<' ? 0x2264 : cp == '!' ? 0x2260 : '=';
   }
 
+  // An ellipsis written straight between two numbers' digits (1…10, or
+  // three periods, 1...10) marks a range: the end of what it takes, or 0
+  // where pos holds none. As the periods it stands for, every voice left
+  // the range unsaid between its numbers.
+  std::size_t range_ellipsis(uint32_t cp, std::size_t pos, std::size_t end) const {
+    const auto digit = [this](std::size_t at) { return at < length_ && text_[at] >= '0' && text_[at] <= '9'; };
+    if (pos == 0 || !digit(pos - 1)) return 0;
+    if (cp == '.') {
+      if (end + 2 > length_ || text_[end] != '.' || text_[end + 1] != '.') return 0;
+      end += 2;
+    } else if (cp != 0x2026) {
+      return 0;
+    }
+    return digit(end) ? end : 0;
+  }
+
   // Emoji and symbol sequences, longest named one first. Returns 1 when a
   // name was spoken (end set), 0 when not, -2 for memory.
   int emoji(uint32_t cp, std::size_t end, unsigned char m, std::size_t& consumed) {
@@ -978,6 +998,13 @@ class Admission {
       if (!close_run()) return -2;
       ++end;
       return (sign == '=' ? out_.add(" = ") : out_.say(sign_words(sign, mode_, locale_))) ? 0 : -2;
+    }
+
+    if (const std::size_t range_end = m == 0 && spell_ == 0 ? range_ellipsis(cp, pos, end) : 0) {
+      if (const char* words = sequence_words(kRangeEllipsisWords, mode_, locale_)) {
+        end = range_end;
+        return close_run() && out_.say(words) ? 0 : -2;
+      }
     }
 
     if (mode_ == 1 && m == 0 && spell_ == 0 && (cp == 0x2013 || cp == 0x2014) && digit_before(pos) &&

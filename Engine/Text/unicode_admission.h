@@ -70,6 +70,13 @@ inline bool caret_power_start(uint32_t cp, uint32_t next) {
   return cp == '^' && ((next >= '0' && next <= '9') || next == '-');
 }
 
+// Whether cp and next may start an ellipsis straight between two numbers
+// (1…10, 1...10), which admission says as a range where a digit stands
+// right before it and right after it.
+inline bool range_ellipsis_start(uint32_t cp, uint32_t next) {
+  return (cp == 0x2026 && next >= '0' && next <= '9') || (cp == '.' && next == '.');
+}
+
 // Whether a number sign followed by next may open a hashtag (#summer,
 // #été, #καλοκαίρι): next is an ASCII letter or one of the Latin, Greek
 // and Cyrillic blocks. Admission says it with the voice's word for it.

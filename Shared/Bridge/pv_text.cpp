@@ -240,6 +240,9 @@ void character_pass(const char* text, int32_t dialect, std::string& out, std::ve
     // The prefix of an ohm after a number (4.7 kΩ), which admission says
     // with the unit; the Ω alone after it was the letter's name (ka omega).
     const bool ohm_prefix = !utf8 && pv::text::ohm_prefix_start(c.cp, after);
+    // An ellipsis between two numbers (1…10), which admission says as the
+    // range it writes; as its periods the range went unsaid.
+    const bool range = !utf8 && pv::text::range_ellipsis_start(c.cp, after);
     // A superscript digit, which admission may read with the ones after it
     // as a power (10²⁴: the ² has a byte, the ⁴ none, and read apart they
     // were ten squared four) or drop as a footnote's mark (1990², Smith³),
@@ -248,17 +251,17 @@ void character_pass(const char* text, int32_t dialect, std::string& out, std::ve
     // hashtag (#summer), is asked the same way.
     const bool power_sign = !utf8 && (pv::text::superscript_value(c.cp) >= 0 ||
                                       pv::text::caret_power_start(c.cp, after) || pv::text::hashtag_start(c.cp, after));
-    if (c.cp != kLogo && (comparison || ohm_prefix || power_sign || pv::text::sequence_start(c.cp, after) ||
+    if (c.cp != kLogo && (comparison || ohm_prefix || range || power_sign || pv::text::sequence_start(c.cp, after) ||
                           (!utf8 && c.cp >= 0x100 && !put_cp1252(plain, c.cp, german)))) {
       std::string said;
       const std::size_t end = pv::text::admit_unit(text, n, start, dialect, said);
       // Where admission has only a blank to say (a keycap a language has no
       // name for), the character goes on as before; so does a comparison
-      // sign or an ohm's prefix admission leaves as itself, and a superscript digit or a caret
+      // sign, an ohm's prefix or an ellipsis admission leaves as itself, and a superscript digit or a caret
       // admission reads as itself (m², x^2: the voices' own readings); a
       // footnote's mark admission drops goes unsaid.
       const bool as_itself = end == i && said == std::string_view(text + start, i - start);
-      if (end > start && !(utf8 && end == i) && !((comparison || ohm_prefix) && end == i) &&
+      if (end > start && !(utf8 && end == i) && !((comparison || ohm_prefix) && end == i) && !(range && as_itself) &&
           (power_sign ? !as_itself : said.find_first_not_of(' ') != std::string::npos)) {
         if (utf8) {
           out.append(text + start, end - start);

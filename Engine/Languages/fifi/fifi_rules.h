@@ -267,7 +267,7 @@
   X(shared, process_hostname, ::lang_common::text::process_hostname_finnish_rule) /* sentence loop: normalization (the common folder's in its Finnish form) */ \
   X(shared, process_pathname, ::lang_common::text::process_pathname_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, longdash, ::eses61::text::portuguese_form::longdash_rule) /* sentence loop: normalization: dashes (as the Portuguese program binds it) */ \
-  X(shared, quote_mark, ::lang_common::text::quote_mark_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, quote_mark, ::lang_common::text::part_inch_form::quote_mark_rule) /* sentence loop: normalization: the inch after a fraction's sign (bound from US English) */ \
   X(shared, span_inverted_punct, ::lang_common::text::span_inverted_punct_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, bracket, ::lang_common::text::bracket_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, single_chars, ::lang_common::text::single_chars_rule) /* sentence loop: characters by name (as the Portuguese program binds it) */ \

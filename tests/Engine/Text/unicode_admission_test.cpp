@@ -252,6 +252,18 @@ TEST(UnicodeAdmission, OrdinaryTextPerVoice) {
       {"c==-1", kSpanish, "c = -1"},
       {"a<=>b a!=. x==", kUsEnglish, "a<=>b a!=. x=="},
       {"x>=5", kMandarin, "x>=5"},
+      // An ellipsis straight between two numbers is a range, by the voice's
+      // range word; three periods so too. With a blank beside it, after a
+      // word, or in Finnish (its program reads the periods as its range's
+      // dash), it stays as it was.
+      {"1\xE2\x80\xA6" "10 1...10", kUsEnglish, "1 to 10 1 to 10"},
+      {"1\xE2\x80\xA6" "10", kGerman, "1 bis 10"},
+      {"1\xE2\x80\xA6" "10", kFinnish, "1\xE2\x80\xA6" "10"},
+      {"1\xE2\x80\xA6" "10", kGreek, "1 \xCE\xAD\xCF\x89\xCF\x82 10"},
+      {"1 ...10 a...2 1.. 2 1\xE2\x80\xA6 2", kSpanish, "1 ...10 a...2 1.. 2 1\xE2\x80\xA6 2"},
+      // The right arrow by its word: the range's word, or its name.
+      {"5 \xE2\x86\x92 10", kItalian, "5  a  10"},
+      {"5 \xE2\x86\x92 10", kGerman, "5  Pfeil  10"},
       // A prime and a double prime against a number as the apostrophe and
       // the double quote the voices read there; after a letter a blank; in
       // the voices that take them as they are, the signs.

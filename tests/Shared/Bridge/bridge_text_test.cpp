@@ -170,7 +170,11 @@ TEST_F(BridgeText, EmojiAndGreekLettersAreNamedAsAdmissionNamesThem) {
       {kUS, "x \u03BB y", "x  lambda  y"},
       {0x30000, "x \u03BB y", "x  lambda  y"},
       {0x40000, "x \u03BB y", "x  Griechisch Kleinbuchstabe lamda  y"},
-      {kUS, "a \u0416\u2192 b", "a    b"},
+      {kUS, "a \u0416\u2192 b", "a   to  b"},
+      // An ellipsis between numbers is a range, the range's word as admission
+      // writes it; elsewhere its three periods.
+      {kUS, "1\u202610 1...10", "1 to 10 1 to 10"},
+      {0x40000, "1\u202610 1\u2026 a...2", "1 bis 10 1... a...2"},
       {kUS, "Brand\u2122 \u00A9 2020", "Brand\x99 \xA9 2020"},  // no emoji presentation
   };
   for (const auto& c : cases) EXPECT_EQ(prepare(c.in, c.dialect), c.out) << c.in << " " << std::hex << c.dialect;

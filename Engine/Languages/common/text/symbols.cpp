@@ -5,6 +5,7 @@
 // are here too, since the same handlers of the token chain use them.
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -554,7 +555,10 @@ bool mark_word_str_annot(rvm::Rule& r, const StrAnnotUses& u, rvm::PtrVar from, 
   X(Rule, char_name, "char_name")               \
   X(Rule, separate, "separate_tokens")          \
   X(Rule, mark_stress, "mark_word_stress")      \
-  X(Rule, mark_annot, "mark_word_str_annot")
+  X(Rule, mark_annot, "mark_word_str_annot")     \
+  X(Short, prev_kind, "prev_token_kind")        \
+  X(Short, spelled_kind, "tk_single_char")      \
+  X(Set, letter_names, "slash.letter_names")
 RVM_USES(SlashUses, SLASH_USES);
 // French reads the slash of a rate repeated after it (24 heures/24, 7
 // jours/7) as "sur": the word before it, one of the repeat words with or
@@ -568,7 +572,6 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Short, french, "lang_french")                       \
   X(Short, slash_mode, "slash_reading")                 \
   X(Short, slash_repeat, "slash_plain")                 \
-  X(Short, prev_kind, "prev_token_kind")                \
   X(Short, number_kind, "tk_number")                    \
   X(Texts, repeat_words, "slash.repeat_day slash.repeat_hour") \
   X(Text, plural, "slash.repeat_plural")                \
@@ -610,7 +613,6 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Value, rim_z, "inp.name=Z")                         \
   X(Value, zero, "inp.name=0")                          \
   X(Value, upper, "inp.letcase=upper")                  \
-  X(Short, spelled_kind, "tt_spelled")                  \
   X(Value, blank, "inp.name= ")                         \
   X(Value, period, "inp.name=.")                        \
   X(Rule, previous_word, "find_previous_word")
@@ -988,18 +990,20 @@ bool repeat_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVa
   X(Texts, alone_before, "slash.alone_1 slash.alone_2 slash.alone_3")
 RVM_USES(ItalianSlashUses, ITALIAN_SLASH_USES);
 
-// A list of lone letters parted by slashes (802.11 b/g/n, a/b/c): one
-// letter after the slash at next, up to end, and another slash before the
-// letters that end at tok (their names by now, as the letters are
-// spelled) or after that letter, with a letter after it. The letter is one
-// of the list's, not a unit (g was read as grams after b); a unit after an
-// amount (5 m/s, 3 g/km) or a rate's units (15 mg/kg/dosis) stand in no
-// such list.
+// A list of lone letters parted by slashes (802.11 b/g/n, a/b/c, b/g): one
+// letter after the slash at next, up to end, and before the slash a lone
+// letter just spelled, or another slash before the letters that end at tok
+// (their names by now, as the letters are spelled) or after that letter,
+// with a letter after it. The letter is one of the list's, not a unit (g
+// was read as grams after b); a unit after an amount (5 m/s, 3 g/km) or a
+// rate's units (15 mg/kg/dosis) stand in no such list. A sign's name is
+// spelled too (1,659 €/l: euro), so the word spelled must be a letter's.
 template <class U>
 bool letters_listed_about_slash(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, const rvm::PtrVar& next,
                                 const rvm::PtrVar& end) {
   const rvm::PtrVar p = r.ptr_local(next.get());
   if (!past_one(r, u, p, p) || !r.same(p, end)) return false;
+  if (u.prev_kind.get(r) == u.spelled_kind.get(r) && word_before_in(r, u, tok.get(), u.letter_names)) return true;
   uint32_t t = r.token_before(tok.get(), u.inp);
   for (int k = 0; k < kMaxInputRun && r.token_is(t, u.letter); ++k) t = r.token_before(rvm::tok_left(t), u.inp);
   if (t != 0 && r.token_is(t, u.slash)) return true;
@@ -1064,7 +1068,7 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
     end.set(r, next.get());
     const bool letters = over_run(r, u, end, u.letter) > 0;
     if (letters && r.call(u.end_of_word, end)) {
-      if constexpr (requires { u.spelled_kind; }) sizes = sizes_around_slash(r, u, next, end);
+      if constexpr (requires { u.french; }) sizes = sizes_around_slash(r, u, next, end);
       bool per = false;
       if constexpr (requires { u.measure_words; }) per = !sizes && measure_per_thing(r, u, tok, next);
       listed = !sizes && letters_listed_about_slash(r, u, tok, next, end);
@@ -1084,11 +1088,7 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   // Between sizes or listed letters the slash parts a list: the letters
   // after it are spelled as the ones before it were, not read as a unit
   // shared out over.
-  int16_t kind = u.ptk_slash.get(r);
-  if constexpr (requires { u.spelled_kind; }) {
-    if (sizes || listed) kind = u.spelled_kind.get(r);
-  }
-  u.kind.set(r, kind);
+  u.kind.set(r, sizes || listed ? u.spelled_kind.get(r) : u.ptk_slash.get(r));
   // The word before the slash is contrasted with the one after it.
   const rvm::PtrVar w = r.ptr_local();
   if (r.on_stream(tok.get(), u.word) && r.scan(tok, u.word, rvm::leftwards) && r.token_next(u.word) &&
@@ -1111,11 +1111,40 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
 RVM_USES(QuoteMarkUses, QUOTE_MARK_USES);
 
 // Quotation marks are never spoken.
-bool quote_mark(rvm::Rule& r, const QuoteMarkUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
+template <class U>
+bool quote_mark(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   for (const auto* v : {&u.dquote, &u.quote, &u.left_dquote, &u.backquote, &u.right_dquote, &u.left_guillemet,
                         &u.right_guillemet})
     if (next_is(r, u, tok, *v)) return past_one(r, u, tok, next);
   return false;
+}
+
+// The programs whose number readers say the inch after a number's digits
+// say it after a vulgar fraction's sign standing alone too (a ½" pipe, a
+// ¾" valve): the sign has been named by its words, the last of them one of
+// the parts' (half, quarters), and the double quote against them, with no
+// quotation open, is the inch, where it went unsaid as a quotation's mark.
+#define PART_INCH_QUOTE_USES(X)                 \
+  QUOTE_MARK_USES(X)                            \
+  X(Stream, word, "word")                       \
+  X(Text, double_quote, "part_inch.mark")       \
+  X(Text, blank, "blank")                       \
+  X(Text, inch, "part_inch.inch")               \
+  X(Set, parts, "part_inch.parts")              \
+  X(Short, kind, "token_kind")                  \
+  X(Short, named_kind, "tk_single_char")
+RVM_USES(PartInchQuoteUses, PART_INCH_QUOTE_USES);
+
+bool part_inch_quote_mark(rvm::Rule& r, const PartInchQuoteUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
+  if (word_before_in(r, u, tok.get(), u.parts) && inch_quote_at(r, u.inp, u.double_quote, u.blank, true, tok.get())) {
+    const rvm::PtrVar end = r.ptr_local(rvm::tok_right(r.next_token(tok.get(), u.inp)));
+    if (!r.insert(u.inch, tok, end)) return false;
+    // Built into words as a character's name is.
+    u.kind.set(r, u.named_kind.get(r));
+    next.set(r, end.get());
+    return true;
+  }
+  return quote_mark(r, u, tok, next);
 }
 
 #define APOSTROPHE_USES(X)                         \
@@ -1315,7 +1344,10 @@ RVM_SHARED_AS(shortdash, shortdash<DayRangeShortdashUses>);
 namespace plain_form {
 RVM_SHARED_AS(parenthesis, parenthesis<PlainParenthesisUses>);
 }  // namespace plain_form
-RVM_SHARED(quote_mark);
+RVM_SHARED_AS(quote_mark, quote_mark<QuoteMarkUses>);
+namespace part_inch_form {
+RVM_SHARED_AS(quote_mark, part_inch_quote_mark);
+}  // namespace part_inch_form
 RVM_SHARED(apostrophe);
 RVM_SHARED(span_inverted_punct);
 RVM_SHARED_AS(misc_chars, misc_chars<MiscCharsUses>);

@@ -221,6 +221,11 @@ namespace italian_form {
 RVM_SHARED_DECL(slash);
 RVM_SHARED_DECL(shortdash);
 }  // namespace italian_form
+// The quotation mark that is the inch after a vulgar fraction's sign alone
+// (a ½" pipe), in the programs whose number readers say it after digits.
+namespace part_inch_form {
+RVM_SHARED_DECL(quote_mark);
+}  // namespace part_inch_form
 // Without the telephone number in brackets, which only English and French
 // read.
 namespace plain_form {

@@ -859,19 +859,32 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   X(Short, number_singular, "number_singular")    \
   X(Short, kind, "token_kind")                    \
   X(Short, named_kind, "tk_single_char")          \
+  X(Stream, word, "word")                         \
+  X(Set, parts, "part_inch.parts")                \
+  X(Set, parts_of, "part_inch.parts_of")          \
+  X(Text, inch_of, "part_inch.of_inch")           \
   X(Rule, insert_space, "insert_space")           \
   X(Rule, unspoken, "unspoken_quote_mark")
 RVM_USES(FrenQuoteMarkUses, FREN_QUOTE_MARK_USES);
 
 // A double quote against a number is the inch, counted as a unit is, in
 // the singular below two (un écran de 6,1": six virgule un pouces; the
-// mark went unsaid); any other quotation mark is never spoken.
+// mark went unsaid); any other quotation mark is never spoken. After a
+// vulgar fraction's sign standing alone, named by now (un tuyau de ½": un
+// demi pouce; ¾": trois quarts de pouce), it is the inch too, one inch's
+// part, where it went unsaid.
 bool fren_quote_mark(rvm::Rule& r, const FrenQuoteMarkUses& u, PtrVar tok, PtrVar next) {
+  namespace tx = lang_common::text;
   const bool after_number = u.prev_token_type.get(r) == u.number.get(r);
-  if (!lang_common::text::inch_quote_at(r, u.inp, u.quote, u.blank, after_number, tok.get()))
+  const bool half = !after_number && tx::word_before_in(r, u, tok.get(), u.parts);
+  const bool part_of = !after_number && !half && tx::word_before_in(r, u, tok.get(), u.parts_of);
+  if (!tx::inch_quote_at(r, u.inp, u.quote, u.blank, after_number || half || part_of, tok.get()))
     return r.call(u.unspoken, tok, next);
   const PtrVar end = r.ptr_local(rvm::tok_right(r.next_token(tok.get(), u.inp)));
-  if (!r.insert(u.number_singular.get(r) != 0 ? u.inch : u.inches, tok, end)) return false;
+  const rvm::use::Text& unit = part_of                                  ? u.inch_of
+                               : half || u.number_singular.get(r) != 0 ? u.inch
+                                                                       : u.inches;
+  if (!r.insert(unit, tok, end)) return false;
   r.call(u.insert_space, tok);
   // Built into words as a character's name is.
   u.kind.set(r, u.named_kind.get(r));

@@ -88,7 +88,7 @@ TEST(PunctuationSentences, APunctuationOnlySentenceAfterAnotherLeavesTheChartWho
   } cases[] = {
       {"Hola. , ;", "Hola."},
       {"Mr. ,\xE4\xB8\x80;", "Mr."},
-      {"Mr. ; \xE2\x86\x92;", "Mr."},  // an arrow, which no voice names
+      {"Mr. ; \xE2\x86\x90;", "Mr."},  // the left arrow, which no voice names
       {"Hola. , ; Adios. ; , Si.", "Hola. Adios. Si."},
   };
   int programs = 0;
@@ -244,6 +244,94 @@ TEST(PunctuationSentences, ARateAfterACurrencySignIsNoPath) {
     expect_read_as(c.text, c.words, c.dialect);
   }
   EXPECT_GE(read, 5);
+}
+
+// Lone letters listed with slashes (802.11 b/g, b/g/n) are spelled, the
+// slash named between them: a g after a lone b was read as grams, the slash
+// as per. A unit after an amount keeps its per, after a currency sign's
+// name too (1,659 €/l), which is spelled as a letter's is.
+TEST(PunctuationSentences, LettersListedWithSlashesAreNoUnit) {
+  const struct {
+    int32_t dialect;
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {0x10000, "Wi-Fi 802.11 b/g/n and 5 m/s", "Wi-Fi 802.11 b slash g slash n and 5 meters per second"},
+      {0x10000, "Wi-Fi 802.11 b/g, 2 \xe2\x82\xac/l", "Wi-Fi 802.11 b slash g, 2 euro per liter"},
+      {0x10001, "Wi-Fi 802.11 b/g/n today", "Wi-Fi 802.11 b slash g slash n today"},
+      {0x10001, "Wi-Fi 802.11 b/g today", "Wi-Fi 802.11 b slash g today"},
+      {0x40000, "WLAN 802.11 b/g/n, 5 m/s", "WLAN 802.11 b Schr\xc3\xa4gstrich g Schr\xc3\xa4gstrich n, 5 Meter pro "
+                                            "Sekunde"},
+      {0x40000, "WLAN 802.11 b/g, 1,659 \xe2\x82\xac/l",
+       "WLAN 802.11 b Schr\xc3\xa4gstrich g, eins komma sechs f\xc3\xbcnf neun Euro pro Liter"},
+      {0x70000, "Wi-Fi 802.11 b/g/n, 5 m/s", "Wi-Fi 802.11 b barra g barra n, 5 metros por segundo"},
+      {0x70000, "Wi-Fi 802.11 b/g hoje", "Wi-Fi 802.11 b barra g hoje"},
+      {0x20000, "Wi-Fi 802.11 b/g/n y 5 m/s", "Wi-Fi 802.11 b barra g barra n y 5 metros por segundo"},
+      {0x20000, "Wi-Fi 802.11 b/g y 1,659 \xe2\x82\xac/l",
+       "Wi-Fi 802.11 b barra g y uno coma seiscientos cincuenta y nueve euros por litro"},
+  };
+  int read = 0;
+  for (const auto& c : cases) {
+    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    expect_read_as(c.text, c.words, c.dialect);
+  }
+  EXPECT_GE(read, 9);
+}
+
+// A vulgar fraction's sign standing alone before the inch's mark (a ½"
+// pipe, ¾″ written with the double prime) is a part of an inch: the mark
+// went unsaid after the sign's name, where the number readers say it after
+// digits. A quotation after the sign and a blank stays one.
+TEST(PunctuationSentences, AFractionsSignAloneBeforeTheInchMarkIsAPartOfAnInch) {
+  const struct {
+    int32_t dialect;
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {0x10000, "a \xc2\xbd\" pipe, a \xc2\xbe\xe2\x80\xb3 valve", "a one half inch pipe, a three quarters inch valve"},
+      {0x10000, "he said \xc2\xbd \"no\"", "he said one half no"},
+      {0x10001, "a \xc2\xbc\" bolt", "a one quarter inch bolt"},
+      {0x20000, "una llave de \xc2\xbd\"", "una llave de un medio de pulgada"},
+      {0x30000, "un tuyau de \xc2\xbd\" et de \xc2\xbe\"", "un tuyau de un demi pouce et de trois quarts de pouce"},
+      {0x40000, "ein \xc2\xbd\" Rohr", "ein einhalb Zoll Rohr"},
+      {0x50000, "un tubo da \xc2\xbd\"", "un tubo da un mezzo pollice"},
+      {0x90000, "\xc2\xbd\" putki", "yksi kahdesosa tuumaa putki"},
+  };
+  int read = 0;
+  for (const auto& c : cases) {
+    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    expect_read_as(c.text, c.words, c.dialect);
+  }
+  EXPECT_GE(read, 8);
+}
+
+// An ellipsis straight between two numbers (1…10, 1...10) is their range,
+// and the right arrow between them is said: both went unsaid, the numbers
+// read as one after the other.
+TEST(PunctuationSentences, AnEllipsisOrAnArrowBetweenNumbersIsSaid) {
+  const struct {
+    int32_t dialect;
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {0x10000, "Pages 1\xe2\x80\xa6" "10 and 1...10, 5 \xe2\x86\x92 10", "Pages 1 to 10 and 1 to 10, 5 to 10"},
+      {0x10001, "Pages 1\xe2\x80\xa6" "10", "Pages 1 to 10"},
+      {0x20000, "P\xc3\xa1ginas 1\xe2\x80\xa6" "10, 5 \xe2\x86\x92 10", "P\xc3\xa1ginas 1 a 10, 5 a 10"},
+      {0x30000, "Pages 1\xe2\x80\xa6" "10", "Pages 1 \xc3\xa0 10"},
+      {0x40000, "Seiten 1\xe2\x80\xa6" "10, 5 \xe2\x86\x92 10", "Seiten 1 bis 10, 5 Pfeil 10"},
+      {0x50000, "Pagine 1\xe2\x80\xa6" "10", "Pagine 1 a 10"},
+      {0x70000, "P\xc3\xa1ginas 1\xe2\x80\xa6" "10", "P\xc3\xa1ginas 1 a 10"},
+      {0x90000, "Sivut 5 \xe2\x86\x92 10", "Sivut 5 nuoli 10"},
+  };
+  int read = 0;
+  for (const auto& c : cases) {
+    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    expect_read_as(c.text, c.words, c.dialect);
+  }
+  EXPECT_GE(read, 8);
 }
 
 struct Heard {
