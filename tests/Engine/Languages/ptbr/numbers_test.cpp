@@ -689,6 +689,9 @@ TEST_F(PortugueseNumbers, AHalfAgreesWithItsNoun) {
       {"Comprei 2 \xc2\xbd quilos de farinha.", "comprei dois quilos e meio de farinha"},
       {"Dormi 1 \xc2\xbd hora.", "dormi uma hora e meia"},
       {"Dormi \xc2\xbd hora.", "dormi meia hora"},
+      // The open half is a number word, so the spoon after it is no verb
+      // (meio colher was said).
+      {"Use \xc2\xbd colher de sal.", "use meia colher de sal"},
       // A size's x after it is no noun it moves past (duas vezes e meia tr\xc3\xaas
       // was said).
       {"Caixa de 2\xc2\xbd x 3 m.", "caixa de dois e meio por tr\xc3\xaas metros"},
