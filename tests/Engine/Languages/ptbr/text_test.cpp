@@ -283,6 +283,9 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       // A network's gigabits, a job ad's hours a week and a torque's newton
       // metre with its dot (their letters were named).
       {"Gbps", one, "gigabit por segundo"},    {"Gbps", other, "gigabits por segundo"},
+      // The same rates with the second's slash (their letters were spelled).
+      {"Mb/s", other, "megabits por segundo"}, {"kb/s", one, "quilobit por segundo"},
+      {"Gb/s", other, "gigabits por segundo"},
       {"h/sem", one, "hora por semana"},       {"h/sem", other, "horas por semana"},
       {"x/sem", one, "vez por semana"},        {"x/sem", other, "vezes por semana"},
       // A solar plant's peak power (its letters were read).
