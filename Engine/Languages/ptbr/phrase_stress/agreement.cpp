@@ -164,6 +164,9 @@ bool complete_one_or_two(rvm::Rule& r, const U& u, const std::vector<uint32_t>& 
   X(Set, or_more, "phrase_stress.or_more_words") \
   X(Set, sign_name, "phrase_stress.sign_names")  \
   X(Set, naming, "phrase_stress.naming_words")    \
+  X(Set, singular_de, "phrase_stress.singular_de_forms") \
+  X(Set, day_part, "phrase_stress.day_parts")     \
+  X(Short, feminine, "gender_fem")                \
   X(Short, singular_code, "number_sg")               \
   X(Text, million_end_sg, "amounts.million_end_sg")   \
   X(Text, million_end_pl, "amounts.million_end_pl")
@@ -219,6 +222,13 @@ bool assign_gender_to_por_number(rvm::Rule& r, const PorGenderUses& u, PtrVar st
        x = word_after(r, u.word, end_of(x), fence)) {
     walk.step();
     if (r.token_is_any(x, u.verb, u.aux) || in.word_in(u.new_phrase, x) || in.word_in(u.other_head, x)) break;
+    // Of one thing (da, do) the number counts none of it (o COP 4,2 da
+    // bomba: dois), but of a part of the day it tells the hour (às 2 da
+    // tarde: duas); the plural forms are partitive (duas das casas).
+    if (in.word_in(u.singular_de, x)) {
+      if (in.word_in(u.day_part, word_after(r, u.word, end_of(x), fence))) gender.set(r, u.feminine.get(r));
+      break;
+    }
     if (r.token_is(x, u.coord)) {
       const uint32_t next = word_after(r, u.word, end_of(x), fence);
       if (!in.is(next, u.number_word) && (next == 0 || !begins_with(r, letters_of(r, u.inp, next), u.half)) &&

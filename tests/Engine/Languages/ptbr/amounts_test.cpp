@@ -929,6 +929,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // da gave duas); a count before de's forms still takes its noun's.
       {"A p\xe1gina 2 da revista, o item 2 da lista e 2 das camisas.",
        "a p\xe1gina dois da revista o item dois da lista e duas das camisas"},
+      // Nor the noun after de's singular forms (COP 4,2 da bomba was
+      // v\xedrgula duas); before a part of the day the hours are counted.
+      {"O COP 4,2 da bomba e 2 da turma.", "o cop quatro v\xedrgula dois da bomba e dois da turma"},
+      {"Chegou \xe0s 2 da tarde e 1 da manh\xe3.", "chegou \xe0s duas da tarde e uma da manh\xe3"},
       {"Foram 2 sem casas e 1 em cada 3 mulheres.", "foram dois sem casas e uma em cada tr\xeas mulheres"},
       // A sign's name between two numbers is no noun (a code's barra made
       // its hundreds feminine); before another word it still counts. A
