@@ -656,6 +656,9 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
       // read).
       {"Modelo 1/24 da Ferrari, miniatura 1:43 e o modelo das 1:30.",
        "modelo um para vinte e quatro da ferrari miniatura um para quarenta e tr\xc3\xaas e o modelo das uma e meia"},
+      // A bet's odds read para as well (the slash was named).
+      {"A cota\xc3\xa7\xc3\xa3o 5/1 e odds de 7/2.",
+       "a cota\xc3\xa7\xc3\xa3o cinco para um e odds de sete para dois"},
       {"Lote 23A45, lote 2301A e lote 12.",
        "lote dois tr\xc3\xaas \xc3\xa1 quatro cinco lote dois tr\xc3\xaas zero um \xc3\xa1 e lote doze"},
       {"Pedido de 150000 unidades e pedido 123.",
