@@ -23,7 +23,7 @@ using rvm::PtrVar;
   R(X, todo_dia) R(X, com) R(X, sem) R(X, sem_numero) R(X, conta_corrente) R(X, para) R(X, aos_cuidados)  \
   R(X, isto_e) R(X, ph)                                                                                    \
   R(X, senhora) R(X, dona) R(X, excelencia) R(X, senhoria) R(X, doutora) R(X, professora) R(X, ao_ano) R(X, ao_mes) \
-  R(X, dia_mes_ano) R(X, numeros) R(X, nivel_de_voo) R(X, molar)
+  R(X, dia_mes_ano) R(X, numeros) R(X, nivel_de_voo) R(X, molar) R(X, constituicao_88)
 // The units, whose readings agree with the number before them: the
 // singular tokens.<action>.one after the number one, an ordinal (o 1º
 // km², which counts nothing) or a slash, the plural tokens.<action> after
