@@ -316,6 +316,9 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       {"p.p", other, "pontos percentuais"},   {"p.p", one, "ponto percentual"},
       // A battery's charge (5000 mAh was read as the word mah).
       {"mAh", other, "miliamperes-hora"},      {"mAh", one, "miliampere-hora"},
+      // A lab result's milli units (mmol and mui were read as words).
+      {"mmol", other, "milimols"},             {"mmol", one, "milimol"},
+      {"mUI", other, "miliunidades internacionais"},
       // The Federal Constitution with its year (its letters and barra were
       // read).
       {"CF/88", other, "Constituição Federal de mil novecentos e oitenta e oito"},
