@@ -68,7 +68,7 @@ using rvm::use::Text;
 // Of those, the ones written as names or words too (Mat Damon, Geo, Val,
 // il): only with their period.
 #define POR_ABBR_WITH_PERIOD(R, X) R(X, portugues) R(X, matematica) R(X, geografia) R(X, historia) R(X, revisao) \
-  R(X, validade) R(X, fabricacao) R(X, ilustracoes)
+  R(X, validade) R(X, fabricacao) R(X, ilustracoes) R(X, ampliada)
 // The words of a series before its number (séc. XX, cap. IV): their
 // period ends no sentence, though the Roman numeral after it is capitals.
 #define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, volumes) R(X, artigo) R(X, artigos) \
@@ -250,6 +250,8 @@ using rvm::use::Text;
   X(Set, extremes_joint, "abbr.extremes_joint")                       \
   X(Set, extremes_read, "abbr.extremes_read")                         \
   X(Set, units_before_extremes, "abbr.units_before_extremes")         \
+  X(Set, edition_words, "abbr.edition_words")                         \
+  X(Text, revised, "abbr.revista")                                    \
   X(Set, feminine_before, "abbr.feminine_before")                     \
   X(Set, feminine_plural_before, "abbr.feminine_plural_before")       \
   X(Set, masculine_plural_before, "abbr.masculine_plural_before")     \
@@ -1267,6 +1269,10 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     POR_ABBR_WEEKDAYS(POR_ABBR_WEEKDAY_CASE, X)
   }
 #undef POR_ABBR_WEEKDAY_CASE
+  // A catalogue's revised edition (2. ed. rev. e ampl.: edição revista),
+  // where the revision's noun was said; elsewhere (rev. 3) the revision.
+  if (action == u.a_revisao && lang_common::text::word_before_in(r, u, start.get(), u.edition_words))
+    expansion = &u.revised;
   // máx. and mín. after their noun agree with it (temperatura mín.,
   // pressões máx.); after an article or a contraction they are the
   // adverb's (no mín. 75%: no mínimo), and with no word before, the

@@ -789,6 +789,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // without it the word stays.
       {"Tem 245 p., il., 23 cm, e il pleut.",
        "tem duzentas e quarenta e cinco p\xe1ginas ilustra\xe7\xf5" "es vinte e tr\xeas cent\xedmetros e il pleut"},
+      // A revised and enlarged edition (revis\xe3o e ampl were read); a
+      // document's revision stays.
+      {"A 2. ed. rev. e ampl. saiu na rev. 3.",
+       "a segunda edi\xe7\xe3o revista e ampliada saiu na revis\xe3o tr\xeas"},
       // A label's dates of expiry and of making (val. cut the sentence); the
       // capital Val is a name.
       {"Lote 23, val. 12/2027, fab. 01/2026, Val Lima.",
