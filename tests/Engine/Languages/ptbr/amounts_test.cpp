@@ -933,6 +933,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // v\xedrgula duas); before a part of the day the hours are counted.
       {"O COP 4,2 da bomba e 2 da turma.", "o cop quatro v\xedrgula dois da bomba e dois da turma"},
       {"Chegou \xe0s 2 da tarde e 1 da manh\xe3.", "chegou \xe0s duas da tarde e uma da manh\xe3"},
+      // A train's or a line's number names it (the town after para gave
+      // trezentas); what the train holds is still counted.
+      {"O trem 2345 para Campinas tem 200 poltronas.",
+       "o trem dois mil trezentos e quarenta e cinco para campinas tem duzentas poltronas"},
       {"Foram 2 sem casas e 1 em cada 3 mulheres.", "foram dois sem casas e uma em cada tr\xeas mulheres"},
       // A sign's name between two numbers is no noun (a code's barra made
       // its hundreds feminine); before another word it still counts. A
