@@ -656,6 +656,10 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
       // read).
       {"Modelo 1/24 da Ferrari, miniatura 1:43 e o modelo das 1:30.",
        "modelo um para vinte e quatro da ferrari miniatura um para quarenta e tr\xc3\xaas e o modelo das uma e meia"},
+      // A dilution's ratio too (a clock time was read, the water after it
+      // made the one feminine); a clock after às stays one.
+      {"Diluir 1:10 em \xc3\xa1gua, na propor\xc3\xa7\xc3\xa3o de 1:4, \xc3\xa0s 1:30.",
+       "diluir um para dez em \xc3\xa1gua na propor\xc3\xa7\xc3\xa3o de um para quatro \xc3\xa0s uma e meia"},
       // A bet's odds read para as well (the slash was named).
       {"A cota\xc3\xa7\xc3\xa3o 5/1 e odds de 7/2.",
        "a cota\xc3\xa7\xc3\xa3o cinco para um e odds de sete para dois"},
