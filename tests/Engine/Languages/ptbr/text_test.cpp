@@ -319,6 +319,8 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       // A lab result's milli units (mmol and mui were read as words).
       {"mmol", other, "milimols"},             {"mmol", one, "milimol"},
       {"mUI", other, "miliunidades internacionais"},
+      // An engine's torque in the older unit (its letters were spelled).
+      {"kgfm", other, "quilogramas-força metro"}, {"kgf.m", one, "quilograma-força metro"},
       // The Federal Constitution with its year (its letters and barra were
       // read).
       {"CF/88", other, "Constituição Federal de mil novecentos e oitenta e oito"},
