@@ -974,8 +974,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A court's RE and a dating's AP spelled (syllables were read).
       {"O RE 12 foi julgado h\xe1 4.500 anos AP.",
        "o erre \xe9 doze foi julgado h\xe1 quatro mil e quinhentos anos \xe1 p\xea"},
-      // The income tax's IR spelled (the verb was read); the verb stays.
+      // The income tax's IR and a prescription's IM spelled (the verb and a
+      // syllable were read); the verb stays.
       {"Vou ir declarar o IR.", "vou ir declarar o i erre"},
+      {"Aplicar 1 ampola IM.", "aplicar uma ampola i eme"},
       // A prescription's vein spelled (ev was read), a railway's name.
       {"Dipirona 1 g EV na E.F. Central.", "dipirona um grama \xe9 v\xea na estrada de ferro central"},
       // The care of someone before a name or the contraction that names
