@@ -68,7 +68,8 @@ using rvm::use::Text;
 // Of those, the ones written as names or words too (Mat Damon, Geo, Val,
 // il): only with their period.
 #define POR_ABBR_WITH_PERIOD(R, X) R(X, portugues) R(X, matematica) R(X, geografia) R(X, historia) R(X, revisao) \
-  R(X, validade) R(X, fabricacao) R(X, ilustracoes) R(X, ampliada)
+  R(X, validade) R(X, fabricacao) R(X, ilustracoes) R(X, ampliada) R(X, tiragem) \
+  R(X, reimpressao)
 // The words of a series before its number (séc. XX, cap. IV): their
 // period ends no sentence, though the Roman numeral after it is capitals.
 #define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, volumes) R(X, artigo) R(X, artigos) \

@@ -647,6 +647,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // word after the period leaves the number and its period as before.
       {"Livro, 21. ed. nova e 3. educa\xe7\xe3o.",
        "livro vig\xe9sima primeira edi\xe7\xe3o nova e tr\xeas educa\xe7\xe3o"},
+      // So is the period before a printing's or a reprint's (the cardinal
+      // and the letters tir were read).
+      {"Livro, 5. tir., 2. reimpr., 2020.",
+       "livro quinta tiragem segunda reimpress\xe3o dois mil e vinte"},
       // The capital Ed. before a number is the edition too (the building
       // was read); before a word it stays the building.
       {"Mem\xf3rias, Ed. 3, no Ed. Atl\xe2ntico.",
