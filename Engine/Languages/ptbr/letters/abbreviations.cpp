@@ -1409,6 +1409,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       lang_common::text::word_earlier_in(r, u, start.get(), u.leaf_words, kLeafWordReach) &&
       !r.consume(u.period, r.ptr_local(end.get())))
     expansion = &u.e_verso;
+  // After a count v. counts a work's volumes where a catalogue's comma
+  // follows its period (2 v., 23 cm: dois volumes), where the letter was
+  // named; elsewhere a small v after a number may be a voltage's.
+  if (action == u.a_volume_cited && expansion != &u.e_verso) {
+    const PtrVar after = r.ptr_local(end.get());
+    if (r.consume(u.period, after) && r.consume(u.comma, after)) unit(u.e_volume, nullptr, false);
+  }
   // Born and died before their years in a family record, in the
   // feminine after a woman's name (Maria Souza, n. 1901: nascida).
   if (action == u.a_falecido && !family_record_year(r, u, start, end, true)) return false;
@@ -1419,7 +1426,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
        (action == u.a_falecido &&
         lang_common::text::word_earlier_in(r, u, start.get(), u.born_feminine, kLeafWordReach))))
     expansion = expansion == &u.e_nascido ? &u.e_nascida : &u.e_falecida;
-  const bool height = expansion != &u.e_verso &&
+  const bool height = expansion != &u.e_verso && expansion != &u.e_volume &&
                       (action == u.a_altura || action == u.a_desconto || action == u.a_cadeira ||
                        action == u.a_volume_cited || action == u.a_numero_cited);
   if (action == u.a_categoria || action == u.a_agencia || action == u.a_tamanho || height) {

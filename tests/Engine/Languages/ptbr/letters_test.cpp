@@ -793,6 +793,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // document's revision stays.
       {"A 2. ed. rev. e ampl. saiu na rev. 3.",
        "a segunda edi\xe7\xe3o revista e ampliada saiu na revis\xe3o tr\xeas"},
+      // A catalogue's count of volumes before its comma (the letter was
+      // named); a small v after a number elsewhere keeps the letter.
+      {"Obra de 1998, 2 v., 23 cm, e a bateria de 12 v.",
+       "obra de mil novecentos e noventa e oito dois volumes vinte e tr\xeas cent\xedmetros e a bateria de doze v\xea"},
       // A label's dates of expiry and of making (val. cut the sentence); the
       // capital Val is a name.
       {"Lote 23, val. 12/2027, fab. 01/2026, Val Lima.",
