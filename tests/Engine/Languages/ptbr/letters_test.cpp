@@ -682,6 +682,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Adicione 0,1 M HCl.", "adicione zero v\xedrgula um molar ag\xe1 c\xea ele"},
       {"Uma solu\xe7\xe3o 0,5 M de NaCl.", "uma solu\xe7\xe3o zero v\xedrgula cinco molar de nacl"},
       {"A letra M, 5 M TVA.", "a letra eme cinco eme t\xea v\xea \xe1"},
+      // mM after its number is millimolar, and mcg counts micrograms (their
+      // letters were spelled); mM alone keeps the letters.
+      {"Tamp\xe3o 50 mM, 250 mcg, a tecla mM.",
+       "tamp\xe3o cinquenta milimolar duzentos e cinquenta microgramas a tecla eme eme"},
       // Knots after their number too (the letters were said).
       {"Voa a 120 kt e 1 kn, o kt.", "voa a cento e vinte n\xf3s e um n\xf3 o c\xe1 t\xea"},
       {"A 1.013,2 hPa e 1 hPa, a 15 NM e 1 NM, o NM.",
@@ -982,6 +986,7 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // syllable were read); the verb stays.
       {"Vou ir declarar o IR.", "vou ir declarar o i erre"},
       {"Aplicar 1 ampola IM.", "aplicar uma ampola i eme"},
+      {"O trem IC 23 atrasou.", "o trem i c\xea vinte e tr\xeas atrasou"},
       // A prescription's vein spelled (ev was read), a railway's name.
       {"Dipirona 1 g EV na E.F. Central.", "dipirona um grama \xe9 v\xea na estrada de ferro central"},
       // The care of someone before a name or the contraction that names
@@ -1141,6 +1146,8 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
       // said); a key's keeps its name.
       {"Erro #4521 e (#233), tecle #.",
        "erro n\xfamero quatro mil quinhentos e vinte e um e n\xfamero duzentos e trinta e tr\xeas tecle cerquilha"},
+      // So is the tilde an approximation's (til was said); alone its name.
+      {"Fica a ~550 anos, tecle ~.", "fica a cerca de quinhentos e cinquenta anos tecle til"},
       // Written against a count before a word the plus is that count or
       // more (dois mais anos); between two numbers it stays mais.
       {"Para 2+ anos, 10+ itens e 2+2 hoje.", "para dois ou mais anos dez ou mais itens e dois mais dois hoje"},
