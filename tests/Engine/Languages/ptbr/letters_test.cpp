@@ -1125,6 +1125,8 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
       // number is its teeth (the letter was said); alone T stays the letter.
       {"Pesa 10-20kg, cassete 10-51T, coroa 32T e a letra T.",
        "pesa dez a vinte quilogramas cassete dez a cinquenta e um dentes coroa trinta e dois dentes e a letra t\xea"},
+      // So is the times' x (the hyphen was named).
+      {"Aplicar 5-6x/dia.", "aplicar cinco a seis vezes por dia"},
       // With thousands' points on each side as well (it was named).
       {"Vieram 1.500 - 2.000 pessoas e 3.500 - 2.000 hoje.",
        "vieram mil e quinhentas a duas mil pessoas e tr\xeas mil e quinhentos h\xed" "fen dois mil hoje"},
