@@ -1197,6 +1197,7 @@ bool add_gender_to_hundreds(rvm::Rule& r, const AddGenderUses& u, PtrVar at, Ptr
   X(Text, inch_after, "numbers.inch_after")                      \
   X(Text, star_after, "numbers.star_after")                      \
   X(Text, plus_after, "numbers.plus_after")                      \
+  X(Text, range_dash, "dash.dash_1")                             \
   X(TokenField, reproc, "cur_word.reproc")                       \
   X(Value, gendr, "word.reproc=gendr")                           \
   X(Value, roman, "word.reproc=roman")                           \
@@ -1260,12 +1261,15 @@ bool por_1_and_2(rvm::Rule& r, const OneTwoUses& u, PtrVar first, PtrVar last, S
   const uint32_t next = before_mil(digit_count) ? char_after_number(r, u, last.get()) : char_after(r, u.inp, last.get());
   // A unit written against the number (2t, 2x, the inch's 2", a hotel's
   // stars 2*) is its noun as well, and so is the word after a plus set
-  // apart from it (2+ pessoas: duas ou mais).
+  // apart from it (2+ pessoas: duas ou mais), and the one after a range's
+  // second number (1-2 horas: uma a duas), where the one stayed masculine.
   const uint32_t after_plus = next != 0 && r.token_named(next, u.plus_after) ? char_after(r, u.inp, past(next)) : 0;
+  const uint32_t after_dash = next != 0 && r.token_named(next, u.range_dash) ? char_after(r, u.inp, past(next)) : 0;
   const bool noun_may_follow = next != 0 && (r.token_named(next, u.noun_after) || r.token_is(next, u.fraction_type) ||
                                              r.token_is(next, u.letter_type) || r.token_named(next, u.inch_after) ||
                                              r.token_named(next, u.star_after) ||
-                                             (after_plus != 0 && r.token_named(after_plus, u.noun_after)));
+                                             (after_plus != 0 && r.token_named(after_plus, u.noun_after)) ||
+                                             (after_dash != 0 && r.token_is(after_dash, u.digit_type)));
   if (mode == u.mode_date.get(r) || digit_count > 6 || lone_one_before_mil || year_like ||
       mode == u.mode_fraction.get(r) ||
       !noun_may_follow ||

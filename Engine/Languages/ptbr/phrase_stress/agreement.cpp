@@ -166,6 +166,7 @@ bool complete_one_or_two(rvm::Rule& r, const U& u, const std::vector<uint32_t>& 
   X(Set, naming, "phrase_stress.naming_words")    \
   X(Set, singular_de, "phrase_stress.singular_de_forms") \
   X(Set, day_part, "phrase_stress.day_parts")     \
+  X(Set, score_sign, "phrase_stress.score_signs") \
   X(Short, feminine, "gender_fem")                \
   X(Short, singular_code, "number_sg")               \
   X(Text, million_end_sg, "amounts.million_end_sg")   \
@@ -209,7 +210,12 @@ bool assign_gender_to_por_number(rvm::Rule& r, const PorGenderUses& u, PtrVar st
   auto walk = r.walk();
   const uint32_t named = word_before(r, u.word, start.get(), fence);
   const bool naming = named != 0 && in.word_in(u.naming, named);
-  uint32_t first = naming ? 0 : word_after(r, u.word, end.get(), fence);
+  // A hyphen still named between the run's numbers parts a score's or a
+  // code's (venceu por 2-1 a partida: dois, um), where a range reads a:
+  // the noun after them is none of theirs.
+  bool score = false;
+  for (uint32_t x : words_in(r, u.word, start.get(), end.get())) score = score || in.word_in(u.score_sign, x);
+  uint32_t first = naming || score ? 0 : word_after(r, u.word, end.get(), fence);
   // A phrase break the phrasing put between the number and the or more or
   // or less after it (São 2 ou mais casas e 2 | ou menos pessoas) parts no
   // count from its noun: the search goes on in the phrase they open.

@@ -941,6 +941,11 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // trezentas); what the train holds is still counted.
       {"O trem 2345 para Campinas tem 200 poltronas.",
        "o trem dois mil trezentos e quarenta e cinco para campinas tem duzentas poltronas"},
+      // A range's first one or two agrees with the noun after the range
+      // (um a duas horas was said); a score's hyphen, still named, parts
+      // its numbers from the noun after them.
+      {"Dormi 1-2 horas e ele venceu por 2-1 a partida.",
+       "dormi uma a duas horas e ele venceu por dois h\xed" "fen um a partida"},
       {"Foram 2 sem casas e 1 em cada 3 mulheres.", "foram dois sem casas e uma em cada tr\xeas mulheres"},
       // A sign's name between two numbers is no noun (a code's barra made
       // its hundreds feminine); before another word it still counts. A
