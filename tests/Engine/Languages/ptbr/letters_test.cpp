@@ -1514,6 +1514,8 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // is a size's unit (the letter was said).
       {"O tabuleiro tem 8 x 8 casas e o scanner 1200 x 2400 dpi.",
        "o tabuleiro tem oito por oito casas e o scanner mil e duzentos por dois mil e quatrocentos d\xea p\xea i"},
+      // So are a car's driven wheels (a score's a was said); a score keeps it.
+      {"Tra\xe7\xe3o 4 x 4 e placar 4 x 4.", "tra\xe7\xe3o quatro por quatro e placar quatro a quatro"},
       // So is a work schedule's, glued or set apart (seis xis um, a score's
       // seis a um were said).
       {"Escala 6x1 e plant\xe3o 12x36, escala 6 x 1 e um 4x4.",
