@@ -340,6 +340,7 @@ using rvm::use::Text;
   X(Text, hundreds_feminine, "numbers.feminine")                      \
   X(Action, a_trimestre, "abbreviations:trimestre_after_ordinal")     \
   X(Text, month_slash, "abbr.month_slash")                            \
+  X(Text, frame_rate_joint, "abbr.frame_rate_joint")                  \
   X(Text, month_period_slash, "abbr.month_period_slash")              \
   X(Text, month_year_joint, "abbr.month_year_joint")                  \
   X(Text, e_trimestre, "abbr.trimestre")                              \
@@ -940,6 +941,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       expansion = &u.e_pagina;
       ending = Ending::plural;
     } else {
+      // A video's lines before its frame rate after a slash (1440p/60:
+      // pê a sessenta), where the slash was named; the p stays the letter.
+      const PtrVar rate_slash_end = r.ptr_local();
+      if (!period && u.prev_token_kind.get(r) == u.number_kind.get(r) &&
+          lang_common::text::mark_before_digit(r, u, u.month_slash, end, rate_slash_end))
+        r.insert(u.frame_rate_joint, end, rate_slash_end);
       return false;
     }
   }

@@ -851,9 +851,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Apto c/2 quartos e s/2 vagas.", "apartamento com dois quartos e sem duas vagas"},
       {"Mesa p/4 pessoas c/ vista.", "mesa para quatro pessoas com vista"},
       // Written against a number the p is that number's (a screen's lines:
-      // para was said); after a number and a blank c/ is still com.
+      // para was said), its slash the frame rate's a; after a number and a
+      // blank c/ is still com.
       {"Roda a 1440p/60 fps e casa 500 c/2 quartos.",
-       "roda a mil quatrocentos e quarenta p\xea barra sessenta quadros por segundo e casa quinhentos com dois "
+       "roda a mil quatrocentos e quarenta p\xea a sessenta quadros por segundo e casa quinhentos com dois "
        "quartos"},
       // So is a lens's aperture f/ (the slash was named); f elsewhere its letter.
       {"Lente f/1.8 e f/2, a letra f e e/f.", "lente efe um ponto oito e efe dois a letra efe e e barra efe"},

@@ -870,6 +870,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Em 720p, 1080p e 2160p, livro de 1p e 80p hoje.",
        "em setecentos e vinte p\xea mil e oitenta p\xea e dois mil cento e sessenta p\xea livro de uma p\xe1gina e "
        "oitenta p\xe1ginas hoje"},
+      // Before a slash and a frame rate the rate's a (barra was said).
+      {"Grava em 1440p/60 e 1080p/30 fps.",
+       "grava em mil quatrocentos e quarenta p\xea a sessenta e mil e oitenta p\xea a trinta quadros por segundo"},
       // Before the sentence's period too (em 1080p. was p\xe1ginas); a count
       // set apart before p. stays its pages.
       {"Grava em 1080p.", "grava em mil e oitenta p\xea"},
