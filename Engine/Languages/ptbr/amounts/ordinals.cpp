@@ -41,7 +41,7 @@ using namespace ::lang_common::text::numbers;
   X(Text, mark_2, "amounts.ord_mark_2")                 \
   X(Text, mark_point, "amounts.ord_mark_point")             \
   X(Text, mark_plural, "amounts.ord_mark_plural")           \
-  X(Text, edition, "amounts.edition_abbr")                  \
+  X(Texts, editions, "amounts.edition_abbr amounts.printing_abbr amounts.reprint_abbr") \
   X(Text, lead, "amounts.ord_lead")                            \
   X(Text, stop_1, "amounts.ord_stop_1")                        \
   X(Text, stop_2, "amounts.ord_stop_2")                        \
@@ -117,14 +117,19 @@ bool after_minus(rvm::Rule& r, const IdentifyOrdinalUses& u, uint32_t end) {
 
 // The period at `point` closes an edition's number: blanks, then the small
 // ed. as a word of its own (3. ed.; ed.ª, ed.s or a capital Ed. of a firm
-// or a building are not it).
+// or a building are not it), or a printing's or a reprint's (5. tir., 2.
+// reimpr.), which catalogues number so too.
 bool edition_after(rvm::Rule& r, const IdentifyOrdinalUses& u, uint32_t point) {
   if (!r.token_named(point, u.mark_point)) return false;
   const uint32_t word = after_gaps(r, u, past(point));
-  uint32_t edition_end = 0;
-  if (word == past(point) || !spells(r, u.inp, word, u.edition, &edition_end)) return false;
-  const PtrVar after = r.ptr_local(edition_end);
-  return r.call(u.end_of_word, after);
+  if (word == past(point)) return false;
+  for (const Text& edition : u.editions) {
+    uint32_t edition_end = 0;
+    if (!spells(r, u.inp, word, edition, &edition_end)) continue;
+    const PtrVar after = r.ptr_local(edition_end);
+    if (r.call(u.end_of_word, after)) return true;
+  }
+  return false;
 }
 
 // The most words back a bearing's word stands from its degrees: a

@@ -68,7 +68,8 @@ using rvm::use::Text;
 // Of those, the ones written as names or words too (Mat Damon, Geo, Val,
 // il): only with their period.
 #define POR_ABBR_WITH_PERIOD(R, X) R(X, portugues) R(X, matematica) R(X, geografia) R(X, historia) R(X, revisao) \
-  R(X, validade) R(X, fabricacao) R(X, ilustracoes)
+  R(X, validade) R(X, fabricacao) R(X, ilustracoes) R(X, ampliada) R(X, tiragem) \
+  R(X, reimpressao)
 // The words of a series before its number (séc. XX, cap. IV): their
 // period ends no sentence, though the Roman numeral after it is capitals.
 #define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, volumes) R(X, artigo) R(X, artigos) \
@@ -250,6 +251,8 @@ using rvm::use::Text;
   X(Set, extremes_joint, "abbr.extremes_joint")                       \
   X(Set, extremes_read, "abbr.extremes_read")                         \
   X(Set, units_before_extremes, "abbr.units_before_extremes")         \
+  X(Set, edition_words, "abbr.edition_words")                         \
+  X(Text, revised, "abbr.revista")                                    \
   X(Set, feminine_before, "abbr.feminine_before")                     \
   X(Set, feminine_plural_before, "abbr.feminine_plural_before")       \
   X(Set, masculine_plural_before, "abbr.masculine_plural_before")     \
@@ -337,6 +340,7 @@ using rvm::use::Text;
   X(Text, hundreds_feminine, "numbers.feminine")                      \
   X(Action, a_trimestre, "abbreviations:trimestre_after_ordinal")     \
   X(Text, month_slash, "abbr.month_slash")                            \
+  X(Text, frame_rate_joint, "abbr.frame_rate_joint")                  \
   X(Text, month_period_slash, "abbr.month_period_slash")              \
   X(Text, month_year_joint, "abbr.month_year_joint")                  \
   X(Text, e_trimestre, "abbr.trimestre")                              \
@@ -937,6 +941,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       expansion = &u.e_pagina;
       ending = Ending::plural;
     } else {
+      // A video's lines before its frame rate after a slash (1440p/60:
+      // pê a sessenta), where the slash was named; the p stays the letter.
+      const PtrVar rate_slash_end = r.ptr_local();
+      if (!period && u.prev_token_kind.get(r) == u.number_kind.get(r) &&
+          lang_common::text::mark_before_digit(r, u, u.month_slash, end, rate_slash_end))
+        r.insert(u.frame_rate_joint, end, rate_slash_end);
       return false;
     }
   }
@@ -1267,6 +1277,10 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     POR_ABBR_WEEKDAYS(POR_ABBR_WEEKDAY_CASE, X)
   }
 #undef POR_ABBR_WEEKDAY_CASE
+  // A catalogue's revised edition (2. ed. rev. e ampl.: edição revista),
+  // where the revision's noun was said; elsewhere (rev. 3) the revision.
+  if (action == u.a_revisao && lang_common::text::word_before_in(r, u, start.get(), u.edition_words))
+    expansion = &u.revised;
   // máx. and mín. after their noun agree with it (temperatura mín.,
   // pressões máx.); after an article or a contraction they are the
   // adverb's (no mín. 75%: no mínimo), and with no word before, the
@@ -1402,6 +1416,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       lang_common::text::word_earlier_in(r, u, start.get(), u.leaf_words, kLeafWordReach) &&
       !r.consume(u.period, r.ptr_local(end.get())))
     expansion = &u.e_verso;
+  // After a count v. counts a work's volumes where a catalogue's comma
+  // follows its period (2 v., 23 cm: dois volumes), where the letter was
+  // named; elsewhere a small v after a number may be a voltage's.
+  if (action == u.a_volume_cited && expansion != &u.e_verso) {
+    const PtrVar after = r.ptr_local(end.get());
+    if (r.consume(u.period, after) && r.consume(u.comma, after)) unit(u.e_volume, nullptr, false);
+  }
   // Born and died before their years in a family record, in the
   // feminine after a woman's name (Maria Souza, n. 1901: nascida).
   if (action == u.a_falecido && !family_record_year(r, u, start, end, true)) return false;
@@ -1412,7 +1433,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
        (action == u.a_falecido &&
         lang_common::text::word_earlier_in(r, u, start.get(), u.born_feminine, kLeafWordReach))))
     expansion = expansion == &u.e_nascido ? &u.e_nascida : &u.e_falecida;
-  const bool height = expansion != &u.e_verso &&
+  const bool height = expansion != &u.e_verso && expansion != &u.e_volume &&
                       (action == u.a_altura || action == u.a_desconto || action == u.a_cadeira ||
                        action == u.a_volume_cited || action == u.a_numero_cited);
   if (action == u.a_categoria || action == u.a_agencia || action == u.a_tamanho || height) {

@@ -131,6 +131,7 @@ using rvm::use::Text;
   X(Set, fastener_words, "abbr.fastener_words")                \
   X(Set, bearing_words, "amounts.bearing_words")               \
   X(Text, n_hash_number, "char.hash_number")                   \
+  X(Text, n_tilde_about, "char.tilde_about")                   \
   X(Stream, words, "word")                                     \
   X(Set, counted_units, "abbr.units_before_extremes")          \
   X(Text, pressure_unit, "char.pressure_unit")                 \
@@ -471,6 +472,12 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
   if (action == u.a_hash && !spelling) {
     const uint32_t next = r.next_token(to.get(), u.inp);
     if (next != 0 && r.token_is(next, u.digit)) name = &u.n_hash_number;
+  }
+  // So is the tilde's right before a number, an approximation (~550 anos-
+  // luz: cerca de), where its name was said.
+  if (action == u.a_tilde && !spelling) {
+    const uint32_t next = r.next_token(to.get(), u.inp);
+    if (next != 0 && r.token_is(next, u.digit)) name = &u.n_tilde_about;
   }
   // The masculine mark after a heading's number no ordinal took is a
   // degree typed with it (rumo 045º: zero quatro cinco graus), where its

@@ -131,6 +131,7 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Set, plate_words, "numbers.plate_words")         \
   X(Set, lot_words, "numbers.lot_words")             \
   X(Set, scale_words, "numbers.scale_words")         \
+  X(Set, odds_words, "numbers.odds_words")           \
   X(Set, interval_hours, "numbers.interval_hours")   \
   X(Text, scale_joint, "numbers.scale_joint")        \
   X(Set, hours_article, "abbr.feminine_plural_before") \
@@ -248,6 +249,10 @@ bool hours_after(rvm::Rule& r, const DigitsUses& u, uint32_t pos) {
   return letters_in_set(r, u, past_blank_run(r, u, pos), kHoursWordLetters, u.interval_hours);
 }
 
+// The most words back a bet's word stands from its odds: a de between
+// (cotação de 5/1).
+constexpr int kOddsWordReach = 2;
+
 // A mark out of its scale, "nota 9/10" (nove de dez), "nota 4,5/5": after
 // a word of the rating set, the number with its decimals, the slash and a
 // second number, which no further slash continues; the slash is read as
@@ -290,6 +295,13 @@ void interval_slash(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   if (lang_common::text::word_before_in(r, u, first, u.rating_after)) {
     const PtrVar slash = r.ptr_local(run_end), b = r.ptr_local(after_slash);
     r.insert(u.rating_joint, slash, b);
+    return;
+  }
+  // A bet's odds after their word (cotação 5/1, odds de 7/2: cinco para
+  // um), where the slash was named.
+  if (lang_common::text::word_earlier_at(r, u, first, u.odds_words, kOddsWordReach) != 0) {
+    const PtrVar slash = r.ptr_local(run_end), b = r.ptr_local(after_slash);
+    r.insert(u.scale_joint, slash, b);
     return;
   }
   // A number opening with a zero is a date's day or month (de 02/02 a
@@ -1185,6 +1197,7 @@ bool add_gender_to_hundreds(rvm::Rule& r, const AddGenderUses& u, PtrVar at, Ptr
   X(Text, inch_after, "numbers.inch_after")                      \
   X(Text, star_after, "numbers.star_after")                      \
   X(Text, plus_after, "numbers.plus_after")                      \
+  X(Text, range_dash, "dash.dash_1")                             \
   X(TokenField, reproc, "cur_word.reproc")                       \
   X(Value, gendr, "word.reproc=gendr")                           \
   X(Value, roman, "word.reproc=roman")                           \
@@ -1248,12 +1261,15 @@ bool por_1_and_2(rvm::Rule& r, const OneTwoUses& u, PtrVar first, PtrVar last, S
   const uint32_t next = before_mil(digit_count) ? char_after_number(r, u, last.get()) : char_after(r, u.inp, last.get());
   // A unit written against the number (2t, 2x, the inch's 2", a hotel's
   // stars 2*) is its noun as well, and so is the word after a plus set
-  // apart from it (2+ pessoas: duas ou mais).
+  // apart from it (2+ pessoas: duas ou mais), and the one after a range's
+  // second number (1-2 horas: uma a duas), where the one stayed masculine.
   const uint32_t after_plus = next != 0 && r.token_named(next, u.plus_after) ? char_after(r, u.inp, past(next)) : 0;
+  const uint32_t after_dash = next != 0 && r.token_named(next, u.range_dash) ? char_after(r, u.inp, past(next)) : 0;
   const bool noun_may_follow = next != 0 && (r.token_named(next, u.noun_after) || r.token_is(next, u.fraction_type) ||
                                              r.token_is(next, u.letter_type) || r.token_named(next, u.inch_after) ||
                                              r.token_named(next, u.star_after) ||
-                                             (after_plus != 0 && r.token_named(after_plus, u.noun_after)));
+                                             (after_plus != 0 && r.token_named(after_plus, u.noun_after)) ||
+                                             (after_dash != 0 && r.token_is(after_dash, u.digit_type)));
   if (mode == u.mode_date.get(r) || digit_count > 6 || lone_one_before_mil || year_like ||
       mode == u.mode_fraction.get(r) ||
       !noun_may_follow ||
@@ -1288,8 +1304,8 @@ RVM_SHARED_AS(convert_double, (language_hook<PorDoubleHookUses, PtrVar, PtrVar>)
 RVM_SHARED_AS(convert_hundreds, (language_hook<PorHundredsHookUses, PtrVar, PtrVar>));
 // The rating test before the interval's and the spaced hyphen hold cells of
 // their own, and so does the interval's test after de with a zero-led
-// number (de 02/02), which ran out of them.
-RVM_SHARED_LOCALS(convert_por_digits_to_words, 32);
+// number (de 02/02), which ran out of them, and so does the odds' test.
+RVM_SHARED_LOCALS(convert_por_digits_to_words, 36);
 RVM_SHARED(insert_gender);
 RVM_SHARED(insert_ordinal_ending);
 RVM_SHARED(convert_por_single_digit);

@@ -164,6 +164,10 @@ bool complete_one_or_two(rvm::Rule& r, const U& u, const std::vector<uint32_t>& 
   X(Set, or_more, "phrase_stress.or_more_words") \
   X(Set, sign_name, "phrase_stress.sign_names")  \
   X(Set, naming, "phrase_stress.naming_words")    \
+  X(Set, singular_de, "phrase_stress.singular_de_forms") \
+  X(Set, day_part, "phrase_stress.day_parts")     \
+  X(Set, score_sign, "phrase_stress.score_signs") \
+  X(Short, feminine, "gender_fem")                \
   X(Short, singular_code, "number_sg")               \
   X(Text, million_end_sg, "amounts.million_end_sg")   \
   X(Text, million_end_pl, "amounts.million_end_pl")
@@ -206,7 +210,12 @@ bool assign_gender_to_por_number(rvm::Rule& r, const PorGenderUses& u, PtrVar st
   auto walk = r.walk();
   const uint32_t named = word_before(r, u.word, start.get(), fence);
   const bool naming = named != 0 && in.word_in(u.naming, named);
-  uint32_t first = naming ? 0 : word_after(r, u.word, end.get(), fence);
+  // A hyphen still named between the run's numbers parts a score's or a
+  // code's (venceu por 2-1 a partida: dois, um), where a range reads a:
+  // the noun after them is none of theirs.
+  bool score = false;
+  for (uint32_t x : words_in(r, u.word, start.get(), end.get())) score = score || in.word_in(u.score_sign, x);
+  uint32_t first = naming || score ? 0 : word_after(r, u.word, end.get(), fence);
   // A phrase break the phrasing put between the number and the or more or
   // or less after it (São 2 ou mais casas e 2 | ou menos pessoas) parts no
   // count from its noun: the search goes on in the phrase they open.
@@ -219,6 +228,13 @@ bool assign_gender_to_por_number(rvm::Rule& r, const PorGenderUses& u, PtrVar st
        x = word_after(r, u.word, end_of(x), fence)) {
     walk.step();
     if (r.token_is_any(x, u.verb, u.aux) || in.word_in(u.new_phrase, x) || in.word_in(u.other_head, x)) break;
+    // Of one thing (da, do) the number counts none of it (o COP 4,2 da
+    // bomba: dois), but of a part of the day it tells the hour (às 2 da
+    // tarde: duas); the plural forms are partitive (duas das casas).
+    if (in.word_in(u.singular_de, x)) {
+      if (in.word_in(u.day_part, word_after(r, u.word, end_of(x), fence))) gender.set(r, u.feminine.get(r));
+      break;
+    }
     if (r.token_is(x, u.coord)) {
       const uint32_t next = word_after(r, u.word, end_of(x), fence);
       if (!in.is(next, u.number_word) && (next == 0 || !begins_with(r, letters_of(r, u.inp, next), u.half)) &&

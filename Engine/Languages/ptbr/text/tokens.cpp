@@ -23,7 +23,8 @@ using rvm::PtrVar;
   R(X, todo_dia) R(X, com) R(X, sem) R(X, sem_numero) R(X, conta_corrente) R(X, para) R(X, aos_cuidados)  \
   R(X, isto_e) R(X, ph)                                                                                    \
   R(X, senhora) R(X, dona) R(X, excelencia) R(X, senhoria) R(X, doutora) R(X, professora) R(X, ao_ano) R(X, ao_mes) \
-  R(X, dia_mes_ano) R(X, numeros) R(X, nivel_de_voo) R(X, molar)
+  R(X, dia_mes_ano) R(X, numeros) R(X, nivel_de_voo) R(X, molar) R(X, constituicao_88) \
+  R(X, milimolar)
 // The units, whose readings agree with the number before them: the
 // singular tokens.<action>.one after the number one, an ordinal (o 1º
 // km², which counts nothing) or a slash, the plural tokens.<action> after
@@ -34,7 +35,7 @@ using rvm::PtrVar;
   R(X, pp) R(X, microfarad) R(X, nanofarad) R(X, picofarad)    \
   R(X, micrograma) R(X, microunidade) R(X, microlitro) R(X, h_sem) R(X, x_sem) R(X, gbps) \
   R(X, micrometro) R(X, microvolt) R(X, microampere) R(X, milivolt) R(X, kwp) R(X, wp) R(X, mwp) \
-  R(X, newton_metro)
+  R(X, newton_metro) R(X, milimol) R(X, miliunidade) R(X, kgfm)
 // The letters of c/, s/ and p/ written against a number (c/2 quartos,
 // p/4 pessoas): the reading of the short form with its slash, the slash
 // read as a blank.
@@ -252,6 +253,7 @@ bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar en
   if (action == u.a_molar && (u.prev_token_kind.get(r) != u.number_kind.get(r) ||
                               !lang_common::text::molar_concentration(r, u, start, end, u.chemist_words)))
     return false;
+  if (action == u.a_milimolar && u.prev_token_kind.get(r) != u.number_kind.get(r)) return false;
   const PtrVar blank_end = r.ptr_local();
   if (action == u.a_nivel_de_voo && !lang_common::text::mark_before_digit(r, u, u.blank, end, blank_end))
     return false;

@@ -647,6 +647,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // word after the period leaves the number and its period as before.
       {"Livro, 21. ed. nova e 3. educa\xe7\xe3o.",
        "livro vig\xe9sima primeira edi\xe7\xe3o nova e tr\xeas educa\xe7\xe3o"},
+      // So is the period before a printing's or a reprint's (the cardinal
+      // and the letters tir were read).
+      {"Livro, 5. tir., 2. reimpr., 2020.",
+       "livro quinta tiragem segunda reimpress\xe3o dois mil e vinte"},
       // The capital Ed. before a number is the edition too (the building
       // was read); before a word it stays the building.
       {"Mem\xf3rias, Ed. 3, no Ed. Atl\xe2ntico.",
@@ -847,9 +851,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Apto c/2 quartos e s/2 vagas.", "apartamento com dois quartos e sem duas vagas"},
       {"Mesa p/4 pessoas c/ vista.", "mesa para quatro pessoas com vista"},
       // Written against a number the p is that number's (a screen's lines:
-      // para was said); after a number and a blank c/ is still com.
+      // para was said), its slash the frame rate's a; after a number and a
+      // blank c/ is still com.
       {"Roda a 1440p/60 fps e casa 500 c/2 quartos.",
-       "roda a mil quatrocentos e quarenta p\xea barra sessenta quadros por segundo e casa quinhentos com dois "
+       "roda a mil quatrocentos e quarenta p\xea a sessenta quadros por segundo e casa quinhentos com dois "
        "quartos"},
       // So is a lens's aperture f/ (the slash was named); f elsewhere its letter.
       {"Lente f/1.8 e f/2, a letra f e e/f.", "lente efe um ponto oito e efe dois a letra efe e e barra efe"},
@@ -929,6 +934,20 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // da gave duas); a count before de's forms still takes its noun's.
       {"A p\xe1gina 2 da revista, o item 2 da lista e 2 das camisas.",
        "a p\xe1gina dois da revista o item dois da lista e duas das camisas"},
+      // Nor the noun after de's singular forms (COP 4,2 da bomba was
+      // v\xedrgula duas); before a part of the day the hours are counted.
+      {"O COP 4,2 da bomba e 2 da turma.", "o cop quatro v\xedrgula dois da bomba e dois da turma"},
+      {"Chegou \xe0s 2 da tarde e 1 da manh\xe3.", "chegou \xe0s duas da tarde e uma da manh\xe3"},
+      // A train's or a line's number names it (the town after para gave
+      // trezentas); what the train holds is still counted.
+      {"O trem 2345 para Campinas tem 200 poltronas.",
+       "o trem dois mil trezentos e quarenta e cinco para campinas tem duzentas poltronas"},
+      {"O expresso 1201 opera de seg. a sex.", "o expresso mil duzentos e um opera de segunda feira a sexta feira"},
+      // A range's first one or two agrees with the noun after the range
+      // (um a duas horas was said); a score's hyphen, still named, parts
+      // its numbers from the noun after them.
+      {"Dormi 1-2 horas e ele venceu por 2-1 a partida.",
+       "dormi uma a duas horas e ele venceu por dois h\xed" "fen um a partida"},
       {"Foram 2 sem casas e 1 em cada 3 mulheres.", "foram dois sem casas e uma em cada tr\xeas mulheres"},
       // A sign's name between two numbers is no noun (a code's barra made
       // its hundreds feminine); before another word it still counts. A

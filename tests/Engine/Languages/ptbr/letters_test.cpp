@@ -682,6 +682,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Adicione 0,1 M HCl.", "adicione zero v\xedrgula um molar ag\xe1 c\xea ele"},
       {"Uma solu\xe7\xe3o 0,5 M de NaCl.", "uma solu\xe7\xe3o zero v\xedrgula cinco molar de nacl"},
       {"A letra M, 5 M TVA.", "a letra eme cinco eme t\xea v\xea \xe1"},
+      // mM after its number is millimolar, and mcg counts micrograms (their
+      // letters were spelled); mM alone keeps the letters.
+      {"Tamp\xe3o 50 mM, 250 mcg, a tecla mM.",
+       "tamp\xe3o cinquenta milimolar duzentos e cinquenta microgramas a tecla eme eme"},
       // Knots after their number too (the letters were said).
       {"Voa a 120 kt e 1 kn, o kt.", "voa a cento e vinte n\xf3s e um n\xf3 o c\xe1 t\xea"},
       {"A 1.013,2 hPa e 1 hPa, a 15 NM e 1 NM, o NM.",
@@ -789,6 +793,14 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // without it the word stays.
       {"Tem 245 p., il., 23 cm, e il pleut.",
        "tem duzentas e quarenta e cinco p\xe1ginas ilustra\xe7\xf5" "es vinte e tr\xeas cent\xedmetros e il pleut"},
+      // A revised and enlarged edition (revis\xe3o e ampl were read); a
+      // document's revision stays.
+      {"A 2. ed. rev. e ampl. saiu na rev. 3.",
+       "a segunda edi\xe7\xe3o revista e ampliada saiu na revis\xe3o tr\xeas"},
+      // A catalogue's count of volumes before its comma (the letter was
+      // named); a small v after a number elsewhere keeps the letter.
+      {"Obra de 1998, 2 v., 23 cm, e a bateria de 12 v.",
+       "obra de mil novecentos e noventa e oito dois volumes vinte e tr\xeas cent\xedmetros e a bateria de doze v\xea"},
       // A label's dates of expiry and of making (val. cut the sentence); the
       // capital Val is a name.
       {"Lote 23, val. 12/2027, fab. 01/2026, Val Lima.",
@@ -858,6 +870,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Em 720p, 1080p e 2160p, livro de 1p e 80p hoje.",
        "em setecentos e vinte p\xea mil e oitenta p\xea e dois mil cento e sessenta p\xea livro de uma p\xe1gina e "
        "oitenta p\xe1ginas hoje"},
+      // Before a slash and a frame rate the rate's a (barra was said).
+      {"Grava em 1440p/60 e 1080p/30 fps.",
+       "grava em mil quatrocentos e quarenta p\xea a sessenta e mil e oitenta p\xea a trinta quadros por segundo"},
       // Before the sentence's period too (em 1080p. was p\xe1ginas); a count
       // set apart before p. stays its pages.
       {"Grava em 1080p.", "grava em mil e oitenta p\xea"},
@@ -970,6 +985,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A court's RE and a dating's AP spelled (syllables were read).
       {"O RE 12 foi julgado h\xe1 4.500 anos AP.",
        "o erre \xe9 doze foi julgado h\xe1 quatro mil e quinhentos anos \xe1 p\xea"},
+      // The income tax's IR and a prescription's IM spelled (the verb and a
+      // syllable were read); the verb stays.
+      {"Vou ir declarar o IR.", "vou ir declarar o i erre"},
+      {"Aplicar 1 ampola IM.", "aplicar uma ampola i eme"},
+      {"O trem IC 23 atrasou.", "o trem i c\xea vinte e tr\xeas atrasou"},
       // A prescription's vein spelled (ev was read), a railway's name.
       {"Dipirona 1 g EV na E.F. Central.", "dipirona um grama \xe9 v\xea na estrada de ferro central"},
       // The care of someone before a name or the contraction that names
@@ -1108,6 +1128,8 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
       // number is its teeth (the letter was said); alone T stays the letter.
       {"Pesa 10-20kg, cassete 10-51T, coroa 32T e a letra T.",
        "pesa dez a vinte quilogramas cassete dez a cinquenta e um dentes coroa trinta e dois dentes e a letra t\xea"},
+      // So is the times' x (the hyphen was named).
+      {"Aplicar 5-6x/dia.", "aplicar cinco a seis vezes por dia"},
       // With thousands' points on each side as well (it was named).
       {"Vieram 1.500 - 2.000 pessoas e 3.500 - 2.000 hoje.",
        "vieram mil e quinhentas a duas mil pessoas e tr\xeas mil e quinhentos h\xed" "fen dois mil hoje"},
@@ -1129,6 +1151,8 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
       // said); a key's keeps its name.
       {"Erro #4521 e (#233), tecle #.",
        "erro n\xfamero quatro mil quinhentos e vinte e um e n\xfamero duzentos e trinta e tr\xeas tecle cerquilha"},
+      // So is the tilde an approximation's (til was said); alone its name.
+      {"Fica a ~550 anos, tecle ~.", "fica a cerca de quinhentos e cinquenta anos tecle til"},
       // Written against a count before a word the plus is that count or
       // more (dois mais anos); between two numbers it stays mais.
       {"Para 2+ anos, 10+ itens e 2+2 hoje.", "para dois ou mais anos dez ou mais itens e dois mais dois hoje"},
@@ -1493,6 +1517,8 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // is a size's unit (the letter was said).
       {"O tabuleiro tem 8 x 8 casas e o scanner 1200 x 2400 dpi.",
        "o tabuleiro tem oito por oito casas e o scanner mil e duzentos por dois mil e quatrocentos d\xea p\xea i"},
+      // So are a car's driven wheels (a score's a was said); a score keeps it.
+      {"Tra\xe7\xe3o 4 x 4 e placar 4 x 4.", "tra\xe7\xe3o quatro por quatro e placar quatro a quatro"},
       // So is a work schedule's, glued or set apart (seis xis um, a score's
       // seis a um were said).
       {"Escala 6x1 e plant\xe3o 12x36, escala 6 x 1 e um 4x4.",

@@ -656,6 +656,13 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
       // read).
       {"Modelo 1/24 da Ferrari, miniatura 1:43 e o modelo das 1:30.",
        "modelo um para vinte e quatro da ferrari miniatura um para quarenta e tr\xc3\xaas e o modelo das uma e meia"},
+      // A dilution's ratio too (a clock time was read, the water after it
+      // made the one feminine); a clock after às stays one.
+      {"Diluir 1:10 em \xc3\xa1gua, na propor\xc3\xa7\xc3\xa3o de 1:4, \xc3\xa0s 1:30.",
+       "diluir um para dez em \xc3\xa1gua na propor\xc3\xa7\xc3\xa3o de um para quatro \xc3\xa0s uma e meia"},
+      // A bet's odds read para as well (the slash was named).
+      {"A cota\xc3\xa7\xc3\xa3o 5/1 e odds de 7/2.",
+       "a cota\xc3\xa7\xc3\xa3o cinco para um e odds de sete para dois"},
       {"Lote 23A45, lote 2301A e lote 12.",
        "lote dois tr\xc3\xaas \xc3\xa1 quatro cinco lote dois tr\xc3\xaas zero um \xc3\xa1 e lote doze"},
       {"Pedido de 150000 unidades e pedido 123.",
@@ -689,6 +696,9 @@ TEST_F(PortugueseNumbers, AHalfAgreesWithItsNoun) {
       {"Comprei 2 \xc2\xbd quilos de farinha.", "comprei dois quilos e meio de farinha"},
       {"Dormi 1 \xc2\xbd hora.", "dormi uma hora e meia"},
       {"Dormi \xc2\xbd hora.", "dormi meia hora"},
+      // The open half is a number word, so the spoon after it is no verb
+      // (meio colher was said).
+      {"Use \xc2\xbd colher de sal.", "use meia colher de sal"},
       // A size's x after it is no noun it moves past (duas vezes e meia tr\xc3\xaas
       // was said).
       {"Caixa de 2\xc2\xbd x 3 m.", "caixa de dois e meio por tr\xc3\xaas metros"},

@@ -283,6 +283,9 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       // A network's gigabits, a job ad's hours a week and a torque's newton
       // metre with its dot (their letters were named).
       {"Gbps", one, "gigabit por segundo"},    {"Gbps", other, "gigabits por segundo"},
+      // The same rates with the second's slash (their letters were spelled).
+      {"Mb/s", other, "megabits por segundo"}, {"kb/s", one, "quilobit por segundo"},
+      {"Gb/s", other, "gigabits por segundo"},
       {"h/sem", one, "hora por semana"},       {"h/sem", other, "horas por semana"},
       {"x/sem", one, "vez por semana"},        {"x/sem", other, "vezes por semana"},
       // A solar plant's peak power (its letters were read).
@@ -313,6 +316,14 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       {"p.p", other, "pontos percentuais"},   {"p.p", one, "ponto percentual"},
       // A battery's charge (5000 mAh was read as the word mah).
       {"mAh", other, "miliamperes-hora"},      {"mAh", one, "miliampere-hora"},
+      // A lab result's milli units (mmol and mui were read as words).
+      {"mmol", other, "milimols"},             {"mmol", one, "milimol"},
+      {"mUI", other, "miliunidades internacionais"},
+      // An engine's torque in the older unit (its letters were spelled).
+      {"kgfm", other, "quilogramas-força metro"}, {"kgf.m", one, "quilograma-força metro"},
+      // The Federal Constitution with its year (its letters and barra were
+      // read).
+      {"CF/88", other, "Constituição Federal de mil novecentos e oitenta e oito"},
   };
   for (const auto& c : cases) {
     fresh();
