@@ -665,12 +665,19 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       [[fallthrough]];
     case Kind::measure_or_sea_mile: {
       // After a word of sailing before its number the sea's mile (sailing
-      // 12 nm), in the number's plural; else the unit of its own.
+      // 12 nm), of between them or not (a passage of 40 nm), in the
+      // number's plural; else the unit of its own.
       const int16_t number_kind = u.number_kind.get(r);
       const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local(), at = r.ptr_local();
+      auto sea_word_before_number = [&] {
+        if (!word_before_number(r, u, start, s, e2, at)) return false;
+        if (r.in_set(u.sea_words, u.inp, s, e2)) return true;
+        if (!(r.scan(s, u.inp, rvm::rightwards) && r.text(u.temperature_of) && r.at(e2))) return false;
+        at.set(r, s.get());
+        return r.call(u.previous, s, e2, at) && r.in_set(u.sea_words, u.inp, s, e2);
+      };
       if ((u.token_kind.get(r) == number_kind || u.prev_token_kind.get(r) == number_kind) &&
-          ((r.call(u.previous, s, e2, start) && r.in_set(u.sea_words, u.inp, s, e2)) ||
-           (word_before_number(r, u, start, s, e2, at) && r.in_set(u.sea_words, u.inp, s, e2)))) {
+          ((r.call(u.previous, s, e2, start) && r.in_set(u.sea_words, u.inp, s, e2)) || sea_word_before_number())) {
         plural = true;
         return e.second;
       }

@@ -306,6 +306,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Sailing 12 nm today, we sailed 1 nm, a 5 nm node, 500 nm light.",
        "sailing twelve nautical miles today we sailed one nautical mile a five nanometre node five hundred nanometres "
        "light"},
+      {"It was a passage of 40 nm, a crossing of 1 nm, a node of 5 nm.",
+       "it was a passage of forty nautical miles a crossing of one nautical mile a node of five nanometres"},
       {"Distance 4.2 NM, then 1 NM more, the NM border.",
        "distance four point two nautical miles then one nautical mile more the en em border"},
       {"Office hrs 9 to 5, opening hrs Mon-Fri, 24 hrs a day, 1 hrs.",
@@ -329,6 +331,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Build #4512 failed in 2024-25.",
        "build number four thousand five hundred and twelve failed in twenty twenty four to twenty five"},
       {"It took 20 min. Then we left.", "it took twenty minutes then"},
+      // A British grade before the technical one (E2 5c, VS 4c) is a climb's.
+      {"We climbed E2 5c, VS 4c, HVS 5a, add 2 c sugar.",
+       "we climbed ee two five see vee ess four see aitch vee ess five a add two cups sugar"},
   };
   for (const auto& c : cases) {
     std::string said;

@@ -164,6 +164,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A climb's technical grade by its climbing word is the letter.
       {"We climbed 4c, a 5c move, the route is graded 5a, add 2 c sugar.",
        "we climbed four see a five see move the route is graded five a add two cups sugar"},
+      // A British grade before the technical one (E2 5c, VS 4c) is a climb's.
+      {"We climbed E2 5c, VS 4c, HVS 5a, E1 5b, add 2 c sugar.",
+       "we climbed ee two five see vee ess four see aitch vee ess five a ee one five bee add two cups sugar"},
       {"Section 230(c)(1) applies, see 5(c), add (2 c) sugar.",
        "section two hundred thirty see one applies see five see add two cups sugar"},
       // Ch. a few words after watching or broadcasting is the channel.
@@ -634,6 +637,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Sailing 12 nm today, we sailed 1 nm, a 5 nm node, 500 nm light.",
        "sailing twelve nautical miles today we sailed one nautical mile a five nanometer node five hundred nanometers "
        "light"},
+      {"It was a passage of 40 nm, a crossing of 1 nm, a node of 5 nm.",
+       "it was a passage of forty nautical miles a crossing of one nautical mile a node of five nanometers"},
       // A film's certificate before its age, with its period in the sentence.
       {"Rated Cert. 15 and cert 12A, a gift cert too.",
        "rated certificate fifteen and certificate twelve ay a gift cert too"},
