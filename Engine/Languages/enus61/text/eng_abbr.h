@@ -286,7 +286,8 @@ bool number_at(rvm::Rule& r, const U& u, const rvm::PtrVar& p) {
   return false;
 }
 
-// Blanks after the span, then a number or a run of two letters or more.
+// Blanks after the span, then a number, a run of two letters or more, or a
+// capital against a digit.
 template <class U>
 bool word_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
   const rvm::PtrVar p = r.ptr_local();
@@ -300,7 +301,12 @@ bool word_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
   if (r.scan(p, u.inp, rvm::rightwards))
     for (; letters < 2 && r.token_next(u.inp) && r.is(u.letter) && r.over_token(); ++letters) {
     }
-  return letters == 2;
+  if (letters == 2) return true;
+  // A capital against its number is a code read as a word's (A M6.4 quake,
+  // A B2 visa).
+  const rvm::PtrVar q = r.ptr_local();
+  return next_is(r, u.inp, p, u.upper) && r.scan(p, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(q) &&
+         next_is(r, u.inp, q, u.digit);
 }
 
 // Blanks after the span, then a digit or a capital before a small letter:

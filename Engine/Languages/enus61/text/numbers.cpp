@@ -152,6 +152,9 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, level_word, "number.level")                     \
   X(Set, rating_words, "rating_words")                    \
   X(Set, rating_marks, "rating_marks")                    \
+  X(Set, odds_words, "odds_words")                        \
+  X(Set, odds_marks, "odds_marks")                        \
+  X(Text, odds_to, "number.odds_to")                      \
   X(Set, scale_words, "number.scale_words")               \
   X(Text, out_of, "number.out_of")                        \
   X(Text, inch_mark, "number.inch_mark")                  \
@@ -364,27 +367,30 @@ void year_span_after_slash(rvm::Rule& r, const NumberUses& u, rvm::PtrVar& end, 
   end.set(r, after.get());
 }
 
-// A mark given out of a whole after the word that gives it, or that word
-// and a pronoun for the thing rated (scored 4/5, rated it 10/10): the
-// slash is out of, where it was named. Elsewhere (3/4, 24/7) it stays.
-bool rating_after_slash(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start, rvm::PtrVar& end) {
+// A slash between two numbers read by the word it stands for, where a word
+// before them (or that word and a pronoun for the thing rated, when
+// sides) or a word after them tells what they are: a mark given out of a
+// whole (scored 4/5, rated it 10/10, 4/5 stars) is out of, a bookmaker's
+// price (odds 5/2, 7/2 fav) to. Elsewhere (3/4, 24/7) it stays named.
+bool slash_between_named(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start, rvm::PtrVar& end,
+                         const rvm::use::Set& words, const rvm::use::Set& marks, bool sides,
+                         const rvm::use::Text& said) {
   uint32_t after_slash = 0, digits_end = 0;
   if (!spells(r, u.inp, end.get(), u.year_slash, &after_slash) || digit_run(r, u, after_slash, &digits_end, 4) == 0)
     return false;
   const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
   const rvm::PtrVar after = at(r, after_slash), digits = at(r, digits_end);
-  bool rated = r.call(u.previous_word, ws, we, start) && r.in_set(u.rating_words, u.inp, ws, we);
-  if (!rated && ws.get() != 0 && r.in_set(u.score_sides, u.inp, ws, we)) {
+  bool named = r.call(u.previous_word, ws, we, start) && r.in_set(words, u.inp, ws, we);
+  if (!named && sides && ws.get() != 0 && r.in_set(u.score_sides, u.inp, ws, we)) {
     const rvm::PtrVar vs = r.ptr_local(), ve = r.ptr_local();
-    rated = r.call(u.previous_word, vs, ve, ws) && r.in_set(u.rating_words, u.inp, vs, ve);
+    named = r.call(u.previous_word, vs, ve, ws) && r.in_set(words, u.inp, vs, ve);
   }
-  // Or the marks it is given in after it (4/5 stars).
-  if (!rated) {
+  if (!named) {
     const rvm::PtrVar ns = r.ptr_local(), ne = r.ptr_local();
-    rated = r.call(u.next_word, digits, ns, ne) && r.in_set(u.rating_marks, u.inp, ns, ne);
+    named = r.call(u.next_word, digits, ns, ne) && r.in_set(marks, u.inp, ns, ne);
   }
-  if (!rated) return false;
-  if (!r.call(u.end_of_word, digits) || !r.insert(u.out_of, end, after)) return false;
+  if (!named) return false;
+  if (!r.call(u.end_of_word, digits) || !r.insert(said, end, after)) return false;
   r.insert_before(u.token_separator, after);
   end.set(r, after.get());
   return true;
@@ -764,7 +770,10 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
     year_span_after_slash(r, u, end, year);
     return true;
   }
-  if (rating_after_slash(r, u, start, end) || scale_after_slash(r, u, end, one)) return true;
+  if (slash_between_named(r, u, start, end, u.rating_words, u.rating_marks, true, u.out_of) ||
+      slash_between_named(r, u, start, end, u.odds_words, u.odds_marks, false, u.odds_to) ||
+      scale_after_slash(r, u, end, one))
+    return true;
   if (inch_mark_after(r, u, start, end, one)) return true;
   if (degrees_before_minutes(r, u, end, one)) return true;
   // A screen's or a wheel's size in inches may hold a decimal (a 6.1"

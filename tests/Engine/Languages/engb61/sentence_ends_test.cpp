@@ -331,6 +331,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Build #4512 failed in 2024-25.",
        "build number four thousand five hundred and twelve failed in twenty twenty four to twenty five"},
       {"It took 20 min. Then we left.", "it took twenty minutes then"},
+      {"Odds 7/2 fav, odds 11-4, 11-4 fav, won 11-4, 3/4 of it.",
+       "odds seven to two fav odds eleven to four eleven to four fav won eleven to four three slash four of it"},
+      {"A M6.4 quake hit.", "a magnitude six point four quake hit"},
       // A British grade before the technical one (E2 5c, VS 4c) is a climb's.
       {"We climbed E2 5c, VS 4c, HVS 5a, add 2 c sugar.",
        "we climbed ee two five see vee ess four see aitch vee ess five a add two cups sugar"},

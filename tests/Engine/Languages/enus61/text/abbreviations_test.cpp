@@ -289,6 +289,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // letter of its own.
       {"A, B and C.", "ay bee and see"},
       {"A. B. Smith came.", "ay bee smith came"},
+      // A capital against its digit is a code after the article.
+      {"A M6.4 quake hit.", "a magnitude six point four quake hit"},
+      {"A B2 visa, A B C.", "a bee two visa ay bee see"},
       // A number written with its sign keeps the article, and the money
       // reader the unit singular before its noun; a sign alone does not.
       {"A $5 bill came.", "a five dollar bill came"},
@@ -733,6 +736,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "i rated it ten out of ten she scored four out of five use three slash four cup"},
       // Or before the marks it is given in.
       {"Clean rooms, 4/5 stars, 3/4 cup.", "clean rooms four out of five stars three slash four cup"},
+      // A bookmaker's price after its word or before the favourite's.
+      {"Odds 7/2 fav, odds 11-4, 11-4 fav, won 11-4, 3/4 of it.",
+       "odds seven to two fav odds eleven to four eleven to four fav won eleven to four three slash four of it"},
       // One over a model's size before scale is that part of it; a plain
       // fraction and another numerator keep the slash.
       {"A 1/35 scale model, 1/700 scale ships, 1/35 of it, 3/35 scale.",
