@@ -647,13 +647,17 @@ bool split_marks_after(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& sta
   const bool height_after = height_word_after(both ? second_mark : minute_mark);
   const bool before = !height_after && r.call(u.previous_word, ws, we, start);
   if (!height_after && !before) return false;
-  const bool height = height_after || r.in_set(u.height_words, u.inp, ws, we);
+  // After a or an the length qualifies the noun after it, as a hyphen would
+  // write it (a 12' board: a twelve-foot board).
+  const bool adjective = before && (word_is(r, u, ws.get(), we.get(), u.article_a) ||
+                                    word_is(r, u, ws.get(), we.get(), u.article_an));
+  const bool height = height_after || adjective || r.in_set(u.height_words, u.inp, ws, we);
   if (!height && !r.in_set(u.arc_degrees, u.inp, ws, we) && !r.in_set(u.split_hours, u.inp, ws, we)) return false;
   const bool hours = !height && r.in_set(u.split_hours, u.inp, ws, we);
   const bool compass = !both && marked && !height && !hours && compass_after(second_mark);
   both = both || compass;
   const rvm::use::Text& first_one = height ? u.foot : u.split_minute;
-  const rvm::use::Text& first_many = height ? u.feet : u.split_minutes;
+  const rvm::use::Text& first_many = adjective ? u.foot : height ? u.feet : u.split_minutes;
   if (!both) {
     // The first mark alone: no digit may follow it straight, nor a letter
     // but an angle's quarter of the compass (8°32'E).
@@ -676,7 +680,7 @@ bool split_marks_after(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& sta
   ws.set(r, seconds_end);
   we.set(r, past(second_mark));
   if (height)
-    r.insert(one_second ? u.inch : u.inches, ws, we);
+    r.insert(one_second || adjective ? u.inch : u.inches, ws, we);
   else if (compass)
     r.insert(one_second ? u.split_second_apart : u.split_seconds_apart, ws, we);
   else

@@ -168,6 +168,8 @@ enum class Context { none, after_number, word_start, no_slash_after };
   X(Value, vowel, "inp.letter_type=vow")        \
   X(Value, digit, "inp.character_type=digit")   \
   X(Text, times, "tok_dict.times")              \
+  X(Text, celsius_alone, "tok_dict.degrees_celsius.alone") \
+  X(Text, fahrenheit_alone, "tok_dict.degrees_fahrenheit.alone") \
   X(Text, t_for, "tok_dict.for")                \
   X(Set, course_units, "course_units")          \
   X(Text, course_one, "tok_dict.course.one")    \
@@ -449,6 +451,11 @@ bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm:
   }
   if (u.a_by == code && course_follows(r, u)) return replace(u.t_for);
   if (u.a_years_old == code && noun_follows(r, u)) return replace(u.year_old);
+  // A scale's sign with no number before it (temperatures in the degree
+  // sign and C) names its degrees in the plural; after a number the unit's
+  // reader counts them.
+  if ((u.a_degrees_celsius == code || u.a_degrees_fahrenheit == code) && u.prev_kind.get(r) != u.number.get(r))
+    return replace(u.a_degrees_celsius == code ? u.celsius_alone : u.fahrenheit_alone);
   auto context_holds = [&](Context c) {
     switch (c) {
       case Context::none:

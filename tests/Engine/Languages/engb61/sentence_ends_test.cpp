@@ -151,6 +151,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "height six feet two inches he stands five feet one inch and his height six feet"},
       {"He is 6' 2\" tall, 5'10\" tall and 6' tall.",
        "he is six feet two inches tall five feet ten inches tall and six feet tall"},
+      // A length's word after the feet, or a or an before them as a hyphen
+      // would write it (a twelve-foot board).
+      {"A 12' board, 12' long, 1' wide, a 6' 2\" man, in the 89'.",
+       "a twelve foot board twelve feet long one foot wide a six foot two inch man in the eighty nine"},
       {"Torque 300 lb-ft or 40 ft-lbs now.",
        "torque three hundred pound feet or forty foot pounds now"},
       {"Press Ctrl+C, then Cmd+Q.", "press control plus see then command plus cue"},
@@ -331,6 +335,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Build #4512 failed in 2024-25.",
        "build number four thousand five hundred and twelve failed in twenty twenty four to twenty five"},
       {"It took 20 min. Then we left.", "it took twenty minutes then"},
+      {"Set in \xb0" "F or \xb0" "C, then 5 \xb0" "C.", "set in degrees fahrenheit or degrees celsius then five degrees celsius"},
       {"Odds 7/2 fav, odds 11-4, 11-4 fav, won 11-4, 3/4 of it.",
        "odds seven to two fav odds eleven to four eleven to four fav won eleven to four three slash four of it"},
       {"A M6.4 quake hit.", "a magnitude six point four quake hit"},

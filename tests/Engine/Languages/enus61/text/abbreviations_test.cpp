@@ -970,6 +970,10 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
        "height six feet two inches he stands five feet one inch and his height six feet"},
       {"He is 6' 2\" tall, 5'10\" tall and 6' tall.",
        "he is six feet two inches tall five feet ten inches tall and six feet tall"},
+      // A length's word after the feet, or a or an before them as a hyphen
+      // would write it (a twelve-foot board).
+      {"A 12' board, 12' long, 1' wide, a 6' 2\" man, in the 89'.",
+       "a twelve foot board twelve feet long one foot wide a six foot two inch man in the eighty nine"},
       {"Torque 300 lb-ft or 40 ft-lbs now.",
        "torque three hundred pound feet or forty foot pounds now"},
       // Keys written short are said by their names.
