@@ -686,6 +686,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // to, in either order; a year after the hyphen is no second date.
       {"From 5 Jan-2020, 1 Jun-30 Sep and Jun 1-Sep 30.",
        "from january fifth twenty twenty june first to september thirtieth and june first to september thirtieth"},
+      // The second month written short with its period (Oct. 1-Mar. 31).
+      {"Open Oct. 1-Mar. 31 daily.", "open october first to march thirty first daily"},
       // A range of days after its month: the second day an ordinal too; a
       // year or a clock after the hyphen is no day.
       {"Booked Jan 5-7, Dec 24-26, May 5-2027 and Jan 5-10am.",
