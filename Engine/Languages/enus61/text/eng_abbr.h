@@ -78,6 +78,7 @@ enum class Kind {
   measure_or_point,
   state_or_flight_level,
   state_or_measure,
+  numbered_or_champion,
   measure_or_sea_mile,
   measure_or_dimension,
   number_or_code,
@@ -579,12 +580,22 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
         return r.call(u.previous, s, e2, start) && r.in_set(u.per_person_after, u.inp, s, e2) ? e.second : e.first;
       }
       [[fallthrough]];
+    case Kind::numbered_or_champion:
     case Kind::before_number: {
       const rvm::PtrVar out = r.ptr_local();
       const bool numbered = r.call(u.precedes_number, end, out) || roman_numeral_follows(r, u, end) ||
                             code_follows(r, u, end, false, false) || colon_before_number(r, u, end) ||
                             dialling_code_follows(r, u, end);
-      if (!numbered) return nullptr;
+      if (!numbered) {
+        // With its period before a capitalised name, a show's champion
+        // (Ch. Oakwood Blue), the name going on with the sentence; a word
+        // that opens sentences after it leaves the period its own.
+        const rvm::PtrVar p = r.ptr_local(end.get());
+        return e.kind == Kind::numbered_or_champion && r.consume(u.period, p) &&
+                       !word_of_set_follows(r, u, ext_end, u.openers) && r.call(u.is_title, ext_end)
+                   ? &u.champion
+                   : nullptr;
+      }
       // A second reading is what a word a few words before names (Watch it
       // on Ch. 4: the channel, not the chapter).
       if (e.second != nullptr) {
@@ -1274,6 +1285,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, power_minus, "abbr.power.minus")         \
   X(Text, dimension_by, "abbr.dimension.by")       \
   X(Text, married, "abbr.married")                 \
+  X(Text, champion, "abbr.champion")               \
   X(Set, fraction_words, "fraction_words")         \
   X(Text, sg_one, "abbr.sg.one")                   \
   X(Text, sg_a, "abbr.sg.a")                       \

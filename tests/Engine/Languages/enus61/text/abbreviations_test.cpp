@@ -172,6 +172,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // Ch. a few words after watching or broadcasting is the channel.
       {"Watch it on Ch. 4 tonight, see Ch. 4 of the book, tune in to Ch. 5.",
        "watch it on channel four tonight see chapter four of the book tune in to channel five"},
+      // With no number, before a capitalised name, a show's champion.
+      {"Ch. Oakwood Blue won, see Ch. IV.", "champion oakwood blue won see chapter four"},
       // A unit after a fraction's word is what the fraction measures out; a
       // half with no whole is one of it.
       {"Allow a half hr, a half kg and one and a half hrs.",
