@@ -175,6 +175,12 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Set, height_words, "number.height_words")             \
   X(Set, height_after, "number.height_after")             \
   X(Text, foot, "number.foot")                            \
+  X(Text, shilling, "number.shilling")                    \
+  X(Text, shillings, "number.shillings")                  \
+  X(Text, pence_mark, "number.pence_mark")                \
+  X(Text, penny, "number.penny")                          \
+  X(Text, pence, "number.pence")                          \
+  X(Set, shilling_words, "number.shilling_words")         \
   X(Text, feet, "number.feet")                            \
   X(Texts, compass, "number.compass_n number.compass_s number.compass_e number.compass_w") \
   X(Text, article_a, "number.article_a")                  \
@@ -347,6 +353,33 @@ bool seconds_written_short(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar&
   if (!r.call(u.end_of_word, s_end)) return false;
   const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
   return r.call(u.previous_word, ws, we, start) && r.in_set(u.seconds_before, u.inp, ws, we);
+}
+
+// A sum in the old coinage written short (2s 6d, 1 pound 2s 6d): an s against
+// a number before a blank and a number with d against it is the shillings,
+// and that d after the shillings' word the pence, where a plural and a
+// letter were read (twos six dee). one says the number read was 1.
+bool old_money_written_short(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start, const rvm::PtrVar& end,
+                             bool one) {
+  uint32_t after = 0;
+  if (spells(r, u.inp, end.get(), u.suffix_s, &after)) {
+    const uint32_t blank = char_after(r, u.inp, after);
+    if (blank == 0 || !r.token_is(blank, u.blank)) return false;
+    uint32_t digits_end = 0, mark_end = 0;
+    const int n = digit_run(r, u, past(blank), &digits_end, 3);
+    if (n < 1 || n > 2 || !spells(r, u.inp, digits_end, u.pence_mark, &mark_end)) return false;
+    const rvm::PtrVar pence_end = at(r, mark_end);
+    if (!r.call(u.end_of_word, pence_end)) return false;
+    const rvm::PtrVar from = at(r, end.get()), to = at(r, after);
+    return r.insert(one ? u.shilling : u.shillings, from, to);
+  }
+  if (!spells(r, u.inp, end.get(), u.pence_mark, &after)) return false;
+  const rvm::PtrVar mark_end = at(r, after), ws = r.ptr_local(), we = r.ptr_local();
+  if (!r.call(u.end_of_word, mark_end) || !r.call(u.previous_word, ws, we, start) ||
+      !r.in_set(u.shilling_words, u.inp, ws, we))
+    return false;
+  const rvm::PtrVar from = at(r, end.get());
+  return r.insert(one ? u.penny : u.pence, from, mark_end);
 }
 
 // A year, a slash and the last two digits of the next (the 2025/26 academic
@@ -764,6 +797,7 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
     r.call(u.convert_digits, start, end);
   }
   if (u.number_kind.get(r) == u.suffixed.get(r)) return true;
+  if (old_money_written_short(r, u, start, end, one)) return true;
   if (seconds_written_short(r, u, start, end)) return true;
   // An angle's minutes mark before the south's S (33°51'S) is no plural's
   // ending: the marks' reader goes first, and it takes only marks after

@@ -335,6 +335,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Build #4512 failed in 2024-25.",
        "build number four thousand five hundred and twelve failed in twenty twenty four to twenty five"},
       {"It took 20 min. Then we left.", "it took twenty minutes then"},
+      {"It cost 2s 6d, then \xA3" "1 1s 1d, ran 2s 6 days.",
+       "it cost two shillings six pence then one pound one shilling one penny ran twos six days"},
       {"Ch. Oakwood Blue won, see Ch. IV.", "champion oakwood blue won see chapter four"},
       {"Open Oct. 1-Mar. 31 daily.", "open october the first to march the thirty first daily"},
       {"Set in \xb0" "F or \xb0" "C, then 5 \xb0" "C.", "set in degrees fahrenheit or degrees celsius then five degrees celsius"},

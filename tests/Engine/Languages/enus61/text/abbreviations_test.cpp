@@ -923,6 +923,9 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // capital K alone is spelled, as a race is said (a 10K run).
       {"She earns 12k now.", "she earns twelve thousand now"},
       {"A $5k loan and a \xA3" "30K salary.", "a five thousand dollar loan and a thirty thousand pound salary"},
+      // The old coinage's shillings and pence written against their numbers.
+      {"It cost 2s 6d, then \xA3" "1 1s 1d, ran 2s 6 days.",
+       "it cost two shillings six pence then one pound one shilling one penny ran twos six days"},
       {"He ran a 10K race.", "he ran a ten kay race"},
       {"Press k twice.", "press kay twice"},
       // A capital X between two numbers is the dimension, as the small x is.
