@@ -181,6 +181,13 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, penny, "number.penny")                          \
   X(Text, pence, "number.pence")                          \
   X(Set, shilling_words, "number.shilling_words")         \
+  X(Text, mile_mark, "number.mile_mark")                  \
+  X(Text, mile, "number.mile")                            \
+  X(Text, miles, "number.miles")                          \
+  X(Text, furlong_mark, "number.furlong_mark")            \
+  X(Text, furlong, "number.furlong")                      \
+  X(Text, furlongs, "number.furlongs")                    \
+  X(Set, mile_words, "number.mile_words")                 \
   X(Text, feet, "number.feet")                            \
   X(Texts, compass, "number.compass_n number.compass_s number.compass_e number.compass_w") \
   X(Text, article_a, "number.article_a")                  \
@@ -355,31 +362,44 @@ bool seconds_written_short(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar&
   return r.call(u.previous_word, ws, we, start) && r.in_set(u.seconds_before, u.inp, ws, we);
 }
 
-// A sum in the old coinage written short (2s 6d, 1 pound 2s 6d): an s against
-// a number before a blank and a number with d against it is the shillings,
-// and that d after the shillings' word the pence, where a plural and a
-// letter were read (twos six dee). one says the number read was 1.
-bool old_money_written_short(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start, const rvm::PtrVar& end,
-                             bool one) {
+// Two amounts written short against their numbers, the larger unit's
+// letter first and the smaller's after a blank: the old coinage's
+// shillings and pence (2s 6d, 1 pound 2s 6d), a race's miles and furlongs
+// (1m 2f). The first letter is its unit's only before the second amount,
+// the second after the first unit's word, where a plural, a metre and
+// letters were read (twos six dee, one meter two ef).
+struct ShortPair {
+  const rvm::use::Text& first_mark;
+  const rvm::use::Text& first_one;
+  const rvm::use::Text& first_many;
+  const rvm::use::Text& second_mark;
+  const rvm::use::Text& second_one;
+  const rvm::use::Text& second_many;
+  const rvm::use::Set& first_words;
+};
+
+// one says the number read was 1.
+bool pair_written_short(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start, const rvm::PtrVar& end,
+                        bool one, const ShortPair& pair) {
   uint32_t after = 0;
-  if (spells(r, u.inp, end.get(), u.suffix_s, &after)) {
+  if (spells(r, u.inp, end.get(), pair.first_mark, &after)) {
     const uint32_t blank = char_after(r, u.inp, after);
     if (blank == 0 || !r.token_is(blank, u.blank)) return false;
     uint32_t digits_end = 0, mark_end = 0;
     const int n = digit_run(r, u, past(blank), &digits_end, 3);
-    if (n < 1 || n > 2 || !spells(r, u.inp, digits_end, u.pence_mark, &mark_end)) return false;
-    const rvm::PtrVar pence_end = at(r, mark_end);
-    if (!r.call(u.end_of_word, pence_end)) return false;
-    const rvm::PtrVar from = at(r, end.get()), to = at(r, after);
-    return r.insert(one ? u.shilling : u.shillings, from, to);
+    if (n < 1 || n > 2 || !spells(r, u.inp, digits_end, pair.second_mark, &mark_end)) return false;
+    const rvm::PtrVar second_end = at(r, mark_end), first_end = at(r, after);
+    if (!r.call(u.end_of_word, second_end) || !r.call(u.end_of_word, first_end)) return false;
+    const rvm::PtrVar from = at(r, end.get());
+    return r.insert(one ? pair.first_one : pair.first_many, from, first_end);
   }
-  if (!spells(r, u.inp, end.get(), u.pence_mark, &after)) return false;
+  if (!spells(r, u.inp, end.get(), pair.second_mark, &after)) return false;
   const rvm::PtrVar mark_end = at(r, after), ws = r.ptr_local(), we = r.ptr_local();
   if (!r.call(u.end_of_word, mark_end) || !r.call(u.previous_word, ws, we, start) ||
-      !r.in_set(u.shilling_words, u.inp, ws, we))
+      !r.in_set(pair.first_words, u.inp, ws, we))
     return false;
   const rvm::PtrVar from = at(r, end.get());
-  return r.insert(one ? u.penny : u.pence, from, mark_end);
+  return r.insert(one ? pair.second_one : pair.second_many, from, mark_end);
 }
 
 // A year, a slash and the last two digits of the next (the 2025/26 academic
@@ -797,7 +817,10 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
     r.call(u.convert_digits, start, end);
   }
   if (u.number_kind.get(r) == u.suffixed.get(r)) return true;
-  if (old_money_written_short(r, u, start, end, one)) return true;
+  const ShortPair old_money{u.suffix_s, u.shilling, u.shillings, u.pence_mark, u.penny, u.pence, u.shilling_words};
+  const ShortPair race_distance{u.mile_mark, u.mile, u.miles, u.furlong_mark, u.furlong, u.furlongs, u.mile_words};
+  if (pair_written_short(r, u, start, end, one, old_money) || pair_written_short(r, u, start, end, one, race_distance))
+    return true;
   if (seconds_written_short(r, u, start, end)) return true;
   // An angle's minutes mark before the south's S (33°51'S) is no plural's
   // ending: the marks' reader goes first, and it takes only marks after

@@ -926,6 +926,9 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // The old coinage's shillings and pence written against their numbers.
       {"It cost 2s 6d, then \xA3" "1 1s 1d, ran 2s 6 days.",
        "it cost two shillings six pence then one pound one shilling one penny ran twos six days"},
+      // A race's miles and furlongs written so; a lone furlong stays its letter.
+      {"Race of 1m 2f today, over 7f, 5m 3s.",
+       "race of one mile two furlongs today over seven ef five minutes three seconds"},
       {"He ran a 10K race.", "he ran a ten kay race"},
       {"Press k twice.", "press kay twice"},
       // A capital X between two numbers is the dimension, as the small x is.
