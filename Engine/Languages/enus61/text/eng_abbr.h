@@ -79,6 +79,7 @@ enum class Kind {
   state_or_flight_level,
   state_or_measure,
   numbered_or_champion,
+  edition_or_edited,
   measure_or_sea_mile,
   measure_or_dimension,
   number_or_code,
@@ -915,6 +916,13 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
         return r.call(u.previous, s, e2, start) && r.in_set(u.part_words, u.inp, s, e2) ? nullptr : e.first;
       }
       return nullptr;
+    case Kind::edition_or_edited:
+      // Before by after its period, the editor's edited (ed. by A. Brown);
+      // after an ordinal the edition (2nd ed.), and elsewhere too where the
+      // entry's number says so and the period is no sentence's end.
+      if (word_of_set_follows(r, u, ext_end.get() != 0 ? ext_end : end, u.edited_before)) return e.second;
+      if (after_ordinal(r, u, start)) return e.first;
+      return e.number != 0 && !r.call(u.ambiguous, end) ? e.first : nullptr;
     case Kind::after_ordinal:
       // An entry with a second reading gives it after another number (the
       // 3rd fl., but 6.76 fl. oz.: fluid).
@@ -1304,6 +1312,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, race_words, "race_words")                 \
   X(Set, race_verbs, "race_verbs")                 \
   X(Set, sea_words, "sea_words")                   \
+  X(Set, edited_before, "edited_before")           \
   X(Set, climbing_words, "climbing_words")         \
   X(Set, experience_after, "experience_after")     \
   X(Set, dose_words, "dose_words")                 \

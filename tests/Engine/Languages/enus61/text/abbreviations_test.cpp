@@ -84,6 +84,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // were read as a word and the period ended it); at the end the
       // letters, which may be a name.
       {"See the 2nd ed. of the book.", "see the second edition of the book"},
+      // Before by the editor's; a reprint before its year.
+      {"The 2nd ed., ed. by A. Brown, repr. 2005, the repr of it.",
+       "the second edition edited by ay brown reprinted two thousand five the repr of it"},
       // Dr is the title unless its context names a street: a small word
       // or nothing before it, or its enclitic, leaves it the title.
       {"Dr.'s office and the Dr's car.", "doctor's office and the doctor's car"},
