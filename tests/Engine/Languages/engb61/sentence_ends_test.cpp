@@ -335,6 +335,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Build #4512 failed in 2024-25.",
        "build number four thousand five hundred and twelve failed in twenty twenty four to twenty five"},
       {"It took 20 min. Then we left.", "it took twenty minutes then"},
+      {"TSH 2.1 mIU/L, 5 mIU.", "tee ess aitch two point one em eye you per litre five em eye you"},
       {"The 2nd ed., ed. by A. Brown, repr. 2005, the repr of it.",
        "the second edition edited by ay brown reprinted two thousand and five the repr of it"},
       {"Race of 1m 2f today, over 7f, 5m 3s.",

@@ -929,6 +929,8 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // The old coinage's shillings and pence written against their numbers.
       {"It cost 2s 6d, then \xA3" "1 1s 1d, ran 2s 6 days.",
        "it cost two shillings six pence then one pound one shilling one penny ran twos six days"},
+      // A hormone's milli-international units by their letters.
+      {"TSH 2.1 mIU/L, 5 mIU.", "tee ess aitch two point one em eye you per liter five em eye you"},
       // A race's miles and furlongs written so; a lone furlong stays its letter.
       {"Race of 1m 2f today, over 7f, 5m 3s.",
        "race of one mile two furlongs today over seven ef five minutes three seconds"},
