@@ -80,6 +80,7 @@ enum class Kind {
   state_or_measure,
   numbered_or_champion,
   edition_or_edited,
+  month_or_declination,
   measure_or_sea_mile,
   measure_or_dimension,
   number_or_code,
@@ -955,6 +956,16 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     }
     case Kind::weekday:
       return r.call(u.is_day, start, end, extension, number) ? e.first : nullptr;
+    case Kind::month_or_declination: {
+      // Before a signed number, its period or not, a star's declination (RA
+      // 00h 42m, Dec +41 and the degree sign), no month's day having a sign.
+      const rvm::PtrVar p = r.ptr_local(end.get()), q = r.ptr_local();
+      r.consume(u.period, p);
+      if (skip_gaps(r, u, p) > 0 && r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp) &&
+          (r.is(u.plus_sign) || r.is(u.hyphen)) && r.over_token() && r.keep_scan(q) && next_is(r, u.inp, q, u.digit))
+        return e.second;
+    }
+      [[fallthrough]];
     case Kind::month:
       return r.call(u.is_month, start, end, number) ? e.first : nullptr;
     case Kind::direction:

@@ -135,8 +135,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       // a height's word before or after them they are its feet and inches
       // (both were passed over).
       {"Dec +41\xb0 16' 30\", 47\xb0 22' 15\" N and 1\xb0 1' 1\" at 12\xb0 30'.",
-       "dec plus forty one degrees sixteen minutes thirty seconds forty seven degrees twenty two minutes fifteen "
-       "seconds en and one degree one minute one second at twelve degrees thirty minutes"},
+       "declination plus forty one degrees sixteen minutes thirty seconds forty seven degrees twenty two minutes "
+       "fifteen seconds en and one degree one minute one second at twelve degrees thirty minutes"},
       // Written without blanks, a quarter of the compass against the last
       // mark (the degree was named alone, the marks before a letter passed
       // over, and 51'S read as a plural).
@@ -335,6 +335,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Build #4512 failed in 2024-25.",
        "build number four thousand five hundred and twelve failed in twenty twenty four to twenty five"},
       {"It took 20 min. Then we left.", "it took twenty minutes then"},
+      {"Dec +41\xb0, Dec. -12\xb0, in Dec. 2020, Dec. - Jan.",
+       "declination plus forty one degrees declination minus twelve degrees in december twenty twenty december to "
+       "january"},
+      {"14/22 lifts open, 35/40 runs.", "fourteen out of twenty two lifts open thirty five out of forty runs"},
       {"TSH 2.1 mIU/L, 5 mIU.", "tee ess aitch two point one em eye you per litre five em eye you"},
       {"The 2nd ed., ed. by A. Brown, repr. 2005, the repr of it.",
        "the second edition edited by ay brown reprinted two thousand and five the repr of it"},

@@ -288,6 +288,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Sun morning was cold.", "sunday morning was cold"},
       {"Sun was hot.", "sun was hot"},
       {"They wed in Mar. and left our Mar house.", "they wed in march and left our mar house"},
+      // Dec before a signed number is a star's declination.
+      {"Dec +41\xb0, Dec. -12\xb0, in Dec. 2020, Dec. - Jan.",
+       "declination plus forty one degrees declination minus twelve degrees in december twenty twenty december to "
+       "january"},
       // One-letter words, a lone letter, and a capital A after a word.
       {"A cat and I saw plan B and grade A.", "a cat and i saw plan bee and grade ay"},
       // A capital A opening the sentence is the letter before a mark or a
@@ -743,6 +747,7 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "i rated it ten out of ten she scored four out of five use three slash four cup"},
       // Or before the marks it is given in.
       {"Clean rooms, 4/5 stars, 3/4 cup.", "clean rooms four out of five stars three slash four cup"},
+      {"14/22 lifts open, 35/40 runs.", "fourteen out of twenty two lifts open thirty five out of forty runs"},
       // A bookmaker's price after its word or before the favourite's.
       {"Odds 7/2 fav, odds 11-4, 11-4 fav, won 11-4, 3/4 of it.",
        "odds seven to two fav odds eleven to four eleven to four fav won eleven to four three slash four of it"},
@@ -969,8 +974,8 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // a height's word before or after them they are its feet and inches
       // (both were passed over).
       {"Dec +41\xb0 16' 30\", 47\xb0 22' 15\" N and 1\xb0 1' 1\" at 12\xb0 30'.",
-       "dec plus forty one degrees sixteen minutes thirty seconds forty seven degrees twenty two minutes fifteen "
-       "seconds en and one degree one minute one second at twelve degrees thirty minutes"},
+       "declination plus forty one degrees sixteen minutes thirty seconds forty seven degrees twenty two minutes "
+       "fifteen seconds en and one degree one minute one second at twelve degrees thirty minutes"},
       // Written without blanks, a quarter of the compass against the last
       // mark (the degree was named alone, the marks before a letter passed
       // over, and 51'S read as a plural).
