@@ -99,6 +99,7 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, degrees_celsius, after_number)     \
   R(X, degrees, after_number)             \
   R(X, micrometers, after_number)         \
+  R(X, micromoles, after_number)          \
   R(X, micrograms, after_number)          \
   R(X, microliters, after_number)         \
   R(X, microvolts, after_number)          \

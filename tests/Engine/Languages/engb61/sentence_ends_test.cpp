@@ -335,6 +335,11 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Build #4512 failed in 2024-25.",
        "build number four thousand five hundred and twelve failed in twenty twenty four to twenty five"},
       {"It took 20 min. Then we left.", "it took twenty minutes then"},
+      {"A 5 mm gap, 50 mM salt, 78 \xb5mol/L, 1 \xb5mol, hbk., pbk.",
+       "a five millimetre gap fifty millimolar salt seventy eight micromoles per litre one micromole hardback "
+       "paperback"},
+      {"Use 1-2 spoonfuls, sow 2-3 seeds, in 3-5 business days.",
+       "use one to two spoonfuls sow two to three seeds in three to five business days"},
       {"Dec +41\xb0, Dec. -12\xb0, in Dec. 2020, Dec. - Jan.",
        "declination plus forty one degrees declination minus twelve degrees in december twenty twenty december to "
        "january"},

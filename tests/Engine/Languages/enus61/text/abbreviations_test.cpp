@@ -936,6 +936,13 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
        "it cost two shillings six pence then one pound one shilling one penny ran twos six days"},
       // A hormone's milli-international units by their letters.
       {"TSH 2.1 mIU/L, 5 mIU.", "tee ess aitch two point one em eye you per liter five em eye you"},
+      // A lab's millimolar and micromoles, a book's bindings, and counts
+      // after a range that are neither units nor times.
+      {"A 5 mm gap, 50 mM salt, 78 \xb5mol/L, 1 \xb5mol, hbk., pbk.",
+       "a five millimeter gap fifty millimolar salt seventy eight micromoles per liter one micromole hardback "
+       "paperback"},
+      {"Use 1-2 spoonfuls, sow 2-3 seeds, in 3-5 business days.",
+       "use one to two spoonfuls sow two to three seeds in three to five business days"},
       // A race's miles and furlongs written so; a lone furlong stays its letter.
       {"Race of 1m 2f today, over 7f, 5m 3s.",
        "race of one mile two furlongs today over seven ef five minutes three seconds"},

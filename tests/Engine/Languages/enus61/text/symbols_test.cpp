@@ -195,7 +195,8 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       {"Signal 3 \xb5V, 1 \xb5V, 2 \xb5" "A and 5 mV.",
        "signal three microvolts one microvolt two microamps and five millivolts"},
       {"Add 3 \xb5l, 1 \xb5L and 5 uL.", "add three microliters one microliter and five microliters"},
-      {"The \xb5 sign and 5 \xb5mol.", "the micro sign and five micro mol"},
+      // A unit the sign has no reading before is said after the sign's name.
+      {"The \xb5 sign, 5 \xb5mol and 5 \xb5" "cd.", "the micro sign five micromoles and five micro see dee"},
       // A power written as a digit after a number's unit is the power sign;
       // after a, the amount qualifies the flat, one unit.
       {"A 150 m2 flat, 1 m2 and 2 m3 but m2.",
