@@ -335,6 +335,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Build #4512 failed in 2024-25.",
        "build number four thousand five hundred and twelve failed in twenty twenty four to twenty five"},
       {"It took 20 min. Then we left.", "it took twenty minutes then"},
+      {"Your order #A1234-567 has shipped, item #B12, Invoice #INV-7.",
+       "your order number ay one two three four five six seven has shipped item number bee twelve invoice hash eye en "
+       "vee seven"},
       {"A 5 mm gap, 50 mM salt, 78 \xb5mol/L, 1 \xb5mol, hbk., pbk.",
        "a five millimetre gap fifty millimolar salt seventy eight micromoles per litre one micromole hardback "
        "paperback"},
