@@ -186,7 +186,8 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
        "turned ninety degrees"},
       {"The \xb0 sign and F.", "the degree sign and ef"},
       // With its scale and no number before it, the scale's degrees.
-      {"Set in \xb0" "F or \xb0" "C, then 5 \xb0" "C.", "set in degrees fahrenheit or degrees celsius then five degrees celsius"},
+      {"Set in \xb0" "F or \xb0" "C, then 5 \xb0" "C.",
+       "set in degrees fahrenheit or degrees celsius then five degrees celsius"},
       // The micro sign has a name of its own: it was left unsaid. Before a
       // unit's letter after a number it is the unit's micro.
       {"It is 5 \xb5m.", "it is five micrometers"},
