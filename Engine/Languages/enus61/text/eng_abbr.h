@@ -459,20 +459,22 @@ bool word_before_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start, cons
   return words > 0 && r.call(u.previous, s, e, at);
 }
 
+// The word before the number written against the span, or before start
+// where no number is, is one of set (climbed 4c, wheels 700c).
+template <class U>
+bool word_of_set_before_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm::use::Set& set) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), at = r.ptr_local();
+  const bool before = word_before_number(r, u, start, s, e, at) || static_cast<bool>(r.call(u.previous, s, e, start));
+  if (!before) return false;
+  return r.in_set(set, u.inp, s, e);
+}
+
 // A scale's letter after a number names degrees (highs of 12-14C, lows
 // -3C, +5C) only where the number is a temperature: its sign, a range, or
 // a word that speaks of the weather before it (highs, temp), with of between
 // them or not. After anything else (Room 5C, grade 5C) it stays the letter.
 // The number reader has written the number as words by now: they are
 // passed leftwards to what stands before them.
-template <class U>
-bool climbing_grade(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
-  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), at = r.ptr_local();
-  const bool before = word_before_number(r, u, start, s, e, at) || static_cast<bool>(r.call(u.previous, s, e, start));
-  if (!before) return false;
-  return r.in_set(u.climbing_words, u.inp, s, e);
-}
-
 template <class U>
 bool temperature_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
   const int16_t number_kind = u.number_kind.get(r);
@@ -903,8 +905,11 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
         if (u.token_kind.get(r) == u.number_kind.get(r) && r.call(u.previous, s, e2, start) && by())
           return &u.letter_c;
         // A climb's technical grade (a 4c move, climbed 5c): the letter,
-        // after a climbing word before the number or before one after it.
-        if (climbing_grade(r, u, start) || word_of_set_follows(r, u, end, u.climbing_words)) return nullptr;
+        // after a climbing word before the number or before one after it;
+        // so is a wheel's size after a wheel's word (wheels 700c).
+        if (word_of_set_before_number(r, u, start, u.climbing_words) ||
+            word_of_set_follows(r, u, end, u.climbing_words) || word_of_set_before_number(r, u, start, u.wheel_words))
+          return nullptr;
         plural = true;
         return e.unit;
       }
@@ -1324,6 +1329,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, race_verbs, "race_verbs")                 \
   X(Set, sea_words, "sea_words")                   \
   X(Set, edited_before, "edited_before")           \
+  X(Set, wheel_words, "wheel_words")               \
   X(Set, climbing_words, "climbing_words")         \
   X(Set, experience_after, "experience_after")     \
   X(Set, dose_words, "dose_words")                 \

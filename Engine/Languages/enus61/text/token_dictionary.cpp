@@ -30,6 +30,7 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, h_and_m, none)                     \
   R(X, m_and_a, none)                     \
   R(X, p_and_g, none)                     \
+  R(X, p_and_p, none)                     \
   R(X, r_and_b, none)                     \
   R(X, s_and_p, none)                     \
   R(X, c_plus_plus, none)                 \

@@ -335,6 +335,11 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Build #4512 failed in 2024-25.",
        "build number four thousand five hundred and twelve failed in twenty twenty four to twenty five"},
       {"It took 20 min. Then we left.", "it took twenty minutes then"},
+      {"Wheels 700c, add 2 c sugar.", "wheels seven hundred see add two cups sugar"},
+      {"HbA1c 48 mmol/mol, 75 nmol/L, 350 pg/mL, the mol.",
+       "aitch bee ay one see forty eight millimoles per mole seventy five nanomoles per litre three hundred and fifty "
+       "picograms per millilitre the mol"},
+      {"Only \xa3" "3.99 P&P.", "only three pounds and ninety nine pence postage and packing"},
       {"Your order #A1234-567 has shipped, item #B12, Invoice #INV-7.",
        "your order number ay one two three four five six seven has shipped item number bee twelve invoice hash eye en "
        "vee seven"},

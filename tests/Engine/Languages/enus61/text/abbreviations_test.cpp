@@ -170,6 +170,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A British grade before the technical one (E2 5c, VS 4c) is a climb's.
       {"We climbed E2 5c, VS 4c, HVS 5a, E1 5b, add 2 c sugar.",
        "we climbed ee two five see vee ess four see aitch vee ess five a ee one five bee add two cups sugar"},
+      // A wheel's size after a wheel's word is the letter too.
+      {"Wheels 700c, add 2 c sugar.", "wheels seven hundred see add two cups sugar"},
       {"Section 230(c)(1) applies, see 5(c), add (2 c) sugar.",
        "section two hundred thirty see one applies see five see add two cups sugar"},
       // Ch. a few words after watching or broadcasting is the channel.
@@ -943,6 +945,10 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
        "paperback"},
       {"Use 1-2 spoonfuls, sow 2-3 seeds, in 3-5 business days.",
        "use one to two spoonfuls sow two to three seeds in three to five business days"},
+      // A blood test's smaller units, the mole after a slash, a shop's P&P.
+      {"HbA1C 48 mmol/mol, 75 nmol/L, 350 pg/mL, $3.99 P&P, the mol.",
+       "aitch bee ay one see forty eight millimoles per mole seventy five nanomoles per liter three hundred fifty "
+       "picograms per milliliter three dollars and ninety nine cents postage and packing the mol"},
       // A race's miles and furlongs written so; a lone furlong stays its letter.
       {"Race of 1m 2f today, over 7f, 5m 3s.",
        "race of one mile two furlongs today over seven ef five minutes three seconds"},
