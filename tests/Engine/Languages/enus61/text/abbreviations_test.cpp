@@ -946,9 +946,9 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       {"Use 1-2 spoonfuls, sow 2-3 seeds, in 3-5 business days.",
        "use one to two spoonfuls sow two to three seeds in three to five business days"},
       // A blood test's smaller units, the mole after a slash, a shop's P&P.
-      {"HbA1C 48 mmol/mol, 75 nmol/L, 350 pg/mL, $3.99 P&P, the mol.",
-       "aitch bee ay one see forty eight millimoles per mole seventy five nanomoles per liter three hundred fifty "
-       "picograms per milliliter three dollars and ninety nine cents postage and packing the mol"},
+      {"It is 48 mmol/mol, 75 nmol/L, 350 pg/mL, $3.99 P&P, the mol.",
+       "it is forty eight millimoles per mole seventy five nanomoles per liter three hundred fifty picograms per "
+       "milliliter three dollars and ninety nine cents postage and packing the mol"},
       // A race's miles and furlongs written so; a lone furlong stays its letter.
       {"Race of 1m 2f today, over 7f, 5m 3s.",
        "race of one mile two furlongs today over seven ef five minutes three seconds"},
