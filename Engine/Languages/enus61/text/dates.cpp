@@ -336,12 +336,13 @@ bool dated_day_at(rvm::Rule& r, const DateUses& u, uint32_t pos) {
 }
 
 // A month's name, written out or short, at pos with a day of it after a
-// blank (Sep 30).
+// blank (Sep 30), the short form's period before the blank or not (Mar. 31).
 bool month_then_day_at(rvm::Rule& r, const DateUses& u, uint32_t pos) {
   const uint32_t p = past_letters(r, u, pos);
   const rvm::PtrVar ms = at(r, pos), me = at(r, p);
   if (p == pos || r.lookup(u.months, ms, me) < 0) return false;
-  const uint32_t sp = char_after(r, u.inp, p);
+  uint32_t sp = char_after(r, u.inp, p);
+  if (sp != 0 && r.token_is(sp, u.period)) sp = char_after(r, u.inp, past(sp));
   if (sp == 0 || !r.token_is(sp, u.blank) || !is_digit_at(r, u, past(sp))) return false;
   const rvm::PtrVar ds = at(r, past(sp)), de = r.ptr_local();
   return r.call(u.valid_date, ds, de);

@@ -78,6 +78,9 @@ enum class Kind {
   measure_or_point,
   state_or_flight_level,
   state_or_measure,
+  numbered_or_champion,
+  edition_or_edited,
+  month_or_declination,
   measure_or_sea_mile,
   measure_or_dimension,
   number_or_code,
@@ -286,7 +289,8 @@ bool number_at(rvm::Rule& r, const U& u, const rvm::PtrVar& p) {
   return false;
 }
 
-// Blanks after the span, then a number or a run of two letters or more.
+// Blanks after the span, then a number, a run of two letters or more, or a
+// capital against a digit.
 template <class U>
 bool word_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
   const rvm::PtrVar p = r.ptr_local();
@@ -300,7 +304,12 @@ bool word_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
   if (r.scan(p, u.inp, rvm::rightwards))
     for (; letters < 2 && r.token_next(u.inp) && r.is(u.letter) && r.over_token(); ++letters) {
     }
-  return letters == 2;
+  if (letters == 2) return true;
+  // A capital against its number is a code read as a word's (A M6.4 quake,
+  // A B2 visa).
+  const rvm::PtrVar q = r.ptr_local();
+  return next_is(r, u.inp, p, u.upper) && r.scan(p, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(q) &&
+         next_is(r, u.inp, q, u.digit);
 }
 
 // Blanks after the span, then a digit or a capital before a small letter:
@@ -450,20 +459,22 @@ bool word_before_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start, cons
   return words > 0 && r.call(u.previous, s, e, at);
 }
 
+// The word before the number written against the span, or before start
+// where no number is, is one of set (climbed 4c, wheels 700c).
+template <class U>
+bool word_of_set_before_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm::use::Set& set) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), at = r.ptr_local();
+  const bool before = word_before_number(r, u, start, s, e, at) || static_cast<bool>(r.call(u.previous, s, e, start));
+  if (!before) return false;
+  return r.in_set(set, u.inp, s, e);
+}
+
 // A scale's letter after a number names degrees (highs of 12-14C, lows
 // -3C, +5C) only where the number is a temperature: its sign, a range, or
 // a word that speaks of the weather before it (highs, temp), with of between
 // them or not. After anything else (Room 5C, grade 5C) it stays the letter.
 // The number reader has written the number as words by now: they are
 // passed leftwards to what stands before them.
-template <class U>
-bool climbing_grade(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
-  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), at = r.ptr_local();
-  const bool before = word_before_number(r, u, start, s, e, at) || static_cast<bool>(r.call(u.previous, s, e, start));
-  if (!before) return false;
-  return r.in_set(u.climbing_words, u.inp, s, e);
-}
-
 template <class U>
 bool temperature_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
   const int16_t number_kind = u.number_kind.get(r);
@@ -573,12 +584,22 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
         return r.call(u.previous, s, e2, start) && r.in_set(u.per_person_after, u.inp, s, e2) ? e.second : e.first;
       }
       [[fallthrough]];
+    case Kind::numbered_or_champion:
     case Kind::before_number: {
       const rvm::PtrVar out = r.ptr_local();
       const bool numbered = r.call(u.precedes_number, end, out) || roman_numeral_follows(r, u, end) ||
                             code_follows(r, u, end, false, false) || colon_before_number(r, u, end) ||
                             dialling_code_follows(r, u, end);
-      if (!numbered) return nullptr;
+      if (!numbered) {
+        // With its period before a capitalised name, a show's champion
+        // (Ch. Oakwood Blue), the name going on with the sentence; a word
+        // that opens sentences after it leaves the period its own.
+        const rvm::PtrVar p = r.ptr_local(end.get());
+        return e.kind == Kind::numbered_or_champion && r.consume(u.period, p) &&
+                       !word_of_set_follows(r, u, ext_end, u.openers) && r.call(u.is_title, ext_end)
+                   ? &u.champion
+                   : nullptr;
+      }
       // A second reading is what a word a few words before names (Watch it
       // on Ch. 4: the channel, not the chapter).
       if (e.second != nullptr) {
@@ -665,12 +686,19 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       [[fallthrough]];
     case Kind::measure_or_sea_mile: {
       // After a word of sailing before its number the sea's mile (sailing
-      // 12 nm), in the number's plural; else the unit of its own.
+      // 12 nm), of between them or not (a passage of 40 nm), in the
+      // number's plural; else the unit of its own.
       const int16_t number_kind = u.number_kind.get(r);
       const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local(), at = r.ptr_local();
+      auto sea_word_before_number = [&] {
+        if (!word_before_number(r, u, start, s, e2, at)) return false;
+        if (r.in_set(u.sea_words, u.inp, s, e2)) return true;
+        if (!(r.scan(s, u.inp, rvm::rightwards) && r.text(u.temperature_of) && r.at(e2))) return false;
+        at.set(r, s.get());
+        return r.call(u.previous, s, e2, at) && r.in_set(u.sea_words, u.inp, s, e2);
+      };
       if ((u.token_kind.get(r) == number_kind || u.prev_token_kind.get(r) == number_kind) &&
-          ((r.call(u.previous, s, e2, start) && r.in_set(u.sea_words, u.inp, s, e2)) ||
-           (word_before_number(r, u, start, s, e2, at) && r.in_set(u.sea_words, u.inp, s, e2)))) {
+          ((r.call(u.previous, s, e2, start) && r.in_set(u.sea_words, u.inp, s, e2)) || sea_word_before_number())) {
         plural = true;
         return e.second;
       }
@@ -877,8 +905,11 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
         if (u.token_kind.get(r) == u.number_kind.get(r) && r.call(u.previous, s, e2, start) && by())
           return &u.letter_c;
         // A climb's technical grade (a 4c move, climbed 5c): the letter,
-        // after a climbing word before the number or before one after it.
-        if (climbing_grade(r, u, start) || word_of_set_follows(r, u, end, u.climbing_words)) return nullptr;
+        // after a climbing word before the number or before one after it;
+        // so is a wheel's size after a wheel's word (wheels 700c).
+        if (word_of_set_before_number(r, u, start, u.climbing_words) ||
+            word_of_set_follows(r, u, end, u.climbing_words) || word_of_set_before_number(r, u, start, u.wheel_words))
+          return nullptr;
         plural = true;
         return e.unit;
       }
@@ -891,6 +922,13 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
         return r.call(u.previous, s, e2, start) && r.in_set(u.part_words, u.inp, s, e2) ? nullptr : e.first;
       }
       return nullptr;
+    case Kind::edition_or_edited:
+      // Before by after its period, the editor's edited (ed. by A. Brown);
+      // after an ordinal the edition (2nd ed.), and elsewhere too where the
+      // entry's number says so and the period is no sentence's end.
+      if (word_of_set_follows(r, u, ext_end.get() != 0 ? ext_end : end, u.edited_before)) return e.second;
+      if (after_ordinal(r, u, start)) return e.first;
+      return e.number != 0 && !r.call(u.ambiguous, end) ? e.first : nullptr;
     case Kind::after_ordinal:
       // An entry with a second reading gives it after another number (the
       // 3rd fl., but 6.76 fl. oz.: fluid).
@@ -923,6 +961,16 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     }
     case Kind::weekday:
       return r.call(u.is_day, start, end, extension, number) ? e.first : nullptr;
+    case Kind::month_or_declination: {
+      // Before a signed number, its period or not, a star's declination (RA
+      // 00h 42m, Dec +41 and the degree sign), no month's day having a sign.
+      const rvm::PtrVar p = r.ptr_local(end.get()), q = r.ptr_local();
+      r.consume(u.period, p);
+      if (skip_gaps(r, u, p) > 0 && r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp) &&
+          (r.is(u.plus_sign) || r.is(u.hyphen)) && r.over_token() && r.keep_scan(q) && next_is(r, u.inp, q, u.digit))
+        return e.second;
+    }
+      [[fallthrough]];
     case Kind::month:
       return r.call(u.is_month, start, end, number) ? e.first : nullptr;
     case Kind::direction:
@@ -1261,6 +1309,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, power_minus, "abbr.power.minus")         \
   X(Text, dimension_by, "abbr.dimension.by")       \
   X(Text, married, "abbr.married")                 \
+  X(Text, champion, "abbr.champion")               \
   X(Set, fraction_words, "fraction_words")         \
   X(Text, sg_one, "abbr.sg.one")                   \
   X(Text, sg_a, "abbr.sg.a")                       \
@@ -1279,6 +1328,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, race_words, "race_words")                 \
   X(Set, race_verbs, "race_verbs")                 \
   X(Set, sea_words, "sea_words")                   \
+  X(Set, edited_before, "edited_before")           \
+  X(Set, wheel_words, "wheel_words")               \
   X(Set, climbing_words, "climbing_words")         \
   X(Set, experience_after, "experience_after")     \
   X(Set, dose_words, "dose_words")                 \

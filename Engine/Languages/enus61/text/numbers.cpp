@@ -152,6 +152,9 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, level_word, "number.level")                     \
   X(Set, rating_words, "rating_words")                    \
   X(Set, rating_marks, "rating_marks")                    \
+  X(Set, odds_words, "odds_words")                        \
+  X(Set, odds_marks, "odds_marks")                        \
+  X(Text, odds_to, "number.odds_to")                      \
   X(Set, scale_words, "number.scale_words")               \
   X(Text, out_of, "number.out_of")                        \
   X(Text, inch_mark, "number.inch_mark")                  \
@@ -172,6 +175,19 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Set, height_words, "number.height_words")             \
   X(Set, height_after, "number.height_after")             \
   X(Text, foot, "number.foot")                            \
+  X(Text, shilling, "number.shilling")                    \
+  X(Text, shillings, "number.shillings")                  \
+  X(Text, pence_mark, "number.pence_mark")                \
+  X(Text, penny, "number.penny")                          \
+  X(Text, pence, "number.pence")                          \
+  X(Set, shilling_words, "number.shilling_words")         \
+  X(Text, mile_mark, "number.mile_mark")                  \
+  X(Text, mile, "number.mile")                            \
+  X(Text, miles, "number.miles")                          \
+  X(Text, furlong_mark, "number.furlong_mark")            \
+  X(Text, furlong, "number.furlong")                      \
+  X(Text, furlongs, "number.furlongs")                    \
+  X(Set, mile_words, "number.mile_words")                 \
   X(Text, feet, "number.feet")                            \
   X(Texts, compass, "number.compass_n number.compass_s number.compass_e number.compass_w") \
   X(Text, article_a, "number.article_a")                  \
@@ -346,6 +362,46 @@ bool seconds_written_short(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar&
   return r.call(u.previous_word, ws, we, start) && r.in_set(u.seconds_before, u.inp, ws, we);
 }
 
+// Two amounts written short against their numbers, the larger unit's
+// letter first and the smaller's after a blank: the old coinage's
+// shillings and pence (2s 6d, 1 pound 2s 6d), a race's miles and furlongs
+// (1m 2f). The first letter is its unit's only before the second amount,
+// the second after the first unit's word, where a plural, a metre and
+// letters were read (twos six dee, one meter two ef).
+struct ShortPair {
+  const rvm::use::Text& first_mark;
+  const rvm::use::Text& first_one;
+  const rvm::use::Text& first_many;
+  const rvm::use::Text& second_mark;
+  const rvm::use::Text& second_one;
+  const rvm::use::Text& second_many;
+  const rvm::use::Set& first_words;
+};
+
+// one says the number read was 1.
+bool pair_written_short(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start, const rvm::PtrVar& end,
+                        bool one, const ShortPair& pair) {
+  uint32_t after = 0;
+  if (spells(r, u.inp, end.get(), pair.first_mark, &after)) {
+    const uint32_t blank = char_after(r, u.inp, after);
+    if (blank == 0 || !r.token_is(blank, u.blank)) return false;
+    uint32_t digits_end = 0, mark_end = 0;
+    const int n = digit_run(r, u, past(blank), &digits_end, 3);
+    if (n < 1 || n > 2 || !spells(r, u.inp, digits_end, pair.second_mark, &mark_end)) return false;
+    const rvm::PtrVar second_end = at(r, mark_end), first_end = at(r, after);
+    if (!r.call(u.end_of_word, second_end) || !r.call(u.end_of_word, first_end)) return false;
+    const rvm::PtrVar from = at(r, end.get());
+    return r.insert(one ? pair.first_one : pair.first_many, from, first_end);
+  }
+  if (!spells(r, u.inp, end.get(), pair.second_mark, &after)) return false;
+  const rvm::PtrVar mark_end = at(r, after), ws = r.ptr_local(), we = r.ptr_local();
+  if (!r.call(u.end_of_word, mark_end) || !r.call(u.previous_word, ws, we, start) ||
+      !r.in_set(pair.first_words, u.inp, ws, we))
+    return false;
+  const rvm::PtrVar from = at(r, end.get());
+  return r.insert(one ? pair.second_one : pair.second_many, from, mark_end);
+}
+
 // A year, a slash and the last two digits of the next (the 2025/26 academic
 // year, the 2024/25 tax year), or the next year in full (1999/2000): a span
 // of years, the slash read as its word and the digits as a number of their
@@ -364,27 +420,30 @@ void year_span_after_slash(rvm::Rule& r, const NumberUses& u, rvm::PtrVar& end, 
   end.set(r, after.get());
 }
 
-// A mark given out of a whole after the word that gives it, or that word
-// and a pronoun for the thing rated (scored 4/5, rated it 10/10): the
-// slash is out of, where it was named. Elsewhere (3/4, 24/7) it stays.
-bool rating_after_slash(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start, rvm::PtrVar& end) {
+// A slash between two numbers read by the word it stands for, where a word
+// before them (or that word and a pronoun for the thing rated, when
+// sides) or a word after them tells what they are: a mark given out of a
+// whole (scored 4/5, rated it 10/10, 4/5 stars) is out of, a bookmaker's
+// price (odds 5/2, 7/2 fav) to. Elsewhere (3/4, 24/7) it stays named.
+bool slash_between_named(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start, rvm::PtrVar& end,
+                         const rvm::use::Set& words, const rvm::use::Set& marks, bool sides,
+                         const rvm::use::Text& said) {
   uint32_t after_slash = 0, digits_end = 0;
   if (!spells(r, u.inp, end.get(), u.year_slash, &after_slash) || digit_run(r, u, after_slash, &digits_end, 4) == 0)
     return false;
   const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
   const rvm::PtrVar after = at(r, after_slash), digits = at(r, digits_end);
-  bool rated = r.call(u.previous_word, ws, we, start) && r.in_set(u.rating_words, u.inp, ws, we);
-  if (!rated && ws.get() != 0 && r.in_set(u.score_sides, u.inp, ws, we)) {
+  bool named = r.call(u.previous_word, ws, we, start) && r.in_set(words, u.inp, ws, we);
+  if (!named && sides && ws.get() != 0 && r.in_set(u.score_sides, u.inp, ws, we)) {
     const rvm::PtrVar vs = r.ptr_local(), ve = r.ptr_local();
-    rated = r.call(u.previous_word, vs, ve, ws) && r.in_set(u.rating_words, u.inp, vs, ve);
+    named = r.call(u.previous_word, vs, ve, ws) && r.in_set(words, u.inp, vs, ve);
   }
-  // Or the marks it is given in after it (4/5 stars).
-  if (!rated) {
+  if (!named) {
     const rvm::PtrVar ns = r.ptr_local(), ne = r.ptr_local();
-    rated = r.call(u.next_word, digits, ns, ne) && r.in_set(u.rating_marks, u.inp, ns, ne);
+    named = r.call(u.next_word, digits, ns, ne) && r.in_set(marks, u.inp, ns, ne);
   }
-  if (!rated) return false;
-  if (!r.call(u.end_of_word, digits) || !r.insert(u.out_of, end, after)) return false;
+  if (!named) return false;
+  if (!r.call(u.end_of_word, digits) || !r.insert(said, end, after)) return false;
   r.insert_before(u.token_separator, after);
   end.set(r, after.get());
   return true;
@@ -641,13 +700,17 @@ bool split_marks_after(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& sta
   const bool height_after = height_word_after(both ? second_mark : minute_mark);
   const bool before = !height_after && r.call(u.previous_word, ws, we, start);
   if (!height_after && !before) return false;
-  const bool height = height_after || r.in_set(u.height_words, u.inp, ws, we);
+  // After a or an the length qualifies the noun after it, as a hyphen would
+  // write it (a 12' board: a twelve-foot board).
+  const bool adjective = before && (word_is(r, u, ws.get(), we.get(), u.article_a) ||
+                                    word_is(r, u, ws.get(), we.get(), u.article_an));
+  const bool height = height_after || adjective || r.in_set(u.height_words, u.inp, ws, we);
   if (!height && !r.in_set(u.arc_degrees, u.inp, ws, we) && !r.in_set(u.split_hours, u.inp, ws, we)) return false;
   const bool hours = !height && r.in_set(u.split_hours, u.inp, ws, we);
   const bool compass = !both && marked && !height && !hours && compass_after(second_mark);
   both = both || compass;
   const rvm::use::Text& first_one = height ? u.foot : u.split_minute;
-  const rvm::use::Text& first_many = height ? u.feet : u.split_minutes;
+  const rvm::use::Text& first_many = adjective ? u.foot : height ? u.feet : u.split_minutes;
   if (!both) {
     // The first mark alone: no digit may follow it straight, nor a letter
     // but an angle's quarter of the compass (8°32'E).
@@ -670,7 +733,7 @@ bool split_marks_after(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& sta
   ws.set(r, seconds_end);
   we.set(r, past(second_mark));
   if (height)
-    r.insert(one_second ? u.inch : u.inches, ws, we);
+    r.insert(one_second || adjective ? u.inch : u.inches, ws, we);
   else if (compass)
     r.insert(one_second ? u.split_second_apart : u.split_seconds_apart, ws, we);
   else
@@ -754,6 +817,10 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
     r.call(u.convert_digits, start, end);
   }
   if (u.number_kind.get(r) == u.suffixed.get(r)) return true;
+  const ShortPair old_money{u.suffix_s, u.shilling, u.shillings, u.pence_mark, u.penny, u.pence, u.shilling_words};
+  const ShortPair race_distance{u.mile_mark, u.mile, u.miles, u.furlong_mark, u.furlong, u.furlongs, u.mile_words};
+  if (pair_written_short(r, u, start, end, one, old_money) || pair_written_short(r, u, start, end, one, race_distance))
+    return true;
   if (seconds_written_short(r, u, start, end)) return true;
   // An angle's minutes mark before the south's S (33°51'S) is no plural's
   // ending: the marks' reader goes first, and it takes only marks after
@@ -764,7 +831,10 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
     year_span_after_slash(r, u, end, year);
     return true;
   }
-  if (rating_after_slash(r, u, start, end) || scale_after_slash(r, u, end, one)) return true;
+  if (slash_between_named(r, u, start, end, u.rating_words, u.rating_marks, true, u.out_of) ||
+      slash_between_named(r, u, start, end, u.odds_words, u.odds_marks, false, u.odds_to) ||
+      scale_after_slash(r, u, end, one))
+    return true;
   if (inch_mark_after(r, u, start, end, one)) return true;
   if (degrees_before_minutes(r, u, end, one)) return true;
   // A screen's or a wheel's size in inches may hold a decimal (a 6.1"

@@ -30,6 +30,7 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, h_and_m, none)                     \
   R(X, m_and_a, none)                     \
   R(X, p_and_g, none)                     \
+  R(X, p_and_p, none)                     \
   R(X, r_and_b, none)                     \
   R(X, s_and_p, none)                     \
   R(X, c_plus_plus, none)                 \
@@ -99,6 +100,7 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, degrees_celsius, after_number)     \
   R(X, degrees, after_number)             \
   R(X, micrometers, after_number)         \
+  R(X, micromoles, after_number)          \
   R(X, micrograms, after_number)          \
   R(X, microliters, after_number)         \
   R(X, microvolts, after_number)          \
@@ -168,6 +170,8 @@ enum class Context { none, after_number, word_start, no_slash_after };
   X(Value, vowel, "inp.letter_type=vow")        \
   X(Value, digit, "inp.character_type=digit")   \
   X(Text, times, "tok_dict.times")              \
+  X(Text, celsius_alone, "tok_dict.degrees_celsius.alone") \
+  X(Text, fahrenheit_alone, "tok_dict.degrees_fahrenheit.alone") \
   X(Text, t_for, "tok_dict.for")                \
   X(Set, course_units, "course_units")          \
   X(Text, course_one, "tok_dict.course.one")    \
@@ -449,6 +453,11 @@ bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm:
   }
   if (u.a_by == code && course_follows(r, u)) return replace(u.t_for);
   if (u.a_years_old == code && noun_follows(r, u)) return replace(u.year_old);
+  // A scale's sign with no number before it (temperatures in the degree
+  // sign and C) names its degrees in the plural; after a number the unit's
+  // reader counts them.
+  if ((u.a_degrees_celsius == code || u.a_degrees_fahrenheit == code) && u.prev_kind.get(r) != u.number.get(r))
+    return replace(u.a_degrees_celsius == code ? u.celsius_alone : u.fahrenheit_alone);
   auto context_holds = [&](Context c) {
     switch (c) {
       case Context::none:

@@ -135,8 +135,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       // a height's word before or after them they are its feet and inches
       // (both were passed over).
       {"Dec +41\xb0 16' 30\", 47\xb0 22' 15\" N and 1\xb0 1' 1\" at 12\xb0 30'.",
-       "dec plus forty one degrees sixteen minutes thirty seconds forty seven degrees twenty two minutes fifteen "
-       "seconds en and one degree one minute one second at twelve degrees thirty minutes"},
+       "declination plus forty one degrees sixteen minutes thirty seconds forty seven degrees twenty two minutes "
+       "fifteen seconds en and one degree one minute one second at twelve degrees thirty minutes"},
       // Written without blanks, a quarter of the compass against the last
       // mark (the degree was named alone, the marks before a letter passed
       // over, and 51'S read as a plural).
@@ -151,6 +151,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "height six feet two inches he stands five feet one inch and his height six feet"},
       {"He is 6' 2\" tall, 5'10\" tall and 6' tall.",
        "he is six feet two inches tall five feet ten inches tall and six feet tall"},
+      // A length's word after the feet, or a or an before them as a hyphen
+      // would write it (a twelve-foot board).
+      {"A 12' board, 12' long, 1' wide, a 6' 2\" man, in the 89'.",
+       "a twelve foot board twelve feet long one foot wide a six foot two inch man in the eighty nine"},
       {"Torque 300 lb-ft or 40 ft-lbs now.",
        "torque three hundred pound feet or forty foot pounds now"},
       {"Press Ctrl+C, then Cmd+Q.", "press control plus see then command plus cue"},
@@ -306,6 +310,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Sailing 12 nm today, we sailed 1 nm, a 5 nm node, 500 nm light.",
        "sailing twelve nautical miles today we sailed one nautical mile a five nanometre node five hundred nanometres "
        "light"},
+      {"It was a passage of 40 nm, a crossing of 1 nm, a node of 5 nm.",
+       "it was a passage of forty nautical miles a crossing of one nautical mile a node of five nanometres"},
       {"Distance 4.2 NM, then 1 NM more, the NM border.",
        "distance four point two nautical miles then one nautical mile more the en em border"},
       {"Office hrs 9 to 5, opening hrs Mon-Fri, 24 hrs a day, 1 hrs.",
@@ -329,6 +335,40 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Build #4512 failed in 2024-25.",
        "build number four thousand five hundred and twelve failed in twenty twenty four to twenty five"},
       {"It took 20 min. Then we left.", "it took twenty minutes then"},
+      {"Wheels 700c, add 2 c sugar.", "wheels seven hundred see add two cups sugar"},
+      {"HbA1c 48 mmol/mol, 75 nmol/L, 350 pg/mL, the mol.",
+       "aitch bee ay one see forty eight millimoles per mole seventy five nanomoles per litre three hundred and fifty "
+       "picograms per millilitre the mol"},
+      {"Only \xa3" "3.99 P&P.", "only three pounds and ninety nine pence postage and packing"},
+      {"Your order #A1234-567 has shipped, item #B12, Invoice #INV-7.",
+       "your order number ay one two three four five six seven has shipped item number bee twelve invoice hash eye en "
+       "vee seven"},
+      {"A 5 mm gap, 50 mM salt, 78 \xb5mol/L, 1 \xb5mol, hbk., pbk.",
+       "a five millimetre gap fifty millimolar salt seventy eight micromoles per litre one micromole hardback "
+       "paperback"},
+      {"Use 1-2 spoonfuls, sow 2-3 seeds, in 3-5 business days.",
+       "use one to two spoonfuls sow two to three seeds in three to five business days"},
+      {"Dec +41\xb0, Dec. -12\xb0, in Dec. 2020, Dec. - Jan.",
+       "declination plus forty one degrees declination minus twelve degrees in december twenty twenty december to "
+       "january"},
+      {"14/22 lifts open, 35/40 runs.", "fourteen out of twenty two lifts open thirty five out of forty runs"},
+      {"TSH 2.1 mIU/L, 5 mIU.", "tee ess aitch two point one em eye you per litre five em eye you"},
+      {"The 2nd ed., ed. by A. Brown, repr. 2005, the repr of it.",
+       "the second edition edited by ay brown reprinted two thousand and five the repr of it"},
+      {"Race of 1m 2f today, over 7f, 5m 3s.",
+       "race of one mile two furlongs today over seven ef five minutes three seconds"},
+      {"It cost 2s 6d, then \xA3" "1 1s 1d, ran 2s 6 days.",
+       "it cost two shillings six pence then one pound one shilling one penny ran twos six days"},
+      {"Ch. Oakwood Blue won, see Ch. IV.", "champion oakwood blue won see chapter four"},
+      {"Open Oct. 1-Mar. 31 daily.", "open october the first to march the thirty first daily"},
+      {"Set in \xb0" "F or \xb0" "C, then 5 \xb0" "C.",
+       "set in degrees fahrenheit or degrees celsius then five degrees celsius"},
+      {"Odds 7/2 fav, odds 11-4, 11-4 fav, won 11-4, 3/4 of it.",
+       "odds seven to two fav odds eleven to four eleven to four fav won eleven to four three slash four of it"},
+      {"A M6.4 quake hit.", "a magnitude six point four quake hit"},
+      // A British grade before the technical one (E2 5c, VS 4c) is a climb's.
+      {"We climbed E2 5c, VS 4c, HVS 5a, add 2 c sugar.",
+       "we climbed ee two five see vee ess four see aitch vee ess five a add two cups sugar"},
   };
   for (const auto& c : cases) {
     std::string said;

@@ -84,6 +84,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // were read as a word and the period ended it); at the end the
       // letters, which may be a name.
       {"See the 2nd ed. of the book.", "see the second edition of the book"},
+      // Before by the editor's; a reprint before its year.
+      {"The 2nd ed., ed. by A. Brown, repr. 2005, the repr of it.",
+       "the second edition edited by ay brown reprinted two thousand five the repr of it"},
       // Dr is the title unless its context names a street: a small word
       // or nothing before it, or its enclitic, leaves it the title.
       {"Dr.'s office and the Dr's car.", "doctor's office and the doctor's car"},
@@ -164,11 +167,18 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A climb's technical grade by its climbing word is the letter.
       {"We climbed 4c, a 5c move, the route is graded 5a, add 2 c sugar.",
        "we climbed four see a five see move the route is graded five a add two cups sugar"},
+      // A British grade before the technical one (E2 5c, VS 4c) is a climb's.
+      {"We climbed E2 5c, VS 4c, HVS 5a, E1 5b, add 2 c sugar.",
+       "we climbed ee two five see vee ess four see aitch vee ess five a ee one five bee add two cups sugar"},
+      // A wheel's size after a wheel's word is the letter too.
+      {"Wheels 700c, add 2 c sugar.", "wheels seven hundred see add two cups sugar"},
       {"Section 230(c)(1) applies, see 5(c), add (2 c) sugar.",
        "section two hundred thirty see one applies see five see add two cups sugar"},
       // Ch. a few words after watching or broadcasting is the channel.
       {"Watch it on Ch. 4 tonight, see Ch. 4 of the book, tune in to Ch. 5.",
        "watch it on channel four tonight see chapter four of the book tune in to channel five"},
+      // With no number, before a capitalised name, a show's champion.
+      {"Ch. Oakwood Blue won, see Ch. IV.", "champion oakwood blue won see chapter four"},
       // A unit after a fraction's word is what the fraction measures out; a
       // half with no whole is one of it.
       {"Allow a half hr, a half kg and one and a half hrs.",
@@ -280,12 +290,19 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Sun morning was cold.", "sunday morning was cold"},
       {"Sun was hot.", "sun was hot"},
       {"They wed in Mar. and left our Mar house.", "they wed in march and left our mar house"},
+      // Dec before a signed number is a star's declination.
+      {"Dec +41\xb0, Dec. -12\xb0, in Dec. 2020, Dec. - Jan.",
+       "declination plus forty one degrees declination minus twelve degrees in december twenty twenty december to "
+       "january"},
       // One-letter words, a lone letter, and a capital A after a word.
       {"A cat and I saw plan B and grade A.", "a cat and i saw plan bee and grade ay"},
       // A capital A opening the sentence is the letter before a mark or a
       // letter of its own.
       {"A, B and C.", "ay bee and see"},
       {"A. B. Smith came.", "ay bee smith came"},
+      // A capital against its digit is a code after the article.
+      {"A M6.4 quake hit.", "a magnitude six point four quake hit"},
+      {"A B2 visa, A B C.", "a bee two visa ay bee see"},
       // A number written with its sign keeps the article, and the money
       // reader the unit singular before its noun; a sign alone does not.
       {"A $5 bill came.", "a five dollar bill came"},
@@ -634,6 +651,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Sailing 12 nm today, we sailed 1 nm, a 5 nm node, 500 nm light.",
        "sailing twelve nautical miles today we sailed one nautical mile a five nanometer node five hundred nanometers "
        "light"},
+      {"It was a passage of 40 nm, a crossing of 1 nm, a node of 5 nm.",
+       "it was a passage of forty nautical miles a crossing of one nautical mile a node of five nanometers"},
       // A film's certificate before its age, with its period in the sentence.
       {"Rated Cert. 15 and cert 12A, a gift cert too.",
        "rated certificate fifteen and certificate twelve ay a gift cert too"},
@@ -678,6 +697,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // to, in either order; a year after the hyphen is no second date.
       {"From 5 Jan-2020, 1 Jun-30 Sep and Jun 1-Sep 30.",
        "from january fifth twenty twenty june first to september thirtieth and june first to september thirtieth"},
+      // The second month written short with its period (Oct. 1-Mar. 31).
+      {"Open Oct. 1-Mar. 31 daily.", "open october first to march thirty first daily"},
       // A range of days after its month: the second day an ordinal too; a
       // year or a clock after the hyphen is no day.
       {"Booked Jan 5-7, Dec 24-26, May 5-2027 and Jan 5-10am.",
@@ -728,6 +749,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "i rated it ten out of ten she scored four out of five use three slash four cup"},
       // Or before the marks it is given in.
       {"Clean rooms, 4/5 stars, 3/4 cup.", "clean rooms four out of five stars three slash four cup"},
+      {"14/22 lifts open, 35/40 runs.", "fourteen out of twenty two lifts open thirty five out of forty runs"},
+      // A bookmaker's price after its word or before the favourite's.
+      {"Odds 7/2 fav, odds 11-4, 11-4 fav, won 11-4, 3/4 of it.",
+       "odds seven to two fav odds eleven to four eleven to four fav won eleven to four three slash four of it"},
       // One over a model's size before scale is that part of it; a plain
       // fraction and another numerator keep the slash.
       {"A 1/35 scale model, 1/700 scale ships, 1/35 of it, 3/35 scale.",
@@ -908,6 +933,25 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // capital K alone is spelled, as a race is said (a 10K run).
       {"She earns 12k now.", "she earns twelve thousand now"},
       {"A $5k loan and a \xA3" "30K salary.", "a five thousand dollar loan and a thirty thousand pound salary"},
+      // The old coinage's shillings and pence written against their numbers.
+      {"It cost 2s 6d, then \xA3" "1 1s 1d, ran 2s 6 days.",
+       "it cost two shillings six pence then one pound one shilling one penny ran twos six days"},
+      // A hormone's milli-international units by their letters.
+      {"TSH 2.1 mIU/L, 5 mIU.", "tee ess aitch two point one em eye you per liter five em eye you"},
+      // A lab's millimolar and micromoles, a book's bindings, and counts
+      // after a range that are neither units nor times.
+      {"A 5 mm gap, 50 mM salt, 78 \xb5mol/L, 1 \xb5mol, hbk., pbk.",
+       "a five millimeter gap fifty millimolar salt seventy eight micromoles per liter one micromole hardback "
+       "paperback"},
+      {"Use 1-2 spoonfuls, sow 2-3 seeds, in 3-5 business days.",
+       "use one to two spoonfuls sow two to three seeds in three to five business days"},
+      // A blood test's smaller units, the mole after a slash, a shop's P&P.
+      {"It is 48 mmol/mol, 75 nmol/L, 350 pg/mL, $3.99 P&P, the mol.",
+       "it is forty eight millimoles per mole seventy five nanomoles per liter three hundred fifty picograms per "
+       "milliliter three dollars and ninety nine cents postage and packing the mol"},
+      // A race's miles and furlongs written so; a lone furlong stays its letter.
+      {"Race of 1m 2f today, over 7f, 5m 3s.",
+       "race of one mile two furlongs today over seven ef five minutes three seconds"},
       {"He ran a 10K race.", "he ran a ten kay race"},
       {"Press k twice.", "press kay twice"},
       // A capital X between two numbers is the dimension, as the small x is.
@@ -943,8 +987,8 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // a height's word before or after them they are its feet and inches
       // (both were passed over).
       {"Dec +41\xb0 16' 30\", 47\xb0 22' 15\" N and 1\xb0 1' 1\" at 12\xb0 30'.",
-       "dec plus forty one degrees sixteen minutes thirty seconds forty seven degrees twenty two minutes fifteen "
-       "seconds en and one degree one minute one second at twelve degrees thirty minutes"},
+       "declination plus forty one degrees sixteen minutes thirty seconds forty seven degrees twenty two minutes "
+       "fifteen seconds en and one degree one minute one second at twelve degrees thirty minutes"},
       // Written without blanks, a quarter of the compass against the last
       // mark (the degree was named alone, the marks before a letter passed
       // over, and 51'S read as a plural).
@@ -959,6 +1003,10 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
        "height six feet two inches he stands five feet one inch and his height six feet"},
       {"He is 6' 2\" tall, 5'10\" tall and 6' tall.",
        "he is six feet two inches tall five feet ten inches tall and six feet tall"},
+      // A length's word after the feet, or a or an before them as a hyphen
+      // would write it (a twelve-foot board).
+      {"A 12' board, 12' long, 1' wide, a 6' 2\" man, in the 89'.",
+       "a twelve foot board twelve feet long one foot wide a six foot two inch man in the eighty nine"},
       {"Torque 300 lb-ft or 40 ft-lbs now.",
        "torque three hundred pound feet or forty foot pounds now"},
       // Keys written short are said by their names.

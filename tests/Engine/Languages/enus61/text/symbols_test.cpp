@@ -185,6 +185,9 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
        "it fell to minus five degrees fahrenheit one degree celsius and three hundred fifty degrees fahrenheit "
        "turned ninety degrees"},
       {"The \xb0 sign and F.", "the degree sign and ef"},
+      // With its scale and no number before it, the scale's degrees.
+      {"Set in \xb0" "F or \xb0" "C, then 5 \xb0" "C.",
+       "set in degrees fahrenheit or degrees celsius then five degrees celsius"},
       // The micro sign has a name of its own: it was left unsaid. Before a
       // unit's letter after a number it is the unit's micro.
       {"It is 5 \xb5m.", "it is five micrometers"},
@@ -193,7 +196,8 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       {"Signal 3 \xb5V, 1 \xb5V, 2 \xb5" "A and 5 mV.",
        "signal three microvolts one microvolt two microamps and five millivolts"},
       {"Add 3 \xb5l, 1 \xb5L and 5 uL.", "add three microliters one microliter and five microliters"},
-      {"The \xb5 sign and 5 \xb5mol.", "the micro sign and five micro mol"},
+      // A unit the sign has no reading before is said after the sign's name.
+      {"The \xb5 sign, 5 \xb5mol and 5 \xb5" "cd.", "the micro sign five micromoles and five micro see dee"},
       // A power written as a digit after a number's unit is the power sign;
       // after a, the amount qualifies the flat, one unit.
       {"A 150 m2 flat, 1 m2 and 2 m3 but m2.",
