@@ -749,9 +749,13 @@ TEST_F(MexicanRoad, MexicanReadsTheUnitsAndAbbreviationsOfProductSheets) {
   {"Mide 1\" y 27\" y dijo \"tengo 1\" ayer.",                                                   \
    "[mide una pulgada y veintisiete pulgadas y dijo tengo uno ayer]"},                                 \
   /* A part of an inch counts it through de (tres cuartos pulgadas was said), one written with the */ \
-  /* half's sign too (its inch went unsaid). */                                                      \
+  /* half's sign too (its inch went unsaid); a half is media pulgada, and a whole number's part */   \
+  /* follows the inches (uno y medio pulgadas was said). */                                          \
   {"Junta de 3/4\", rosca de 1/8\" y llave de \xbd\".",                                                \
-   "[junta de tres cuartos de pulgada rosca de un octavo de pulgada y llave de un medio de pulgada]"}
+   "[junta de tres cuartos de pulgada rosca de un octavo de pulgada y llave de media pulgada]"},       \
+  {"Tubo de 1 1/2\", de 2 1/2\" y de 1\xbd\"; llave de 1/2\" o de 1 3/4\".",                            \
+   "[tubo de una pulgada y media de dos pulgadas y media y de una pulgada y media]"                  \
+   "[llave de media pulgada o de una pulgada y tres cuartos]"}
 
 TEST_F(TextRoad, CastilianUnitsWrittenAgainstTheNumberAgree) {
   expect_sentences({GLUED_UNIT_READINGS, {"Anda 1,5km hoy.", "[anda uno coma cinco kil\xf3metros hoy]"},
