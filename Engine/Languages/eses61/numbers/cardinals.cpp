@@ -147,6 +147,7 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Text, group_point, "numbers.section_point")        \
   X(Text, point_word, "numbers.section_point_word")    \
   X(Set, scale_words, "numbers.scale_words")           \
+  X(Set, odds_words, "numbers.odds_words")             \
   X(Text, slash, "numbers.slash")                      \
   X(Text, scale_to, "numbers.scale_to")                \
   X(Set, duration_words, "numbers.duration_words")     \
@@ -293,9 +294,13 @@ bool duration_clock(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, 
 // A scale's two numbers after its word, parted by a colon or a slash
 // (escala 1:72, a escala 1/35): uno a setenta y dos, where the colon made
 // a clock of them (la una y setenta y dos) and the slash was named. The
-// sign becomes the word before the first number is read.
+// sign becomes the word before the first number is read. A bet's odds
+// after their word read so too (cuota 5/1: cinco a uno, cuota 7/2: siete
+// a dos, where the slash was named and 7/2 was siete medios).
 bool scale_ratio(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, PtrVar& end) {
-  if (!lang_common::text::word_before_in(r, u, start.get(), u.scale_words)) return false;
+  if (!lang_common::text::word_before_in(r, u, start.get(), u.scale_words) &&
+      !lang_common::text::word_before_in(r, u, start.get(), u.odds_words))
+    return false;
   uint32_t first_end = start.get();
   for (uint32_t t; (t = r.next_token(first_end, u.inp)) != 0 && r.token_is(t, u.digit);) first_end = rvm::tok_right(t);
   const uint32_t sign = r.next_token(first_end, u.inp);

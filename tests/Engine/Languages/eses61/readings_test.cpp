@@ -993,6 +993,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* A scale's ratio after its word (the colon made a clock: la una y setenta y dos; the slash was named). */ \
   {"Maqueta a escala 1:72 y kit a escala 1/35; a las 1:30 sale.",                                       \
    "[maqueta a escala uno a setenta y dos y kit a escala uno a treinta y cinco][a las una y media sale]"}, \
+  /* A bet's odds after their word, so too (the slash was named, and 7/2 was siete medios). */        \
+  {"La cuota 5/1 paga m\xe1s que la cuota 7/2 y tome 1/2 cuota.",                                         \
+   "[la cuota cinco a uno paga m\xe1s que la cuota siete a dos y tome media cuota]"},                     \
   /* A time taken after a word of duration (it was a clock, and 48:35 named its colon). */            \
   {"El disco dura 48:35, el tema dura 1:01 y la misa dura 1:02:30; llega a las 3:45.",                  \
    "[el disco dura cuarenta y ocho minutos y treinta y cinco segundos el tema dura un minuto y un segundo " \
