@@ -427,6 +427,9 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"Abre mar.-dom. y cierra de mar.-abr.", "[abre martes a domingo y cierra de marzo a abril]"},   \
   {"Abre lun-vie y Lun-S\xe1" "b; es hispano-\xe1rabe y mar-oc\xe9" "ano.",                         \
    "[abre lunes a viernes y lunes a s\xe1" "bado][es hispano \xe1rabe y mar oc\xe9" "ano]"},              \
+  /* So is a single dash between blanks (a pause elsewhere, which said nothing between them). */    \
+  {"Abre lun - vie, de enero - marzo; el lunes - y se fue - y lun -- vie.",                          \
+   "[abre lunes a viernes de enero a marzo][el lunes y se fue y lunes viernes]"},                       \
   /* An x set apart between numbers is por, the letter elsewhere; a */   \
   /* size's bytes after a number, the letters elsewhere. */               \
   {"Mide 45 x 30 x 20 cm; pon una x.", \
