@@ -149,6 +149,7 @@ using Text = rvm::use::Text;
       ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) ABBR_TORQUE(ABBR_ROW, X)      \
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
   ABBR_DOTTED_CONTEXT(ABBR_ROW, X) X(Text, e_due, "abbr.due") X(Set, gear_words, "abbr.gear_words")          \
+  X(Set, zoom_words, "abbr.zoom_words") X(Text, e_magnification, "abbr.magnification")                     \
   X(Set, folio_words, "abbr.folio_words") X(Action, a_fc, "abbreviations:fc") X(Text, e_fc, "abbr.fc")       \
   X(Set, heart_units, "abbr.heart_units")                                                                \
   X(Action, a_front, "abbreviations:front") X(Action, a_rear, "abbreviations:rear")                      \
@@ -724,7 +725,20 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // follows the last word of a number; elsewhere the letter.
     const bool after_quantity =
         action == u.a_times && ::lang_common::text::second_word_before_in(r, u, left.get(), u.number_last);
-    if (action == u.a_times && (after_number || after_quantity)) {
+    // Against its number a few words after a zoom's or a lens's word, it
+    // is the magnification (zoom de 3x: tres aumentos), where the letter
+    // was said; before a port in capitals (zoom 10x y 2x USB) it stays a
+    // count's.
+    uint32_t port_start = 0, port_end = 0;
+    const bool before_port = word_after(r, u, right.get(), &port_start, &port_end) &&
+                             r.token_is(r.next_token(port_start, u.inp), u.upper);
+    const bool magnified = action == u.a_times && after_number && !before_port &&
+                           glued_to_number(r, u, left.get()) &&
+                           ::lang_common::text::word_earlier_in(r, u, left.get(), u.zoom_words, kGearReach);
+    if (magnified) {
+      expansion = &u.e_magnification;
+      ending = Ending::plural;
+    } else if (action == u.a_times && (after_number || after_quantity)) {
       const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
       // So is one before an amount written with its sign first (2 cajas x
       // $45.00): the sign, then the number.

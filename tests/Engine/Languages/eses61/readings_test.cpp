@@ -1031,6 +1031,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* Against its number before a word in capitals too; before one in lower case it is a term's x, */ \
   /* which was lost (the minus before a letter comes from the input step as its word). */           \
   {"Con 2x USB o 3x entonces.", "[con dos u ese be o tres equis entonces]"},                         \
+  /* After a zoom's or a lens's word it is the magnification (the letter was said). */              \
+  {"Zoom \xf3ptico 10x y 2x USB, prism\xe1ticos 1x y lupa de 5x.",                                      \
+   "[zoom \xf3ptico diez aumentos y dos u ese be prism\xe1ticos un aumento y lupa de cinco aumentos]"},   \
   {"Si y = 2x menos b entonces.", "[si y igual a dos equis menos be entonces]"},                   \
   /* A printer's pages per minute and a scanner's dots per inch (partes por mill\xf3n, pe pe pe were */ \
   /* said); ppm elsewhere keeps its parts. */                                                        \
