@@ -398,13 +398,29 @@ void link_counted_noun(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& numb
 // on (el pedido 25 de 12345678 euros).
 constexpr int kTrackingDigits = 8, kTrackingWordReach = 2;
 
+// The start of the input token the number at shares with letters written
+// against it before it (IB3456, ES123456789), whose names stand before it
+// now (i be, e ese); else 0.
+uint32_t glued_letters_token(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
+  const uint32_t token = r.context(at, u.char_count, rvm::leftwards);
+  uint32_t lead = token == 0 ? 0 : r.next_token(token, u.inp);
+  for (int k = 0; k < 64 && lead != 0 && r.token_named(lead, u.blank); ++k)
+    lead = r.next_token(rvm::tok_right(lead), u.inp);
+  return lead != 0 && lead != r.next_token(at, u.inp) ? token : 0;
+}
+
 bool tracking_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
   int digits = 0;
   for (uint32_t t = r.next_token(at, u.inp); t != 0 && r.token_is(t, u.digit_type) && digits < kTrackingDigits;
        t = r.next_token(rvm::tok_right(t), u.inp))
     ++digits;
-  return digits >= kTrackingDigits && ::lang_common::text::word_earlier_in(r, u, at, u.tracking_words,
-                                                                           kTrackingWordReach);
+  if (digits < kTrackingDigits) return false;
+  if (::lang_common::text::word_earlier_in(r, u, at, u.tracking_words, kTrackingWordReach)) return true;
+  // Written against its letters (Su envío ES123456789) the word is looked
+  // for before them, where the letters' names took its place (e ese ciento
+  // veintitrés millones was said).
+  const uint32_t token = glued_letters_token(r, u, at);
+  return token != 0 && ::lang_common::text::word_earlier_in(r, u, token, u.tracking_words, kTrackingWordReach);
 }
 
 // A flight's number or a booking's reference of three or four digits
@@ -426,11 +442,7 @@ bool flight_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
   constexpr int kCodeLetters = 2;
   // Written against its letters (IB3456) the number shares its input
   // token with them, whose names stand before it now (i be).
-  const uint32_t token = r.context(at, u.char_count, rvm::leftwards);
-  uint32_t lead = token == 0 ? 0 : r.next_token(token, u.inp);
-  for (int k = 0; k < 64 && lead != 0 && r.token_named(lead, u.blank); ++k)
-    lead = r.next_token(rvm::tok_right(lead), u.inp);
-  const bool glued = lead != 0 && lead != r.next_token(at, u.inp);
+  const bool glued = glued_letters_token(r, u, at) != 0;
   bool past_word = false, nearer_named = false;
   uint32_t name_start = 0;
   return ::lang_common::text::word_earlier_where(r, u, at, kFlightWordReach, [&](const PtrVar& ws, const PtrVar& we) {
