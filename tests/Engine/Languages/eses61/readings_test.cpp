@@ -583,6 +583,12 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
    "unidades internacionales por mililitro][cinco decilitros de agua]"},                               \
   {"Alt. 2350 m; pulse Alt.", "[altitud dos mil trescientos cincuenta metros][pulse alt]"},            \
   {"Vitamina D 25 ng/ml y 1 ng hoy.", "[vitamina de veinticinco nanogramos por mililitro y un nanogramo hoy]"}, \
+  /* A laboratory's litre in a capital after the slash, its moles, and a data sheet's kilo- and */ \
+  /* megapascals (the letters were said, the slash named). */                                      \
+  {"Potasio 4 mmol/L, urea 5 g/L, 1 mol/L, 2 mol y 5 \xb5mol/L; 250 kPa, 700 MPa y 1 MPa.",            \
+   "[potasio cuatro milimoles por litro urea cinco gramos por litro un mol por litro dos moles " \
+   "y cinco micromoles por litro][doscientos cincuenta kilopascales setecientos megapascales y un "     \
+   "megapascal]"},                                                                                    \
   /* A data sheet's typical value, which cut the sentence, agrees as m\xe1x. does. */ \
   {"Consumo t\xedp. 12 mA y potencia t\xedp. 3 W.",                                                       \
    "[consumo t\xedpico doce miliamperios y potencia t\xedpica tres vatios]"},                              \
