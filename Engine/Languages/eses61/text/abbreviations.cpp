@@ -151,6 +151,7 @@ using Text = rvm::use::Text;
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
   ABBR_DOTTED_CONTEXT(ABBR_ROW, X) X(Text, e_due, "abbr.due") X(Set, gear_words, "abbr.gear_words")          \
   X(Set, zoom_words, "abbr.zoom_words") X(Text, e_magnification, "abbr.magnification")                     \
+  X(Set, decade_words, "abbr.decade_words")                                                             \
   X(Set, folio_words, "abbr.folio_words") X(Action, a_fc, "abbreviations:fc") X(Text, e_fc, "abbr.fc")       \
   X(Set, heart_units, "abbr.heart_units")                                                                \
   X(Action, a_front, "abbreviations:front") X(Action, a_rear, "abbreviations:rear")                      \
@@ -573,11 +574,17 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
         ending = kind;
       }
     }
-    // s is the second after a number set apart from it (tarda 5 s); written
-    // against the number it is a decade's plural (los 80s). After a
-    // fraction's de it is the second the fraction counts (1/8 s: un octavo
-    // de segundo), where the fraction's words took its blank.
-    if (action == u.a_second && ((after_number && !glued_to_number(r, u, left.get())) || part_of)) {
+    // s is the second after a number set apart from it (tarda 5 s), and
+    // written against it (tarda 30s, 1h 20m 15s), where its letter was
+    // said; against a number after los or años it is a decade's plural (los
+    // 80s, años 90s), unsaid: los ochenta, where ochenta ese was said.
+    // After a fraction's de it is the second the fraction counts (1/8 s: un
+    // octavo de segundo), where the fraction's words took its blank.
+    constexpr int kDecadeReach = 4;
+    if (action == u.a_second && after_number && glued_to_number(r, u, left.get()) &&
+        ::lang_common::text::word_earlier_in(r, u, left.get(), u.decade_words, kDecadeReach))
+      return r.erase(u.inp, left, right);
+    if (action == u.a_second && (after_number || part_of)) {
       expansion = &u.e_second;
       ending = Ending::plural;
     }

@@ -499,10 +499,10 @@ TEST_F(TextRoad, CastilianSpellsATyresSpeedLetter) {
 }
 
 // The m after a span's hours is its minutes (metros was said); alone, the
-// metre.
+// metre. The s after them is the seconds (its letter was said).
 TEST_F(TextRoad, CastilianReadsASpansMinutesAfterItsHours) {
   expect_sentences({{"AR 00h 42m 44s y 1 h 1 m.",
-                     "[ar cero horas cuarenta y dos minutos cuarenta y cuatro ese y una hora un minuto]"},
+                     "[ar cero horas cuarenta y dos minutos cuarenta y cuatro segundos y una hora un minuto]"},
                     {"Mide 42m.", "[mide cuarenta y dos metros]"}});
 }
 
@@ -1345,7 +1345,9 @@ TEST_F(MexicanRoad, MexicanPeriodBeforeCommaKeepsTheSentence) { expect_sentences
   {"Fecha (dd/mm/aaaa) o (DD/MM/AA).", "[fecha d\xed" "a mes a\xf1o o d\xed" "a mes a\xf1o]"},  \
   {"Ida/vuelta.", "[ida barra vuelta]"},                                                      \
   {"La h es muda y la l no.", "[la hache es muda y la ele no]"},                              \
-  {"Los 80s.", "[los ochenta ese]"},                                                          \
+  /* A decade's s unsaid; the second's against its number elsewhere (the letter was said). */    \
+  {"Los 80s, los a\xf1os 90s y tard\xf3 30s o 1h 20m 15s.",                                        \
+   "[los ochenta los a\xf1os noventa y tard\xf3 treinta segundos o una hora veinte minutos quince segundos]"}, \
   {"Tarda 1 s o 5 s.", "[tarda un segundo o cinco segundos]"},                                 \
   /* A job ad's week. */                                                                        \
   {"Son 20 h/sem. y 3 sem. libres.", "[son veinte horas por semana y tres semanas libres]"}
