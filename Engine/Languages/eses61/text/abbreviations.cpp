@@ -49,9 +49,10 @@ using Text = rvm::use::Text;
   R(X, fdo) R(X, pto_port) R(X, dtor) R(X, dtora) R(X, rev) R(X, esp) R(X, igl)
 // Titles that are words too (la col): expanded only with their period.
 #define ABBR_DOTTED_TITLE(R, X) R(X, col)
-// Plain abbreviations that are words too (vis a vis, the English arts):
-// expanded only with their period (vis. 10 km: visibilidad; arts. 33 y 34).
-#define ABBR_DOTTED_PLAIN(R, X) R(X, vis) R(X, sign) R(X, mov) R(X, cat) R(X, arts)
+// Plain abbreviations that are words too (vis a vis, the English arts, the
+// name Ed): expanded only with their period (vis. 10 km: visibilidad; arts.
+// 33 y 34; Ed. de Francisco Rico: edición).
+#define ABBR_DOTTED_PLAIN(R, X) R(X, vis) R(X, sign) R(X, mov) R(X, cat) R(X, arts) R(X, ed_capital)
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
   R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, khz) R(X, mhz) R(X, ghz) R(X, ma) R(X, mah) \

@@ -835,6 +835,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* which agrees with no word after it (segundas in Mexico). */                                \
   {"Es la ed. 2.\xaa, 2005; 3.\xaa reimpr., 432 p\xe1gs.",                                          \
    "[es la edici\xf3n segunda dos mil cinco][tercera reimpresi\xf3n cuatrocientas treinta y dos p\xe1ginas]"}, \
+  /* The edition in a capital with its period (ed was said and the sentence cut); Ed alone a name. */ \
+  {"Ed. de Francisco Rico; canta Ed Sheeran.", "[edici\xf3n de francisco rico][canta ed sheeran]"},   \
   /* A book's pages after their count (pe was said) and a programme's dur. (it cut the sentence). */ \
   /* A heart's rate in ppm counts beats (partes por mill\xf3n was said); a gas's parts. */     \
   {"Pulso de 70 ppm. Hay 400 ppm de CO2.",                                                        \
