@@ -725,12 +725,18 @@ const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrV
   // (2,5 GB/5 GB: dos coma cinco gigabytes de cinco gigabytes).
   if (!after_number && r.token_is(r.token_before(left.get(), u.inp), u.letter) && size_of_size(r, u, left, right))
     return &u.n_slash_of;
-  if (!after_number && r.token_is(r.token_before(left.get(), u.inp), u.letter))
+  if (!after_number && r.token_is(r.token_before(left.get(), u.inp), u.letter)) {
     if (const uint32_t e = whole_after(r, u, right.get(), u.per_hundred); e != 0) {
       const uint32_t gap = r.next_token(e, u.inp);
       const uint32_t unit = gap == 0 ? 0 : r.next_token(rvm::tok_right(gap), u.inp);
       if (r.token_is(gap, u.blank_value) && unit != 0 && r.token_is(unit, u.letter)) return &u.n_slash_per_hundred;
     }
+    // So with the unit written against the hundred (4,9 l/100km), where
+    // the slash was named.
+    const uint32_t e = past_text(r, u.inp, right.get(), u.per_hundred);
+    const uint32_t unit = e == 0 ? 0 : r.next_token(e, u.inp);
+    if (unit != 0 && r.token_is(unit, u.letter)) return &u.n_slash_per_hundred;
+  }
   return nullptr;
 }
 

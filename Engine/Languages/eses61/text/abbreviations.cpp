@@ -51,8 +51,9 @@ using Text = rvm::use::Text;
 #define ABBR_DOTTED_TITLE(R, X) R(X, col)
 // Plain abbreviations that are words too (vis a vis, the English arts, the
 // name Ed): expanded only with their period (vis. 10 km: visibilidad; arts.
-// 33 y 34; Ed. de Francisco Rico: edición).
-#define ABBR_DOTTED_PLAIN(R, X) R(X, vis) R(X, sign) R(X, mov) R(X, cat) R(X, arts) R(X, ed_capital)
+// 33 y 34; Ed. de Francisco Rico: edición; a catalogue's il.:
+// ilustraciones).
+#define ABBR_DOTTED_PLAIN(R, X) R(X, vis) R(X, sign) R(X, mov) R(X, cat) R(X, arts) R(X, ed_capital) R(X, il)
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
   R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, khz) R(X, mhz) R(X, ghz) R(X, ma) R(X, mah) \
@@ -62,7 +63,7 @@ using Text = rvm::use::Text;
   R(X, volt) R(X, watt) R(X, megawatt) R(X, rec) R(X, pto) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)        \
   R(X, terabyte) R(X, cv) R(X, millisecond) R(X, cylinder) R(X, horsepower) R(X, frames_per_second) \
   R(X, amp_hour) R(X, megapixel) R(X, pixel) R(X, knot) R(X, millivolt) R(X, pascal) R(X, cent) R(X, ampere)         \
-  R(X, kilopascal) R(X, megapascal) R(X, millimole) R(X, mole)
+  R(X, kilopascal) R(X, megapascal) R(X, millimole) R(X, mole) R(X, pg)
 // The compass points in capitals, read so only after del or al (viento del
 // NO); S is the second's and the century's entry, and takes its point there.
 #define ABBR_COMPASS(R, X) R(X, north) R(X, east) R(X, west) R(X, northwest) R(X, northeast) R(X, southeast) \

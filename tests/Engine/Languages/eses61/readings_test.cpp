@@ -569,6 +569,8 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   {"Su nota es 9/10, gasta 15 kWh/100 km y cita la Ley 3/2018.",                                       \
    "[su nota es nueve sobre diez gasta quince kilovatios hora a los cien kil\xf3metros y cita la ley "   \
    "tres barra dos mil dieciocho]"},                                                                   \
+  /* So with the unit against the hundred (the slash was named). */                               \
+  {"Gasta 5 l/100km.", "[gasta cinco litros a los cien kil\xf3metros]"},                               \
   /* Between two times or frequencies of the unit after them the slash is */ \
   /* unsaid; a price per adult or child is por. */                            \
   {"Va a 50/60 Hz; son 45 \x80/adulto y 20 \x80/ni\xf1o.",                                               \
@@ -583,6 +585,8 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
    "unidades internacionales por mililitro][cinco decilitros de agua]"},                               \
   {"Alt. 2350 m; pulse Alt.", "[altitud dos mil trescientos cincuenta metros][pulse alt]"},            \
   {"Vitamina D 25 ng/ml y 1 ng hoy.", "[vitamina de veinticinco nanogramos por mililitro y un nanogramo hoy]"}, \
+  {"Vitamina B12 450 pg/mL y 1 pg; la pg 4.",                                                      \
+   "[vitamina be doce cuatrocientos cincuenta picogramos por mililitro y un picogramo][la pe ge cuatro]"}, \
   /* A laboratory's litre in a capital after the slash, its moles, and a data sheet's kilo- and */ \
   /* megapascals (the letters were said, the slash named). */                                      \
   {"Potasio 4 mmol/L, urea 5 g/L, 1 mol/L, 2 mol y 5 \xb5mol/L; 250 kPa, 700 MPa y 1 MPa.",            \
@@ -835,8 +839,10 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* which agrees with no word after it (segundas in Mexico). */                                \
   {"Es la ed. 2.\xaa, 2005; 3.\xaa reimpr., 432 p\xe1gs.",                                          \
    "[es la edici\xf3n segunda dos mil cinco][tercera reimpresi\xf3n cuatrocientas treinta y dos p\xe1ginas]"}, \
-  /* The edition in a capital with its period (ed was said and the sentence cut); Ed alone a name. */ \
-  {"Ed. de Francisco Rico; canta Ed Sheeran.", "[edici\xf3n de francisco rico][canta ed sheeran]"},   \
+  /* The edition in a capital, and a catalogue's illustrations, with their periods (ed and il were */ \
+  /* said and the sentence cut); Ed alone a name. */                                                 \
+  {"Ed. de Francisco Rico con il. y mapas; canta Ed Sheeran.",                                      \
+   "[edici\xf3n de francisco rico con ilustraciones y mapas][canta ed sheeran]"},                     \
   /* A book's pages after their count (pe was said) and a programme's dur. (it cut the sentence). */ \
   /* A heart's rate in ppm counts beats (partes por mill\xf3n was said); a gas's parts. */     \
   {"Pulso de 70 ppm. Hay 400 ppm de CO2.",                                                        \
