@@ -913,6 +913,10 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* So is a version's after its system's name, and neither is a clock. */ \
   {"Tiene Android 8.0 y ve el art. 3.12.",                                                                  \
    "[tiene android ocho punto cero y ve el art\xed" "culo tres punto doce]"},                                \
+  /* So after a wireless standard's names (coma once was said). */                                     \
+  {"Usa IEEE 802.11 y el est\xe1ndar 802.11 de wifi 802.11.",                                              \
+   "[usa i e e e ochocientos dos punto once y el est\xe1ndar ochocientos dos punto once de wifi "            \
+   "ochocientos dos punto once]"},                                                                         \
   /* A room's number after its word is no clock either. */                 \
   {"Examen en el aula 2.14 y la sala 0.12.",                                                               \
    "[examen en el aula dos punto catorce y la sala cero punto doce]"},                                     \
