@@ -175,6 +175,7 @@ using Text = rvm::use::Text;
   X(Text, e_megabits, "abbr.megabits")                                                                   \
   X(Action, a_pta, "abbreviations:pta") X(Text, e_door, "abbr.door")                                     \
   X(Action, a_ui, "abbreviations:ui") X(Text, e_ui, "abbr.ui") X(Text, e_ui_one, "abbr.ui_one")          \
+  X(Action, a_mui, "abbreviations:mui") X(Text, e_mui, "abbr.mui") X(Text, e_mui_one, "abbr.mui_one")   \
   X(Action, a_ua, "abbreviations:ua") X(Text, e_ua, "abbr.ua") X(Text, e_ua_one, "abbr.ua_one")          \
   X(Action, a_nm, "abbreviations:nm") X(Text, e_nm, "abbr.nm") X(Text, e_nm_one, "abbr.nm_one")          \
   X(Action, a_rep, "abbreviations:rep") X(Text, e_rep, "abbr.rep") X(Text, e_rep_one, "abbr.rep_one")      \
@@ -186,6 +187,7 @@ using Text = rvm::use::Text;
   X(Action, a_ene, "abbreviations:ene") X(Text, e_enero, "abbr.enero")                                    \
   X(Action, a_may, "abbreviations:may") X(Text, e_mayo, "abbr.mayo")                                      \
   X(Set, month_before, "abbr.month_before")                                                                \
+  X(Set, mar_month_before, "abbr.mar_month_before")                                                        \
   X(Action, a_sup, "abbreviations:sup") X(Text, e_sup, "abbr.sup") X(Set, stars, "abbr.stars")            \
   X(Action, a_don, "abbreviations:don") X(Text, e_don, "abbr.don") X(Set, don_after, "abbr.don_after")      \
   X(Set, given_names, "abbr.given_names")                                                                  \
@@ -673,12 +675,14 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       ending = Ending::plain;
       capital.set(r, int16_t{0});
     }
-    if ((action == u.a_ui || action == u.a_ua || action == u.a_nm || action == u.a_rep) && after_number) {
+    if ((action == u.a_ui || action == u.a_mui || action == u.a_ua || action == u.a_nm || action == u.a_rep) &&
+        after_number) {
       const bool one = r.call(u.singular, left);
-      expansion = action == u.a_ui   ? (one ? &u.e_ui_one : &u.e_ui)
-                  : action == u.a_ua ? (one ? &u.e_ua_one : &u.e_ua)
-                  : action == u.a_nm ? (one ? &u.e_nm_one : &u.e_nm)
-                                     : (one ? &u.e_rep_one : &u.e_rep);
+      expansion = action == u.a_ui    ? (one ? &u.e_ui_one : &u.e_ui)
+                  : action == u.a_mui ? (one ? &u.e_mui_one : &u.e_mui)
+                  : action == u.a_ua  ? (one ? &u.e_ua_one : &u.e_ua)
+                  : action == u.a_nm  ? (one ? &u.e_nm_one : &u.e_nm)
+                                      : (one ? &u.e_rep_one : &u.e_rep);
       ending = Ending::plain;
       capital.set(r, int16_t{0});
     }
@@ -705,9 +709,14 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       // And the day or the month a list goes on with after it (mar., jue. y
       // sáb.: martes; mar., abr.: marzo), where the word was read.
       const int listed_after = day_or_month_listed_after(r, u, right.get());
-      // So is it after a day's number and de (del 1 de oct. al 15 de mar.).
+      // So is it after a day's number and de (del 1 de oct. al 15 de mar.),
+      // and after a preposition that names a month but de (trasplantar en
+      // mar., hasta mar.: marzo), where mar was read and cut; agua de mar.
+      // stays the sea.
       const bool day_of = ::lang_common::text::words_before_in(r, u, left.get(), u.number_last, u.of);
-      if (after_number || day_of || (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.months)) ||
+      const bool month_named = ::lang_common::text::word_before_in(r, u, left.get(), u.mar_month_before);
+      if (after_number || day_of || month_named ||
+          (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.months)) ||
           month_action(u, after_hyphen) || listed_after == 2 ||
           ::lang_common::text::word_earlier_in(r, u, left.get(), u.months, kSpanReach))
         expansion = &u.e_marzo;

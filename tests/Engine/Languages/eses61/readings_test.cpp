@@ -425,6 +425,9 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"De feb.-mar. hay ofertas y abre lun.-mar. o lun.-vie. por la tarde.",                          \
    "[de febrero a marzo hay ofertas y abre lunes a martes o lunes a viernes por la tarde]"},       \
   {"Abre mar.-dom. y cierra de mar.-abr.", "[abre martes a domingo y cierra de marzo a abril]"},   \
+  /* After a preposition that names a month but de, mar. is the month (it was read and cut). */ \
+  {"Sembrar en mar. y hasta mar. Es agua de mar. Luego sigue.",                                     \
+   "[sembrar en marzo y hasta marzo][es agua de mar][luego sigue]"},                                \
   {"Abre lun-vie y Lun-S\xe1" "b; es hispano-\xe1rabe y mar-oc\xe9" "ano.",                         \
    "[abre lunes a viernes y lunes a s\xe1" "bado][es hispano \xe1rabe y mar oc\xe9" "ano]"},              \
   /* So is a single dash between blanks (a pause elsewhere, which said nothing between them). */    \
@@ -585,6 +588,12 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
    "unidades internacionales por mililitro][cinco decilitros de agua]"},                               \
   {"Alt. 2350 m; pulse Alt.", "[altitud dos mil trescientos cincuenta metros][pulse alt]"},            \
   {"Vitamina D 25 ng/ml y 1 ng hoy.", "[vitamina de veinticinco nanogramos por mililitro y un nanogramo hoy]"}, \
+  /* A strength's slash before the amount it is in (it was named); between words it stays. */      \
+  {"Jarabe 250 mg/5 ml, crema 40 mg/2 g y la bolsa/5 kg.",                                          \
+   "[jarabe doscientos cincuenta miligramos por cinco mililitros crema cuarenta miligramos por dos "    \
+   "gramos y la bolsa barra cinco kilos]"},                                                          \
+  {"TSH 2 mUI/L y 1 mUI/L.", "[te ese hache dos miliunidades internacionales por litro y una miliunidad "    \
+   "internacional por litro]"},                                                                          \
   {"Vitamina B12 450 pg/mL y 1 pg; la pg 4.",                                                      \
    "[vitamina be doce cuatrocientos cincuenta picogramos por mililitro y un picogramo][la pe ge cuatro]"}, \
   /* A laboratory's litre in a capital after the slash, its moles, and a data sheet's kilo- and */ \
