@@ -133,6 +133,7 @@ using Text = rvm::use::Text;
   X(Text, period, "abbr.inner_period")                  \
   X(Text, blank, "abbr.blank")                          \
   X(Texts, day_parts, "tokens.a_m_letter tokens.p_m_letter") \
+  X(Texts, light_years, "tokens.a_l_letter")                \
   X(Texts, sea_level, "tokens.s_n_m_letter")                \
   X(Action, a_sea_n, "abbreviations:sea_n")                 \
   X(Texts, eras, "tokens.a_c_letter tokens.d_c_letter")     \
@@ -440,6 +441,8 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   if ((action == u.a_sea_n || action == u.a_metre) && after_reading(r, u, left.get(), u.sea_level))
     return r.erase(u.inp, left, right);
   if (action == u.a_sea_n) return false;
+  // So does the l of a. l. after the a's reading (años luz).
+  if (action == u.a_litre && after_reading(r, u, left.get(), u.light_years)) return r.erase(u.inp, left, right);
   // FC is a heart's rate where its unit follows a few words on (FC media 132
   // ppm: frecuencia cardiaca); elsewhere its letters (el FC Barcelona).
   constexpr int kHeartReach = 5;

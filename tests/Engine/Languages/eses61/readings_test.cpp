@@ -1043,6 +1043,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* An excavation's c. before its year is circa (ce was said); after a number, a spoon. */           \
   {"Restos del Neol\xedtico, c. 5000 a. C., y 1 c. de sopa.",                                             \
    "[restos del neol\xedtico hacia cinco mil antes de cristo y una cuchara de sopa]"},                    \
+  /* An astronomer's light years written short (a ele was said). */                                  \
+  {"Est\xe1 a 4 a. l. de aqu\xed y pesa 3 l de agua.",                                                    \
+   "[est\xe1 a cuatro a\xf1os luz de aqu\xed y pesa tres litros de agua]"},                              \
   /* Its unit after it names its first part's (the unit was said again after the parts). */        \
   {"La pel\xed" "cula dura 2:30 h y el tema dura 3:45 min.",                                            \
    "[la pel\xed" "cula dura dos horas y treinta minutos y el tema dura tres minutos y cuarenta y cinco segundos]"}, \
