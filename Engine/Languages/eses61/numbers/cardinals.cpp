@@ -148,6 +148,7 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Text, point_word, "numbers.section_point_word")    \
   X(Set, scale_words, "numbers.scale_words")           \
   X(Set, odds_words, "numbers.odds_words")             \
+  X(Set, ratio_words, "numbers.ratio_words")           \
   X(Text, slash, "numbers.slash")                      \
   X(Text, scale_to, "numbers.scale_to")                \
   X(Set, duration_words, "numbers.duration_words")     \
@@ -296,15 +297,18 @@ bool duration_clock(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, 
 // a clock of them (la una y setenta y dos) and the slash was named. The
 // sign becomes the word before the first number is read. A bet's odds
 // after their word read so too (cuota 5/1: cinco a uno, cuota 7/2: siete
-// a dos, where the slash was named and 7/2 was siete medios).
+// a dos, where the slash was named and 7/2 was siete medios), and so does
+// a dilution's or a mixture's ratio with its colon (diluir 1:10: uno a
+// diez, where a clock was read; its slash is a fraction's, mezcla 1/3).
 bool scale_ratio(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, PtrVar& end) {
-  if (!lang_common::text::word_before_in(r, u, start.get(), u.scale_words) &&
-      !lang_common::text::word_before_in(r, u, start.get(), u.odds_words))
-    return false;
+  const bool scale = lang_common::text::word_before_in(r, u, start.get(), u.scale_words) ||
+                     lang_common::text::word_before_in(r, u, start.get(), u.odds_words);
+  if (!scale && !lang_common::text::word_before_in(r, u, start.get(), u.ratio_words)) return false;
   uint32_t first_end = start.get();
   for (uint32_t t; (t = r.next_token(first_end, u.inp)) != 0 && r.token_is(t, u.digit);) first_end = rvm::tok_right(t);
   const uint32_t sign = r.next_token(first_end, u.inp);
-  if (first_end == start.get() || sign == 0 || !(r.token_named(sign, u.colon) || r.token_named(sign, u.slash)))
+  if (first_end == start.get() || sign == 0 ||
+      !(r.token_named(sign, u.colon) || (scale && r.token_named(sign, u.slash))))
     return false;
   const uint32_t digit = r.next_token(rvm::tok_right(sign), u.inp);
   if (digit == 0 || !r.token_is(digit, u.digit)) return false;
@@ -598,7 +602,7 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
 
 }  // namespace
 
-RVM_SHARED_LOCALS(convert_span_digits_to_words, 20);
+RVM_SHARED_LOCALS(convert_span_digits_to_words, 24);
 RVM_SHARED_AS(convert_lang_digits_to_words, (frame::spanish_hook<LangDigitsUses>));
 RVM_SHARED_AS(convert_single_digit, (frame::spanish_hook<SingleDigitUses>));
 RVM_SHARED_AS(convert_hundreds, (frame::spanish_hook<HundredsUses>));

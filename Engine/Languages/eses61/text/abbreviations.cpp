@@ -34,7 +34,7 @@ using Text = rvm::use::Text;
   R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed) R(X, cda) R(X, cdas)    \
   R(X, cdta) R(X, cdtas) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, ppp) R(X, lpm) R(X, exp) R(X, ref)      \
   R(X, pts) R(X, ctrl) R(X, xq) R(X, tb) R(X, q) R(X, eds) R(X, cit) R(X, alc) R(X, cad) R(X, univ) R(X, ibid)  \
-  R(X, cont) R(X, esf) R(X, cardiol) R(X, reimpr) R(X, dur)
+  R(X, cont) R(X, esf) R(X, cardiol) R(X, reimpr) R(X, dur) R(X, corr) R(X, aum) R(X, prol)
 // An abbreviation that is also a word (No, the negation): expanded only
 // with its period and a number after it (No. 5).
 #define ABBR_BEFORE_NUMBER(R, X) R(X, no_number) R(X, page) R(X, opus) R(X, alt) R(X, fol)

@@ -846,6 +846,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[el documento tres comp\xe1rese cuatro edici\xf3n dos y la calle principal]"}, \
   /* A library entry's reprint (reimpr was left), and an edition's ordinal before a comma, */    \
   /* which agrees with no word after it (segundas in Mexico). */                                \
+  /* A catalogue's corrected and enlarged edition and a book's prologue (cut at their periods). */ \
+  {"Es la 2.\xaa ed. corr. y aum. con pr\xf3l. de M. Ruiz.",                                             \
+   "[es la segunda edici\xf3n corregida y aumentada con pr\xf3logo de eme ruiz]"},                        \
   {"Es la ed. 2.\xaa, 2005; 3.\xaa reimpr., 432 p\xe1gs.",                                          \
    "[es la edici\xf3n segunda dos mil cinco][tercera reimpresi\xf3n cuatrocientas treinta y dos p\xe1ginas]"}, \
   /* The edition in a capital, and a catalogue's illustrations, with their periods (ed and il were */ \
@@ -1026,6 +1029,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* A bet's odds after their word, so too (the slash was named, and 7/2 was siete medios). */        \
   {"La cuota 5/1 paga m\xe1s que la cuota 7/2 y tome 1/2 cuota.",                                         \
    "[la cuota cinco a uno paga m\xe1s que la cuota siete a dos y tome media cuota]"},                     \
+  /* So is a dilution's or a mixture's ratio (1:10 was a clock). */                                  \
+  {"Diluir 1:10, en proporci\xf3n 1:3; llega a las 1:10.",                                            \
+   "[diluir uno a diez en proporci\xf3n uno a tres][llega a las una y diez]"},                          \
   /* A time taken after a word of duration (it was a clock, and 48:35 named its colon). */            \
   {"El disco dura 48:35, el tema dura 1:01 y la misa dura 1:02:30; llega a las 3:45.",                  \
    "[el disco dura cuarenta y ocho minutos y treinta y cinco segundos el tema dura un minuto y un segundo " \
