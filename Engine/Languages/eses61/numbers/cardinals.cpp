@@ -602,7 +602,7 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
 
 }  // namespace
 
-RVM_SHARED_LOCALS(convert_span_digits_to_words, 24);
+RVM_SHARED_LOCALS(convert_span_digits_to_words, 28);
 RVM_SHARED_AS(convert_lang_digits_to_words, (frame::spanish_hook<LangDigitsUses>));
 RVM_SHARED_AS(convert_single_digit, (frame::spanish_hook<SingleDigitUses>));
 RVM_SHARED_AS(convert_hundreds, (frame::spanish_hook<HundredsUses>));
