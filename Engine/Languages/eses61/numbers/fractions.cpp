@@ -378,7 +378,7 @@ bool determine_span_gender(rvm::Rule& r, const GenderWordUses& u, PtrVar start, 
 }  // namespace
 
 RVM_SHARED_LOCALS(determine_span_gender, 3);
-RVM_SHARED_LOCALS(process_span_fraction, 12);
+RVM_SHARED_LOCALS(process_span_fraction, 16);
 RVM_SHARED_LOCALS(convert_span_fraction, 4);
 RVM_SHARED(add_gender_to_span_fraction);
 

@@ -877,7 +877,7 @@ bool quote_mark(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
 RVM_SHARED(punctuation);
 RVM_SHARED(span_inverted_punct);
 RVM_SHARED(read_punct_by_name);
-RVM_SHARED(hyphen);
+RVM_SHARED_LOCALS(hyphen, 12);
 RVM_SHARED_AS(longdash, longdash<LongdashUses>);
 RVM_SHARED(shortdash);
 RVM_SHARED(parenthesis);
