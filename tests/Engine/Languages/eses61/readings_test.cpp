@@ -1205,9 +1205,11 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
   {"Su env\xedo n.\xba 12345678 y el pedido 25 de 12345678 euros.",                              \
    "[su env\xedo n\xfamero uno dos tres cuatro cinco seis siete ocho y el pedido veinticinco de doce " \
    "millones trescientos cuarenta y cinco mil seiscientos setenta y ocho euros]"},                \
-  /* Written against its letters too (the letters' names stood for the word). */              \
-  {"Su env\xedo ES123456789 y la casa AB12345678.",                                               \
-   "[su env\xedo e ese uno dos tres cuatro cinco seis siete ocho nueve y la casa a be doce millones " \
+  /* Written against its letters too (the letters' names stood for the word), and after a */   \
+  /* courier's guide's word (gu\xeda). */                                                            \
+  {"Su env\xedo ES123456789, gu\xed" "a 12345678, y la casa AB12345678.",                             \
+   "[su env\xedo e ese uno dos tres cuatro cinco seis siete ocho nueve gu\xed" "a uno dos tres cuatro cinco " \
+   "seis siete ocho y la casa a be doce millones "                                                  \
    "trescientos cuarenta y cinco mil seiscientos setenta y ocho]"},                                \
   /* A flight's number after its word and its airline's letters (tres mil */                 \
   /* cuatrocientos was said); past a word of the sentence it is a number. */                 \
