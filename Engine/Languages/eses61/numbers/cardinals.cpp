@@ -147,6 +147,8 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Text, group_point, "numbers.section_point")        \
   X(Text, point_word, "numbers.section_point_word")    \
   X(Set, scale_words, "numbers.scale_words")           \
+  X(Set, odds_words, "numbers.odds_words")             \
+  X(Set, ratio_words, "numbers.ratio_words")           \
   X(Text, slash, "numbers.slash")                      \
   X(Text, scale_to, "numbers.scale_to")                \
   X(Set, duration_words, "numbers.duration_words")     \
@@ -293,13 +295,20 @@ bool duration_clock(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, 
 // A scale's two numbers after its word, parted by a colon or a slash
 // (escala 1:72, a escala 1/35): uno a setenta y dos, where the colon made
 // a clock of them (la una y setenta y dos) and the slash was named. The
-// sign becomes the word before the first number is read.
+// sign becomes the word before the first number is read. A bet's odds
+// after their word read so too (cuota 5/1: cinco a uno, cuota 7/2: siete
+// a dos, where the slash was named and 7/2 was siete medios), and so does
+// a dilution's or a mixture's ratio with its colon (diluir 1:10: uno a
+// diez, where a clock was read; its slash is a fraction's, mezcla 1/3).
 bool scale_ratio(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, PtrVar& end) {
-  if (!lang_common::text::word_before_in(r, u, start.get(), u.scale_words)) return false;
+  const bool scale = lang_common::text::word_before_in(r, u, start.get(), u.scale_words) ||
+                     lang_common::text::word_before_in(r, u, start.get(), u.odds_words);
+  if (!scale && !lang_common::text::word_before_in(r, u, start.get(), u.ratio_words)) return false;
   uint32_t first_end = start.get();
   for (uint32_t t; (t = r.next_token(first_end, u.inp)) != 0 && r.token_is(t, u.digit);) first_end = rvm::tok_right(t);
   const uint32_t sign = r.next_token(first_end, u.inp);
-  if (first_end == start.get() || sign == 0 || !(r.token_named(sign, u.colon) || r.token_named(sign, u.slash)))
+  if (first_end == start.get() || sign == 0 ||
+      !(r.token_named(sign, u.colon) || (scale && r.token_named(sign, u.slash))))
     return false;
   const uint32_t digit = r.next_token(rvm::tok_right(sign), u.inp);
   if (digit == 0 || !r.token_is(digit, u.digit)) return false;
@@ -393,13 +402,29 @@ void link_counted_noun(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& numb
 // on (el pedido 25 de 12345678 euros).
 constexpr int kTrackingDigits = 8, kTrackingWordReach = 2;
 
+// The start of the input token the number at shares with letters written
+// against it before it (IB3456, ES123456789), whose names stand before it
+// now (i be, e ese); else 0.
+uint32_t glued_letters_token(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
+  const uint32_t token = r.context(at, u.char_count, rvm::leftwards);
+  uint32_t lead = token == 0 ? 0 : r.next_token(token, u.inp);
+  for (int k = 0; k < 64 && lead != 0 && r.token_named(lead, u.blank); ++k)
+    lead = r.next_token(rvm::tok_right(lead), u.inp);
+  return lead != 0 && lead != r.next_token(at, u.inp) ? token : 0;
+}
+
 bool tracking_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
   int digits = 0;
   for (uint32_t t = r.next_token(at, u.inp); t != 0 && r.token_is(t, u.digit_type) && digits < kTrackingDigits;
        t = r.next_token(rvm::tok_right(t), u.inp))
     ++digits;
-  return digits >= kTrackingDigits && ::lang_common::text::word_earlier_in(r, u, at, u.tracking_words,
-                                                                           kTrackingWordReach);
+  if (digits < kTrackingDigits) return false;
+  if (::lang_common::text::word_earlier_in(r, u, at, u.tracking_words, kTrackingWordReach)) return true;
+  // Written against its letters (Su envío ES123456789) the word is looked
+  // for before them, where the letters' names took its place (e ese ciento
+  // veintitrés millones was said).
+  const uint32_t token = glued_letters_token(r, u, at);
+  return token != 0 && ::lang_common::text::word_earlier_in(r, u, token, u.tracking_words, kTrackingWordReach);
 }
 
 // A flight's number or a booking's reference of three or four digits
@@ -421,11 +446,7 @@ bool flight_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
   constexpr int kCodeLetters = 2;
   // Written against its letters (IB3456) the number shares its input
   // token with them, whose names stand before it now (i be).
-  const uint32_t token = r.context(at, u.char_count, rvm::leftwards);
-  uint32_t lead = token == 0 ? 0 : r.next_token(token, u.inp);
-  for (int k = 0; k < 64 && lead != 0 && r.token_named(lead, u.blank); ++k)
-    lead = r.next_token(rvm::tok_right(lead), u.inp);
-  const bool glued = lead != 0 && lead != r.next_token(at, u.inp);
+  const bool glued = glued_letters_token(r, u, at) != 0;
   bool past_word = false, nearer_named = false;
   uint32_t name_start = 0;
   return ::lang_common::text::word_earlier_where(r, u, at, kFlightWordReach, [&](const PtrVar& ws, const PtrVar& we) {
@@ -581,7 +602,7 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
 
 }  // namespace
 
-RVM_SHARED_LOCALS(convert_span_digits_to_words, 20);
+RVM_SHARED_LOCALS(convert_span_digits_to_words, 28);
 RVM_SHARED_AS(convert_lang_digits_to_words, (frame::spanish_hook<LangDigitsUses>));
 RVM_SHARED_AS(convert_single_digit, (frame::spanish_hook<SingleDigitUses>));
 RVM_SHARED_AS(convert_hundreds, (frame::spanish_hook<HundredsUses>));

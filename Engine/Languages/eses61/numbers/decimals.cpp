@@ -26,7 +26,8 @@ using rvm::PtrVar;
   X(Text, section_point_word, "numbers.section_point_word")     \
   X(Set, section_words, "numbers.section_words")                \
   X(Set, joiners, "abbr.and_or")                                \
-  X(Texts, section_spelled, "numbers.usb_spelled numbers.hdmi_spelled numbers.php_spelled numbers.version_spelled") \
+  X(Texts, section_spelled, "numbers.usb_spelled numbers.hdmi_spelled numbers.php_spelled numbers.version_spelled " \
+                            "numbers.ieee_spelled")                                                       \
   X(Rule, two, "convert_span_double")                           \
   X(Rule, hundreds, "convert_span_hundreds")                    \
   X(Rule, spell, "single_chars")

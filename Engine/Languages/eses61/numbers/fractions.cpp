@@ -7,6 +7,7 @@
 // horas y media, tres tazas y tres cuartos).
 #include "Engine/Languages/eses61/numbers/fractions.h"
 
+#include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/eses61/numbers/plural.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
@@ -59,7 +60,11 @@ using lang_common::text::numbers::in_set_any_case;
   X(Rule, read, "convert_span_fraction")              \
   X(Value, period, "inp.name=.")                         \
   X(Value, blank, "inp.name= ")                          \
-  X(Value, lower, "inp.letcase=lower")
+  X(Value, lower, "inp.letcase=lower")                   \
+  X(Text, inch_sign, "in_quotes.double")                 \
+  X(Text, blank_text, "punct.space")                     \
+  X(Text, inch, "fractions.inch")                        \
+  X(Text, inches, "fractions.inches")
 RVM_USES(ProcessUses, PROCESS_USES);
 
 // Where a part carried past its noun goes: after the noun, or after an
@@ -136,8 +141,6 @@ bool process_span_fraction(rvm::Rule& r, const ProcessUses& u, PtrVar a, PtrVar 
   if (end == 0) return false;
   const PtrVar e = r.ptr_local(end);
   if (!r.call(u.end_of_word, e)) return false;
-  const PtrVar ws = r.ptr_local(), we = r.ptr_local();
-  const bool more = r.call(u.next, e, ws, we);
   // Only the fraction of a mixed number, whose whole number's words stand
   // against it or before its blank (dos horas y media), goes after the
   // noun: that noun is the whole number's. A fraction standing alone
@@ -146,6 +149,17 @@ bool process_span_fraction(rvm::Rule& r, const ProcessUses& u, PtrVar a, PtrVar 
   // y un tercio; 1/2 hora: hora y una media).
   const uint32_t before = r.token_before(a.get(), u.inp);
   const bool mixed = before != 0 && (r.token_is(before, u.letter) || r.token_is(before, u.digit));
+  // The inch's mark against the fraction is the noun it counts, written
+  // out before that noun is looked for, so the part agrees with it and a
+  // whole number's part follows it (1/2": media pulgada; 1 1/2": una
+  // pulgada y media), where the mark, said after the words, had un medio
+  // de pulgada and uno y medio pulgadas.
+  if (lang_common::text::inch_quote_at(r, u.inp, u.inch_sign, u.blank_text, true, end)) {
+    const PtrVar from = r.ptr_local(end), to = r.ptr_local(rvm::tok_right(r.next_token(end, u.inp)));
+    if (!r.insert(mixed ? u.inches : u.inch, from, to)) return false;
+  }
+  const PtrVar ws = r.ptr_local(), we = r.ptr_local();
+  const bool more = r.call(u.next, e, ws, we);
   // The word is asked in either case: a heading's Y or KILOS is the y or
   // the kilos of the sets (1/2 Y 1/4 is un medio y un cuarto).
   const bool linked = more && in_set_any_case(r, u.linked, u.inp, ws, we);
@@ -364,7 +378,7 @@ bool determine_span_gender(rvm::Rule& r, const GenderWordUses& u, PtrVar start, 
 }  // namespace
 
 RVM_SHARED_LOCALS(determine_span_gender, 3);
-RVM_SHARED_LOCALS(process_span_fraction, 12);
+RVM_SHARED_LOCALS(process_span_fraction, 16);
 RVM_SHARED_LOCALS(convert_span_fraction, 4);
 RVM_SHARED(add_gender_to_span_fraction);
 

@@ -583,6 +583,7 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Text, n_slash_every, "char.slash_every")        \
   X(Value, period_name, "inp.name=.")               \
   X(Set, slash_over_units, "char.slash_over_units") \
+  X(Set, slash_amount_units, "char.slash_amount_units") \
   X(Set, slash_counted_things, "char.slash_counted_things") \
   X(Set, number_last, "abbr.number_last")           \
   X(Set, letter_before, "abbr.letter_before")       \
@@ -710,6 +711,13 @@ const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrV
     // A blood pressure's two numbers (120/80 mmHg: ciento veinte sobre
     // ochenta), where the slash was named.
     if (after_number && last != 0 && r.in_set(u.slash_over_units, u.inp, a, b)) return &u.n_slash_out_of;
+    // A strength's slash between a counted unit and the amount it is in
+    // (250 mg/5 ml: doscientos cincuenta miligramos por cinco mililitros),
+    // where it was named; a hundred's is a los (250 kcal/100 g).
+    if (!after_number && last != 0 && r.in_set(u.slash_amount_units, u.inp, a, b) &&
+        whole_after(r, u, right.get(), u.per_hundred) == 0 &&
+        ::lang_common::text::second_word_before_in(r, u, left.get(), u.number_last))
+      return &u.n_slash_measure;
   }
   // A count or a price per a thing or a span of time (12 euros/hora, 5
   // uds./caja, 2 veces/semana, 152 kWh/año): por, where a number came
@@ -725,12 +733,18 @@ const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrV
   // (2,5 GB/5 GB: dos coma cinco gigabytes de cinco gigabytes).
   if (!after_number && r.token_is(r.token_before(left.get(), u.inp), u.letter) && size_of_size(r, u, left, right))
     return &u.n_slash_of;
-  if (!after_number && r.token_is(r.token_before(left.get(), u.inp), u.letter))
+  if (!after_number && r.token_is(r.token_before(left.get(), u.inp), u.letter)) {
     if (const uint32_t e = whole_after(r, u, right.get(), u.per_hundred); e != 0) {
       const uint32_t gap = r.next_token(e, u.inp);
       const uint32_t unit = gap == 0 ? 0 : r.next_token(rvm::tok_right(gap), u.inp);
       if (r.token_is(gap, u.blank_value) && unit != 0 && r.token_is(unit, u.letter)) return &u.n_slash_per_hundred;
     }
+    // So with the unit written against the hundred (4,9 l/100km), where
+    // the slash was named.
+    const uint32_t e = past_text(r, u.inp, right.get(), u.per_hundred);
+    const uint32_t unit = e == 0 ? 0 : r.next_token(e, u.inp);
+    if (unit != 0 && r.token_is(unit, u.letter)) return &u.n_slash_per_hundred;
+  }
   return nullptr;
 }
 

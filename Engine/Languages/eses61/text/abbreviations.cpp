@@ -34,7 +34,7 @@ using Text = rvm::use::Text;
   R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed) R(X, cda) R(X, cdas)    \
   R(X, cdta) R(X, cdtas) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, ppp) R(X, lpm) R(X, exp) R(X, ref)      \
   R(X, pts) R(X, ctrl) R(X, xq) R(X, tb) R(X, q) R(X, eds) R(X, cit) R(X, alc) R(X, cad) R(X, univ) R(X, ibid)  \
-  R(X, cont) R(X, esf) R(X, cardiol) R(X, reimpr) R(X, dur)
+  R(X, cont) R(X, esf) R(X, cardiol) R(X, reimpr) R(X, dur) R(X, corr) R(X, aum) R(X, prol)
 // An abbreviation that is also a word (No, the negation): expanded only
 // with its period and a number after it (No. 5).
 #define ABBR_BEFORE_NUMBER(R, X) R(X, no_number) R(X, page) R(X, opus) R(X, alt) R(X, fol)
@@ -49,9 +49,11 @@ using Text = rvm::use::Text;
   R(X, fdo) R(X, pto_port) R(X, dtor) R(X, dtora) R(X, rev) R(X, esp) R(X, igl)
 // Titles that are words too (la col): expanded only with their period.
 #define ABBR_DOTTED_TITLE(R, X) R(X, col)
-// Plain abbreviations that are words too (vis a vis, the English arts):
-// expanded only with their period (vis. 10 km: visibilidad; arts. 33 y 34).
-#define ABBR_DOTTED_PLAIN(R, X) R(X, vis) R(X, sign) R(X, mov) R(X, cat) R(X, arts)
+// Plain abbreviations that are words too (vis a vis, the English arts, the
+// name Ed): expanded only with their period (vis. 10 km: visibilidad; arts.
+// 33 y 34; Ed. de Francisco Rico: edición; a catalogue's il.:
+// ilustraciones).
+#define ABBR_DOTTED_PLAIN(R, X) R(X, vis) R(X, sign) R(X, mov) R(X, cat) R(X, arts) R(X, ed_capital) R(X, il)
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
   R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, khz) R(X, mhz) R(X, ghz) R(X, ma) R(X, mah) \
@@ -60,7 +62,8 @@ using Text = rvm::use::Text;
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne) \
   R(X, volt) R(X, watt) R(X, megawatt) R(X, rec) R(X, pto) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)        \
   R(X, terabyte) R(X, cv) R(X, millisecond) R(X, cylinder) R(X, horsepower) R(X, frames_per_second) \
-  R(X, amp_hour) R(X, megapixel) R(X, pixel) R(X, knot) R(X, millivolt) R(X, pascal) R(X, cent) R(X, ampere)
+  R(X, amp_hour) R(X, megapixel) R(X, pixel) R(X, knot) R(X, millivolt) R(X, pascal) R(X, cent) R(X, ampere)         \
+  R(X, kilopascal) R(X, megapascal) R(X, millimole) R(X, mole) R(X, pg)
 // The compass points in capitals, read so only after del or al (viento del
 // NO); S is the second's and the century's entry, and takes its point there.
 #define ABBR_COMPASS(R, X) R(X, north) R(X, east) R(X, west) R(X, northwest) R(X, northeast) R(X, southeast) \
@@ -130,6 +133,7 @@ using Text = rvm::use::Text;
   X(Text, period, "abbr.inner_period")                  \
   X(Text, blank, "abbr.blank")                          \
   X(Texts, day_parts, "tokens.a_m_letter tokens.p_m_letter") \
+  X(Texts, light_years, "tokens.a_l_letter")                \
   X(Texts, sea_level, "tokens.s_n_m_letter")                \
   X(Action, a_sea_n, "abbreviations:sea_n")                 \
   X(Texts, eras, "tokens.a_c_letter tokens.d_c_letter")     \
@@ -149,6 +153,8 @@ using Text = rvm::use::Text;
       ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) ABBR_TORQUE(ABBR_ROW, X)      \
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
   ABBR_DOTTED_CONTEXT(ABBR_ROW, X) X(Text, e_due, "abbr.due") X(Set, gear_words, "abbr.gear_words")          \
+  X(Set, zoom_words, "abbr.zoom_words") X(Text, e_magnification, "abbr.magnification")                     \
+  X(Set, decade_words, "abbr.decade_words")                                                             \
   X(Set, folio_words, "abbr.folio_words") X(Action, a_fc, "abbreviations:fc") X(Text, e_fc, "abbr.fc")       \
   X(Set, heart_units, "abbr.heart_units")                                                                \
   X(Action, a_front, "abbreviations:front") X(Action, a_rear, "abbreviations:rear")                      \
@@ -170,6 +176,7 @@ using Text = rvm::use::Text;
   X(Text, e_megabits, "abbr.megabits")                                                                   \
   X(Action, a_pta, "abbreviations:pta") X(Text, e_door, "abbr.door")                                     \
   X(Action, a_ui, "abbreviations:ui") X(Text, e_ui, "abbr.ui") X(Text, e_ui_one, "abbr.ui_one")          \
+  X(Action, a_mui, "abbreviations:mui") X(Text, e_mui, "abbr.mui") X(Text, e_mui_one, "abbr.mui_one")   \
   X(Action, a_ua, "abbreviations:ua") X(Text, e_ua, "abbr.ua") X(Text, e_ua_one, "abbr.ua_one")          \
   X(Action, a_nm, "abbreviations:nm") X(Text, e_nm, "abbr.nm") X(Text, e_nm_one, "abbr.nm_one")          \
   X(Action, a_rep, "abbreviations:rep") X(Text, e_rep, "abbr.rep") X(Text, e_rep_one, "abbr.rep_one")      \
@@ -181,6 +188,7 @@ using Text = rvm::use::Text;
   X(Action, a_ene, "abbreviations:ene") X(Text, e_enero, "abbr.enero")                                    \
   X(Action, a_may, "abbreviations:may") X(Text, e_mayo, "abbr.mayo")                                      \
   X(Set, month_before, "abbr.month_before")                                                                \
+  X(Set, mar_month_before, "abbr.mar_month_before")                                                        \
   X(Action, a_sup, "abbreviations:sup") X(Text, e_sup, "abbr.sup") X(Set, stars, "abbr.stars")            \
   X(Action, a_don, "abbreviations:don") X(Text, e_don, "abbr.don") X(Set, don_after, "abbr.don_after")      \
   X(Set, given_names, "abbr.given_names")                                                                  \
@@ -433,6 +441,8 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   if ((action == u.a_sea_n || action == u.a_metre) && after_reading(r, u, left.get(), u.sea_level))
     return r.erase(u.inp, left, right);
   if (action == u.a_sea_n) return false;
+  // So does the l of a. l. after the a's reading (años luz).
+  if (action == u.a_litre && after_reading(r, u, left.get(), u.light_years)) return r.erase(u.inp, left, right);
   // FC is a heart's rate where its unit follows a few words on (FC media 132
   // ppm: frecuencia cardiaca); elsewhere its letters (el FC Barcelona).
   constexpr int kHeartReach = 5;
@@ -571,11 +581,17 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
         ending = kind;
       }
     }
-    // s is the second after a number set apart from it (tarda 5 s); written
-    // against the number it is a decade's plural (los 80s). After a
-    // fraction's de it is the second the fraction counts (1/8 s: un octavo
-    // de segundo), where the fraction's words took its blank.
-    if (action == u.a_second && ((after_number && !glued_to_number(r, u, left.get())) || part_of)) {
+    // s is the second after a number set apart from it (tarda 5 s), and
+    // written against it (tarda 30s, 1h 20m 15s), where its letter was
+    // said; against a number after los or años it is a decade's plural (los
+    // 80s, años 90s), unsaid: los ochenta, where ochenta ese was said.
+    // After a fraction's de it is the second the fraction counts (1/8 s: un
+    // octavo de segundo), where the fraction's words took its blank.
+    constexpr int kDecadeReach = 4;
+    if (action == u.a_second && after_number && glued_to_number(r, u, left.get()) &&
+        ::lang_common::text::word_earlier_in(r, u, left.get(), u.decade_words, kDecadeReach))
+      return r.erase(u.inp, left, right);
+    if (action == u.a_second && (after_number || part_of)) {
       expansion = &u.e_second;
       ending = Ending::plural;
     }
@@ -662,12 +678,14 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       ending = Ending::plain;
       capital.set(r, int16_t{0});
     }
-    if ((action == u.a_ui || action == u.a_ua || action == u.a_nm || action == u.a_rep) && after_number) {
+    if ((action == u.a_ui || action == u.a_mui || action == u.a_ua || action == u.a_nm || action == u.a_rep) &&
+        after_number) {
       const bool one = r.call(u.singular, left);
-      expansion = action == u.a_ui   ? (one ? &u.e_ui_one : &u.e_ui)
-                  : action == u.a_ua ? (one ? &u.e_ua_one : &u.e_ua)
-                  : action == u.a_nm ? (one ? &u.e_nm_one : &u.e_nm)
-                                     : (one ? &u.e_rep_one : &u.e_rep);
+      expansion = action == u.a_ui    ? (one ? &u.e_ui_one : &u.e_ui)
+                  : action == u.a_mui ? (one ? &u.e_mui_one : &u.e_mui)
+                  : action == u.a_ua  ? (one ? &u.e_ua_one : &u.e_ua)
+                  : action == u.a_nm  ? (one ? &u.e_nm_one : &u.e_nm)
+                                      : (one ? &u.e_rep_one : &u.e_rep);
       ending = Ending::plain;
       capital.set(r, int16_t{0});
     }
@@ -694,9 +712,14 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       // And the day or the month a list goes on with after it (mar., jue. y
       // sáb.: martes; mar., abr.: marzo), where the word was read.
       const int listed_after = day_or_month_listed_after(r, u, right.get());
-      // So is it after a day's number and de (del 1 de oct. al 15 de mar.).
+      // So is it after a day's number and de (del 1 de oct. al 15 de mar.),
+      // and after a preposition that names a month but de (trasplantar en
+      // mar., hasta mar.: marzo), where mar was read and cut; agua de mar.
+      // stays the sea.
       const bool day_of = ::lang_common::text::words_before_in(r, u, left.get(), u.number_last, u.of);
-      if (after_number || day_of || (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.months)) ||
+      const bool month_named = ::lang_common::text::word_before_in(r, u, left.get(), u.mar_month_before);
+      if (after_number || day_of || month_named ||
+          (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.months)) ||
           month_action(u, after_hyphen) || listed_after == 2 ||
           ::lang_common::text::word_earlier_in(r, u, left.get(), u.months, kSpanReach))
         expansion = &u.e_marzo;
@@ -724,7 +747,20 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // follows the last word of a number; elsewhere the letter.
     const bool after_quantity =
         action == u.a_times && ::lang_common::text::second_word_before_in(r, u, left.get(), u.number_last);
-    if (action == u.a_times && (after_number || after_quantity)) {
+    // Against its number a few words after a zoom's or a lens's word, it
+    // is the magnification (zoom de 3x: tres aumentos), where the letter
+    // was said; before a port in capitals (zoom 10x y 2x USB) it stays a
+    // count's.
+    uint32_t port_start = 0, port_end = 0;
+    const bool before_port = word_after(r, u, right.get(), &port_start, &port_end) &&
+                             r.token_is(r.next_token(port_start, u.inp), u.upper);
+    const bool magnified = action == u.a_times && after_number && !before_port &&
+                           glued_to_number(r, u, left.get()) &&
+                           ::lang_common::text::word_earlier_in(r, u, left.get(), u.zoom_words, kGearReach);
+    if (magnified) {
+      expansion = &u.e_magnification;
+      ending = Ending::plural;
+    } else if (action == u.a_times && (after_number || after_quantity)) {
       const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
       // So is one before an amount written with its sign first (2 cajas x
       // $45.00): the sign, then the number.

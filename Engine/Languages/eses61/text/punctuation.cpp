@@ -251,6 +251,31 @@ bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar start, rv
   return true;
 }
 
+// The dash between start and end stands between two days or two months,
+// the first as its short form was read and its period before the dash
+// (lunes-vie, lunes.-vie., febrero.-mar.); spaced: with one blank on
+// each side (lun – vie).
+template <class U>
+bool day_or_month_range(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm::PtrVar& end,
+                        bool spaced = false) {
+  uint32_t x = r.token_before(start.get(), u.inp);
+  if (spaced) x = x == 0 || !r.token_named(x, u.space) ? 0 : r.token_before(rvm::tok_left(x), u.inp);
+  if (x != 0 && r.token_named(x, u.period)) x = r.token_before(rvm::tok_left(x), u.inp);
+  if (x == 0 || !r.token_is(x, u.letter)) return false;
+  const rvm::PtrVar a = r.ptr_local(), b = r.ptr_local(rvm::tok_right(x));
+  for (int n = 0; n < kMaxRun && x != 0 && r.token_is(x, u.letter); ++n) {
+    a.set(r, rvm::tok_left(x));
+    x = r.token_before(rvm::tok_left(x), u.inp);
+  }
+  const uint32_t blank = r.next_token(end.get(), u.inp);
+  if (spaced && (blank == 0 || !r.token_named(blank, u.space))) return false;
+  const uint32_t after = spaced ? rvm::tok_right(blank) : end.get();
+  const rvm::PtrVar c = r.ptr_local(after), d = r.ptr_local(after);
+  if (::lang_common::text::over_run(r, u, d, u.letter) == 0) return false;
+  return (r.in_set(u.range_days, u.inp, a, b) && r.in_set(u.range_days, u.inp, c, d)) ||
+         (r.in_set(u.range_months, u.inp, a, b) && r.in_set(u.range_months, u.inp, c, d));
+}
+
 // The time-zone codes as their letters are read (UTC, GMT): a hyphen
 // after one before a number is the offset's minus (UTC-6).
 #define ZONE_CODE_USES(X) X(Texts, zone_codes, "punct.zone_utc punct.zone_gmt")
@@ -271,8 +296,23 @@ bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar start, rv
   X(Rule, end_of_word, "end_of_word")           \
   X(Rule, shortdash, "shortdash")               \
   X(Rule, longdash, "longdash")                 \
+  X(Text, period, "punct.period")               \
+  X(Text, range_word, "punct.range_word")       \
+  X(Set, range_days, "punct.range_days")        \
+  X(Set, range_months, "punct.range_months")    \
+  X(Short, kind, "token_kind")                  \
+  X(Short, named_kind, "tk_single_char")        \
   SIGN_NAME_USES(X) ZONE_CODE_USES(X) EQUATION_STOP_USES(X)
 RVM_USES(HyphenUses, HYPHEN_USES);
+
+// A single dash between blanks between two days or two months is the
+// range's a (lun – vie: lunes a viernes), where the pause said nothing
+// between them. Built into words as a character's name is.
+bool spaced_range(rvm::Rule& r, const HyphenUses& u, const rvm::PtrVar& start, const rvm::PtrVar& end) {
+  if (!day_or_month_range(r, u, start, end, true) || !r.insert(u.range_word, start, end)) return false;
+  u.kind.set(r, u.named_kind.get(r));
+  return true;
+}
 
 // The dash at the mark at is the minus of the number it starts when a
 // digit follows it and no letter or digit stands before it (-5 grados),
@@ -377,6 +417,7 @@ bool mexican_hyphen(rvm::Rule& r, const HyphenUses& u, rvm::PtrVar start, rvm::P
   }
   if (run == 0) return false;
   end.set(r, x);
+  if (run == 1 && !long_dash && spaced_range(r, u, start, end)) return true;
   const auto [before, next] = around(r, u.inp, start.get(), x);
   const bool blank_before = before != 0 && r.token_named(before, u.space);
   const bool pause = long_dash || run > 1 ||
@@ -410,6 +451,7 @@ bool hyphen(rvm::Rule& r, const HyphenUses& u, rvm::PtrVar start, rvm::PtrVar en
   }
   if (run == 0) return false;
   end.set(r, x);
+  if (run == 1 && first_is_hyphen && spaced_range(r, u, start, end)) return true;
   const auto [before, next] = around(r, u.inp, start.get(), x);
   const bool letter_before = before != 0 && r.token_is(before, u.letter);
   const bool trailing = letter_before && r.call(u.end_of_word, end);
@@ -479,24 +521,6 @@ constexpr char kOpeningSigns[] =
 RVM_USES(ShortdashUses, SHORTDASH_USES);
 
 constexpr int16_t kDashNumber = 6;
-
-// The dash between start and end stands between two days or two months,
-// the first as its short form was read and its period before the dash
-// (lunes-vie, lunes.-vie., febrero.-mar.).
-bool day_or_month_range(rvm::Rule& r, const ShortdashUses& u, const rvm::PtrVar& start, const rvm::PtrVar& end) {
-  uint32_t x = r.token_before(start.get(), u.inp);
-  if (x != 0 && r.token_named(x, u.period)) x = r.token_before(rvm::tok_left(x), u.inp);
-  if (x == 0 || !r.token_is(x, u.letter)) return false;
-  const rvm::PtrVar a = r.ptr_local(), b = r.ptr_local(rvm::tok_right(x));
-  for (int n = 0; n < kMaxRun && x != 0 && r.token_is(x, u.letter); ++n) {
-    a.set(r, rvm::tok_left(x));
-    x = r.token_before(rvm::tok_left(x), u.inp);
-  }
-  const rvm::PtrVar c = r.ptr_local(end.get()), d = r.ptr_local(end.get());
-  if (::lang_common::text::over_run(r, u, d, u.letter) == 0) return false;
-  return (r.in_set(u.range_days, u.inp, a, b) && r.in_set(u.range_days, u.inp, c, d)) ||
-         (r.in_set(u.range_months, u.inp, a, b) && r.in_set(u.range_months, u.inp, c, d));
-}
 
 // A hyphen in quotes, between digits or as the minus before a number is
 // read by its name (a short-dash construct's: menos); one that ends
@@ -853,7 +877,7 @@ bool quote_mark(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
 RVM_SHARED(punctuation);
 RVM_SHARED(span_inverted_punct);
 RVM_SHARED(read_punct_by_name);
-RVM_SHARED(hyphen);
+RVM_SHARED_LOCALS(hyphen, 12);
 RVM_SHARED_AS(longdash, longdash<LongdashUses>);
 RVM_SHARED(shortdash);
 RVM_SHARED(parenthesis);

@@ -42,14 +42,15 @@ using rvm::PtrVar;
 // letter alone is read, and the rest is left to the abbreviations (p. ej.:
 // ej. is ejemplo; a. m., p. m.: the letter's reading says the whole, and
 // the m after it says nothing more; a. C., d. C. alike with their C; T.
-// before máx. or mín. the temperature). The rest is the token after the point
+// before máx. or mín. the temperature; a. l. the light years, with their
+// l as the C). The rest is the token after the point
 // the text read so far was cut at, and the text after it is not read yet:
 // its period is judged once that text has been read, as every
 // abbreviation's is (read with the letter, p. ej. peras ended its sentence
 // at ej., and son las 3 p. m. y llueve at m.).
 #define TOKEN_LEADING(R, X) \
   R(X, letter_p, p_ej) R(X, letter_p, p_m) R(X, letter_a, a_m) R(X, letter_a, a_c) R(X, letter_d, d_c) \
-  R(X, letter_s, s_n_m) R(X, letter_t, t_max) R(X, letter_t, t_min)
+  R(X, letter_s, s_n_m) R(X, letter_t, t_max) R(X, letter_t, t_min) R(X, letter_a, a_l)
 #define LEADING_ROW(X, letter, n) X(Text, rest_##n, "tokens." #n "_rest") X(Text, t_##n, "tokens." #n "_letter")
 // Readings counted by the number before them, singular after one: the
 // millions of a currency as the economic pages write them after an
@@ -62,7 +63,7 @@ using rvm::PtrVar;
   R(X, millones_de_dolares, millon_de_dolares) R(X, microgramos, microgramo) R(X, microlitros, microlitro) \
   R(X, micrometros, micrometro) R(X, microsegundos, microsegundo) R(X, microfaradios, microfaradio) \
   R(X, microamperios, microamperio) R(X, centimetros_cubicos, centimetro_cubico) R(X, microvoltios, microvoltio) \
-  R(X, puntos_porcentuales, punto_porcentual) R(X, kilovatios_hora, kilovatio_hora)
+  R(X, micromoles, micromol) R(X, puntos_porcentuales, punto_porcentual) R(X, kilovatios_hora, kilovatio_hora)
 #define COUNTED_ROW(X, n, one) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n) \
   X(Text, t_##one, "tokens." #one)
 

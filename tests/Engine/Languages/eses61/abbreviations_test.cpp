@@ -63,13 +63,14 @@ TEST_F(Abbreviations, TheTablesLettersReadAsTheirExpansion) {
       {"l", false, nullptr, false},
       {"cinco h", true, "cinco horas", false},
       // After a unit's slash (por): the unit singular. s is the second
-      // there, and after a number only in an input token of its own (the
-      // road reads tarda 5 s); here no token was counted, so the number
-      // and the s stand as one written against the other (los 80s).
+      // there, and after a number, in an input token of its own or
+      // written against it (here no token was counted, so the number and
+      // the s stand as one written against the other: tarda 30s); the
+      // road drops a decade's (los 80s).
       {"por h", false, "por hora", false, true},
       {"por s", false, "por segundo", false, true},
       {"por km", false, "por kil\xf3metro", false, true},
-      {"ochenta s", true, nullptr, false},
+      {"ochenta s", true, "ochenta segundos", false},
       // The C of an era only after the era's letter (a. C.): else a letter.
       {"C", false, nullptr, false},
       {"xyz", false, nullptr, false},

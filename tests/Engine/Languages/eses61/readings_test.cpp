@@ -425,8 +425,14 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"De feb.-mar. hay ofertas y abre lun.-mar. o lun.-vie. por la tarde.",                          \
    "[de febrero a marzo hay ofertas y abre lunes a martes o lunes a viernes por la tarde]"},       \
   {"Abre mar.-dom. y cierra de mar.-abr.", "[abre martes a domingo y cierra de marzo a abril]"},   \
+  /* After a preposition that names a month but de, mar. is the month (it was read and cut). */ \
+  {"Sembrar en mar. y hasta mar. Es agua de mar. Luego sigue.",                                     \
+   "[sembrar en marzo y hasta marzo][es agua de mar][luego sigue]"},                                \
   {"Abre lun-vie y Lun-S\xe1" "b; es hispano-\xe1rabe y mar-oc\xe9" "ano.",                         \
    "[abre lunes a viernes y lunes a s\xe1" "bado][es hispano \xe1rabe y mar oc\xe9" "ano]"},              \
+  /* So is a single dash between blanks (a pause elsewhere, which said nothing between them). */    \
+  {"Abre lun - vie, de enero - marzo; el lunes - y se fue - y lun -- vie.",                          \
+   "[abre lunes a viernes de enero a marzo][el lunes y se fue y lunes viernes]"},                       \
   /* An x set apart between numbers is por, the letter elsewhere; a */   \
   /* size's bytes after a number, the letters elsewhere. */               \
   {"Mide 45 x 30 x 20 cm; pon una x.", \
@@ -496,10 +502,10 @@ TEST_F(TextRoad, CastilianSpellsATyresSpeedLetter) {
 }
 
 // The m after a span's hours is its minutes (metros was said); alone, the
-// metre.
+// metre. The s after them is the seconds (its letter was said).
 TEST_F(TextRoad, CastilianReadsASpansMinutesAfterItsHours) {
   expect_sentences({{"AR 00h 42m 44s y 1 h 1 m.",
-                     "[ar cero horas cuarenta y dos minutos cuarenta y cuatro ese y una hora un minuto]"},
+                     "[ar cero horas cuarenta y dos minutos cuarenta y cuatro segundos y una hora un minuto]"},
                     {"Mide 42m.", "[mide cuarenta y dos metros]"}});
 }
 
@@ -566,6 +572,8 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   {"Su nota es 9/10, gasta 15 kWh/100 km y cita la Ley 3/2018.",                                       \
    "[su nota es nueve sobre diez gasta quince kilovatios hora a los cien kil\xf3metros y cita la ley "   \
    "tres barra dos mil dieciocho]"},                                                                   \
+  /* So with the unit against the hundred (the slash was named). */                               \
+  {"Gasta 5 l/100km.", "[gasta cinco litros a los cien kil\xf3metros]"},                               \
   /* Between two times or frequencies of the unit after them the slash is */ \
   /* unsaid; a price per adult or child is por. */                            \
   {"Va a 50/60 Hz; son 45 \x80/adulto y 20 \x80/ni\xf1o.",                                               \
@@ -580,6 +588,20 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
    "unidades internacionales por mililitro][cinco decilitros de agua]"},                               \
   {"Alt. 2350 m; pulse Alt.", "[altitud dos mil trescientos cincuenta metros][pulse alt]"},            \
   {"Vitamina D 25 ng/ml y 1 ng hoy.", "[vitamina de veinticinco nanogramos por mililitro y un nanogramo hoy]"}, \
+  /* A strength's slash before the amount it is in (it was named); between words it stays. */      \
+  {"Jarabe 250 mg/5 ml, crema 40 mg/2 g y la bolsa/5 kg.",                                          \
+   "[jarabe doscientos cincuenta miligramos por cinco mililitros crema cuarenta miligramos por dos "    \
+   "gramos y la bolsa barra cinco kilos]"},                                                          \
+  {"TSH 2 mUI/L y 1 mUI/L.", "[te ese hache dos miliunidades internacionales por litro y una miliunidad "    \
+   "internacional por litro]"},                                                                          \
+  {"Vitamina B12 450 pg/mL y 1 pg; la pg 4.",                                                      \
+   "[vitamina be doce cuatrocientos cincuenta picogramos por mililitro y un picogramo][la pe ge cuatro]"}, \
+  /* A laboratory's litre in a capital after the slash, its moles, and a data sheet's kilo- and */ \
+  /* megapascals (the letters were said, the slash named). */                                      \
+  {"Potasio 4 mmol/L, urea 5 g/L, 1 mol/L, 2 mol y 5 \xb5mol/L; 250 kPa, 700 MPa y 1 MPa.",            \
+   "[potasio cuatro milimoles por litro urea cinco gramos por litro un mol por litro dos moles " \
+   "y cinco micromoles por litro][doscientos cincuenta kilopascales setecientos megapascales y un "     \
+   "megapascal]"},                                                                                    \
   /* A data sheet's typical value, which cut the sentence, agrees as m\xe1x. does. */ \
   {"Consumo t\xedp. 12 mA y potencia t\xedp. 3 W.",                                                       \
    "[consumo t\xedpico doce miliamperios y potencia t\xedpica tres vatios]"},                              \
@@ -749,9 +771,13 @@ TEST_F(MexicanRoad, MexicanReadsTheUnitsAndAbbreviationsOfProductSheets) {
   {"Mide 1\" y 27\" y dijo \"tengo 1\" ayer.",                                                   \
    "[mide una pulgada y veintisiete pulgadas y dijo tengo uno ayer]"},                                 \
   /* A part of an inch counts it through de (tres cuartos pulgadas was said), one written with the */ \
-  /* half's sign too (its inch went unsaid). */                                                      \
+  /* half's sign too (its inch went unsaid); a half is media pulgada, and a whole number's part */   \
+  /* follows the inches (uno y medio pulgadas was said). */                                          \
   {"Junta de 3/4\", rosca de 1/8\" y llave de \xbd\".",                                                \
-   "[junta de tres cuartos de pulgada rosca de un octavo de pulgada y llave de un medio de pulgada]"}
+   "[junta de tres cuartos de pulgada rosca de un octavo de pulgada y llave de media pulgada]"},       \
+  {"Tubo de 1 1/2\", de 2 1/2\" y de 1\xbd\"; llave de 1/2\" o de 1 3/4\".",                            \
+   "[tubo de una pulgada y media de dos pulgadas y media y de una pulgada y media]"                  \
+   "[llave de media pulgada o de una pulgada y tres cuartos]"}
 
 TEST_F(TextRoad, CastilianUnitsWrittenAgainstTheNumberAgree) {
   expect_sentences({GLUED_UNIT_READINGS, {"Anda 1,5km hoy.", "[anda uno coma cinco kil\xf3metros hoy]"},
@@ -820,8 +846,15 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[el documento tres comp\xe1rese cuatro edici\xf3n dos y la calle principal]"}, \
   /* A library entry's reprint (reimpr was left), and an edition's ordinal before a comma, */    \
   /* which agrees with no word after it (segundas in Mexico). */                                \
+  /* A catalogue's corrected and enlarged edition and a book's prologue (cut at their periods). */ \
+  {"Es la 2.\xaa ed. corr. y aum. con pr\xf3l. de M. Ruiz.",                                             \
+   "[es la segunda edici\xf3n corregida y aumentada con pr\xf3logo de eme ruiz]"},                        \
   {"Es la ed. 2.\xaa, 2005; 3.\xaa reimpr., 432 p\xe1gs.",                                          \
    "[es la edici\xf3n segunda dos mil cinco][tercera reimpresi\xf3n cuatrocientas treinta y dos p\xe1ginas]"}, \
+  /* The edition in a capital, and a catalogue's illustrations, with their periods (ed and il were */ \
+  /* said and the sentence cut); Ed alone a name. */                                                 \
+  {"Ed. de Francisco Rico con il. y mapas; canta Ed Sheeran.",                                      \
+   "[edici\xf3n de francisco rico con ilustraciones y mapas][canta ed sheeran]"},                     \
   /* A book's pages after their count (pe was said) and a programme's dur. (it cut the sentence). */ \
   /* A heart's rate in ppm counts beats (partes por mill\xf3n was said); a gas's parts. */     \
   {"Pulso de 70 ppm. Hay 400 ppm de CO2.",                                                        \
@@ -892,6 +925,10 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* So is a version's after its system's name, and neither is a clock. */ \
   {"Tiene Android 8.0 y ve el art. 3.12.",                                                                  \
    "[tiene android ocho punto cero y ve el art\xed" "culo tres punto doce]"},                                \
+  /* So after a wireless standard's names (coma once was said). */                                     \
+  {"Usa IEEE 802.11 y el est\xe1ndar 802.11 de wifi 802.11.",                                              \
+   "[usa i e e e ochocientos dos punto once y el est\xe1ndar ochocientos dos punto once de wifi "            \
+   "ochocientos dos punto once]"},                                                                         \
   /* A room's number after its word is no clock either. */                 \
   {"Examen en el aula 2.14 y la sala 0.12.",                                                               \
    "[examen en el aula dos punto catorce y la sala cero punto doce]"},                                     \
@@ -989,6 +1026,12 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* A scale's ratio after its word (the colon made a clock: la una y setenta y dos; the slash was named). */ \
   {"Maqueta a escala 1:72 y kit a escala 1/35; a las 1:30 sale.",                                       \
    "[maqueta a escala uno a setenta y dos y kit a escala uno a treinta y cinco][a las una y media sale]"}, \
+  /* A bet's odds after their word, so too (the slash was named, and 7/2 was siete medios). */        \
+  {"La cuota 5/1 paga m\xe1s que la cuota 7/2 y tome 1/2 cuota.",                                         \
+   "[la cuota cinco a uno paga m\xe1s que la cuota siete a dos y tome media cuota]"},                     \
+  /* So is a dilution's or a mixture's ratio (1:10 was a clock). */                                  \
+  {"Diluir 1:10, en proporci\xf3n 1:3; llega a las 1:10.",                                            \
+   "[diluir uno a diez en proporci\xf3n uno a tres][llega a las una y diez]"},                          \
   /* A time taken after a word of duration (it was a clock, and 48:35 named its colon). */            \
   {"El disco dura 48:35, el tema dura 1:01 y la misa dura 1:02:30; llega a las 3:45.",                  \
    "[el disco dura cuarenta y ocho minutos y treinta y cinco segundos el tema dura un minuto y un segundo " \
@@ -1006,6 +1049,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* An excavation's c. before its year is circa (ce was said); after a number, a spoon. */           \
   {"Restos del Neol\xedtico, c. 5000 a. C., y 1 c. de sopa.",                                             \
    "[restos del neol\xedtico hacia cinco mil antes de cristo y una cuchara de sopa]"},                    \
+  /* An astronomer's light years written short (a ele was said). */                                  \
+  {"Est\xe1 a 4 a. l. de aqu\xed y pesa 3 l de agua.",                                                    \
+   "[est\xe1 a cuatro a\xf1os luz de aqu\xed y pesa tres litros de agua]"},                              \
   /* Its unit after it names its first part's (the unit was said again after the parts). */        \
   {"La pel\xed" "cula dura 2:30 h y el tema dura 3:45 min.",                                            \
    "[la pel\xed" "cula dura dos horas y treinta minutos y el tema dura tres minutos y cuarenta y cinco segundos]"}, \
@@ -1021,6 +1067,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* Against its number before a word in capitals too; before one in lower case it is a term's x, */ \
   /* which was lost (the minus before a letter comes from the input step as its word). */           \
   {"Con 2x USB o 3x entonces.", "[con dos u ese be o tres equis entonces]"},                         \
+  /* After a zoom's or a lens's word it is the magnification (the letter was said). */              \
+  {"Zoom \xf3ptico 10x y 2x USB, prism\xe1ticos 1x y lupa de 5x.",                                      \
+   "[zoom \xf3ptico diez aumentos y dos u ese be prism\xe1ticos un aumento y lupa de cinco aumentos]"},   \
   {"Si y = 2x menos b entonces.", "[si y igual a dos equis menos be entonces]"},                   \
   /* A printer's pages per minute and a scanner's dots per inch (partes por mill\xf3n, pe pe pe were */ \
   /* said); ppm elsewhere keeps its parts. */                                                        \
@@ -1156,6 +1205,12 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
   {"Su env\xedo n.\xba 12345678 y el pedido 25 de 12345678 euros.",                              \
    "[su env\xedo n\xfamero uno dos tres cuatro cinco seis siete ocho y el pedido veinticinco de doce " \
    "millones trescientos cuarenta y cinco mil seiscientos setenta y ocho euros]"},                \
+  /* Written against its letters too (the letters' names stood for the word), and after a */   \
+  /* courier's guide's word (gu\xeda). */                                                            \
+  {"Su env\xedo ES123456789, gu\xed" "a 12345678, y la casa AB12345678.",                             \
+   "[su env\xedo e ese uno dos tres cuatro cinco seis siete ocho nueve gu\xed" "a uno dos tres cuatro cinco " \
+   "seis siete ocho y la casa a be doce millones "                                                  \
+   "trescientos cuarenta y cinco mil seiscientos setenta y ocho]"},                                \
   /* A flight's number after its word and its airline's letters (tres mil */                 \
   /* cuatrocientos was said); past a word of the sentence it is a number. */                 \
   {"El vuelo IB3456 y el vuelo 612, a las 1200 horas el vuelo de las 1200 horas.",               \
@@ -1322,7 +1377,9 @@ TEST_F(MexicanRoad, MexicanPeriodBeforeCommaKeepsTheSentence) { expect_sentences
   {"Fecha (dd/mm/aaaa) o (DD/MM/AA).", "[fecha d\xed" "a mes a\xf1o o d\xed" "a mes a\xf1o]"},  \
   {"Ida/vuelta.", "[ida barra vuelta]"},                                                      \
   {"La h es muda y la l no.", "[la hache es muda y la ele no]"},                              \
-  {"Los 80s.", "[los ochenta ese]"},                                                          \
+  /* A decade's s unsaid; the second's against its number elsewhere (the letter was said). */    \
+  {"Los 80s, los a\xf1os 90s y tard\xf3 30s o 1h 20m 15s.",                                        \
+   "[los ochenta los a\xf1os noventa y tard\xf3 treinta segundos o una hora veinte minutos quince segundos]"}, \
   {"Tarda 1 s o 5 s.", "[tarda un segundo o cinco segundos]"},                                 \
   /* A job ad's week. */                                                                        \
   {"Son 20 h/sem. y 3 sem. libres.", "[son veinte horas por semana y tres semanas libres]"}
