@@ -292,7 +292,7 @@ TEST(PunctuationSentences, AFractionsSignAloneBeforeTheInchMarkIsAPartOfAnInch) 
       {0x10000, "a \xc2\xbd\" pipe, a \xc2\xbe\xe2\x80\xb3 valve", "a one half inch pipe, a three quarters inch valve"},
       {0x10000, "he said \xc2\xbd \"no\"", "he said one half no"},
       {0x10001, "a \xc2\xbc\" bolt", "a one quarter inch bolt"},
-      {0x20000, "una llave de \xc2\xbd\"", "una llave de un medio de pulgada"},
+      {0x20000, "una llave de \xc2\xbd\"", "una llave de media pulgada"},
       {0x30000, "un tuyau de \xc2\xbd\" et de \xc2\xbe\"", "un tuyau de un demi pouce et de trois quarts de pouce"},
       {0x40000, "ein \xc2\xbd\" Rohr", "ein einhalb Zoll Rohr"},
       {0x50000, "un tubo da \xc2\xbd\"", "un tubo da un mezzo pollice"},
