@@ -599,8 +599,10 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   const bool time_unit = action == u.a_al_giorno || action == u.a_all_ora || action == u.a_al_minuto ||
                          action == u.a_al_mese || action == u.a_all_anno || action == u.a_a_notte ||
                          action == u.a_a_settimana;
-#define ITAL_PRICE_UNIT_CASE(X, n) \
-  if (action == u.a_##n && !after_price(r, u, beg) && !(time_unit && after_count(r, u, beg))) return false;
+  bool price_unit = false;
+#define ITAL_PRICE_UNIT_CASE(X, n)                                                                          \
+  if (action == u.a_##n && !after_price(r, u, beg) && !(time_unit && after_count(r, u, beg))) return false; \
+  price_unit = price_unit || action == u.a_##n;
   ITAL_PRICE_UNIT_TOKENS(ITAL_PRICE_UNIT_CASE, X)
 #undef ITAL_PRICE_UNIT_CASE
   if (action == u.a_prodotto && !product_between(r, u, beg, end)) return false;
@@ -662,7 +664,12 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
     c.set(r, b.get());
     if (follows && r.consume(u.follow_c, c)) r.insert(u.follow_a, a, b);
   }
-  r.insert(*reading, beg, end);
+  // The unit's words written against the sign or the word before the
+  // slash (1,659 €/l, euro/litro) keep a blank before them, so that the
+  // text the words are shown from does not run them together (euroal).
+  const uint32_t before = lang_common::text::numbers::char_before(r, u.inp, beg.get());
+  if (r.insert(*reading, beg, end) && price_unit && before != 0 && !r.token_is(before, u.blank_char))
+    r.insert_after(u.blank, beg);
   // A period after the entry is its own, as an abbreviation's is, where
   // the sentence goes on after it (la Fiat S.p.A. ha sede, nel 50 a.C. fu):
   // left to the punctuation it would end the sentence there. Where the
