@@ -602,8 +602,9 @@ bool read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start,
 bool between_letters(rvm::Rule& r, const ItalDigitsUses& u, uint32_t start);
 
 // A zero before one digit written against the hour's, the minute's or the
-// second's letter (AR 05h 07m 03s) goes unsaid, as a clock's does: the
-// digits were read one by one (zero cinque ore).
+// second's letter (AR 05h 07m 03s), or set apart from it by blanks
+// (durata 05 h), goes unsaid, as a clock's does: the digits were read one
+// by one (zero cinque ore).
 void read_zero_before_time_letter(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0, letter_end = 0;
   if (digit_run(r, u, start.get(), &digits_end, 3) != 2 || digit_at(r, u, start.get()) != 0 ||
@@ -612,7 +613,7 @@ void read_zero_before_time_letter(rvm::Rule& r, const ItalDigitsUses& u, const P
   const uint32_t before_start = char_before(r, u.inp, start.get());
   if (before_start != 0 && (r.token_is(before_start, u.letter) || r.token_is(before_start, u.digit_type))) return;
   for (const rvm::use::Text& t : u.time_letters.member) {
-    if (!spells(r, u.inp, digits_end, t, &letter_end)) continue;
+    if (!spells(r, u.inp, past_blank_run(r, u, digits_end), t, &letter_end)) continue;
     const uint32_t after = char_after(r, u.inp, letter_end);
     if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return;
     drop_leading_zeros(r, u, start, 2);

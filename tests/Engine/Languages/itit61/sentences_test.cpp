@@ -1226,6 +1226,8 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"AR 00h 42m 44s, AR 05h 07m 03s, 1 h 1 m, misura 42m.",
        "ar zero ore quarantadue minuti quarantaquattro secondi ar cinque ore sette minuti tre secondi un ora un "
        "minuto misura quarantadue metri"},
+      // So does one set apart from its letter; a code's zero before a lone digit is still said.
+      {"Durata 05 h circa, codice 05 e 07.", "durata cinque ore circa codice zero cinque e zero sette"},
       // The alternating current's sign after the volt is unsaid (it was vu tilde); alone it keeps its name.
       {"Ingresso 230 V~50 Hz, 12V~ e la V~.", "ingresso duecentotrenta volt cinquanta hertz dodici volt e la vu tilde"},
       // ca and cc after a tension's unit are the currents (circa and the cubic centimetres were read); with its
