@@ -146,6 +146,7 @@ constexpr char kUnitWords[] =
   X(Text, rating_out_of, "numbers.rating_out_of")             \
   X(Set, rating_after, "numbers.rating_after")                \
   X(Set, rating_before, "numbers.rating_before")              \
+  X(Set, date_articles, "numbers.date_articles")              \
   X(Set, months, "numbers.months")                            \
   X(Set, mark_subjects, "numbers.mark_subjects")              \
   X(Set, pressure_before, "numbers.pressure_before")          \
@@ -725,9 +726,12 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
                          score_value <= 30 && !(next != best_end && letters_in_set(r, u, u.months, next));
   const bool decimal_score = point_end != 0 && score_value < best_value;
   // The word that asks for the score may stand up to three words before
-  // it (il voto finale è 95/100).
+  // it (il voto finale è 95/100), but not before a day and a month after
+  // a date's article (il voto del 12/11).
+  const bool dated = told && point_end == 0 && score_value >= 1 && score_value <= 31 && best_value >= 1 &&
+                     best_value <= 12 && r.in_set(u.date_articles, u.inp, w_beg, w_end);
   bool asked = false;
-  for (int words = 0; told && !asked && words < 3; ++words) {
+  for (int words = 0; told && !dated && !asked && words < 3; ++words) {
     asked = r.in_set(u.rating_before, u.inp, w_beg, w_end);
     const PtrVar at = r.ptr_local(w_beg.get());
     if (!asked && !r.call(u.previous, w_beg, w_end, at)) break;

@@ -815,6 +815,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // The word for a score may stand a few words before it (the slash was named); beyond them it asks nothing.
       {"Il voto finale \xc3\xa8 95/100; il voto \xc3\xa8 alto per il 5/6 maggio.",
        "il voto finale \xc3\xa8 novantacinque su cento / il voto \xc3\xa8 alto per il cinque barra obliqua sei maggio"},
+      // Not before a day and a month after a date's article (su was said); the date without its year is read as
+      // its numbers are.
+      {"Il voto del 12/11 fu chiaro, il voto del 9/10 stelle.",
+       "il voto del dodici barra obliqua undici fu chiaro il voto del nove su dieci stelle"},
       // So may a review's verb (the slash was named).
       {"Il gioco ottiene un 9/10 e merita un 8/10.", "il gioco ottiene un nove su dieci e merita un otto su dieci"},
       // So may a review site's score, its name before it (the slash was named).
