@@ -147,6 +147,7 @@ constexpr char kUnitWords[] =
   X(Set, rating_after, "numbers.rating_after")                \
   X(Set, rating_before, "numbers.rating_before")              \
   X(Set, date_articles, "numbers.date_articles")              \
+  X(Set, gear_before, "numbers.gear_before")                  \
   X(Set, months, "numbers.months")                            \
   X(Set, mark_subjects, "numbers.mark_subjects")              \
   X(Set, pressure_before, "numbers.pressure_before")          \
@@ -675,6 +676,16 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   if (told && point_end == 0 && score == 1 && best == 1 &&
       digits_value(r, u, past(slash), 1) == digits_value(r, u, start.get(), 1) + 1 &&
       r.in_set(u.mark_subjects, u.inp, w_beg, w_end)) {
+    const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
+    r.insert(u.spacer_blank, a, b);
+    return;
+  }
+  // A bike's chainrings after their word (rapporto 50/34, guarnitura
+  // 53/39), the big one first, are the two numbers: cinquanta
+  // trentaquattro, where the slash was named.
+  if (told && point_end == 0 && score == 2 && best == 2 &&
+      digits_value(r, u, start.get(), 2) > digits_value(r, u, past(slash), 2) &&
+      r.in_set(u.gear_before, u.inp, w_beg, w_end)) {
     const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
     r.insert(u.spacer_blank, a, b);
     return;

@@ -836,6 +836,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "dodici barra obliqua trenta no dal ventisette barra obliqua trenta giugno"},
       {"In inglese 6/7, in storia 5/8 e 3/4 di torta.",
        "in inglese sei sette in storia cinque ottavi e tre quarti di torta"},
+      // So are a bike's chainrings after their word, the big one first (the slash was named); the small one first
+      // keeps its reading.
+      {"Rapporto 50/34, guarnitura 53/39 e rapporto 34/50.",
+       "rapporto cinquanta trentaquattro guarnitura cinquantatr\xc3\xa9 trentanove e rapporto trentaquattro barra "
+       "obliqua cinquanta"},
       // A university with its period, before a name too (its letters were read and the period cut the sentence).
       {"Il prof. Neri (Univ. di Padova) e l'Univ. Bocconi, la univ di Roma.",
        "il professor neri universit\xc3\xa0 di padova e luniversit\xc3\xa0 bocconi la univ di roma"},
