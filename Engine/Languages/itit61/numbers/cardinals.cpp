@@ -113,6 +113,8 @@ constexpr char kUnitWords[] =
   X(Texts, time_letters, "numbers.hour_mark numbers.minute_letter numbers.second_letter") \
   X(Set, ranking_words, "numbers.ranking_words")              \
   X(Text, in_word, "numbers.in_word")                         \
+  X(Set, book_words, "numbers.book_words")                    \
+  X(Set, book_formats, "numbers.book_formats")                \
   X(Text, hour_and, "numbers.hour_and")                       \
   X(Text, hour_unit, "numbers.hour_unit")                     \
   X(Text, colon_name, "char.colon")                           \
@@ -295,6 +297,20 @@ void read_caret_ordinal(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& sta
   r.insert(u.ordinal_feminine_sign, a, b);
 }
 
+// The number from start to digits_end after in, the word w_beg to w_end,
+// and a book's word before in (stampato in 8°, 2 volumi in 4°): a book's
+// format, whose sign is the ordinal's (in ottavo).
+bool book_format(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, uint32_t digits_end,
+                 const PtrVar& w_beg, const PtrVar& w_end) {
+  uint32_t in_end = 0;
+  const PtrVar number_end = r.ptr_local(digits_end);
+  if (!spells(r, u.inp, w_beg.get(), u.in_word, &in_end) || in_end != w_end.get() ||
+      !r.in_set(u.book_formats, u.inp, start, number_end))
+    return false;
+  const PtrVar b_beg = r.ptr_local(), b_end = r.ptr_local();
+  return r.call(u.previous, b_beg, b_end, w_beg) && r.in_set(u.book_words, u.inp, b_beg, b_end);
+}
+
 void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0, after_point = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end);
@@ -344,6 +360,7 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
     if (c != 0 && r.token_is(c, u.apostrophe)) return;
     if (before && r.in_set(u.ordinal_askers, u.inp, w_beg, w_end)) return;
     if (before && ranking_place(r, u, start, mark, w_beg.get())) return;
+    if (before && !decimals && !grouped && book_format(r, u, start, digits_end, w_beg, w_end)) return;
     // A ranking after it, or after in, makes it the place's ordinal (è 1°
     // in classifica: before in it was un grado).
     if (word_follows && ranking_after(r, u, next)) return;

@@ -128,6 +128,10 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
       // A ranking after in too (un grado in classifica); a place after in stays the temperature's.
       {"\xc3\x88 1\xc2\xb0 in classifica, 30\xc2\xb0 in citt\xc3\xa0.",
        "\xe8 primo in classifica trenta gradi in citt\xe0"},
+      // A book's format after in and a book's word is its ordinal too (otto gradi was said); not after another
+      // word.
+      {"Stampato in 8\xc2\xb0 con tavole, 2 voll. in 4\xc2\xb0 e scaldato in 8\xc2\xb0 con calma.",
+       "stampato in ottavo con tavole due volumi in quarto e scaldato in otto gradi con calma"},
       // After a finisher's verb it is the place reached.
       {"Rossi è arrivato 2°, Bianchi si è classificato 5°.",
        "rossi \xe8 arrivato secondo bianchi si \xe8 classificato quinto"},
