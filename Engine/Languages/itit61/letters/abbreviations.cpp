@@ -277,6 +277,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, blank, "abbr.next_separator")                                                   \
   X(Texts, century_numerals, "abbr.century.I abbr.century.V abbr.century.X")              \
   X(Text, e_secolo, "abbr.secolo")                                                        \
+  X(Text, e_velocita, "abbr.velocita")                                                    \
+  X(Set, gear_words, "abbr.gear_words")                                                   \
   X(Text, e_minimo, "abbr.minimo")                                                        \
   X(Text, e_educazione, "abbr.educazione")                                                \
   X(Text, e_edificio, "abbr.edificio")                                                    \
@@ -620,6 +622,9 @@ bool expand(rvm::Rule& r, const ItalAbbrUses& u, const Text& expansion, const Pt
 // The words between a printer's word and its pages a minute: its verb,
 // a number's words and a preposition (la stampante stampa fino a 30 ppm).
 constexpr int kPrinterReach = 6;
+// The most words between a bike's word and its gears' count (bici da corsa
+// a 12 v.).
+constexpr int kGearReach = 5;
 
 bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.abbreviations, start, end);
@@ -998,6 +1003,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // is the letter.
   // After a feminine article it is the version before its number (della
   // v. 2.3: vedi was read).
+  // After a number a few words after a bike's word it is the gears'
+  // count (bici a 12 v.): velocità, where vedi was read.
+  if (action == u.a_v && u.prev_tok_type.get(r) == u.number.get(r) &&
+      lang_common::text::word_earlier_in(r, u, actd_beg.get(), u.gear_words, kGearReach))
+    return expand(r, u, u.e_velocita, actd_beg, actd_end, false);
   if (action == u.a_v) {
     if (!before_small_word(r, u, end.get())) return false;
     expansion = after_word_in(r, u, actd_beg, u.fem_sing_before) ? &u.e_versione : &u.e_vedi;

@@ -1209,6 +1209,9 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "un volume di trecentoventi pagine con foto traduzione di emme rossi prefazione di u eco / ha novantasei "
        "pagine / poi basta"},
       {"Opera in 2 voll. illustrati.", "opera in due volumi illustrati"},
+      // A bike's gears after their count (vedi was read); away from a bike's word v. is vedi still.
+      {"Bici da corsa a 12 v. nuova, cambio a 11 v. e pagina 12 v. sopra.",
+       "bici da corsa a dodici velocit\xc3\xa0 nuova cambio a undici velocit\xc3\xa0 e pagina dodici vedi sopra"},
       // A hormone's international units (the letters were spelled and the slash named).
       {"TSH 2,1 \xc2\xb5UI/mL, vitamina D 1000 UI/L e 5 UI/ml.",
        "ti esse acca due virgola uno microunit\xc3\xa0 internazionali per millilitro vitamina di mille unit\xc3\xa0 "
