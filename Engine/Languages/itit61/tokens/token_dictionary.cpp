@@ -86,7 +86,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, valori_normali) R(X, valori_riferimento)                                                            \
   R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro) R(X, fdi) R(X, pdl) R(X, cda) R(X, cdm) R(X, nacl)    \
   R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) R(X, eccellente) \
-  ITAL_TRAIN_TOKENS(R, X) \
+  R(X, grande_maestro) ITAL_TRAIN_TOKENS(R, X) \
   R(X, ventiquattro_su_sette) R(X, micro_sd) R(X, mini_sd) R(X, micro_sdhc) R(X, micro_sdxc) R(X, micro_usb)  \
   R(X, mini_usb) R(X, micro_hdmi) R(X, mini_hdmi) R(X, i_os) R(X, mac_os) R(X, spo2) R(X, hba1c) R(X, destro)  \
   R(X, sinistro) R(X, prodotto) R(X, molare) R(X, al_giorno_die) R(X, magnitudo_momento) R(X, magnitudo_locale) \
@@ -170,6 +170,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Set, label_province_towns, "tokens.province.label_towns")                                           \
   X(Set, list_codes, "tokens.list_codes")                                                               \
   X(Set, train_words, "tokens.train_words")                                                             \
+  X(Set, title_articles, "tokens.title_articles")                                                       \
   X(Rule, spell, "spell_out_sequence")                                                                  \
   X(Texts, province_codes, ITAL_PROVINCES(ITAL_PROVINCE_CODE))                                          \
   X(Texts, province_names, ITAL_PROVINCES(ITAL_PROVINCE_NAME))                                          \
@@ -577,6 +578,18 @@ bool number_after(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& end, int
   return digits > 0 && digits <= most && !r.token_is(nc::char_after(r, u.inp, digits_end), u.letter);
 }
 
+// A name follows the entry after blanks: a capital, then a small letter
+// (il GM Caruana).
+bool name_after(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& end) {
+  namespace nc = lang_common::text::numbers;
+  const uint32_t name = nc::past_blank_run(r, u, end.get());
+  if (name == end.get()) return false;
+  const uint32_t first = nc::char_after(r, u.inp, name);
+  if (first == 0 || !r.token_is(first, u.upper)) return false;
+  const uint32_t second = nc::char_after(r, u.inp, nc::past(first));
+  return second != 0 && r.token_is(second, u.letter) && !r.token_is(second, u.upper);
+}
+
 // The digits of a place in a show's class, and of a train's number.
 constexpr int kPlaceDigits = 2, kTrainDigits = 5;
 
@@ -607,6 +620,9 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
 #undef ITAL_PRICE_UNIT_CASE
   if (action == u.a_prodotto && !product_between(r, u, beg, end)) return false;
   if (action == u.a_eccellente && !number_after(r, u, end, kPlaceDigits)) return false;
+  if (action == u.a_grande_maestro &&
+      (!name_after(r, u, end) || !lang_common::text::word_before_in(r, u, beg.get(), u.title_articles)))
+    return false;
 #define ITAL_TRAIN_CASE(X, n)                                                                              \
   if (action == u.a_##n &&                                                                                 \
       (!number_after(r, u, end, kTrainDigits) || !lang_common::text::word_before_in(r, u, beg.get(), u.train_words))) \

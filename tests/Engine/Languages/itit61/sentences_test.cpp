@@ -927,6 +927,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Il treno FR 9512, il treno RV 2130, il treno EC 51, il treno IC per Roma e il volo FR 8821.",
        "il treno frecciarossa novemila cinquecento dodici il treno regionale veloce duemila centotrenta il treno "
        "euros\xc3\xacti cinquantuno il treno i ci per roma e il volo effe erre ottantotto ventuno"},
+      // A chess player's title after a masculine article before the name (the letters were spelled); General
+      // Motors and the title before no name keep their letters.
+      {"Il GM Caruana batte il GM Magnus Carlsen, la GM Italia e il GM 5.",
+       "il grande maestro caruana batte il grande maestro magnus carlsen la gi emme italia e il gi emme cinque"},
       // An earthquake's magnitude before its number after the quake's word (the letters were spelled); after
       // magnitudo the scale's kind alone, elsewhere the letters and the molar concentration stay.
       {"Un terremoto di M 6.1, magnitudo Mw 5.8, la scossa del 2016 di Mw 6.5 e ML 4,2; la linea M 5 e 200 ML.",
