@@ -1116,17 +1116,29 @@ bool race_gap(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& w_beg, const 
   return c != 0 && (r.token_is(c, u.letter) || spells_before(r, u.inp, p, u.comma));
 }
 
+// A time with its tenths after in (da 0 a 100 in 8,6", 0-100 km/h in
+// 3,2") is the seconds it took, as a clock's minute mark would have
+// them: inches were said. A whole number after in (in 55") stays the
+// inch's.
 void read_seconds_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
-  uint32_t digits_end = 0;
+  uint32_t digits_end = 0, point_end = 0, decimals_end = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end, 3);
-  const uint32_t mark = char_after(r, u.inp, digits_end);
+  const bool decimals = digits > 0 && spells(r, u.inp, digits_end, u.point, &point_end) &&
+                        digit_run(r, u, point_end, &decimals_end, 3) > 0;
+  const uint32_t mark = char_after(r, u.inp, decimals ? decimals_end : digits_end);
   if (digits == 0 || digits > 2 || mark == 0 || !r.token_is(mark, u.double_prime)) return;
   const uint32_t after = char_after(r, u.inp, past(mark));
   if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-  if (!r.call(u.previous, w_beg, w_end, start) ||
-      (!r.in_set(u.seconds_askers, u.inp, w_beg, w_end) && !race_gap(r, u, w_beg, w_end)))
+  if (!r.call(u.previous, w_beg, w_end, start)) return;
+  uint32_t in_end = 0;
+  if (decimals) {
+    if (!spells(r, u.inp, w_beg.get(), u.in_word, &in_end) || in_end != w_end.get()) return;
+    const PtrVar a = r.ptr_local(decimals_end), b = r.ptr_local(past(mark));
+    r.insert(u.seconds, a, b);
     return;
+  }
+  if (!r.in_set(u.seconds_askers, u.inp, w_beg, w_end) && !race_gap(r, u, w_beg, w_end)) return;
   read_pace_slash(r, u, past(mark));
   const bool one = digits_value(r, u, start.get(), digits) == 1;
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));

@@ -812,6 +812,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "chiude in quattro ore e dodici minuti otto secondi poi dodici minuti un secondo e recupero cinque secondi"},
       {"Display da 6,5\", un cavo da 1\" e disse \"ho 5\".",
        "display da sei virgola cinque pollici un cavo da un pollice e disse ho cinque"},
+      // A time with its tenths after in is the seconds it took (pollici was said); a whole number after in is
+      // the inch's still.
+      {"Da 0-100 in 8,6\" netti, da 0 a 100 km/h in 3,2\", tv in 55\".",
+       "da zero trattino cento in otto virgola sei secondi netti da zero a cento chilometri orari in tre virgola "
+       "due secondi tiv\xc3\xb9 in cinquantacinque pollici"},
       // A rating's slash before the stars or after the word for a score is su (barra obliqua); a law's stays.
       {"Hotel 4/5 stelle, 4,5/5 stelle, voto 8/10 e il Reg. UE 2016/679.",
        "hotel quattro su cinque stelle quattro virgola cinque su cinque stelle voto otto su dieci e il regolamento u "
