@@ -191,7 +191,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, persona) R(X, compressa) R(X, bottiglia) R(X, battito_al_minuto) R(X, millimetro_di_mercurio)          \
   R(X, atmosfera) R(X, cavallo) R(X, unita_astronomica) R(X, standard_metro_cubo) R(X, chilocaloria)       \
   R(X, newton_metro) R(X, capsula) R(X, lunghezza) R(X, centimetro_cubo) R(X, mole) R(X, nodo) R(X, diottria)     \
-  R(X, anno_luce) R(X, anno) R(X, miglio_nautico) R(X, pagina_al_minuto) R(X, valore)
+  R(X, anno_luce) R(X, anno) R(X, miglio_nautico) R(X, pagina_al_minuto) R(X, valore) R(X, aumento)            \
+  R(X, maglia_bassa)
 // Read only as written with their period, before what they name: a
 // court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
 // English. So is a label's temperature (Temp. di conservazione), temp
@@ -344,7 +345,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_massimi, "abbr.massimi") X(Text, e_minimi, "abbr.minimi")                                       \
   X(Set, counted_nouns, "abbr.counted_nouns") X(Text, e_numero_di, "abbr.numero_di")                         \
   X(Text, e_maglia, "abbr.maglia") X(Text, p_maglie, "abbr.maglie") X(Set, knitting_before, "abbr.knitting_before") \
-  X(Set, dioptre_before, "abbr.dioptre_before")                                            \
+  X(Set, knitting_words, "abbr.knitting_words")                                                           \
+  X(Set, dioptre_before, "abbr.dioptre_before")                                                           \
   X(Set, printer_words, "abbr.printer_words")                                              \
   X(Text, e_altezza, "abbr.altezza") X(Set, height_units, "abbr.height_units")              \
   X(Texts, height_unit_names, "abbr.height_unit.cm abbr.height_unit.mm")                                  \
@@ -625,6 +627,9 @@ constexpr int kPrinterReach = 6;
 // The most words between a bike's word and its gears' count (bici da corsa
 // a 12 v.).
 constexpr int kGearReach = 5;
+// The most words between a pattern's word and its stitches' count (fine
+// giro (24 m.)).
+constexpr int kKnittingReach = 4;
 
 bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.abbreviations, start, end);
@@ -903,7 +908,8 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // diminuire 1 m.): maglie, not the metre.
   if (action == u.a_metr && expansion == &u.e_metr && r.token_named(r.next_token(end.get(), u.inp), u.period)) {
     const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-    if (r.call(u.previous, w_beg, w_end, actd_beg) && after_word_in(r, u, w_beg, u.knitting_before)) {
+    if ((r.call(u.previous, w_beg, w_end, actd_beg) && after_word_in(r, u, w_beg, u.knitting_before)) ||
+        lang_common::text::word_earlier_in(r, u, actd_beg.get(), u.knitting_words, kKnittingReach)) {
       expansion = r.call(u.singular, actd_beg) ? &u.e_maglia : &u.p_maglie;
       counted = false;
     }

@@ -865,6 +865,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // A knitting pattern's stitches after its verb and their count (metri); m. elsewhere stays the metre.
       {"Avviare 80 m. e diminuire 1 m., poi nuotare 20 m. e correre 5 m.",
        "avviare ottanta maglie e diminuire una maglia poi nuotare venti metri e correre cinque metri"},
+      // So after the pattern's word a few words before (metri), and its single crochets and increases after their
+      // count (spelled, read as a word).
+      {"Giro 3 con 2 m.b. e 3 aum., fino a fine giro (24 m.).",
+       "giro tre con due maglie basse e tre aumenti fino a fine giro ventiquattro maglie"},
       // A blood pressure after its word is su too; a law's three digits stay. A prescription's Latin die after the
       // slash is times a day (it was named and die said), once after one, only as a whole word; the x between the
       // dose and its times is per (it was the letter).
