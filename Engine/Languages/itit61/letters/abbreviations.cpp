@@ -236,6 +236,9 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Value, upper, "inp.letcase=upper")                                                    \
   X(Value, letter, "inp.character_type=letter")                                           \
   X(Value, digit, "inp.character_type=digit")                                             \
+  X(Value, range_hyphen, "inp.name=-")                                                    \
+  X(Value, range_dash, "inp.name=\x96")                                                   \
+  X(Set, range_days, "day_range_to")                                                      \
   X(Ptr, actd_beg, "actd_beg")                                                            \
   X(Ptr, actd_end, "actd_end")                                                            \
   X(Short, mark, "abbr_mark")                                                             \
@@ -487,6 +490,23 @@ bool rate_unit(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const Ptr
   return rate_unit(r, u, beg, end, u.rate_before);
 }
 
+// The letters' period, then a hyphen or a dash written against it and a
+// day's name or abbreviation (mar.-dom., mar.–ven.): a range of days.
+bool before_day_range(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
+  namespace nc = lang_common::text::numbers;
+  const PtrVar from = r.ptr_local(end), to = r.ptr_local();
+  if (!r.consume(u.period, from)) return false;
+  const uint32_t dash = nc::char_after(r, u.inp, from.get());
+  if (dash == 0 || (!r.token_is(dash, u.range_hyphen) && !r.token_is(dash, u.range_dash))) return false;
+  uint32_t p = nc::past(dash);
+  from.set(r, p);
+  for (uint32_t c = nc::char_after(r, u.inp, p), n = 0; c != 0 && r.token_is(c, u.letter) && n < kMaxLetterRun;
+       c = nc::char_after(r, u.inp, p), ++n)
+    p = nc::past(c);
+  to.set(r, p);
+  return p != from.get() && r.in_set(u.range_days, u.inp, from, to);
+}
+
 // "mar." with no number beside it, after another weekday and e, o or a
 // (lun. e mar., da lun. a mar.), before an hour or a part of the day
 // (mar. alle 9, mar. sera), or opening a line before e, o or a (Mar. e
@@ -495,7 +515,7 @@ bool rate_unit(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const Ptr
 // left as written its period cut the sentence.
 bool tuesday_without_number(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const PtrVar& end) {
   if (after_listed_word_in(r, u, beg, u.tuesday_before) || before_word_in(r, u, end.get(), u.tuesday_after) ||
-      (opening(r, u, beg) && before_word_in(r, u, end.get(), u.tuesday_joins)))
+      (opening(r, u, beg) && before_word_in(r, u, end.get(), u.tuesday_joins)) || before_day_range(r, u, end.get()))
     return true;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   return r.call(u.previous, w_beg, w_end, beg) && r.in_set(u.tuesday_joins, u.inp, w_beg, w_end) &&

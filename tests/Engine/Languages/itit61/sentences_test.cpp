@@ -489,6 +489,9 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Aperto lun-ven, lun.\xe2\x80\x93sab. e mer-dom, ore 9-17.",
        "aperto luned\xc3\xac a venerd\xc3\xac luned\xc3\xac a sabato e mercoled\xc3\xac a domenica ore nove "
        "trattino diciassette"},
+      // So after mar. and its period, which is Tuesday there (mar was read and its period cut the sentence).
+      {"Aperta mar.-dom. dalle 10, chiuso mar.\xe2\x80\x93ven.",
+       "aperta marted\xc3\xac a domenica dalle dieci chiuso marted\xc3\xac a venerd\xc3\xac"},
       // A title's period before a name ends no sentence; before an opener it may.
       {"Il prof. Bianchi parla col prof. Poi esce.", "il professor bianchi parla col prof / poi esce"},
       // A reference's numeral after vol. and the legislative decree keep
