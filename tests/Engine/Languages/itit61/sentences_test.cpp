@@ -414,6 +414,9 @@ TEST_F(SentenceReadings, ASlashBeforeAWordIsNamedOnce) {
       // is named once.
       {"Costa 9,99 \xe2\x82\xac/mese.", "costa nove euro e novantanove centesimi al mese"},
       {"Costa 9,99 \xe2\x82\xac/utente.", "costa nove euro e novantanove centesimi barra obliqua utente"},
+      // A guest's price and the unit after it (the slashes were named); a count's slash before a word stays.
+      {"Tassa 2,50 \xe2\x82\xac/persona/notte, 3 persone/camera.",
+       "tassa due euro e cinquanta centesimi a persona a notte tre persone barra obliqua camera"},
       {"Vado a 50 km/h.", "vado a cinquanta chilometri orari"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, narrow(c.words)) << c.text;
