@@ -1231,6 +1231,9 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // A bike's gears after their count (vedi was read); away from a bike's word v. is vedi still.
       {"Bici da corsa a 12 v. nuova, cambio a 11 v. e pagina 12 v. sopra.",
        "bici da corsa a dodici velocit\xc3\xa0 nuova cambio a undici velocit\xc3\xa0 e pagina dodici vedi sopra"},
+      // A lab's count per microlitre (the slash was named); x10 after no number stays the letter (its power after
+      // a number is read through the whole text path).
+      {"Cellule 500/\xc2\xb5l e il codice x10.", "cellule cinquecento per microlitro e il codice ics dieci"},
       // A hormone's international units (the letters were spelled and the slash named).
       {"TSH 2,1 \xc2\xb5UI/mL, vitamina D 1000 UI/L e 5 UI/ml.",
        "ti esse acca due virgola uno microunit\xc3\xa0 internazionali per millilitro vitamina di mille unit\xc3\xa0 "
