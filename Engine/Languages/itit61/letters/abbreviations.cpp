@@ -191,7 +191,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, persona) R(X, compressa) R(X, bottiglia) R(X, battito_al_minuto) R(X, millimetro_di_mercurio)          \
   R(X, atmosfera) R(X, cavallo) R(X, unita_astronomica) R(X, standard_metro_cubo) R(X, chilocaloria)       \
   R(X, newton_metro) R(X, capsula) R(X, lunghezza) R(X, centimetro_cubo) R(X, mole) R(X, nodo) R(X, diottria)     \
-  R(X, anno_luce) R(X, anno) R(X, miglio_nautico) R(X, pagina_al_minuto) R(X, valore)
+  R(X, anno_luce) R(X, anno) R(X, miglio_nautico) R(X, pagina_al_minuto) R(X, valore) R(X, aumento)            \
+  R(X, maglia_bassa)
 // Read only as written with their period, before what they name: a
 // court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
 // English. So is a label's temperature (Temp. di conservazione), temp
@@ -235,6 +236,9 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Value, upper, "inp.letcase=upper")                                                    \
   X(Value, letter, "inp.character_type=letter")                                           \
   X(Value, digit, "inp.character_type=digit")                                             \
+  X(Value, range_hyphen, "inp.name=-")                                                    \
+  X(Value, range_dash, "inp.name=\x96")                                                   \
+  X(Set, range_days, "day_range_to")                                                      \
   X(Ptr, actd_beg, "actd_beg")                                                            \
   X(Ptr, actd_end, "actd_end")                                                            \
   X(Short, mark, "abbr_mark")                                                             \
@@ -277,6 +281,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, blank, "abbr.next_separator")                                                   \
   X(Texts, century_numerals, "abbr.century.I abbr.century.V abbr.century.X")              \
   X(Text, e_secolo, "abbr.secolo")                                                        \
+  X(Text, e_velocita, "abbr.velocita")                                                    \
+  X(Set, gear_words, "abbr.gear_words")                                                   \
   X(Text, e_minimo, "abbr.minimo")                                                        \
   X(Text, e_educazione, "abbr.educazione")                                                \
   X(Text, e_edificio, "abbr.edificio")                                                    \
@@ -342,7 +348,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_massimi, "abbr.massimi") X(Text, e_minimi, "abbr.minimi")                                       \
   X(Set, counted_nouns, "abbr.counted_nouns") X(Text, e_numero_di, "abbr.numero_di")                         \
   X(Text, e_maglia, "abbr.maglia") X(Text, p_maglie, "abbr.maglie") X(Set, knitting_before, "abbr.knitting_before") \
-  X(Set, dioptre_before, "abbr.dioptre_before")                                            \
+  X(Set, knitting_words, "abbr.knitting_words")                                                           \
+  X(Set, dioptre_before, "abbr.dioptre_before")                                                           \
   X(Set, printer_words, "abbr.printer_words")                                              \
   X(Text, e_altezza, "abbr.altezza") X(Set, height_units, "abbr.height_units")              \
   X(Texts, height_unit_names, "abbr.height_unit.cm abbr.height_unit.mm")                                  \
@@ -483,6 +490,23 @@ bool rate_unit(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const Ptr
   return rate_unit(r, u, beg, end, u.rate_before);
 }
 
+// The letters' period, then a hyphen or a dash written against it and a
+// day's name or abbreviation (mar.-dom., mar.–ven.): a range of days.
+bool before_day_range(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
+  namespace nc = lang_common::text::numbers;
+  const PtrVar from = r.ptr_local(end), to = r.ptr_local();
+  if (!r.consume(u.period, from)) return false;
+  const uint32_t dash = nc::char_after(r, u.inp, from.get());
+  if (dash == 0 || (!r.token_is(dash, u.range_hyphen) && !r.token_is(dash, u.range_dash))) return false;
+  uint32_t p = nc::past(dash);
+  from.set(r, p);
+  for (uint32_t c = nc::char_after(r, u.inp, p), n = 0; c != 0 && r.token_is(c, u.letter) && n < kMaxLetterRun;
+       c = nc::char_after(r, u.inp, p), ++n)
+    p = nc::past(c);
+  to.set(r, p);
+  return p != from.get() && r.in_set(u.range_days, u.inp, from, to);
+}
+
 // "mar." with no number beside it, after another weekday and e, o or a
 // (lun. e mar., da lun. a mar.), before an hour or a part of the day
 // (mar. alle 9, mar. sera), or opening a line before e, o or a (Mar. e
@@ -491,7 +515,7 @@ bool rate_unit(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const Ptr
 // left as written its period cut the sentence.
 bool tuesday_without_number(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const PtrVar& end) {
   if (after_listed_word_in(r, u, beg, u.tuesday_before) || before_word_in(r, u, end.get(), u.tuesday_after) ||
-      (opening(r, u, beg) && before_word_in(r, u, end.get(), u.tuesday_joins)))
+      (opening(r, u, beg) && before_word_in(r, u, end.get(), u.tuesday_joins)) || before_day_range(r, u, end.get()))
     return true;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   return r.call(u.previous, w_beg, w_end, beg) && r.in_set(u.tuesday_joins, u.inp, w_beg, w_end) &&
@@ -620,6 +644,12 @@ bool expand(rvm::Rule& r, const ItalAbbrUses& u, const Text& expansion, const Pt
 // The words between a printer's word and its pages a minute: its verb,
 // a number's words and a preposition (la stampante stampa fino a 30 ppm).
 constexpr int kPrinterReach = 6;
+// The most words between a bike's word and its gears' count (bici da corsa
+// a 12 v.).
+constexpr int kGearReach = 5;
+// The most words between a pattern's word and its stitches' count (fine
+// giro (24 m.)).
+constexpr int kKnittingReach = 4;
 
 bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.abbreviations, start, end);
@@ -898,7 +928,8 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // diminuire 1 m.): maglie, not the metre.
   if (action == u.a_metr && expansion == &u.e_metr && r.token_named(r.next_token(end.get(), u.inp), u.period)) {
     const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-    if (r.call(u.previous, w_beg, w_end, actd_beg) && after_word_in(r, u, w_beg, u.knitting_before)) {
+    if ((r.call(u.previous, w_beg, w_end, actd_beg) && after_word_in(r, u, w_beg, u.knitting_before)) ||
+        lang_common::text::word_earlier_in(r, u, actd_beg.get(), u.knitting_words, kKnittingReach)) {
       expansion = r.call(u.singular, actd_beg) ? &u.e_maglia : &u.p_maglie;
       counted = false;
     }
@@ -998,6 +1029,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // is the letter.
   // After a feminine article it is the version before its number (della
   // v. 2.3: vedi was read).
+  // After a number a few words after a bike's word it is the gears'
+  // count (bici a 12 v.): velocità, where vedi was read.
+  if (action == u.a_v && u.prev_tok_type.get(r) == u.number.get(r) &&
+      lang_common::text::word_earlier_in(r, u, actd_beg.get(), u.gear_words, kGearReach))
+    return expand(r, u, u.e_velocita, actd_beg, actd_end, false);
   if (action == u.a_v) {
     if (!before_small_word(r, u, end.get())) return false;
     expansion = after_word_in(r, u, actd_beg, u.fem_sing_before) ? &u.e_versione : &u.e_vedi;

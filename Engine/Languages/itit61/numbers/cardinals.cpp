@@ -113,6 +113,8 @@ constexpr char kUnitWords[] =
   X(Texts, time_letters, "numbers.hour_mark numbers.minute_letter numbers.second_letter") \
   X(Set, ranking_words, "numbers.ranking_words")              \
   X(Text, in_word, "numbers.in_word")                         \
+  X(Set, book_words, "numbers.book_words")                    \
+  X(Set, book_formats, "numbers.book_formats")                \
   X(Text, hour_and, "numbers.hour_and")                       \
   X(Text, hour_unit, "numbers.hour_unit")                     \
   X(Text, colon_name, "char.colon")                           \
@@ -146,6 +148,8 @@ constexpr char kUnitWords[] =
   X(Text, rating_out_of, "numbers.rating_out_of")             \
   X(Set, rating_after, "numbers.rating_after")                \
   X(Set, rating_before, "numbers.rating_before")              \
+  X(Set, date_articles, "numbers.date_articles")              \
+  X(Set, gear_before, "numbers.gear_before")                  \
   X(Set, months, "numbers.months")                            \
   X(Set, mark_subjects, "numbers.mark_subjects")              \
   X(Set, pressure_before, "numbers.pressure_before")          \
@@ -293,6 +297,20 @@ void read_caret_ordinal(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& sta
   r.insert(u.ordinal_feminine_sign, a, b);
 }
 
+// The number from start to digits_end after in, the word w_beg to w_end,
+// and a book's word before in (stampato in 8°, 2 volumi in 4°): a book's
+// format, whose sign is the ordinal's (in ottavo).
+bool book_format(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, uint32_t digits_end,
+                 const PtrVar& w_beg, const PtrVar& w_end) {
+  uint32_t in_end = 0;
+  const PtrVar number_end = r.ptr_local(digits_end);
+  if (!spells(r, u.inp, w_beg.get(), u.in_word, &in_end) || in_end != w_end.get() ||
+      !r.in_set(u.book_formats, u.inp, start, number_end))
+    return false;
+  const PtrVar b_beg = r.ptr_local(), b_end = r.ptr_local();
+  return r.call(u.previous, b_beg, b_end, w_beg) && r.in_set(u.book_words, u.inp, b_beg, b_end);
+}
+
 void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0, after_point = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end);
@@ -342,6 +360,7 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
     if (c != 0 && r.token_is(c, u.apostrophe)) return;
     if (before && r.in_set(u.ordinal_askers, u.inp, w_beg, w_end)) return;
     if (before && ranking_place(r, u, start, mark, w_beg.get())) return;
+    if (before && !decimals && !grouped && book_format(r, u, start, digits_end, w_beg, w_end)) return;
     // A ranking after it, or after in, makes it the place's ordinal (è 1°
     // in classifica: before in it was un grado).
     if (word_follows && ranking_after(r, u, next)) return;
@@ -602,8 +621,9 @@ bool read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start,
 bool between_letters(rvm::Rule& r, const ItalDigitsUses& u, uint32_t start);
 
 // A zero before one digit written against the hour's, the minute's or the
-// second's letter (AR 05h 07m 03s) goes unsaid, as a clock's does: the
-// digits were read one by one (zero cinque ore).
+// second's letter (AR 05h 07m 03s), or set apart from it by blanks
+// (durata 05 h), goes unsaid, as a clock's does: the digits were read one
+// by one (zero cinque ore).
 void read_zero_before_time_letter(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0, letter_end = 0;
   if (digit_run(r, u, start.get(), &digits_end, 3) != 2 || digit_at(r, u, start.get()) != 0 ||
@@ -612,7 +632,7 @@ void read_zero_before_time_letter(rvm::Rule& r, const ItalDigitsUses& u, const P
   const uint32_t before_start = char_before(r, u.inp, start.get());
   if (before_start != 0 && (r.token_is(before_start, u.letter) || r.token_is(before_start, u.digit_type))) return;
   for (const rvm::use::Text& t : u.time_letters.member) {
-    if (!spells(r, u.inp, digits_end, t, &letter_end)) continue;
+    if (!spells(r, u.inp, past_blank_run(r, u, digits_end), t, &letter_end)) continue;
     const uint32_t after = char_after(r, u.inp, letter_end);
     if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return;
     drop_leading_zeros(r, u, start, 2);
@@ -677,6 +697,16 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
     r.insert(u.spacer_blank, a, b);
     return;
   }
+  // A bike's chainrings after their word (rapporto 50/34, guarnitura
+  // 53/39), the big one first, are the two numbers: cinquanta
+  // trentaquattro, where the slash was named.
+  if (told && point_end == 0 && score == 2 && best == 2 &&
+      digits_value(r, u, start.get(), 2) > digits_value(r, u, past(slash), 2) &&
+      r.in_set(u.gear_before, u.inp, w_beg, w_end)) {
+    const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
+    r.insert(u.spacer_blank, a, b);
+    return;
+  }
   if (told && point_end == 0 && r.in_set(u.pressure_before, u.inp, w_beg, w_end)) {
     const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
     r.insert(u.rating_out_of, a, b);
@@ -724,9 +754,12 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
                          score_value <= 30 && !(next != best_end && letters_in_set(r, u, u.months, next));
   const bool decimal_score = point_end != 0 && score_value < best_value;
   // The word that asks for the score may stand up to three words before
-  // it (il voto finale è 95/100).
+  // it (il voto finale è 95/100), but not before a day and a month after
+  // a date's article (il voto del 12/11).
+  const bool dated = told && point_end == 0 && score_value >= 1 && score_value <= 31 && best_value >= 1 &&
+                     best_value <= 12 && r.in_set(u.date_articles, u.inp, w_beg, w_end);
   bool asked = false;
-  for (int words = 0; told && !asked && words < 3; ++words) {
+  for (int words = 0; told && !dated && !asked && words < 3; ++words) {
     asked = r.in_set(u.rating_before, u.inp, w_beg, w_end);
     const PtrVar at = r.ptr_local(w_beg.get());
     if (!asked && !r.call(u.previous, w_beg, w_end, at)) break;
@@ -1083,17 +1116,29 @@ bool race_gap(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& w_beg, const 
   return c != 0 && (r.token_is(c, u.letter) || spells_before(r, u.inp, p, u.comma));
 }
 
+// A time with its tenths after in (da 0 a 100 in 8,6", 0-100 km/h in
+// 3,2") is the seconds it took, as a clock's minute mark would have
+// them: inches were said. A whole number after in (in 55") stays the
+// inch's.
 void read_seconds_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
-  uint32_t digits_end = 0;
+  uint32_t digits_end = 0, point_end = 0, decimals_end = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end, 3);
-  const uint32_t mark = char_after(r, u.inp, digits_end);
+  const bool decimals = digits > 0 && spells(r, u.inp, digits_end, u.point, &point_end) &&
+                        digit_run(r, u, point_end, &decimals_end, 3) > 0;
+  const uint32_t mark = char_after(r, u.inp, decimals ? decimals_end : digits_end);
   if (digits == 0 || digits > 2 || mark == 0 || !r.token_is(mark, u.double_prime)) return;
   const uint32_t after = char_after(r, u.inp, past(mark));
   if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-  if (!r.call(u.previous, w_beg, w_end, start) ||
-      (!r.in_set(u.seconds_askers, u.inp, w_beg, w_end) && !race_gap(r, u, w_beg, w_end)))
+  if (!r.call(u.previous, w_beg, w_end, start)) return;
+  uint32_t in_end = 0;
+  if (decimals) {
+    if (!spells(r, u.inp, w_beg.get(), u.in_word, &in_end) || in_end != w_end.get()) return;
+    const PtrVar a = r.ptr_local(decimals_end), b = r.ptr_local(past(mark));
+    r.insert(u.seconds, a, b);
     return;
+  }
+  if (!r.in_set(u.seconds_askers, u.inp, w_beg, w_end) && !race_gap(r, u, w_beg, w_end)) return;
   read_pace_slash(r, u, past(mark));
   const bool one = digits_value(r, u, start.get(), digits) == 1;
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));

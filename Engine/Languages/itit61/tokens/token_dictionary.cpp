@@ -86,7 +86,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, valori_normali) R(X, valori_riferimento)                                                            \
   R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro) R(X, fdi) R(X, pdl) R(X, cda) R(X, cdm) R(X, nacl)    \
   R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) R(X, eccellente) \
-  ITAL_TRAIN_TOKENS(R, X) \
+  R(X, grande_maestro) R(X, per_dieci) R(X, per_microlitro) ITAL_TRAIN_TOKENS(R, X) \
   R(X, ventiquattro_su_sette) R(X, micro_sd) R(X, mini_sd) R(X, micro_sdhc) R(X, micro_sdxc) R(X, micro_usb)  \
   R(X, mini_usb) R(X, micro_hdmi) R(X, mini_hdmi) R(X, i_os) R(X, mac_os) R(X, spo2) R(X, hba1c) R(X, destro)  \
   R(X, sinistro) R(X, prodotto) R(X, molare) R(X, al_giorno_die) R(X, magnitudo_momento) R(X, magnitudo_locale) \
@@ -103,7 +103,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, al_chilo) R(X, al_chilowattora) R(X, al_megawattora) R(X, al_litro) R(X, al_metro)                \
   R(X, al_metro_quadrato) R(X, al_metro_cubo) R(X, al_metro_cubo_standard) R(X, al_grammo) R(X, all_etto) \
   R(X, al_quintale) R(X, alla_tonnellata) R(X, al_pezzo) R(X, all_ora) R(X, al_giorno) R(X, al_mese)      \
-  R(X, all_anno) R(X, a_notte) R(X, al_minuto) R(X, a_sms) R(X, al_gigabyte) R(X, a_settimana)
+  R(X, all_anno) R(X, a_notte) R(X, al_minuto) R(X, a_sms) R(X, al_gigabyte) R(X, a_settimana)    \
+  R(X, a_persona_prezzo)
 // A compass point in capitals, read only after a word of the wind's or
 // of an aspect's (vento da NO, esposizione SE), or right after a distance
 // with no comma between (5 km SE di Norcia): anywhere else NO, SE, SO and
@@ -170,6 +171,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Set, label_province_towns, "tokens.province.label_towns")                                           \
   X(Set, list_codes, "tokens.list_codes")                                                               \
   X(Set, train_words, "tokens.train_words")                                                             \
+  X(Set, title_articles, "tokens.title_articles")                                                       \
   X(Rule, spell, "spell_out_sequence")                                                                  \
   X(Texts, province_codes, ITAL_PROVINCES(ITAL_PROVINCE_CODE))                                          \
   X(Texts, province_names, ITAL_PROVINCES(ITAL_PROVINCE_NAME))                                          \
@@ -577,6 +579,18 @@ bool number_after(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& end, int
   return digits > 0 && digits <= most && !r.token_is(nc::char_after(r, u.inp, digits_end), u.letter);
 }
 
+// A name follows the entry after blanks: a capital, then a small letter
+// (il GM Caruana).
+bool name_after(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& end) {
+  namespace nc = lang_common::text::numbers;
+  const uint32_t name = nc::past_blank_run(r, u, end.get());
+  if (name == end.get()) return false;
+  const uint32_t first = nc::char_after(r, u.inp, name);
+  if (first == 0 || !r.token_is(first, u.upper)) return false;
+  const uint32_t second = nc::char_after(r, u.inp, nc::past(first));
+  return second != 0 && r.token_is(second, u.letter) && !r.token_is(second, u.upper);
+}
+
 // The digits of a place in a show's class, and of a train's number.
 constexpr int kPlaceDigits = 2, kTrainDigits = 5;
 
@@ -599,12 +613,18 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   const bool time_unit = action == u.a_al_giorno || action == u.a_all_ora || action == u.a_al_minuto ||
                          action == u.a_al_mese || action == u.a_all_anno || action == u.a_a_notte ||
                          action == u.a_a_settimana;
-#define ITAL_PRICE_UNIT_CASE(X, n) \
-  if (action == u.a_##n && !after_price(r, u, beg) && !(time_unit && after_count(r, u, beg))) return false;
+  bool price_unit = false;
+#define ITAL_PRICE_UNIT_CASE(X, n)                                                                          \
+  if (action == u.a_##n && !after_price(r, u, beg) && !(time_unit && after_count(r, u, beg))) return false; \
+  price_unit = price_unit || action == u.a_##n;
   ITAL_PRICE_UNIT_TOKENS(ITAL_PRICE_UNIT_CASE, X)
 #undef ITAL_PRICE_UNIT_CASE
   if (action == u.a_prodotto && !product_between(r, u, beg, end)) return false;
   if (action == u.a_eccellente && !number_after(r, u, end, kPlaceDigits)) return false;
+  if (action == u.a_per_dieci && u.prev_tok_type.get(r) != u.number.get(r)) return false;
+  if (action == u.a_grande_maestro &&
+      (!name_after(r, u, end) || !lang_common::text::word_before_in(r, u, beg.get(), u.title_articles)))
+    return false;
 #define ITAL_TRAIN_CASE(X, n)                                                                              \
   if (action == u.a_##n &&                                                                                 \
       (!number_after(r, u, end, kTrainDigits) || !lang_common::text::word_before_in(r, u, beg.get(), u.train_words))) \
@@ -662,7 +682,14 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
     c.set(r, b.get());
     if (follows && r.consume(u.follow_c, c)) r.insert(u.follow_a, a, b);
   }
-  r.insert(*reading, beg, end);
+  // The unit's words written against the sign or the word before the
+  // slash (1,659 €/l, euro/litro, 10^3/µL) keep a blank before them, so
+  // that the text the words are shown from does not run them together
+  // (euroal).
+  const uint32_t before = lang_common::text::numbers::char_before(r, u.inp, beg.get());
+  if (r.insert(*reading, beg, end) && (price_unit || action == u.a_per_microlitro) && before != 0 &&
+      !r.token_is(before, u.blank_char))
+    r.insert_after(u.blank, beg);
   // A period after the entry is its own, as an abbreviation's is, where
   // the sentence goes on after it (la Fiat S.p.A. ha sede, nel 50 a.C. fu):
   // left to the punctuation it would end the sentence there. Where the

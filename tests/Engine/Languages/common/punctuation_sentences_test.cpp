@@ -714,6 +714,8 @@ TEST(PunctuationSentences, APowerInSuperscriptDigitsIsSaidWithItsWords) {
       {0x50000, "10^30 kg, 10^-7 m e 10\xe2\x81\xb6 km",
        "dieci alla trentesima chilogrammi, dieci alla meno settima metri e dieci alla sesta chilometri"},
       {0x50000, "1,99 \xc2\xb7 10^30 kg", "uno virgola novantanove per dieci alla trentesima chilogrammi"},
+      // A lab's count with the x written against the ten (ics was said, and the slash named before the unit).
+      {0x50000, "7,2 x10^3/\xc2\xb5L", "sette virgola due per dieci alla terza per microlitro"},
       // Before a word or a class's capital the caret is no power: Italian writes the feminine ordinal's mark so
       // (the caret was named).
       {0x50000, "la 2^ corsa e la 3^B", "la seconda corsa e la terza bi"},

@@ -221,6 +221,7 @@ TEST_F(ItalianLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
       {"n. 5 ", 0, 1, 0, "numero. 5 ", 0},          // before a number
       {"n. sì ", 0, 1, 0, nullptr, 0},
       {"n. colli 3 ", 0, 1, 0, "numero di. colli 3 ", 0},  // before a count's noun, its number
+      {"n. inv. 56 ", 0, 1, 0, "numero di. inv. 56 ", 0},  // and a register's short word (it was enne)
       {"n. libri ", 0, 1, 0, nullptr, 0},
       {"n. FT123 ", 0, 1, 0, "numero. FT123 ", 1},   // before a code of capitals, its period no end
       {"n. AB/27 ", 0, 1, 0, "numero. AB/27 ", 1},

@@ -128,6 +128,10 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
       // A ranking after in too (un grado in classifica); a place after in stays the temperature's.
       {"\xc3\x88 1\xc2\xb0 in classifica, 30\xc2\xb0 in citt\xc3\xa0.",
        "\xe8 primo in classifica trenta gradi in citt\xe0"},
+      // A book's format after in and a book's word is its ordinal too (otto gradi was said); not after another
+      // word.
+      {"Stampato in 8\xc2\xb0 con tavole, 2 voll. in 4\xc2\xb0 e scaldato in 8\xc2\xb0 con calma.",
+       "stampato in ottavo con tavole due volumi in quarto e scaldato in otto gradi con calma"},
       // After a finisher's verb it is the place reached.
       {"Rossi è arrivato 2°, Bianchi si è classificato 5°.",
        "rossi \xe8 arrivato secondo bianchi si \xe8 classificato quinto"},
@@ -410,6 +414,9 @@ TEST_F(SentenceReadings, ASlashBeforeAWordIsNamedOnce) {
       // is named once.
       {"Costa 9,99 \xe2\x82\xac/mese.", "costa nove euro e novantanove centesimi al mese"},
       {"Costa 9,99 \xe2\x82\xac/utente.", "costa nove euro e novantanove centesimi barra obliqua utente"},
+      // A guest's price and the unit after it (the slashes were named); a count's slash before a word stays.
+      {"Tassa 2,50 \xe2\x82\xac/persona/notte, 3 persone/camera.",
+       "tassa due euro e cinquanta centesimi a persona a notte tre persone barra obliqua camera"},
       {"Vado a 50 km/h.", "vado a cinquanta chilometri orari"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, narrow(c.words)) << c.text;
@@ -485,6 +492,9 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Aperto lun-ven, lun.\xe2\x80\x93sab. e mer-dom, ore 9-17.",
        "aperto luned\xc3\xac a venerd\xc3\xac luned\xc3\xac a sabato e mercoled\xc3\xac a domenica ore nove "
        "trattino diciassette"},
+      // So after mar. and its period, which is Tuesday there (mar was read and its period cut the sentence).
+      {"Aperta mar.-dom. dalle 10, chiuso mar.\xe2\x80\x93ven.",
+       "aperta marted\xc3\xac a domenica dalle dieci chiuso marted\xc3\xac a venerd\xc3\xac"},
       // A title's period before a name ends no sentence; before an opener it may.
       {"Il prof. Bianchi parla col prof. Poi esce.", "il professor bianchi parla col prof / poi esce"},
       // A reference's numeral after vol. and the legislative decree keep
@@ -808,6 +818,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "chiude in quattro ore e dodici minuti otto secondi poi dodici minuti un secondo e recupero cinque secondi"},
       {"Display da 6,5\", un cavo da 1\" e disse \"ho 5\".",
        "display da sei virgola cinque pollici un cavo da un pollice e disse ho cinque"},
+      // A time with its tenths after in is the seconds it took (pollici was said); a whole number after in is
+      // the inch's still.
+      {"Da 0-100 in 8,6\" netti, da 0 a 100 km/h in 3,2\", tv in 55\".",
+       "da zero trattino cento in otto virgola sei secondi netti da zero a cento chilometri orari in tre virgola "
+       "due secondi tiv\xc3\xb9 in cinquantacinque pollici"},
       // A rating's slash before the stars or after the word for a score is su (barra obliqua); a law's stays.
       {"Hotel 4/5 stelle, 4,5/5 stelle, voto 8/10 e il Reg. UE 2016/679.",
        "hotel quattro su cinque stelle quattro virgola cinque su cinque stelle voto otto su dieci e il regolamento u "
@@ -815,6 +830,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // The word for a score may stand a few words before it (the slash was named); beyond them it asks nothing.
       {"Il voto finale \xc3\xa8 95/100; il voto \xc3\xa8 alto per il 5/6 maggio.",
        "il voto finale \xc3\xa8 novantacinque su cento / il voto \xc3\xa8 alto per il cinque barra obliqua sei maggio"},
+      // Not before a day and a month after a date's article (su was said); the date without its year is read as
+      // its numbers are.
+      {"Il voto del 12/11 fu chiaro, il voto del 9/10 stelle.",
+       "il voto del dodici barra obliqua undici fu chiaro il voto del nove su dieci stelle"},
       // So may a review's verb (the slash was named).
       {"Il gioco ottiene un 9/10 e merita un 8/10.", "il gioco ottiene un nove su dieci e merita un otto su dieci"},
       // So may a review site's score, its name before it (the slash was named).
@@ -832,6 +851,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "dodici barra obliqua trenta no dal ventisette barra obliqua trenta giugno"},
       {"In inglese 6/7, in storia 5/8 e 3/4 di torta.",
        "in inglese sei sette in storia cinque ottavi e tre quarti di torta"},
+      // So are a bike's chainrings after their word, the big one first (the slash was named); the small one first
+      // keeps its reading.
+      {"Rapporto 50/34, guarnitura 53/39 e rapporto 34/50.",
+       "rapporto cinquanta trentaquattro guarnitura cinquantatr\xc3\xa9 trentanove e rapporto trentaquattro barra "
+       "obliqua cinquanta"},
       // A university with its period, before a name too (its letters were read and the period cut the sentence).
       {"Il prof. Neri (Univ. di Padova) e l'Univ. Bocconi, la univ di Roma.",
        "il professor neri universit\xc3\xa0 di padova e luniversit\xc3\xa0 bocconi la univ di roma"},
@@ -847,6 +871,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // A knitting pattern's stitches after its verb and their count (metri); m. elsewhere stays the metre.
       {"Avviare 80 m. e diminuire 1 m., poi nuotare 20 m. e correre 5 m.",
        "avviare ottanta maglie e diminuire una maglia poi nuotare venti metri e correre cinque metri"},
+      // So after the pattern's word a few words before (metri), and its single crochets and increases after their
+      // count (spelled, read as a word).
+      {"Giro 3 con 2 m.b. e 3 aum., fino a fine giro (24 m.).",
+       "giro tre con due maglie basse e tre aumenti fino a fine giro ventiquattro maglie"},
       // A blood pressure after its word is su too; a law's three digits stay. A prescription's Latin die after the
       // slash is times a day (it was named and die said), once after one, only as a whole word; the x between the
       // dose and its times is per (it was the letter).
@@ -914,6 +942,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Il treno FR 9512, il treno RV 2130, il treno EC 51, il treno IC per Roma e il volo FR 8821.",
        "il treno frecciarossa novemila cinquecento dodici il treno regionale veloce duemila centotrenta il treno "
        "euros\xc3\xacti cinquantuno il treno i ci per roma e il volo effe erre ottantotto ventuno"},
+      // A chess player's title after a masculine article before the name (the letters were spelled); General
+      // Motors and the title before no name keep their letters.
+      {"Il GM Caruana batte il GM Magnus Carlsen, la GM Italia e il GM 5.",
+       "il grande maestro caruana batte il grande maestro magnus carlsen la gi emme italia e il gi emme cinque"},
       // An earthquake's magnitude before its number after the quake's word (the letters were spelled); after
       // magnitudo the scale's kind alone, elsewhere the letters and the molar concentration stay.
       {"Un terremoto di M 6.1, magnitudo Mw 5.8, la scossa del 2016 di Mw 6.5 e ML 4,2; la linea M 5 e 200 ML.",
@@ -1196,6 +1228,12 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "un volume di trecentoventi pagine con foto traduzione di emme rossi prefazione di u eco / ha novantasei "
        "pagine / poi basta"},
       {"Opera in 2 voll. illustrati.", "opera in due volumi illustrati"},
+      // A bike's gears after their count (vedi was read); away from a bike's word v. is vedi still.
+      {"Bici da corsa a 12 v. nuova, cambio a 11 v. e pagina 12 v. sopra.",
+       "bici da corsa a dodici velocit\xc3\xa0 nuova cambio a undici velocit\xc3\xa0 e pagina dodici vedi sopra"},
+      // A lab's count per microlitre (the slash was named); x10 after no number stays the letter (its power after
+      // a number is read through the whole text path).
+      {"Cellule 500/\xc2\xb5l e il codice x10.", "cellule cinquecento per microlitro e il codice ics dieci"},
       // A hormone's international units (the letters were spelled and the slash named).
       {"TSH 2,1 \xc2\xb5UI/mL, vitamina D 1000 UI/L e 5 UI/ml.",
        "ti esse acca due virgola uno microunit\xc3\xa0 internazionali per millilitro vitamina di mille unit\xc3\xa0 "
@@ -1226,6 +1264,8 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"AR 00h 42m 44s, AR 05h 07m 03s, 1 h 1 m, misura 42m.",
        "ar zero ore quarantadue minuti quarantaquattro secondi ar cinque ore sette minuti tre secondi un ora un "
        "minuto misura quarantadue metri"},
+      // So does one set apart from its letter; a code's zero before a lone digit is still said.
+      {"Durata 05 h circa, codice 05 e 07.", "durata cinque ore circa codice zero cinque e zero sette"},
       // The alternating current's sign after the volt is unsaid (it was vu tilde); alone it keeps its name.
       {"Ingresso 230 V~50 Hz, 12V~ e la V~.", "ingresso duecentotrenta volt cinquanta hertz dodici volt e la vu tilde"},
       // ca and cc after a tension's unit are the currents (circa and the cubic centimetres were read); with its

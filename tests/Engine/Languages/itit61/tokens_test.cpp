@@ -532,13 +532,28 @@ TEST_F(ItalianTokens, AHyphenBetweenNumbersBeforeAUnit) {
 }
 
 // Through the sentence loop: the token dictionary's reading is what the
-// walk reads again.
+// walk reads again. A price's unit written against the sign or the word
+// before its slash keeps a blank before it in the text the words are shown
+// from (it ran into the word before: "euroal litro").
 TEST_F(ItalianTokens, TheSentenceLoopReadsTheTokensReading) {
   read_sentence(cp1252("Vado a 50 km/h.").c_str());
   std::string read = text();
   read.erase(std::remove(read.begin(), read.end(), ' '), read.end());
   EXPECT_NE(read.find("chilometriorari"), std::string::npos) << text();
   EXPECT_EQ(global("sentence_complete"), 1);
+  const struct {
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"Costa 1,659 \u20ac/l.", "euro al litro"},
+      {"Ne pesca 5 pesci/giorno.", "pesci al giorno"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    read_sentence(cp1252(c.text).c_str());
+    EXPECT_NE(text().find(c.shown), std::string::npos) << text();
+  }
 }
 
 // 1,000 single characters read by name in a sentence force its synthesis:
