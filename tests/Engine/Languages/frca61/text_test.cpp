@@ -858,6 +858,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // Written with their periods too (the letters were read).
       {"Véga est à 25 a.l., M31 à 2,5 millions d'a.l.",
        "véga est à vingt cinq années lumière ème trente et un à deux virgule cinq millions d' années lumière"},
+      // One of them is feminine, the inner period no end of its word (un
+      // année lumière was said).
+      {"Elle est à 1 a.l., l'autre à 21 a.l.",
+       "elle est à une année lumière l' autre à vingt et une années lumière"},
       // So are its astronomical units after their number (the letters were
       // spelled); alone they stay the letters.
       {"Elle passe à 2,5 UA, puis à 1 UA. Puis rien.",

@@ -280,6 +280,12 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "in quarto reliure cuir voir revue fran" SENTENCE_TEST_C_CEDILLA "aise sociologie cent francs"},
       // In capitals too (each period cut the title and Fr. was spelled).
       {"Voir Rev. Fr. Sociol. pour plus.", "voir revue fran" SENTENCE_TEST_C_CEDILLA "aise sociologie pour plus"},
+      // A light year written with its periods is feminine, the inner period
+      // no end of its word (un année lumière was said).
+      {"Elle est " SENTENCE_TEST_A_GRAVE " 1 a.l., l'autre " SENTENCE_TEST_A_GRAVE " 21 a.l.",
+       "elle est " SENTENCE_TEST_A_GRAVE " une ann" SENTENCE_TEST_E_ACUTE "e lumi" SENTENCE_TEST_E_GRAVE
+       "re l' autre " SENTENCE_TEST_A_GRAVE " vingt et une ann" SENTENCE_TEST_E_ACUTE "es lumi" SENTENCE_TEST_E_GRAVE
+       "re"},
       // A concert programme's movements written short (the letters were
       // spelled).
       {"Le 3e mvt, les 4 mvts.", "le troisi" SENTENCE_TEST_E_GRAVE "me mouvement les quatre mouvements"},
