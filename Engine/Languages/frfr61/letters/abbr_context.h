@@ -28,7 +28,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // Everyday abbreviations both dictionaries expand wherever they stand.
 #define FREN_ABBR_EVERYDAY(R, X)                                                                          \
   R(X, paragr) R(X, ann) R(X, tab) R(X, suiv) R(X, ibid) R(X, dir) R(X, adj) R(X, soc) R(X, pl)   \
-  R(X, coll) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets) R(X, cit)   \
+  R(X, corr) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets) R(X, cit)   \
   R(X, trim) R(X, educ) R(X, etage) R(X, asc) R(X, deb) R(X, moy) R(X, tlj) R(X, incl) R(X, aig) R(X, alc) \
   R(X, dispo) R(X, suppl) R(X, coef) R(X, dej) R(X, dev) R(X, conso) R(X, rev) R(X, augm)  \
   R(X, rel) R(X, fr) R(X, sociol) R(X, ill)
@@ -69,7 +69,11 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // A military history's ranks before their names (du gén. Leclerc, le
 // lieut. Dupont), titles too: the letters were read and each period
 // ended the sentence.
-#define FREN_ABBR_RANKS(R, X) R(X, gen) R(X, lieut) R(X, cdt)
+#define FREN_ABBR_RANKS(R, X) R(X, gen) R(X, lieut) R(X, cdt) FREN_ABBR_BOOK(R, X)
+// A book's series and its preface before their names in a citation (Coll.
+// Folio, préf. de Jean Dupont), titles too: the period ended the
+// sentence before the series' name, and préf was read as a word.
+#define FREN_ABBR_BOOK(R, X) R(X, coll) R(X, pref)
 #define FREN_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 // The units and counts of both dictionaries whose expansion is a plural,
 // with the singular said after a number below two or a slash

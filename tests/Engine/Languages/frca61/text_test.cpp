@@ -773,6 +773,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"La 2e éd. rev. Elle est bonne.", "la deuxième édition revue"},
       // A catalogue's illustrations (ill was read as a word).
       {"Un livre de 320 p., ill. en couleur.", "un livre de trois cent vingt pages illustrations en couleur"},
+      // A book's series before its name (the period cut the sentence), its
+      // preface before its author and its corrected exercises (the letters
+      // were read as words and the period cut the sentence).
+      {"Coll. Folio, avec une préf. de Jean Roy, exercices corr. en fin.",
+       "collection folio avec une préface de jean roy exercices corrigé en fin"},
       // A book's binding and a journal's title in a citation (the letters
       // were read and each period cut the sentence); after its number fr.
       // is the franc, one in the singular.
