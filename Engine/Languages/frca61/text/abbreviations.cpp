@@ -112,6 +112,11 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     *period = context::Period::unit;
     return copies;
   }
+  // Its period stands inside the star's position.
+  if (const Text* d = context::declination_before_angle(r, u, action, end.get()); d != nullptr) {
+    *period = context::Period::inside;
+    return d;
+  }
 #define FRCA_ABBR_WHEN(X, n) \
   if (action == u.a_##n) return &u.e_##n;
   FRCA_ABBR_ANYWHERE(FRCA_ABBR_WHEN, X)

@@ -148,6 +148,10 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, opus, "abbr.op.number")                                            \
   FREN_ABBR_BEFORE_NUMBER(FREN_ABBR_ROW, X)                                  \
   X(Text, tonnes, "abbr.tome.after_number")                                  \
+  X(Action, a_december, "abbreviations:dec")                                 \
+  X(Text, declination, "abbr.dec.declination")                               \
+  X(Texts, angle_signs, "abbr.dec.plus number.hyphen")                       \
+  X(Text, degree, "numbers.degree_sign")                                     \
   X(Text, copies, "abbr.ex.after_number")                                    \
   X(Text, volumes, "abbr.vol.after_number")                                  \
   X(Text, francs, "abbr.fr.after_number")                                    \
@@ -366,6 +370,31 @@ bool before_its_number(const rvm::Rule& r, const U& u, uint32_t end) {
   if (past == 0) return false;
   if (const uint32_t after_minus = after_literal(r, u, past, u.amount_minus); after_minus != 0) past = after_minus;
   return r.token_is(r.next_token(past, u.inp), u.digit);
+}
+
+// The most digits an angle's degrees have.
+inline constexpr int kMaxDegreeDigits = 3;
+
+// A star's declination before its angle (Déc. +22° 00' 52", déc. -5°):
+// its sign or none, the degrees' digits and the degree sign after the
+// period, where December was read (or, with its capital, the letters,
+// the period ending the sentence); null for any other entry or context.
+template <class U>
+const rvm::use::Text* declination_before_angle(const rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
+  if (action != u.a_december) return nullptr;
+  uint32_t past = past_period_and_blank(r, u, end);
+  if (past == 0) return nullptr;
+  for (const rvm::use::Text& sign : u.angle_signs.member) {
+    if (const uint32_t after_sign = after_literal(r, u, past, sign); after_sign != 0) {
+      past = after_sign;
+      break;
+    }
+  }
+  uint32_t t = r.next_token(past, u.inp);
+  int digits = 0;
+  for (; digits < kMaxDegreeDigits && t != 0 && r.token_is(t, u.digit); ++digits)
+    t = r.next_token(rvm::tok_right(t), u.inp);
+  return digits > 0 && t != 0 && r.token_named(t, u.degree) ? &u.declination : nullptr;
 }
 
 // The most words back from a count of speeds to its bicycle's or

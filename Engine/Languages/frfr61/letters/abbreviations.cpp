@@ -111,6 +111,11 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
 #undef FREN_ABBR_IS
 #undef FREN_ABBR_CASE
   if (const Text* month = abbr_context::month_after_day(r, u, action); month != nullptr) expansion = month;
+  // Its period stands inside the star's position.
+  if (const Text* d = abbr_context::declination_before_angle(r, u, action, end.get()); d != nullptr) {
+    expansion = d;
+    flag = true;
+  }
   // Before a code's letter and number (art. L. 121-1) the article, though
   // the capital after its period would begin a sentence.
   if (action == u.a_art && abbr_context::before_lettered_number(r, u, end.get())) {

@@ -169,7 +169,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // A flight level's letters before its number (FL 350: niveau de vol
 // trois cent cinquante, where effe elle was said), and a hike's climb
 // (D+ 410 m: dé plus was said); elsewhere the letters.
-#define FREN_TOKENS_BEFORE_NUMBER(R, X) R(X, niveau_de_vol) R(X, denivele_positif)
+#define FREN_TOKENS_BEFORE_NUMBER(R, X) R(X, niveau_de_vol) R(X, denivele_positif) R(X, ascension_droite)
 #define FREN_TOKEN_ROUND_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 // The European Union's letters in English (l'EU, taille EU 42), spelled
 // (the participle eu was read); in a text in capitals the participle (IL
@@ -223,6 +223,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Value, punct, "inp.character_type=punct")            \
   X(Text, before_name, "tokens.before_name")             \
   X(Text, metre_letter, "tokens.metre_letter")           \
+  X(Text, hour_letter, "times.separator.small")          \
   X(Text, period, "period")                              \
   X(Short, abbr_enabled, "abbr_enabled")                 \
   X(Short, off, "bool_false")                            \
@@ -539,14 +540,14 @@ bool span_past_slash(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVar&
   return false;
 }
 
-// The number at first_digit counts metres: its digits, at most one blank,
-// then the metre's letter ending the word.
-bool metres_after(rvm::Rule& r, const FrenTokDictUses& u, uint32_t first_digit) {
+// The number at first_digit counts what the letter stands for (metres,
+// hours): its digits, at most one blank, then the letter ending the word.
+bool letter_unit_after(rvm::Rule& r, const FrenTokDictUses& u, uint32_t first_digit, const rvm::use::Text& letter) {
   uint32_t t = first_digit;
   for (int n = 0; n < kMaxSpanTokens && t != 0 && r.token_is(t, u.digit); ++n)
     t = r.next_token(rvm::tok_right(t), u.inp);
   if (t != 0 && r.token_named(t, u.blank)) t = r.next_token(rvm::tok_right(t), u.inp);
-  if (t == 0 || !r.token_named(t, u.metre_letter)) return false;
+  if (t == 0 || !r.token_named(t, letter)) return false;
   const PtrVar end = r.ptr_local(rvm::tok_right(t));
   return r.call(u.end_of_word, end);
 }
@@ -689,6 +690,9 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   if (reading != nullptr) {
     const uint32_t first_digit = past_separator(r, u, right, u.blank);
     if (first_digit == 0 || !r.token_is(first_digit, u.digit)) return false;
+    // A star's right ascension only before its hours (AD 05h 34m): any
+    // other AD is left to the letters.
+    if (reading == &u.t_ascension_droite && !letter_unit_after(r, u, first_digit, u.hour_letter)) return false;
     return r.insert(hike_reading(r, u, *reading, left), left, right);
   }
   FREN_TOKENS_ROUND(FREN_TOKEN_CASE, X)
@@ -724,7 +728,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     if (descent && first_digit != 0 && r.token_named(first_digit, u.blank))
       first_digit = r.next_token(rvm::tok_right(first_digit), u.inp);
     if (first_digit == 0 || !r.token_is(first_digit, u.digit)) return false;
-    if (descent && !metres_after(r, u, first_digit)) return false;
+    if (descent && !letter_unit_after(r, u, first_digit, u.metre_letter)) return false;
     const PtrVar hyphen = r.ptr_local(right.get()), past_hyphen = r.ptr_local(rvm::tok_left(first_digit));
     return r.insert(u.blank, hyphen, past_hyphen) && r.insert(hike_reading(r, u, *reading, left), left, right);
   }

@@ -867,6 +867,13 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // année lumière was said).
       {"Elle est à 1 a.l., l'autre à 21 a.l.",
        "elle est à une année lumière l' autre à vingt et une années lumière"},
+      // A star's right ascension before its hours and its declination
+      // before its angle (ad was read as a word, Déc. as its letters, its
+      // period cutting the sentence); any other AD stays the letters, and
+      // Déc. before a year is December.
+      {"AD 05h 34m, Déc. +22° 01', Déc. 2026, L'AD 2.",
+       "ascension droite cinq heures trente quatre minutes déclinaison plus vingt deux degrés une minute décembre "
+       "deux mille vingt six l' ad deux"},
       // So are its astronomical units after their number (the letters were
       // spelled); alone they stay the letters.
       {"Elle passe à 2,5 UA, puis à 1 UA. Puis rien.",

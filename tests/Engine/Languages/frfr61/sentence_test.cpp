@@ -286,6 +286,14 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "elle est " SENTENCE_TEST_A_GRAVE " une ann" SENTENCE_TEST_E_ACUTE "e lumi" SENTENCE_TEST_E_GRAVE
        "re l' autre " SENTENCE_TEST_A_GRAVE " vingt et une ann" SENTENCE_TEST_E_ACUTE "es lumi" SENTENCE_TEST_E_GRAVE
        "re"},
+      // A star's right ascension before its hours and its declination
+      // before its angle (ad was read as a word, Déc. as its letters, its
+      // period cutting the sentence); any other AD stays the letters, and
+      // Déc. before a year is December.
+      {"AD 05h 34m, D" SENTENCE_TEST_E_ACUTE "c. +22" SENTENCE_TEST_DEGREE " 01', D" SENTENCE_TEST_E_ACUTE
+       "c. 2026, L'AD 2.",
+       "ascension droite cinq heures trente quatre minutes d" SENTENCE_TEST_E_ACUTE "clinaison plus vingt deux degr"
+       SENTENCE_TEST_E_ACUTE "s une minute d" SENTENCE_TEST_E_ACUTE "cembre deux mille vingt six l' ad deux"},
       // A concert programme's movements written short (the letters were
       // spelled).
       {"Le 3e mvt, les 4 mvts.", "le troisi" SENTENCE_TEST_E_GRAVE "me mouvement les quatre mouvements"},
