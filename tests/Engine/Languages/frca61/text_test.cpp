@@ -1135,6 +1135,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "gonfler à quatre virgule cinq à six bars soixante dix à quatre vingts quintaux par hectare"},
       {"Il chute à 25-30 i/s avec 8-16 Go.",
        "il chute à vingt cinq à trente images par seconde avec huit à seize gigaoctets"},
+      // A rate's second share over an amount with decimals (barre oblique
+      // was said); after a name or a number the slash keeps its name.
+      {"DFG > 90 ml/min/1,73 m², trajet Paris/2,5 h, 3/4,5 m.",
+       "dé effe gé supérieur à quatre vingt dix millilitres par minute par un virgule soixante treize mètre carré "
+       "trajet paris barre oblique deux virgule cinq heures trois barre oblique quatre virgule cinq mètres"},
       // A parish register's baptism and godparents before their names and a
       // dive log's depth before its number (the letters were read and each
       // period cut the sentence); before a capitalised name prof. is the

@@ -779,6 +779,13 @@ void slash_reads_par_before_a_unit(Fixture& f) {
        "maximum trois grammes par vingt quatre heures deux g" SENTENCE_TEST_E_ACUTE
        "lules par douze heures un barre oblique deux heures"},
       {"Prendre 1 cp./8 h.", "prendre un comprim" SENTENCE_TEST_E_ACUTE " par huit heures"},
+      // A rate's second share over an amount with decimals (barre oblique
+      // was said); after a name or a number the slash keeps its name.
+      {"DFG > 90 ml/min/1,73 m" "\xb2" ", trajet Paris/2,5 h, 3/4,5 m.",
+       "d" SENTENCE_TEST_E_ACUTE " effe g" SENTENCE_TEST_E_ACUTE " sup" SENTENCE_TEST_E_ACUTE "rieur " SENTENCE_TEST_A_GRAVE
+       " quatre vingt dix millilitres par minute par un virgule soixante treize m" SENTENCE_TEST_E_GRAVE "tre carr"
+       SENTENCE_TEST_E_ACUTE " trajet paris barre oblique deux virgule cinq heures trois barre oblique quatre virgule "
+       "cinq m" SENTENCE_TEST_E_GRAVE "tres"},
       // Tablets written co. (the letters were read, the period ended the
       // sentence); a name before the slash counts nothing (par was said).
       {"Prendre 8 co./24 h, trajet Paris/2 h.",
