@@ -867,6 +867,9 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   X(Set, parts, "part_inch.parts")                \
   X(Set, parts_of, "part_inch.parts_of")          \
   X(Text, inch_of, "part_inch.of_inch")           \
+  X(Set, arc_words, "arc_seconds.words")          \
+  X(Text, arc_seconds, "arc_seconds.many")        \
+  X(Text, arc_second, "arc_seconds.one")          \
   X(Rule, insert_space, "insert_space")           \
   X(Rule, unspoken, "unspoken_quote_mark")
 RVM_USES(FrenQuoteMarkUses, FREN_QUOTE_MARK_USES);
@@ -876,7 +879,9 @@ RVM_USES(FrenQuoteMarkUses, FREN_QUOTE_MARK_USES);
 // mark went unsaid); any other quotation mark is never spoken. After a
 // vulgar fraction's sign standing alone, named by now (un tuyau de ½": un
 // demi pouce; ¾": trois quarts de pouce), it is the inch too, one inch's
-// part, where it went unsaid.
+// part, where it went unsaid. A few words after an apparent diameter's
+// or a parallax's word it counts the angle's seconds.
+constexpr int kArcWordReach = 6;
 bool fren_quote_mark(rvm::Rule& r, const FrenQuoteMarkUses& u, PtrVar tok, PtrVar next) {
   namespace tx = lang_common::text;
   const bool after_number = u.prev_token_type.get(r) == u.number.get(r);
@@ -885,9 +890,12 @@ bool fren_quote_mark(rvm::Rule& r, const FrenQuoteMarkUses& u, PtrVar tok, PtrVa
   if (!tx::inch_quote_at(r, u.inp, u.quote, u.blank, after_number || half || part_of, tok.get()))
     return r.call(u.unspoken, tok, next);
   const PtrVar end = r.ptr_local(rvm::tok_right(r.next_token(tok.get(), u.inp)));
-  const rvm::use::Text& unit = part_of                                  ? u.inch_of
-                               : half || u.number_singular.get(r) != 0 ? u.inch
-                                                                       : u.inches;
+  const bool singular = half || u.number_singular.get(r) != 0;
+  const bool arc = after_number && tx::word_earlier_in(r, u, tok.get(), u.arc_words, kArcWordReach);
+  const rvm::use::Text& unit = arc       ? (singular ? u.arc_second : u.arc_seconds)
+                               : part_of ? u.inch_of
+                               : singular ? u.inch
+                                          : u.inches;
   if (!r.insert(unit, tok, end)) return false;
   r.call(u.insert_space, tok);
   // Built into words as a character's name is.
