@@ -36,7 +36,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // leaflets and votes write them (4 pers., 2 cp., 1 gél., 3 abst.): alone
 // they are letters.
 #define FREN_ABBR_COUNTS(R, X)                                                                     \
-  R(X, pers) R(X, comp) R(X, j) R(X, gel) R(X, abst) R(X, amp) R(X, ad) R(X, enf) R(X, eq) R(X, annees_lumiere)
+  R(X, pers) R(X, comp) R(X, j) R(X, gel) R(X, abst) R(X, amp) R(X, ad) R(X, enf) R(X, eq) R(X, annees_lumiere) \
+  R(X, rep)
 // The number's abbreviation, an oven's thermostat (th. 6) and a job
 // ad's experience (exp. 5 ans), a television guide's episode (ép. 4;
 // before a name, a notice's épouse; else a sheet's épaisseur, perhaps)
@@ -159,6 +160,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Set, journal_words, "abbr.fr.journal_words")                             \
   X(Set, journal_next, "abbr.fr.journal_next")                               \
   X(Set, depth_measures, "abbr.prof.measures")                               \
+  X(Set, day_kinds, "abbr.j.day_kinds")                                      \
+  X(Set, one_day_kinds, "abbr.j.one_day_kinds")                              \
   X(Text, franc, "abbr.fr.after_number.one")                                 \
   X(Text, citation_comma, "abbr.citation_comma")                             \
   X(Text, citation_year, "abbr.citation_year")                               \
@@ -195,6 +198,9 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Set, and_words, "abbr.s.after_words")                                    \
   X(Text, following, "abbr.s.following")                                     \
   X(Action, a_knit_right, "abbreviations:knit_right")                        \
+  X(Action, a_knit_together, "abbreviations:knit_together")                  \
+  X(Text, knit_together_key, "abbr.knit.together_key")                       \
+  X(Text, together, "abbr.knit.together")                                    \
   X(Text, knit_right_key, "abbr.knit.right_key")                             \
   X(Text, knit_wrong_key, "abbr.knit.wrong_key")                             \
   X(Text, stitches, "abbr.knit.stitches")                                    \
@@ -437,6 +443,18 @@ const rvm::use::Text* numbered(rvm::Rule& r, const U& u, int32_t action, uint32_
   return nullptr;
 }
 
+// A timetable's or a notice's days before their kind (sauf dim. et j.
+// fériés, 5 j. ouvrés): the days, one before a kind in the singular, where
+// ji was said; null for any other entry or context.
+template <class U>
+const rvm::use::Text* days_before_kind(rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
+  uint32_t past = 0, to = 0;
+  if (action != u.a_j || letters_after_period(r, u, end, &past, &to) == 0) return nullptr;
+  const rvm::PtrVar from = r.ptr_local(past), until = r.ptr_local(to);
+  if (r.in_set(u.one_day_kinds, u.inp, from, until)) return &u.one_j;
+  return r.in_set(u.day_kinds, u.inp, from, until) ? &u.e_j : nullptr;
+}
+
 // The entries read only before their number (numbered()).
 template <class U>
 bool read_before_number(const U& u, int32_t action) {
@@ -671,8 +689,9 @@ inline constexpr int kKnittingRowReach = 12;
 // the stitches (3 m. end.: mètres end was read), and before "env." too in
 // a row that has knitted a right side already (2 m. end., 2 m. env.);
 // elsewhere "3 m. env." is some three metres. "end." and "env." after the
-// stitches are the right side and the wrong side. Null for any other
-// entry or context.
+// stitches are the right side and the wrong side. Stitches knitted
+// together (3 m. ens.) are said so anywhere: ens was read as a word and
+// the m. as metres. Null for any other entry or context.
 // The stitches' letters from start to end stand before their side: the
 // period, the blanks, then "end.", or "env." after a right side. The
 // number's gender reads this too (1 m. end.: une maille). The view names
@@ -683,7 +702,7 @@ bool stitches_before_side(rvm::Rule& r, const U& u, uint32_t start, uint32_t end
   const uint32_t past_stop = after_literal(r, u, end, u.stop);
   const uint32_t next = past_stop == 0 ? 0 : after_blanks(r, u, past_stop);
   if (next == 0) return false;
-  return spelled_at(r, u, next, u.knit_right_key) ||
+  return spelled_at(r, u, next, u.knit_right_key) || spelled_at(r, u, next, u.knit_together_key) ||
          (spelled_at(r, u, next, u.knit_wrong_key) &&
           lang_common::text::word_earlier_in(r, u, start, u.knitted_sides, kKnittingRowReach));
 }
@@ -703,9 +722,9 @@ const rvm::use::Text* knitting(rvm::Rule& r, const U& u, int32_t action, uint32_
     if (u.prev_token_type.get(r) != u.number.get(r) || !stitches_before_side(r, u, start, end)) return nullptr;
     return counted_once(r, u) ? &u.stitch : &u.stitches;
   }
-  if (action != u.a_knit_right && action != u.a_env) return nullptr;
+  if (action != u.a_knit_right && action != u.a_env && action != u.a_knit_together) return nullptr;
   if (!lang_common::text::word_before_in(r, u, start, u.stitch_words)) return nullptr;
-  return action == u.a_env ? &u.wrong_side : &u.right_side;
+  return action == u.a_env ? &u.wrong_side : action == u.a_knit_together ? &u.together : &u.right_side;
 }
 
 // A job ad's "exp." after selon, sans or avec, or after the years and

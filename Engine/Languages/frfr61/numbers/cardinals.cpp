@@ -764,6 +764,7 @@ bool convert_fren_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Pt
   X(Text, stitch_letter, "abbr.knit.stitch_letter")      \
   X(Text, knit_right_key, "abbr.knit.right_key")         \
   X(Text, knit_wrong_key, "abbr.knit.wrong_key")         \
+  X(Text, knit_together_key, "abbr.knit.together_key")   \
   X(Set, knitted_sides, "abbr.knit.sides")               \
   X(Text, speed_letter, "abbr.circa.letter")             \
   X(Set, gear_words, "abbr.circa.gear_words")            \

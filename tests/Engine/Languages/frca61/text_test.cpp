@@ -778,6 +778,13 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // were read as words and the period cut the sentence).
       {"Coll. Folio, avec une préf. de Jean Roy, exercices corr. en fin.",
        "collection folio avec une préface de jean roy exercices corrigé en fin"},
+      // A training plan's repetitions (rép was read as a word and the period
+      // cut the sentence), a knitting pattern's stitches knitted together
+      // (trois mètres ens was said), a timetable's days before their kind
+      // (ji was said) and a baker's pieces (pce was spelled).
+      {"4 séries de 12 rép., 1 rép. max, 3 m. ens., sauf dim. et j. fériés, le j. férié, 0,95 €/pce, 1 pce.",
+       "quatre séries de douze répétitions une répétition max trois mailles ensemble sauf dimanche et jours fériés "
+       "le jour férié quatre vingt quinze centimes par pièce une pièce"},
       // A book's binding and a journal's title in a citation (the letters
       // were read and each period cut the sentence); after its number fr.
       // is the franc, one in the singular.

@@ -305,6 +305,18 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Coll. Folio, avec une pr" SENTENCE_TEST_E_ACUTE "f. de Jean Roy, exercices corr. en fin.",
        "collection folio avec une pr" SENTENCE_TEST_E_ACUTE "face de jean roy exercices corrig" SENTENCE_TEST_E_ACUTE
        " en fin"},
+      // A training plan's repetitions (rép was read as a word and the period
+      // cut the sentence), a knitting pattern's stitches knitted together
+      // (trois mètres ens was said), a timetable's days before their kind
+      // (ji was said) and a baker's pieces (pce was spelled).
+      {"4 s" SENTENCE_TEST_E_ACUTE "ries de 12 r" SENTENCE_TEST_E_ACUTE "p., 1 r" SENTENCE_TEST_E_ACUTE
+       "p. max, 3 m. ens., sauf dim. et j. f" SENTENCE_TEST_E_ACUTE "ri" SENTENCE_TEST_E_ACUTE "s, le j. f"
+       SENTENCE_TEST_E_ACUTE "ri" SENTENCE_TEST_E_ACUTE ", 0,95 " SENTENCE_TEST_EURO "/pce, 1 pce.",
+       "quatre s" SENTENCE_TEST_E_ACUTE "ries de douze r" SENTENCE_TEST_E_ACUTE "p" SENTENCE_TEST_E_ACUTE
+       "titions une r" SENTENCE_TEST_E_ACUTE "p" SENTENCE_TEST_E_ACUTE "tition max trois mailles ensemble sauf "
+       "dimanche et jours f" SENTENCE_TEST_E_ACUTE "ri" SENTENCE_TEST_E_ACUTE "s le jour f" SENTENCE_TEST_E_ACUTE "ri"
+       SENTENCE_TEST_E_ACUTE " quatre vingt quinze centimes par pi" SENTENCE_TEST_E_GRAVE "ce une pi"
+       SENTENCE_TEST_E_GRAVE "ce"},
       // After a letter's word AR is its acknowledgement of receipt (ar was
       // read as a word); after a car part's word the rear.
       {"Une lettre AR, les pneus AR.",
@@ -782,10 +794,10 @@ void slash_reads_par_before_a_unit(Fixture& f) {
       // A rate's second share over an amount with decimals (barre oblique
       // was said); after a name or a number the slash keeps its name.
       {"DFG > 90 ml/min/1,73 m" "\xb2" ", trajet Paris/2,5 h, 3/4,5 m.",
-       "d" SENTENCE_TEST_E_ACUTE " effe g" SENTENCE_TEST_E_ACUTE " sup" SENTENCE_TEST_E_ACUTE "rieur " SENTENCE_TEST_A_GRAVE
-       " quatre vingt dix millilitres par minute par un virgule soixante treize m" SENTENCE_TEST_E_GRAVE "tre carr"
-       SENTENCE_TEST_E_ACUTE " trajet paris barre oblique deux virgule cinq heures trois barre oblique quatre virgule "
-       "cinq m" SENTENCE_TEST_E_GRAVE "tres"},
+       "d" SENTENCE_TEST_E_ACUTE " effe g" SENTENCE_TEST_E_ACUTE " sup" SENTENCE_TEST_E_ACUTE "rieur "
+       SENTENCE_TEST_A_GRAVE " quatre vingt dix millilitres par minute par un virgule soixante treize m"
+       SENTENCE_TEST_E_GRAVE "tre carr" SENTENCE_TEST_E_ACUTE " trajet paris barre oblique deux virgule cinq heures "
+       "trois barre oblique quatre virgule cinq m" SENTENCE_TEST_E_GRAVE "tres"},
       // Tablets written co. (the letters were read, the period ended the
       // sentence); a name before the slash counts nothing (par was said).
       {"Prendre 8 co./24 h, trajet Paris/2 h.",
