@@ -295,6 +295,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, magnitude, "tokens.magnitude")                 \
   X(Set, opened_words, "tokens.opened_words")            \
   X(Set, rank_words, "tokens.rank_words")                \
+  X(Set, spectral_classes, "tokens.spectral_classes")    \
+  X(Text, decimal_word, "char.comma")                    \
   X(Text, months, "tokens.mois")                         \
   X(Set, coin_words, "tokens.coin_words")                \
   X(Text, very_fine, "tokens.tres_beau")                 \
@@ -629,6 +631,39 @@ bool letter_unit(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left, con
   return r.insert(counted(r, u, reading, left), left, right);
 }
 
+// The most words a spectral type's subclass is said in (neuf virgule cinq).
+constexpr int kMaxSubclassWords = 4;
+
+// A V written against a number that follows one capital of a star's
+// class in the same input token (une étoile A0V, G2V, B9.5V) is its
+// luminosity class, the letter, where volts were said. The capital and
+// the number are written in their words by now (a, gé; zéro, deux), so
+// the walk goes back over the number's words to the capital's name.
+bool spectral_type(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left) {
+  uint32_t at = left.get();
+  const PtrVar from = r.ptr_local(), to = r.ptr_local();
+  for (int n = 0; n <= kMaxSubclassWords; ++n) {
+    const uint32_t gap = r.token_before(at, u.inp);
+    if (gap == 0 || !r.token_named(gap, u.blank)) return false;
+    const uint32_t end = rvm::tok_left(gap);
+    uint32_t start = end, letters = 0;
+    for (uint32_t t = r.token_before(start, u.inp); t != 0 && r.token_is(t, u.letter) && letters < kMaxSpanTokens;
+         t = r.token_before(start, u.inp), ++letters)
+      start = rvm::tok_left(t);
+    if (letters == 0) return false;
+    from.set(r, start);
+    to.set(r, end);
+    if (n > 0 && r.in_set(u.spectral_classes, u.inp, from, to))
+      return r.context(start, u.char_count, rvm::leftwards) == r.context(left.get(), u.char_count, rvm::leftwards);
+    uint32_t word_end = 0;
+    if (!r.in_set(u.number_words, u.inp, from, to) &&
+        !(lang_common::text::numbers::spells(r, u.inp, start, u.decimal_word, &word_end) && word_end == end))
+      return false;
+    at = start;
+  }
+  return false;
+}
+
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   if (!span_past_slash(r, u, left, right) && lang_common::text::minute_mark(r, u, left)) return true;
   const int32_t action = r.lookup(u.table, left, right);
@@ -766,7 +801,8 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     // premiers kWh: the letters were spelled).
     const bool ranked = unit && lang_common::text::word_before_in(r, u, left.get(), u.rank_words) &&
                         lang_common::text::second_word_before_in(r, u, left.get(), u.number_words);
-    const bool placed = (before == u.number.get(r) && !tyre) || (unit && before == u.slash.get(r)) || ranked ||
+    const bool star = after_number == &u.t_volts && spectral_type(r, u, left);
+    const bool placed = (before == u.number.get(r) && !tyre && !star) || (unit && before == u.slash.get(r)) || ranked ||
                         (charges && lang_common::text::word_before_in(r, u, left.get(), u.rent_spans));
     // TB after a coin's year in a coin's sentence (5 francs Semeuse 1960
     // TB) is its grade, très beau, where terabytes were read.

@@ -878,6 +878,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // before its angle (ad was read as a word, Déc. as its letters, its
       // period cutting the sentence); any other AD stays the letters, and
       // Déc. before a year is December.
+      // A star's spectral type spells its luminosity class (volts were
+      // said); a battery's volts stay, after a verb's a too.
+      {"Véga est A0V, le Soleil G2V, une pile 9V, il a 9V.",
+       "véga est a zéro vé le soleil gé deux vé une pile neuf volts il a neuf volts"},
       {"AD 05h 34m, Déc. +22° 01', Déc. 2026, L'AD 2.",
        "ascension droite cinq heures trente quatre minutes déclinaison plus vingt deux degrés une minute décembre "
        "deux mille vingt six l' ad deux"},

@@ -286,6 +286,11 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "elle est " SENTENCE_TEST_A_GRAVE " une ann" SENTENCE_TEST_E_ACUTE "e lumi" SENTENCE_TEST_E_GRAVE
        "re l' autre " SENTENCE_TEST_A_GRAVE " vingt et une ann" SENTENCE_TEST_E_ACUTE "es lumi" SENTENCE_TEST_E_GRAVE
        "re"},
+      // A star's spectral type spells its luminosity class (volts were
+      // said); a battery's volts stay, after a verb's a too.
+      {"V" SENTENCE_TEST_E_ACUTE "ga est A0V, le Soleil G2V, une pile 9V, il a 9V.",
+       "v" SENTENCE_TEST_E_ACUTE "ga est a z" SENTENCE_TEST_E_ACUTE "ro v" SENTENCE_TEST_E_ACUTE " le soleil g"
+       SENTENCE_TEST_E_ACUTE " deux v" SENTENCE_TEST_E_ACUTE " une pile neuf volts il a neuf volts"},
       // A star's right ascension before its hours and its declination
       // before its angle (ad was read as a word, Déc. as its letters, its
       // period cutting the sentence); any other AD stays the letters, and
