@@ -615,6 +615,9 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Value, upper, "inp.letcase=upper")                  \
   X(Value, blank, "inp.name= ")                         \
   X(Value, period, "inp.name=.")                        \
+  X(Value, comma, "inp.name=,")                         \
+  X(Short, slash_measure, "slash_measure")              \
+  X(Set, per_words, "abbr.counts.per_words")            \
   X(Rule, previous_word, "find_previous_word")
 RVM_USES(FrenchSlashUses, FRENCH_SLASH_USES);
 
@@ -809,6 +812,22 @@ bool price_per_amount(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar&
   const rvm::PtrVar p = r.ptr_local(next.get()), q = r.ptr_local();
   if (over_grouped_digits(r, u, p, q) == 0 || over_run(r, u, p, u.blank) > 1) return false;
   return over_run(r, u, p, u.letter) > 0 && r.call(u.end_of_word, p);
+}
+
+// A rate's second share after its first (90 ml/min/1,73 m², a filtration
+// rate over a body's surface): the first share's par and unit just before
+// the slash at tok (millilitres par minute, written by now), and after it
+// a number with decimals, at most one blank and a unit's letters.
+// The slash is read as a measure's par, where barre oblique was said; a
+// number with decimals is no date's, fraction's or code's.
+bool rate_per_decimal_measure(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok,
+                              const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r) || !second_word_before_in(r, u, tok.get(), u.per_words)) return false;
+  const rvm::PtrVar p = r.ptr_local(next.get());
+  if (over_run(r, u, p, u.digit) == 0 || over_run(r, u, p, u.comma) != 1 || over_run(r, u, p, u.digit) == 0 ||
+      over_run(r, u, p, u.blank) > 1)
+    return false;
+  return over_run(r, u, p, u.letter) > 0;
 }
 
 // A model's scale: a number just read before the slash at tok, and after
@@ -1024,7 +1043,7 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
     }
   }
   const bool in_address = u.reproc_active.get(r) == u.reproc_address.get(r);
-  bool repeat = false;
+  bool repeat = false, measured = false;
   if constexpr (requires { u.repeat_words; }) {
     // A tyre's size, and a size's or a setting's pair (taille 38/40,
     // thermostat 5/6), say nothing for the slash (barre oblique was said);
@@ -1060,9 +1079,15 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
     }
     repeat = !in_address && (repeat_after_slash(r, u, tok, next) || mark_after_slash(r, u, tok, next));
     if (repeat) u.slash_mode.set(r, u.slash_repeat.get(r));
+    // Its name is the measure's, as before a unit the slash's own test
+    // gives it; the unit after the number is read after that number.
+    if (!in_address && !repeat && rate_per_decimal_measure(r, u, tok, next)) {
+      u.slash_mode.set(r, u.slash_measure.get(r));
+      measured = true;
+    }
   }
   bool sizes = false, listed = false;
-  if (!in_address && !repeat) {
+  if (!in_address && !repeat && !measured) {
     // Letters after it that end a word: a unit ("km/h") or a word of its own.
     const rvm::PtrVar end = r.ptr_local();
     end.set(r, next.get());

@@ -107,10 +107,16 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     if (action == u.a_metre) *period = context::Period::unit;
     return knit;
   }
-  if (action == u.a_knit_right) return nullptr;
+  if (action == u.a_knit_right || action == u.a_knit_together) return nullptr;
   if (const Text* copies = context::copies_after_number(r, u, action); copies != nullptr) {
     *period = context::Period::unit;
     return copies;
+  }
+  if (const Text* days = context::days_before_kind(r, u, action, end.get()); days != nullptr) return days;
+  // Its period stands inside the star's position.
+  if (const Text* d = context::declination_before_angle(r, u, action, end.get()); d != nullptr) {
+    *period = context::Period::inside;
+    return d;
   }
 #define FRCA_ABBR_WHEN(X, n) \
   if (action == u.a_##n) return &u.e_##n;

@@ -28,7 +28,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // Everyday abbreviations both dictionaries expand wherever they stand.
 #define FREN_ABBR_EVERYDAY(R, X)                                                                          \
   R(X, paragr) R(X, ann) R(X, tab) R(X, suiv) R(X, ibid) R(X, dir) R(X, adj) R(X, soc) R(X, pl)   \
-  R(X, coll) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets) R(X, cit)   \
+  R(X, corr) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets) R(X, cit)   \
   R(X, trim) R(X, educ) R(X, etage) R(X, asc) R(X, deb) R(X, moy) R(X, tlj) R(X, incl) R(X, aig) R(X, alc) \
   R(X, dispo) R(X, suppl) R(X, coef) R(X, dej) R(X, dev) R(X, conso) R(X, rev) R(X, augm)  \
   R(X, rel) R(X, fr) R(X, sociol) R(X, ill)
@@ -36,7 +36,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // leaflets and votes write them (4 pers., 2 cp., 1 gél., 3 abst.): alone
 // they are letters.
 #define FREN_ABBR_COUNTS(R, X)                                                                     \
-  R(X, pers) R(X, comp) R(X, j) R(X, gel) R(X, abst) R(X, amp) R(X, ad) R(X, enf) R(X, eq) R(X, annees_lumiere)
+  R(X, pers) R(X, comp) R(X, j) R(X, gel) R(X, abst) R(X, amp) R(X, ad) R(X, enf) R(X, eq) R(X, annees_lumiere) \
+  R(X, rep)
 // The number's abbreviation, an oven's thermostat (th. 6) and a job
 // ad's experience (exp. 5 ans), a television guide's episode (ép. 4;
 // before a name, a notice's épouse; else a sheet's épaisseur, perhaps)
@@ -69,7 +70,11 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // A military history's ranks before their names (du gén. Leclerc, le
 // lieut. Dupont), titles too: the letters were read and each period
 // ended the sentence.
-#define FREN_ABBR_RANKS(R, X) R(X, gen) R(X, lieut) R(X, cdt)
+#define FREN_ABBR_RANKS(R, X) R(X, gen) R(X, lieut) R(X, cdt) FREN_ABBR_BOOK(R, X)
+// A book's series and its preface before their names in a citation (Coll.
+// Folio, préf. de Jean Dupont), titles too: the period ended the
+// sentence before the series' name, and préf was read as a word.
+#define FREN_ABBR_BOOK(R, X) R(X, coll) R(X, pref)
 #define FREN_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 // The units and counts of both dictionaries whose expansion is a plural,
 // with the singular said after a number below two or a slash
@@ -144,6 +149,10 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, opus, "abbr.op.number")                                            \
   FREN_ABBR_BEFORE_NUMBER(FREN_ABBR_ROW, X)                                  \
   X(Text, tonnes, "abbr.tome.after_number")                                  \
+  X(Action, a_december, "abbreviations:dec")                                 \
+  X(Text, declination, "abbr.dec.declination")                               \
+  X(Texts, angle_signs, "abbr.dec.plus number.hyphen")                       \
+  X(Text, degree, "numbers.degree_sign")                                     \
   X(Text, copies, "abbr.ex.after_number")                                    \
   X(Text, volumes, "abbr.vol.after_number")                                  \
   X(Text, francs, "abbr.fr.after_number")                                    \
@@ -151,6 +160,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Set, journal_words, "abbr.fr.journal_words")                             \
   X(Set, journal_next, "abbr.fr.journal_next")                               \
   X(Set, depth_measures, "abbr.prof.measures")                               \
+  X(Set, day_kinds, "abbr.j.day_kinds")                                      \
+  X(Set, one_day_kinds, "abbr.j.one_day_kinds")                              \
   X(Text, franc, "abbr.fr.after_number.one")                                 \
   X(Text, citation_comma, "abbr.citation_comma")                             \
   X(Text, citation_year, "abbr.citation_year")                               \
@@ -187,6 +198,9 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Set, and_words, "abbr.s.after_words")                                    \
   X(Text, following, "abbr.s.following")                                     \
   X(Action, a_knit_right, "abbreviations:knit_right")                        \
+  X(Action, a_knit_together, "abbreviations:knit_together")                  \
+  X(Text, knit_together_key, "abbr.knit.together_key")                       \
+  X(Text, together, "abbr.knit.together")                                    \
   X(Text, knit_right_key, "abbr.knit.right_key")                             \
   X(Text, knit_wrong_key, "abbr.knit.wrong_key")                             \
   X(Text, stitches, "abbr.knit.stitches")                                    \
@@ -364,6 +378,31 @@ bool before_its_number(const rvm::Rule& r, const U& u, uint32_t end) {
   return r.token_is(r.next_token(past, u.inp), u.digit);
 }
 
+// The most digits an angle's degrees have.
+inline constexpr int kMaxDegreeDigits = 3;
+
+// A star's declination before its angle (Déc. +22° 00' 52", déc. -5°):
+// its sign or none, the degrees' digits and the degree sign after the
+// period, where December was read (or, with its capital, the letters,
+// the period ending the sentence); null for any other entry or context.
+template <class U>
+const rvm::use::Text* declination_before_angle(const rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
+  if (action != u.a_december) return nullptr;
+  uint32_t past = past_period_and_blank(r, u, end);
+  if (past == 0) return nullptr;
+  for (const rvm::use::Text& sign : u.angle_signs.member) {
+    if (const uint32_t after_sign = after_literal(r, u, past, sign); after_sign != 0) {
+      past = after_sign;
+      break;
+    }
+  }
+  uint32_t t = r.next_token(past, u.inp);
+  int digits = 0;
+  for (; digits < kMaxDegreeDigits && t != 0 && r.token_is(t, u.digit); ++digits)
+    t = r.next_token(rvm::tok_right(t), u.inp);
+  return digits > 0 && t != 0 && r.token_named(t, u.degree) ? &u.declination : nullptr;
+}
+
 // The most words back from a count of speeds to its bicycle's or
 // gearbox's word (cassette Shimano de 11 v., boîte manuelle à 6 v.).
 inline constexpr int kGearWordReach = 6;
@@ -402,6 +441,18 @@ const rvm::use::Text* numbered(rvm::Rule& r, const U& u, int32_t action, uint32_
   FREN_ABBR_BEFORE_NUMBER(FREN_ABBR_NUMBERED, X)
 #undef FREN_ABBR_NUMBERED
   return nullptr;
+}
+
+// A timetable's or a notice's days before their kind (sauf dim. et j.
+// fériés, 5 j. ouvrés): the days, one before a kind in the singular, where
+// ji was said; null for any other entry or context.
+template <class U>
+const rvm::use::Text* days_before_kind(rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
+  uint32_t past = 0, to = 0;
+  if (action != u.a_j || letters_after_period(r, u, end, &past, &to) == 0) return nullptr;
+  const rvm::PtrVar from = r.ptr_local(past), until = r.ptr_local(to);
+  if (r.in_set(u.one_day_kinds, u.inp, from, until)) return &u.one_j;
+  return r.in_set(u.day_kinds, u.inp, from, until) ? &u.e_j : nullptr;
 }
 
 // The entries read only before their number (numbered()).
@@ -638,8 +689,9 @@ inline constexpr int kKnittingRowReach = 12;
 // the stitches (3 m. end.: mètres end was read), and before "env." too in
 // a row that has knitted a right side already (2 m. end., 2 m. env.);
 // elsewhere "3 m. env." is some three metres. "end." and "env." after the
-// stitches are the right side and the wrong side. Null for any other
-// entry or context.
+// stitches are the right side and the wrong side. Stitches knitted
+// together (3 m. ens.) are said so anywhere: ens was read as a word and
+// the m. as metres. Null for any other entry or context.
 // The stitches' letters from start to end stand before their side: the
 // period, the blanks, then "end.", or "env." after a right side. The
 // number's gender reads this too (1 m. end.: une maille). The view names
@@ -650,7 +702,7 @@ bool stitches_before_side(rvm::Rule& r, const U& u, uint32_t start, uint32_t end
   const uint32_t past_stop = after_literal(r, u, end, u.stop);
   const uint32_t next = past_stop == 0 ? 0 : after_blanks(r, u, past_stop);
   if (next == 0) return false;
-  return spelled_at(r, u, next, u.knit_right_key) ||
+  return spelled_at(r, u, next, u.knit_right_key) || spelled_at(r, u, next, u.knit_together_key) ||
          (spelled_at(r, u, next, u.knit_wrong_key) &&
           lang_common::text::word_earlier_in(r, u, start, u.knitted_sides, kKnittingRowReach));
 }
@@ -670,9 +722,9 @@ const rvm::use::Text* knitting(rvm::Rule& r, const U& u, int32_t action, uint32_
     if (u.prev_token_type.get(r) != u.number.get(r) || !stitches_before_side(r, u, start, end)) return nullptr;
     return counted_once(r, u) ? &u.stitch : &u.stitches;
   }
-  if (action != u.a_knit_right && action != u.a_env) return nullptr;
+  if (action != u.a_knit_right && action != u.a_env && action != u.a_knit_together) return nullptr;
   if (!lang_common::text::word_before_in(r, u, start, u.stitch_words)) return nullptr;
-  return action == u.a_env ? &u.wrong_side : &u.right_side;
+  return action == u.a_env ? &u.wrong_side : action == u.a_knit_together ? &u.together : &u.right_side;
 }
 
 // A job ad's "exp." after selon, sans or avec, or after the years and

@@ -111,6 +111,12 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
 #undef FREN_ABBR_IS
 #undef FREN_ABBR_CASE
   if (const Text* month = abbr_context::month_after_day(r, u, action); month != nullptr) expansion = month;
+  if (const Text* days = abbr_context::days_before_kind(r, u, action, end.get()); days != nullptr) expansion = days;
+  // Its period stands inside the star's position.
+  if (const Text* d = abbr_context::declination_before_angle(r, u, action, end.get()); d != nullptr) {
+    expansion = d;
+    flag = true;
+  }
   // Before a code's letter and number (art. L. 121-1) the article, though
   // the capital after its period would begin a sentence.
   if (action == u.a_art && abbr_context::before_lettered_number(r, u, end.get())) {
@@ -199,7 +205,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   if (const Text* knit = abbr_context::knitting(r, u, action, start.get(), end.get()); knit != nullptr) {
     expansion = knit;
     unit = action == u.a_metre;
-  } else if (action == u.a_knit_right) {
+  } else if (action == u.a_knit_right || action == u.a_knit_together) {
     return false;
   }
   // "p. ex." is par exemple, "p. 3" the page; the letter is left to the

@@ -764,6 +764,7 @@ bool convert_fren_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Pt
   X(Text, stitch_letter, "abbr.knit.stitch_letter")      \
   X(Text, knit_right_key, "abbr.knit.right_key")         \
   X(Text, knit_wrong_key, "abbr.knit.wrong_key")         \
+  X(Text, knit_together_key, "abbr.knit.together_key")   \
   X(Set, knitted_sides, "abbr.knit.sides")               \
   X(Text, speed_letter, "abbr.circa.letter")             \
   X(Set, gear_words, "abbr.circa.gear_words")            \
@@ -810,8 +811,16 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
   int n = 0;
   // The micro sign opens a unit's word as a letter would (1 µmol: une
   // micromole), though it is no letter of the input.
-  for (uint32_t p = w1, c; n < 64 && (c = char_after(r, u.inp, p)) != 0 &&
-                           (r.token_is(c, u.letter) || (n == 0 && r.token_is(c, u.micro)));) {
+  // A period between two letters stays inside the word (1 a.l.: une année
+  // lumière), where the run stopped at it and no noun was found.
+  for (uint32_t p = w1, c; n < 64 && (c = char_after(r, u.inp, p)) != 0;) {
+    if (n > 0 && r.token_named(c, u.stop)) {
+      const uint32_t next = char_after(r, u.inp, past(c));
+      if (next == 0 || !r.token_is(next, u.letter)) break;
+      p = past(c);
+      continue;
+    }
+    if (!r.token_is(c, u.letter) && !(n == 0 && r.token_is(c, u.micro))) break;
     p = past(c);
     ends[n++] = p;
   }

@@ -69,9 +69,10 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
       R(X, pieds_cubes) FREN_TOKENS_SPANS(R, X)                                                               \
       FREN_TOKENS_SHEET_UNITS(R, X)
 // The spans of time and the counts written short without their period
-// (5 s, 3 m/s, 35 h/sem, 80 €/j, 50 €/pers); the hours where the clock
-// reader has not taken them, after a decimal (37,5 h: ache was said).
-#define FREN_TOKENS_SPANS(R, X) R(X, secondes) R(X, semaines) R(X, jours) R(X, personnes) R(X, heures)
+// (5 s, 3 m/s, 35 h/sem, 80 €/j, 50 €/pers, a baker's 0,95 €/pce); the
+// hours where the clock reader has not taken them, after a decimal (37,5
+// h: ache was said).
+#define FREN_TOKENS_SPANS(R, X) R(X, secondes) R(X, semaines) R(X, jours) R(X, personnes) R(X, heures) R(X, pieces)
 // The units of product sheets and computers (4,7 Go, 1,5 kW, 230 V, 230 V~, 125 cc),
 // the hectares of land (200 ha), and a car's horsepower, torque and engine
 // speed, a meter's power and a heart's rate (100 ch, 230 Nm, 1750
@@ -169,7 +170,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // A flight level's letters before its number (FL 350: niveau de vol
 // trois cent cinquante, where effe elle was said), and a hike's climb
 // (D+ 410 m: dé plus was said); elsewhere the letters.
-#define FREN_TOKENS_BEFORE_NUMBER(R, X) R(X, niveau_de_vol) R(X, denivele_positif)
+#define FREN_TOKENS_BEFORE_NUMBER(R, X) R(X, niveau_de_vol) R(X, denivele_positif) R(X, ascension_droite)
 #define FREN_TOKEN_ROUND_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 // The European Union's letters in English (l'EU, taille EU 42), spelled
 // (the participle eu was read); in a text in capitals the participle (IL
@@ -223,6 +224,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Value, punct, "inp.character_type=punct")            \
   X(Text, before_name, "tokens.before_name")             \
   X(Text, metre_letter, "tokens.metre_letter")           \
+  X(Text, hour_letter, "times.separator.small")          \
   X(Text, period, "period")                              \
   X(Short, abbr_enabled, "abbr_enabled")                 \
   X(Short, off, "bool_false")                            \
@@ -293,6 +295,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, magnitude, "tokens.magnitude")                 \
   X(Set, opened_words, "tokens.opened_words")            \
   X(Set, rank_words, "tokens.rank_words")                \
+  X(Set, spectral_classes, "tokens.spectral_classes")    \
+  X(Text, decimal_word, "char.comma")                    \
   X(Text, months, "tokens.mois")                         \
   X(Set, coin_words, "tokens.coin_words")                \
   X(Text, very_fine, "tokens.tres_beau")                 \
@@ -539,14 +543,14 @@ bool span_past_slash(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVar&
   return false;
 }
 
-// The number at first_digit counts metres: its digits, at most one blank,
-// then the metre's letter ending the word.
-bool metres_after(rvm::Rule& r, const FrenTokDictUses& u, uint32_t first_digit) {
+// The number at first_digit counts what the letter stands for (metres,
+// hours): its digits, at most one blank, then the letter ending the word.
+bool letter_unit_after(rvm::Rule& r, const FrenTokDictUses& u, uint32_t first_digit, const rvm::use::Text& letter) {
   uint32_t t = first_digit;
   for (int n = 0; n < kMaxSpanTokens && t != 0 && r.token_is(t, u.digit); ++n)
     t = r.next_token(rvm::tok_right(t), u.inp);
   if (t != 0 && r.token_named(t, u.blank)) t = r.next_token(rvm::tok_right(t), u.inp);
-  if (t == 0 || !r.token_named(t, u.metre_letter)) return false;
+  if (t == 0 || !r.token_named(t, letter)) return false;
   const PtrVar end = r.ptr_local(rvm::tok_right(t));
   return r.call(u.end_of_word, end);
 }
@@ -627,6 +631,39 @@ bool letter_unit(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left, con
   return r.insert(counted(r, u, reading, left), left, right);
 }
 
+// The most words a spectral type's subclass is said in (neuf virgule cinq).
+constexpr int kMaxSubclassWords = 4;
+
+// A V written against a number that follows one capital of a star's
+// class in the same input token (une étoile A0V, G2V, B9.5V) is its
+// luminosity class, the letter, where volts were said. The capital and
+// the number are written in their words by now (a, gé; zéro, deux), so
+// the walk goes back over the number's words to the capital's name.
+bool spectral_type(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left) {
+  uint32_t at = left.get();
+  const PtrVar from = r.ptr_local(), to = r.ptr_local();
+  for (int n = 0; n <= kMaxSubclassWords; ++n) {
+    const uint32_t gap = r.token_before(at, u.inp);
+    if (gap == 0 || !r.token_named(gap, u.blank)) return false;
+    const uint32_t end = rvm::tok_left(gap);
+    uint32_t start = end, letters = 0;
+    for (uint32_t t = r.token_before(start, u.inp); t != 0 && r.token_is(t, u.letter) && letters < kMaxSpanTokens;
+         t = r.token_before(start, u.inp), ++letters)
+      start = rvm::tok_left(t);
+    if (letters == 0) return false;
+    from.set(r, start);
+    to.set(r, end);
+    if (n > 0 && r.in_set(u.spectral_classes, u.inp, from, to))
+      return r.context(start, u.char_count, rvm::leftwards) == r.context(left.get(), u.char_count, rvm::leftwards);
+    uint32_t word_end = 0;
+    if (!r.in_set(u.number_words, u.inp, from, to) &&
+        !(lang_common::text::numbers::spells(r, u.inp, start, u.decimal_word, &word_end) && word_end == end))
+      return false;
+    at = start;
+  }
+  return false;
+}
+
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   if (!span_past_slash(r, u, left, right) && lang_common::text::minute_mark(r, u, left)) return true;
   const int32_t action = r.lookup(u.table, left, right);
@@ -689,6 +726,9 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   if (reading != nullptr) {
     const uint32_t first_digit = past_separator(r, u, right, u.blank);
     if (first_digit == 0 || !r.token_is(first_digit, u.digit)) return false;
+    // A star's right ascension only before its hours (AD 05h 34m): any
+    // other AD is left to the letters.
+    if (reading == &u.t_ascension_droite && !letter_unit_after(r, u, first_digit, u.hour_letter)) return false;
     return r.insert(hike_reading(r, u, *reading, left), left, right);
   }
   FREN_TOKENS_ROUND(FREN_TOKEN_CASE, X)
@@ -724,7 +764,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     if (descent && first_digit != 0 && r.token_named(first_digit, u.blank))
       first_digit = r.next_token(rvm::tok_right(first_digit), u.inp);
     if (first_digit == 0 || !r.token_is(first_digit, u.digit)) return false;
-    if (descent && !metres_after(r, u, first_digit)) return false;
+    if (descent && !letter_unit_after(r, u, first_digit, u.metre_letter)) return false;
     const PtrVar hyphen = r.ptr_local(right.get()), past_hyphen = r.ptr_local(rvm::tok_left(first_digit));
     return r.insert(u.blank, hyphen, past_hyphen) && r.insert(hike_reading(r, u, *reading, left), left, right);
   }
@@ -761,7 +801,8 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     // premiers kWh: the letters were spelled).
     const bool ranked = unit && lang_common::text::word_before_in(r, u, left.get(), u.rank_words) &&
                         lang_common::text::second_word_before_in(r, u, left.get(), u.number_words);
-    const bool placed = (before == u.number.get(r) && !tyre) || (unit && before == u.slash.get(r)) || ranked ||
+    const bool star = after_number == &u.t_volts && spectral_type(r, u, left);
+    const bool placed = (before == u.number.get(r) && !tyre && !star) || (unit && before == u.slash.get(r)) || ranked ||
                         (charges && lang_common::text::word_before_in(r, u, left.get(), u.rent_spans));
     // TB after a coin's year in a coin's sentence (5 francs Semeuse 1960
     // TB) is its grade, très beau, where terabytes were read.
@@ -863,6 +904,9 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   X(Set, parts, "part_inch.parts")                \
   X(Set, parts_of, "part_inch.parts_of")          \
   X(Text, inch_of, "part_inch.of_inch")           \
+  X(Set, arc_words, "arc_seconds.words")          \
+  X(Text, arc_seconds, "arc_seconds.many")        \
+  X(Text, arc_second, "arc_seconds.one")          \
   X(Rule, insert_space, "insert_space")           \
   X(Rule, unspoken, "unspoken_quote_mark")
 RVM_USES(FrenQuoteMarkUses, FREN_QUOTE_MARK_USES);
@@ -872,7 +916,9 @@ RVM_USES(FrenQuoteMarkUses, FREN_QUOTE_MARK_USES);
 // mark went unsaid); any other quotation mark is never spoken. After a
 // vulgar fraction's sign standing alone, named by now (un tuyau de ½": un
 // demi pouce; ¾": trois quarts de pouce), it is the inch too, one inch's
-// part, where it went unsaid.
+// part, where it went unsaid. A few words after an apparent diameter's
+// or a parallax's word it counts the angle's seconds.
+constexpr int kArcWordReach = 6;
 bool fren_quote_mark(rvm::Rule& r, const FrenQuoteMarkUses& u, PtrVar tok, PtrVar next) {
   namespace tx = lang_common::text;
   const bool after_number = u.prev_token_type.get(r) == u.number.get(r);
@@ -881,9 +927,12 @@ bool fren_quote_mark(rvm::Rule& r, const FrenQuoteMarkUses& u, PtrVar tok, PtrVa
   if (!tx::inch_quote_at(r, u.inp, u.quote, u.blank, after_number || half || part_of, tok.get()))
     return r.call(u.unspoken, tok, next);
   const PtrVar end = r.ptr_local(rvm::tok_right(r.next_token(tok.get(), u.inp)));
-  const rvm::use::Text& unit = part_of                                  ? u.inch_of
-                               : half || u.number_singular.get(r) != 0 ? u.inch
-                                                                       : u.inches;
+  const bool singular = half || u.number_singular.get(r) != 0;
+  const bool arc = after_number && tx::word_earlier_in(r, u, tok.get(), u.arc_words, kArcWordReach);
+  const rvm::use::Text& unit = arc       ? (singular ? u.arc_second : u.arc_seconds)
+                               : part_of ? u.inch_of
+                               : singular ? u.inch
+                                          : u.inches;
   if (!r.insert(unit, tok, end)) return false;
   r.call(u.insert_space, tok);
   // Built into words as a character's name is.

@@ -773,6 +773,18 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"La 2e éd. rev. Elle est bonne.", "la deuxième édition revue"},
       // A catalogue's illustrations (ill was read as a word).
       {"Un livre de 320 p., ill. en couleur.", "un livre de trois cent vingt pages illustrations en couleur"},
+      // A book's series before its name (the period cut the sentence), its
+      // preface before its author and its corrected exercises (the letters
+      // were read as words and the period cut the sentence).
+      {"Coll. Folio, avec une préf. de Jean Roy, exercices corr. en fin.",
+       "collection folio avec une préface de jean roy exercices corrigé en fin"},
+      // A training plan's repetitions (rép was read as a word and the period
+      // cut the sentence), a knitting pattern's stitches knitted together
+      // (trois mètres ens was said), a timetable's days before their kind
+      // (ji was said) and a baker's pieces (pce was spelled).
+      {"4 séries de 12 rép., 1 rép. max, 3 m. ens., sauf dim. et j. fériés, le j. férié, 0,95 €/pce, 1 pce.",
+       "quatre séries de douze répétitions une répétition max trois mailles ensemble sauf dimanche et jours fériés "
+       "le jour férié quatre vingt quinze centimes par pièce une pièce"},
       // A book's binding and a journal's title in a citation (the letters
       // were read and each period cut the sentence); after its number fr.
       // is the franc, one in the singular.
@@ -858,6 +870,21 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // Written with their periods too (the letters were read).
       {"Véga est à 25 a.l., M31 à 2,5 millions d'a.l.",
        "véga est à vingt cinq années lumière ème trente et un à deux virgule cinq millions d' années lumière"},
+      // One of them is feminine, the inner period no end of its word (un
+      // année lumière was said).
+      {"Elle est à 1 a.l., l'autre à 21 a.l.",
+       "elle est à une année lumière l' autre à vingt et une années lumière"},
+      // A star's right ascension before its hours and its declination
+      // before its angle (ad was read as a word, Déc. as its letters, its
+      // period cutting the sentence); any other AD stays the letters, and
+      // Déc. before a year is December.
+      // A star's spectral type spells its luminosity class (volts were
+      // said); a battery's volts stay, after a verb's a too.
+      {"Véga est A0V, le Soleil G2V, une pile 9V, il a 9V.",
+       "véga est a zéro vé le soleil gé deux vé une pile neuf volts il a neuf volts"},
+      {"AD 05h 34m, Déc. +22° 01', Déc. 2026, L'AD 2.",
+       "ascension droite cinq heures trente quatre minutes déclinaison plus vingt deux degrés une minute décembre "
+       "deux mille vingt six l' ad deux"},
       // So are its astronomical units after their number (the letters were
       // spelled); alone they stay the letters.
       {"Elle passe à 2,5 UA, puis à 1 UA. Puis rien.",
@@ -1119,6 +1146,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "gonfler à quatre virgule cinq à six bars soixante dix à quatre vingts quintaux par hectare"},
       {"Il chute à 25-30 i/s avec 8-16 Go.",
        "il chute à vingt cinq à trente images par seconde avec huit à seize gigaoctets"},
+      // A rate's second share over an amount with decimals (barre oblique
+      // was said); after a name or a number the slash keeps its name.
+      {"DFG > 90 ml/min/1,73 m², trajet Paris/2,5 h, 3/4,5 m.",
+       "dé effe gé supérieur à quatre vingt dix millilitres par minute par un virgule soixante treize mètre carré "
+       "trajet paris barre oblique deux virgule cinq heures trois barre oblique quatre virgule cinq mètres"},
       // A parish register's baptism and godparents before their names and a
       // dive log's depth before its number (the letters were read and each
       // period cut the sentence); before a capitalised name prof. is the
@@ -1271,6 +1303,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // quotation's closing quote is none.
       {"Un écran de 6,1\", une vis de 1\" et il a dit \"5\" hier.",
        "un écran de six virgule un pouces une vis de un pouce et il a dit cinq hier"},
+      // After an apparent diameter's or a separation's word it counts an
+      // angle's seconds (pouces was said).
+      {"Diamètre apparent 44\", séparation de 2,5\", écran de 27\".",
+       "diamètre apparent quarante quatre secondes d'arc séparation de deux virgule cinq secondes d'arc écran de "
+       "vingt sept pouces"},
       // Minutes with their mark against them, and seconds after them with
       // theirs (the mark was dropped, the seconds read as inches); after
       // la the match's minute, one minute in the singular, an angle's

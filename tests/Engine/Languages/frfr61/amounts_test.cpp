@@ -420,6 +420,11 @@ TEST_F(FrenchAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // was said; after the minutes the mark went unsaid).
       {"En 52\"30 puis 1'52\"30.",
        "en cinquante-deux secondes trente puis une minute cinquante-deux secondes trente"},
+      // After a parallax's or a separation's word the mark counts an
+      // angle's seconds (pouces was said); a screen's stays the inch.
+      {"Parallaxe 0,77\", s" AMOUNTS_TEST_E_ACUTE "paration de 2,5\", " AMOUNTS_TEST_E_ACUTE "cran de 27\".",
+       "parallaxe z" AMOUNTS_TEST_E_ACUTE "ro virgule soixante-dix-sept seconde d'arc s" AMOUNTS_TEST_E_ACUTE
+       "paration de deux virgule cinq secondes d'arc " AMOUNTS_TEST_E_ACUTE "cran de vingt-sept pouces"},
       {"Pour 25 " AMOUNTS_TEST_EURO ".", "pour vingt-cinq euros"},
       {"Pour 12,50 " AMOUNTS_TEST_EURO ".", "pour douze euros cinquante"},
       {"Pour 1 " AMOUNTS_TEST_EURO ".", "pour un euro"},

@@ -280,11 +280,48 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "in quarto reliure cuir voir revue fran" SENTENCE_TEST_C_CEDILLA "aise sociologie cent francs"},
       // In capitals too (each period cut the title and Fr. was spelled).
       {"Voir Rev. Fr. Sociol. pour plus.", "voir revue fran" SENTENCE_TEST_C_CEDILLA "aise sociologie pour plus"},
+      // A light year written with its periods is feminine, the inner period
+      // no end of its word (un année lumière was said).
+      {"Elle est " SENTENCE_TEST_A_GRAVE " 1 a.l., l'autre " SENTENCE_TEST_A_GRAVE " 21 a.l.",
+       "elle est " SENTENCE_TEST_A_GRAVE " une ann" SENTENCE_TEST_E_ACUTE "e lumi" SENTENCE_TEST_E_GRAVE
+       "re l' autre " SENTENCE_TEST_A_GRAVE " vingt et une ann" SENTENCE_TEST_E_ACUTE "es lumi" SENTENCE_TEST_E_GRAVE
+       "re"},
+      // A star's spectral type spells its luminosity class (volts were
+      // said); a battery's volts stay, after a verb's a too.
+      {"V" SENTENCE_TEST_E_ACUTE "ga est A0V, le Soleil G2V, une pile 9V, il a 9V.",
+       "v" SENTENCE_TEST_E_ACUTE "ga est a z" SENTENCE_TEST_E_ACUTE "ro v" SENTENCE_TEST_E_ACUTE " le soleil g"
+       SENTENCE_TEST_E_ACUTE " deux v" SENTENCE_TEST_E_ACUTE " une pile neuf volts il a neuf volts"},
+      // A star's right ascension before its hours and its declination
+      // before its angle (ad was read as a word, Déc. as its letters, its
+      // period cutting the sentence); any other AD stays the letters, and
+      // Déc. before a year is December.
+      {"AD 05h 34m, D" SENTENCE_TEST_E_ACUTE "c. +22" SENTENCE_TEST_DEGREE " 01', D" SENTENCE_TEST_E_ACUTE
+       "c. 2026, L'AD 2.",
+       "ascension droite cinq heures trente quatre minutes d" SENTENCE_TEST_E_ACUTE "clinaison plus vingt deux degr"
+       SENTENCE_TEST_E_ACUTE "s une minute d" SENTENCE_TEST_E_ACUTE "cembre deux mille vingt six l' ad deux"},
       // A concert programme's movements written short (the letters were
       // spelled).
       {"Le 3e mvt, les 4 mvts.", "le troisi" SENTENCE_TEST_E_GRAVE "me mouvement les quatre mouvements"},
       // A catalogue's illustrations (ill was read as a word).
       {"Un livre de 320 p., ill. en couleur.", "un livre de trois cent vingt pages illustrations en couleur"},
+      // A book's series before its name (the period cut the sentence), its
+      // preface before its author and its corrected exercises (the letters
+      // were read as words and the period cut the sentence).
+      {"Coll. Folio, avec une pr" SENTENCE_TEST_E_ACUTE "f. de Jean Roy, exercices corr. en fin.",
+       "collection folio avec une pr" SENTENCE_TEST_E_ACUTE "face de jean roy exercices corrig" SENTENCE_TEST_E_ACUTE
+       " en fin"},
+      // A training plan's repetitions (rép was read as a word and the period
+      // cut the sentence), a knitting pattern's stitches knitted together
+      // (trois mètres ens was said), a timetable's days before their kind
+      // (ji was said) and a baker's pieces (pce was spelled).
+      {"4 s" SENTENCE_TEST_E_ACUTE "ries de 12 r" SENTENCE_TEST_E_ACUTE "p., 1 r" SENTENCE_TEST_E_ACUTE
+       "p. max, 3 m. ens., sauf dim. et j. f" SENTENCE_TEST_E_ACUTE "ri" SENTENCE_TEST_E_ACUTE "s, le j. f"
+       SENTENCE_TEST_E_ACUTE "ri" SENTENCE_TEST_E_ACUTE ", 0,95 " SENTENCE_TEST_EURO "/pce, 1 pce.",
+       "quatre s" SENTENCE_TEST_E_ACUTE "ries de douze r" SENTENCE_TEST_E_ACUTE "p" SENTENCE_TEST_E_ACUTE
+       "titions une r" SENTENCE_TEST_E_ACUTE "p" SENTENCE_TEST_E_ACUTE "tition max trois mailles ensemble sauf "
+       "dimanche et jours f" SENTENCE_TEST_E_ACUTE "ri" SENTENCE_TEST_E_ACUTE "s le jour f" SENTENCE_TEST_E_ACUTE "ri"
+       SENTENCE_TEST_E_ACUTE " quatre vingt quinze centimes par pi" SENTENCE_TEST_E_GRAVE "ce une pi"
+       SENTENCE_TEST_E_GRAVE "ce"},
       // After a letter's word AR is its acknowledgement of receipt (ar was
       // read as a word); after a car part's word the rear.
       {"Une lettre AR, les pneus AR.",
@@ -759,6 +796,13 @@ void slash_reads_par_before_a_unit(Fixture& f) {
        "maximum trois grammes par vingt quatre heures deux g" SENTENCE_TEST_E_ACUTE
        "lules par douze heures un barre oblique deux heures"},
       {"Prendre 1 cp./8 h.", "prendre un comprim" SENTENCE_TEST_E_ACUTE " par huit heures"},
+      // A rate's second share over an amount with decimals (barre oblique
+      // was said); after a name or a number the slash keeps its name.
+      {"DFG > 90 ml/min/1,73 m" "\xb2" ", trajet Paris/2,5 h, 3/4,5 m.",
+       "d" SENTENCE_TEST_E_ACUTE " effe g" SENTENCE_TEST_E_ACUTE " sup" SENTENCE_TEST_E_ACUTE "rieur "
+       SENTENCE_TEST_A_GRAVE " quatre vingt dix millilitres par minute par un virgule soixante treize m"
+       SENTENCE_TEST_E_GRAVE "tre carr" SENTENCE_TEST_E_ACUTE " trajet paris barre oblique deux virgule cinq heures "
+       "trois barre oblique quatre virgule cinq m" SENTENCE_TEST_E_GRAVE "tres"},
       // Tablets written co. (the letters were read, the period ended the
       // sentence); a name before the slash counts nothing (par was said).
       {"Prendre 8 co./24 h, trajet Paris/2 h.",
