@@ -94,6 +94,7 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Text, inch_fraction_slash, "numbers.fraction_slash") \
   X(Text, ending_colon, "number_case.colon")         \
   X(Set, ratio_words, "numbers.ratio_words")           \
+  X(Set, gear_words, "numbers.gear_words")             \
   X(Text, ratio_ending, "numbers.ratio_ending")        \
   X(Rule, previous_word, "find_previous_word")         \
   X(Rule, one_or_two, "convert_fin_1_or_2_digits")     \
@@ -108,13 +109,18 @@ RVM_USES(FinDigitsToWordsUses, FIN_DIGITS_TO_WORDS_USES);
 // against, which is said in the illative (yksi kolmeenkymmeneenviiteen),
 // where the colon was named. The first is read here in the nominative; the
 // colon gives way to a blank, and the second, given the written ending
-// that asks the illative, is the next token. False, changing nothing,
-// elsewhere.
+// that asks the illative, is the next token. A gear's teeth after its word
+// (eturattaat 50/34, välitys 52/36) are two counts of their own, the slash
+// unsaid between them (viisikymmentä kolmekymmentäneljä), where they were
+// read as a fraction; the second keeps its own case. False, changing
+// nothing, elsewhere.
 bool read_ratio(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& start, const PtrVar& end) {
   constexpr int kMostFirstDigits = 2;
   uint32_t first_end = 0, second = 0, second_end = 0;
   const int first = digit_run(r, u, start.get(), &first_end, kMostFirstDigits + 1);
-  if (first == 0 || first > kMostFirstDigits || !spells(r, u.inp, first_end, u.ending_colon, &second) ||
+  if (first == 0 || first > kMostFirstDigits) return false;
+  const bool gear = !spells(r, u.inp, first_end, u.ending_colon, &second);
+  if ((gear && !spells(r, u.inp, first_end, u.inch_fraction_slash, &second)) ||
       digit_run(r, u, second, &second_end) == 0)
     return false;
   // Its thousands set apart by blanks (1:100 000).
@@ -131,10 +137,10 @@ bool read_ratio(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& start
     return false;
   const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
   if (!r.call(u.previous_word, word_start, word_end, start) ||
-      !in_set_any_case(r, u.ratio_words, u.inp, word_start, word_end))
+      !in_set_any_case(r, gear ? u.gear_words : u.ratio_words, u.inp, word_start, word_end))
     return false;
   const PtrVar colon = r.ptr_local(first_end), second_start = r.ptr_local(second), ending = r.ptr_local(second_end);
-  r.insert_after(u.ratio_ending, ending);
+  if (!gear) r.insert_after(u.ratio_ending, ending);
   r.insert(u.blank, colon, second_start);
   u.number_case.set(r, u.nominative.get(r));
   r.call(u.root_grade_rule, u.number_case, u.root_grade, u.ending_grade);

@@ -880,6 +880,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Mittakaava 1:50, mittakaavassa 1:100 000 ja suhteessa 1:3.",
        "mittakaava yksi viiteenkymmeneen mittakaavassa yksi sataantuhanteen ja suhteessa yksi kolmeen",
        {"get_case", "has_num_case_ending"}},
+      // A gear's teeth after its word are two counts, the slash unsaid (a
+      // fraction was read); elsewhere a fraction stays one.
+      {"Eturattaat 50/34, välitys 52/36 ja 3/4 kakusta.",
+       "eturattaat viisikymmentä kolmekymmentäneljä välitys viisikymmentäkaksi kolmekymmentäkuusi ja kolme "
+       "neljäsosaa kakusta",
+       {"get_case"}},
       // A case ending after a clock's minutes is the time's: both numbers
       // take it (the colon was named and the ending spelled).
       {"Tulen 13.45:een mennessä, klo 8.30:stä ja 14:25:een.",
