@@ -191,6 +191,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Rule, previous_word, "find_previous_word")                             \
   X(Text, rim_letter, "name.r")                                            \
   X(Value, rim_blank, "inp.name= ")                                        \
+  X(Texts, span_hours, "abbr.tunti abbr.span_hours")                       \
   OIL_GRADE_USES(X)                                                        \
   X(Dictionary, abbreviations, "abbreviations")                            \
   X(Value, upper, "inp.letcase=upper")                                     \
@@ -576,6 +577,14 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     FIN_ABBR_GRADED(FIN_ABBR_CASE, X)
   }
 #undef FIN_ABBR_CASE
+  // The m after a span's hours is its minutes (RA 5h 35m, 2 h 15 m:
+  // viisitoista minuuttia), where metriä was said.
+  if (action == u.a_metri && after_number &&
+      lang_common::text::after_span_hours(r, u, start, u.previous_word, u.span_hours)) {
+    m.expansion = &u.e_minuutti;
+    m.harmony = back;
+    m.graded = true;
+  }
   // A message's small t. before a name, no number before it, is its
   // greeting (t. Liisa: terveisin Liisa); read as the ton, tonnia was said.
   if (action == u.a_tonni && !after_number && period_follows && capital.get(r) == 0) {
@@ -1128,7 +1137,7 @@ RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
 
 RVM_SHARED_AS(abbreviation, abbreviations::abbreviation);
 RVM_SHARED_DECL(fin_abbr);
-constexpr ::rvm::SharedRule fin_abbr_rule = ::rvm::shared_rule<abbreviations::fin_abbr, 28>("fin_abbr");
+constexpr ::rvm::SharedRule fin_abbr_rule = ::rvm::shared_rule<abbreviations::fin_abbr, 32>("fin_abbr");
 RVM_SHARED_AS(add_abbr_case_and_num, abbreviations::add_abbr_case_and_num);
 RVM_SHARED_AS(get_abbr_case_and_num, abbreviations::get_abbr_case_and_num);
 RVM_SHARED_AS(modify_abbr, abbreviations::modify_abbr);

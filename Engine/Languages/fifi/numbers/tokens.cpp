@@ -95,6 +95,7 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Text, ending_colon, "number_case.colon")         \
   X(Set, ratio_words, "numbers.ratio_words")           \
   X(Set, gear_words, "numbers.gear_words")             \
+  X(Set, span_units, "numbers.span_units")             \
   X(Text, ratio_ending, "numbers.ratio_ending")        \
   X(Rule, previous_word, "find_previous_word")         \
   X(Rule, one_or_two, "convert_fin_1_or_2_digits")     \
@@ -350,7 +351,22 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
     u.number_case.set(r, number_case);
     u.second_case.set(r, second_case);
   }
-  if (dictated || (digit_at(r, u, start.get()) == 0 && !zero_point && !first_hour)) {
+  // So is a span's part of two digits opening with zero, its unit written
+  // against it (RA 05h 35m, 12h 07m): an amount of hours, minutes or
+  // seconds, where it was said digit by digit and the h spelled. Two zeros
+  // keep their digits (the amount would say nothing).
+  bool span_part = false;
+  if (!dictated && !first_hour && digit_at(r, u, start.get()) == 0 && digit_run(r, u, start.get(), &run_end) == 2 &&
+      digit_at(r, u, past(char_after(r, u.inp, start.get()))) != 0) {
+    const PtrVar unit_start = r.ptr_local(run_end), unit_end = r.ptr_local(run_end);
+    for (int k = 0; k < lang_common::text::kMaxInputRun && r.token_is(char_after(r, u.inp, unit_end.get()), u.letter);
+         ++k)
+      unit_end.set(r, past(char_after(r, u.inp, unit_end.get())));
+    const PtrVar word_end = r.ptr_local(unit_end.get());
+    span_part = !same_place(r, u.inp, unit_start.get(), unit_end.get()) && r.call(u.end_of_word, word_end) &&
+                r.in_set(u.span_units, u.inp, unit_start, unit_end);
+  }
+  if (dictated || (digit_at(r, u, start.get()) == 0 && !zero_point && !first_hour && !span_part)) {
     const bool code = digit_run(r, u, start.get(), &run_end) >= 2 || dictated;
     end.set(r, run_end);
     r.call(u.single_chars, start, end);
@@ -701,7 +717,7 @@ bool convert_mixed_num(rvm::Rule& r, const MixedUses& u, PtrVar at) {
 
 RVM_SHARED(convert_digits_to_words);
 RVM_SHARED_AS(convert_lang_digits_to_words, (language_hook<FinDigitsHookUses, PtrVar, PtrVar>));
-RVM_SHARED_LOCALS(convert_fin_digits_to_words, 22);
+RVM_SHARED_LOCALS(convert_fin_digits_to_words, 25);
 RVM_SHARED(convert_fin_digits);
 RVM_SHARED(find_end_of_num_sequence);
 RVM_SHARED(add_fin_point_digits);

@@ -631,6 +631,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Signaali 5 mV ja 1 mV, ei mV.", "signaali viisi millivolttia ja yksi millivoltti ei äm vee",
        {"get_case", "fin_abbr"}},
       {"Vaste 5 ms ja 1 ms.", "vaste viisi millisekuntia ja yksi millisekunti", {"get_case", "fin_abbr"}},
+      // The m after a span's hours is its minutes (metriä was said), and a
+      // span's part opening with a zero an amount (said digit by digit, the
+      // h spelled); elsewhere the metres.
+      {"RA 05h 35m, 1 h 1 m, juoksin 5 m.",
+       "ra viisi tuntia kolmekymmentäviisi minuuttia yksi tunti yksi minuutti juoksin viisi metriä",
+       {"get_case", "fin_abbr"}},
       {"Aallonpituus 532 nm, ei nm.", "aallonpituus viisisataakolmekymmentäkaksi nanometriä ei än äm",
        {"get_case", "fin_abbr"}},
       {"Levy 2TB, 1 KB ja 3 MW, ei TB.", "levy kaksi teratavua yksi kilotavu ja kolme megawattia ei tee bee",
