@@ -729,12 +729,15 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // number with none after it, its name.
       {"Koko 5 × 5 ja 2×3 m, merkki × ja 5 ×.",
        "koko viisi kertaa viisi ja kaksi kertaa kolme metriä merkki kertolaskumerkki ja viisi kertolaskumerkki"},
-      // The division sign between whole numbers is jaettuna, the divisor in
-      // the adessive (jakolaskumerkki was said); alone, or before a decimal
-      // part, its name.
+      // The division sign before a number is jaettuna, the divisor in the
+      // adessive, its decimals too (jakolaskumerkki was said); alone, or
+      // before a number a letter is joined to, its name.
       {"Lasku 12 ÷ 4 ja 9÷3, merkki ÷ ja 5 ÷ 2,5.",
        "lasku kaksi toista jaettuna neljällä ja yhdeksän jaettuna kolmella merkki jakolaskumerkki ja viisi "
-       "jakolaskumerkki kaksi pilkku viisi"},
+       "jaettuna kahdella pilkku viidellä"},
+      {"Lasku 12 ÷ 4,25 ja 8 ÷ 2b.",
+       "lasku kaksi toista jaettuna neljällä pilkku kahdella kymmenelläviidellä ja kahdeksan jakolaskumerkki "
+       "kaksi bee"},
       // Plus or minus between amounts or before one takes no partitive's
       // vowel from the number (plusmiinusa was said).
       {"Mitta 5 ± 0,5 mm, lämpö ±5 astetta.",
