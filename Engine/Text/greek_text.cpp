@@ -3756,6 +3756,23 @@ class Front {
     return {};
   }
 
+  // A lone Latin capital set after a class's, a section's or a line's
+  // number (τάξη 3 A, τμήμα 2 B, γραμμή 4 Τ typed on the Latin keyboard)
+  // is the Greek letter it looks like, said by its name (άλφα), where the
+  // English rules said έι. The letter's Greek name, or none.
+  const char* class_letter(std::size_t pos, const std::string& word) const {
+    if (word.size() != 1 || pos < 2 || !blank_at(pos - 1)) return nullptr;
+    const std::string_view number = previous_token(pos);
+    if (number.empty() || !ascii_digit(static_cast<unsigned char>(number[0]))) return nullptr;
+    if (!token_listed("class_word", previous_token(static_cast<std::size_t>(number.data() - t_)))) return nullptr;
+    for (const std::vector<std::string>& row : reading_rows("class_letter")) {
+      if (row.size() < 2 || row[0] != word) continue;
+      uint32_t greek = 0;
+      return decode(row[1].data(), row[1].size(), 0, greek) > 0 ? character_name(greek) : nullptr;
+    }
+    return nullptr;
+  }
+
   int latin_run(std::size_t pos, std::size_t& end) {
     std::string word;
     end = pos;
@@ -3780,6 +3797,7 @@ class Front {
       end = after;
       return said < 0 ? -1 : 0;
     }
+    if (const char* name = class_letter(pos, word); name != nullptr) return say(name, end) < 0 ? -1 : 0;
     const std::size_t from = out_.length();
     if (latin(out_, word.c_str(), english_, context_) != 0) return -1;
     out_.trim_since(from);
