@@ -629,6 +629,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // dash was unsaid); a dash between names stays a compound's.
       {"Σπορά Μάρτιο–Απρίλιο, Μαΐου - Ιουνίου και ο Μάρκος-Αντώνιος.",
        "Σπορά Μάρτιο έως Απρίλιο, Μαΐου έως Ιουνίου και ο Μάρκος Αντώνιος."},
+      // ... and of months in their short forms without periods (their
+      // letters were read as words, the span unsaid); alone Μαρ is a name.
+      {"Περίοδος Ιαν-Μαρ 2024, Απρ – Ιουν και ο Μαρ.",
+       "Περίοδος Ιανουαρίου έως Μαρτίου δύο χιλιάδες είκοσι τέσσερα, Απριλίου έως Ιουνίου και ο Μαρ."},
       // ... and written with their accent (Τρί was read as a word).
       {"Ανοιχτό Τρί-Κυρ, Πέμ 10:00 και Σάβ 12:00.",
        "Ανοιχτό Τρίτη έως Κυριακή, Πέμπτη δέκα και Σάββατο δώδεκα."},
