@@ -166,7 +166,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // An abbreviation only with a period inside a sentence: noin, which leads
 // into the amount or time after it, so that a capital after its period is
 // of the same sentence ("n. Kahdeksalta").
-#define FIN_ABBR_WITH_PERIOD_OPEN(R, X) R(X, noin) R(X, normaalisti)
+#define FIN_ABBR_WITH_PERIOD_OPEN(R, X) R(X, noin) R(X, normaalisti) R(X, uudistettu)
 // An abbreviation only with its period, which may close the sentence: an
 // election result's Kok. is the party before its share (Kok. 20,8 %) and
 // ends what is said of it (Voitti Kok. Sitten...), where read as one that
@@ -242,6 +242,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, e_kertaa, "abbr.kertaa")                                         \
   X(Set, rate_periods, "abbr.rate_periods")                                \
   X(Set, flight_level_words, "abbr.flight_level_words")                    \
+  X(Set, edition_before, "abbr.edition_before")                            \
+  X(Text, e_painos, "abbr.painos")                                         \
   X(Action, a_telephone_p, "abbreviations:puhelin_p")                      \
   X(Text, zero, "abbr.zero")                                               \
   X(Text, kuukausi_stem, "abbr.kuukausi_stem")                             \
@@ -773,7 +775,12 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     return false;
   // An ad's p. is the telephone before a number that opens with zero (p.
   // 040 123 4567), a letter or an initial elsewhere.
-  if (action == u.a_telephone_p) {
+  // A p. after an edition's ordinal or its word (2. p., 2. uud. p.) is the
+  // edition, painos, where its letter was said.
+  if (action == u.a_telephone_p && period_follows &&
+      lang_common::text::word_before_in(r, u, start.get(), u.edition_before)) {
+    m.expansion = &u.e_painos;
+  } else if (action == u.a_telephone_p) {
     const PtrVar at = r.ptr_local(end.get());
     r.consume(u.period, at);
     if (!(lang_common::text::pass_all(r, u.before_number, at) > 0 && r.consume(u.zero, at) &&

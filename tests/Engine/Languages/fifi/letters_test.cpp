@@ -659,6 +659,11 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // A solar array's peak power (its letters were spelled).
       // A postal address's box before its number (spelled); alone the letters.
       {"Posti, PL 123, ja maa PL.", "posti postilokero satakaksi kymmentäkolme ja maa pee äl"},
+      // A book's edition after its ordinal, revised too (the p's letter was
+      // said, uud. a word that ended the sentence); a year of printing
+      // before the edition's ordinal is no ordinal of its own.
+      {"Teos, 3. p. ja 2. uud. p. ilmestyi.", "teos kolmas painos ja toinen uudistettu painos ilmestyi"},
+      {"Helsinki 1870. 2. p.", "helsinki tuhat kahdeksan sataaseitsemän kymmentä"},
       // A work's number after its opus is no fraction (the twenty-seventh's
       // halves were said).
       {"Sonaatti op. 27/2 ja opus 27/1.", "sonaatti opus kaksi kymmentäseitsemän kauttaviiva kaksi ja opus kaksi "
