@@ -659,6 +659,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // A solar array's peak power (its letters were spelled).
       // A postal address's box before its number (spelled); alone the letters.
       {"Posti, PL 123, ja maa PL.", "posti postilokero satakaksi kymmentäkolme ja maa pee äl"},
+      // A chemist's formula by its name, a written ending on it (read as a
+      // word: nacla).
+      {"NaCl:a on 5 g, NaOH:n liuos ja KCl.", "natriumkloridia on viisi grammaa natriumhydroksidin liuos ja "
+       "kaliumkloridi"},
       // A book's edition after its ordinal, revised too (the p's letter was
       // said, uud. a word that ended the sentence); a year of printing
       // before the edition's ordinal is no ordinal of its own.
