@@ -246,6 +246,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // The metre and the paragraph: their periods end no sentence.
       {"Έτρεξε 100 μ. και 1 μ. ακόμη.", "Έτρεξε εκατό μέτρα και ένα μέτρο ακόμη."},
       {"Στο άρθρο 5, παρ. 2 και 3.", "Στο άρθρο πέντε, παράγραφος δύο και τρία."},
+      // A museum's inventory number (ευρ. was a word, its period the end).
+      {"Ο πίνακας, αρ. ευρ. 1234, εκτίθεται.", "Ο πίνακας, αριθμός ευρετηρίου χίλια διακόσια τριάντα τέσσερα, "
+       "εκτίθεται."},
       // Titles before a name take the article's case, as κ. does.
       {"Ο καθ. Παπάς, του μηχ. Λάμπρου και η καθ. Ρήγα.",
        "Ο καθηγητής Παπάς, του μηχανικού Λάμπρου και η καθηγήτρια Ρήγα."},

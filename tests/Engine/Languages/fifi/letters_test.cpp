@@ -659,6 +659,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // A solar array's peak power (its letters were spelled).
       // A postal address's box before its number (spelled); alone the letters.
       {"Posti, PL 123, ja maa PL.", "posti postilokero satakaksi kymmentäkolme ja maa pee äl"},
+      // A museum's inventory before its number (its period ended the
+      // sentence).
+      {"Maalaus, inv. nro 1234, on esillä.", "maalaus inventaario numero tuhat kaksi sataakolme kymmentäneljä on "
+       "esillä"},
       // A chemist's formula by its name, a written ending on it (read as a
       // word: nacla).
       {"NaCl:a on 5 g, NaOH:n liuos ja KCl.", "natriumkloridia on viisi grammaa natriumhydroksidin liuos ja "
