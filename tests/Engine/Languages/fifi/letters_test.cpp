@@ -640,6 +640,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // counted by reads as the joined one (the slash was named).
       {"Hinta 29,90 € / kpl tai 5 € / kk.",
        "hinta kaksi kymmentäyhdeksän euroa yhdeksän kymmentä senttiä kappaleelta tai viisi euroa kuukaudessa"},
+      // A ticket's price by the adult, the child or the person (the slash
+      // was named).
+      {"Liput 12 €/aik., 6 €/lapsi ja 8 €/henkilö.",
+       "liput kaksi toista euroa aikuiselta kuusi euroa lapselta ja kahdeksan euroa henkilöltä"},
       // So does the product's sign, said kertaa (its name was said, and a
       // capital N after its number the newton's, where its letter was said).
       {"Voima 5 N × 2 m, koko 20 cm × 30 cm ja 5 × 5.",
