@@ -293,12 +293,14 @@ TEST_F(FinnishLetters, ALetterTokenReadsItsWrittenEnding) {
 
 // Through the sentence loop, where the token's start is one of several
 // marks at its place: capitals with a written ending are spelled, the last
-// name taking the ending's suffix.
+// name taking the ending's suffix; the partitive's t after a name's long
+// vowel (the vowel alone made kooa).
 TEST_F(FinnishLetters, ThroughTheSentenceLoopCapitalsWithAnEndingAreSpelled) {
   const struct {
     const char* text;
     const char* words;
-  } cases[] = {{"EU:n talo.", "ee uun talo"}, {"NATO:n talo.", "än aa tee oon talo"}, {"SDP talo.", "äs dee pee talo"}};
+  } cases[] = {{"EU:n talo.", "ee uun talo"}, {"NATO:n talo.", "än aa tee oon talo"}, {"SDP talo.", "äs dee pee talo"},
+               {"YK:ta, BKT:ta ja USA:ta.", "yy koota bee koo teetä ja uu äs aata"}};
   for (const auto& c : cases) {
     std::string said;
     EXPECT_EQ(sentence_words(c.text, &said), cp1252(c.words)) << c.text << said;
