@@ -1817,6 +1817,12 @@ class Front {
     if (row == nullptr && (row = form_at("abbr_before_date", pos)) != nullptr &&
         !date_follows(pos + (*row)[0].size()) && !clock_follows(pos + (*row)[0].size()) && !after_day_dash(pos))
       row = nullptr;
+    // A month's short form without its period is the month only in a
+    // span of months (Ιαν-Μαρ: Ιανουαρίου έως Μαρτίου), where its letters
+    // were read as a word.
+    if (row == nullptr && (row = form_at("month_in_span", pos)) != nullptr &&
+        !month_span_at(pos, pos + (*row)[0].size()))
+      row = nullptr;
     // A compass point's adjective agrees with the noun after it: before a
     // masculine plural its words are that gender's (ΒΔ άνεμοι:
     // βορειοδυτικοί άνεμοι), where the letters were spelled.
@@ -2408,7 +2414,7 @@ class Front {
   // Απριλίου).
   static bool month_words(std::string_view words) {
     const std::string word = folded(words);
-    for (const char* key : {"month", "month_alone"})
+    for (const char* key : {"month", "month_alone", "month_in_span"})
       for (const std::vector<std::string>& row : reading_rows(key))
         for (const std::string& form : row)
           if (folded(form) == word) return true;
@@ -2424,6 +2430,26 @@ class Front {
     std::size_t first = pos;
     while (first > 0 && blank_at(first - 1)) --first;
     return next < n_ && first > 0 && month_words(word_at(next)) && month_words(previous_token(first));
+  }
+
+  // The month written from pos to end stands in a span of months: a dash
+  // joins it to a month after it or before it, blanks round the dash or
+  // none (Ιαν-Μαρ, Ιαν – Μαρ).
+  bool month_span_at(std::size_t pos, std::size_t end) const {
+    const auto span_dash = [](uint32_t cp) { return cp == '-' || cp == 0x2013 || cp == 0x2014; };
+    std::size_t next = end;
+    while (next < n_ && blank_at(next)) ++next;
+    if (int n = 0; next < n_ && span_dash(at(next, n)) && n > 0) {
+      next += static_cast<std::size_t>(n);
+      while (next < n_ && blank_at(next)) ++next;
+      if (next < n_ && month_words(word_at(next))) return true;
+    }
+    std::size_t first = pos;
+    while (first > 0 && blank_at(first - 1)) --first;
+    if (first == 0 || !span_dash(before(first))) return false;
+    first = before_start(first);
+    while (first > 0 && blank_at(first - 1)) --first;
+    return first > 0 && month_words(previous_token(first));
   }
 
   // A dash and blanks stand between pos and a weekday before them, read
@@ -3756,6 +3782,23 @@ class Front {
     return {};
   }
 
+  // A lone Latin capital set after a class's, a section's or a line's
+  // number (τάξη 3 A, τμήμα 2 B, γραμμή 4 Τ typed on the Latin keyboard)
+  // is the Greek letter it looks like, said by its name (άλφα), where the
+  // English rules said έι. The letter's Greek name, or none.
+  const char* class_letter(std::size_t pos, const std::string& word) const {
+    if (word.size() != 1 || pos < 2 || !blank_at(pos - 1)) return nullptr;
+    const std::string_view number = previous_token(pos);
+    if (number.empty() || !ascii_digit(static_cast<unsigned char>(number[0]))) return nullptr;
+    if (!token_listed("class_word", previous_token(static_cast<std::size_t>(number.data() - t_)))) return nullptr;
+    for (const std::vector<std::string>& row : reading_rows("class_letter")) {
+      if (row.size() < 2 || row[0] != word) continue;
+      uint32_t greek = 0;
+      return decode(row[1].data(), row[1].size(), 0, greek) > 0 ? character_name(greek) : nullptr;
+    }
+    return nullptr;
+  }
+
   int latin_run(std::size_t pos, std::size_t& end) {
     std::string word;
     end = pos;
@@ -3780,6 +3823,7 @@ class Front {
       end = after;
       return said < 0 ? -1 : 0;
     }
+    if (const char* name = class_letter(pos, word); name != nullptr) return say(name, end) < 0 ? -1 : 0;
     const std::size_t from = out_.length();
     if (latin(out_, word.c_str(), english_, context_) != 0) return -1;
     out_.trim_since(from);

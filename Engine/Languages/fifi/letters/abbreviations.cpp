@@ -123,7 +123,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana) R(X, tuhatta_kilometria) R(X, a_hinta) \
   R(X, lyontia_minuutissa) R(X, kierrosta_minuutissa) R(X, ruutua_sekunnissa) R(X, pistetta_tuumalle) \
   R(X, sivua_minuutissa) R(X, ruokalusikallista) R(X, teelusikallista) R(X, merenpinnan_ylapuolella) R(X, lentopinta) \
-  R(X, sfaari) R(X, sylinteri) R(X, asukasta) R(X, postilokero) R(X, jalkavakirykmentti) R(X, makuuhuonetta)
+  R(X, sfaari) R(X, sylinteri) R(X, asukasta) R(X, postilokero) R(X, jalkavakirykmentti) R(X, makuuhuonetta) \
+  R(X, natriumkloridi) R(X, natriumhydroksidi) R(X, kaliumkloridi)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
 // Virtanen"): their period keeps the sentence open.
@@ -136,7 +137,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, vuosisata) R(X, kirjoittanut) R(X, suomeksi) R(X, saksaksi) R(X, ranskaksi) R(X, virkaa_tekeva)     \
   R(X, nykyaan) R(X, syntynyt) R(X, omaa_sukua) R(X, diplomi_insinoori) R(X, pois_lukien) R(X, maksimi) R(X, minimi)  \
   R(X, viimeistaan) R(X, vuosimalli) R(X, opus) R(X, keskimaarin) R(X, velaton_hinta) R(X, rakennusvuosi)   \
-  R(X, kuollut) R(X, vahintaan)
+  R(X, kuollut) R(X, vahintaan) R(X, inventaario)
 // Measure words whose vowels are back (their vowel a) or front (ä).
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
   R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \
@@ -166,7 +167,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // An abbreviation only with a period inside a sentence: noin, which leads
 // into the amount or time after it, so that a capital after its period is
 // of the same sentence ("n. Kahdeksalta").
-#define FIN_ABBR_WITH_PERIOD_OPEN(R, X) R(X, noin) R(X, normaalisti)
+#define FIN_ABBR_WITH_PERIOD_OPEN(R, X) R(X, noin) R(X, normaalisti) R(X, uudistettu)
 // An abbreviation only with its period, which may close the sentence: an
 // election result's Kok. is the party before its share (Kok. 20,8 %) and
 // ends what is said of it (Voitti Kok. Sitten...), where read as one that
@@ -191,6 +192,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Rule, previous_word, "find_previous_word")                             \
   X(Text, rim_letter, "name.r")                                            \
   X(Value, rim_blank, "inp.name= ")                                        \
+  X(Texts, span_hours, "abbr.tunti abbr.span_hours")                       \
   OIL_GRADE_USES(X)                                                        \
   X(Dictionary, abbreviations, "abbreviations")                            \
   X(Value, upper, "inp.letcase=upper")                                     \
@@ -241,6 +243,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, e_kertaa, "abbr.kertaa")                                         \
   X(Set, rate_periods, "abbr.rate_periods")                                \
   X(Set, flight_level_words, "abbr.flight_level_words")                    \
+  X(Set, edition_before, "abbr.edition_before")                            \
+  X(Text, e_painos, "abbr.painos")                                         \
   X(Action, a_telephone_p, "abbreviations:puhelin_p")                      \
   X(Text, zero, "abbr.zero")                                               \
   X(Text, kuukausi_stem, "abbr.kuukausi_stem")                             \
@@ -576,6 +580,14 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     FIN_ABBR_GRADED(FIN_ABBR_CASE, X)
   }
 #undef FIN_ABBR_CASE
+  // The m after a span's hours is its minutes (RA 5h 35m, 2 h 15 m:
+  // viisitoista minuuttia), where metriä was said.
+  if (action == u.a_metri && after_number &&
+      lang_common::text::after_span_hours(r, u, start, u.previous_word, u.span_hours)) {
+    m.expansion = &u.e_minuutti;
+    m.harmony = back;
+    m.graded = true;
+  }
   // A message's small t. before a name, no number before it, is its
   // greeting (t. Liisa: terveisin Liisa); read as the ton, tonnia was said.
   if (action == u.a_tonni && !after_number && period_follows && capital.get(r) == 0) {
@@ -764,7 +776,12 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     return false;
   // An ad's p. is the telephone before a number that opens with zero (p.
   // 040 123 4567), a letter or an initial elsewhere.
-  if (action == u.a_telephone_p) {
+  // A p. after an edition's ordinal or its word (2. p., 2. uud. p.) is the
+  // edition, painos, where its letter was said.
+  if (action == u.a_telephone_p && period_follows &&
+      lang_common::text::word_before_in(r, u, start.get(), u.edition_before)) {
+    m.expansion = &u.e_painos;
+  } else if (action == u.a_telephone_p) {
     const PtrVar at = r.ptr_local(end.get());
     r.consume(u.period, at);
     if (!(lang_common::text::pass_all(r, u.before_number, at) > 0 && r.consume(u.zero, at) &&
@@ -1128,7 +1145,7 @@ RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
 
 RVM_SHARED_AS(abbreviation, abbreviations::abbreviation);
 RVM_SHARED_DECL(fin_abbr);
-constexpr ::rvm::SharedRule fin_abbr_rule = ::rvm::shared_rule<abbreviations::fin_abbr, 28>("fin_abbr");
+constexpr ::rvm::SharedRule fin_abbr_rule = ::rvm::shared_rule<abbreviations::fin_abbr, 32>("fin_abbr");
 RVM_SHARED_AS(add_abbr_case_and_num, abbreviations::add_abbr_case_and_num);
 RVM_SHARED_AS(get_abbr_case_and_num, abbreviations::get_abbr_case_and_num);
 RVM_SHARED_AS(modify_abbr, abbreviations::modify_abbr);

@@ -190,11 +190,40 @@ bool add_ordinal_ending(rvm::Rule& r, const OrdinalEndingUses& u, PtrVar at, Sho
 #define IDENTIFY_ORDINAL_USES(X)                       \
   X(Stream, inp, "inp")                                \
   X(Text, mark, "ordinals.mark")                       \
+  X(Value, digit_type, "inp.character_type=digit")     \
+  X(Value, letter, "inp.character_type=letter")        \
+  X(Texts, digit, "numbers.digit0..numbers.digit9")    \
+  X(Text, blank, "numbers.group_blank")                \
   X(Short, number_type, "number_type")                 \
   X(Short, ordinal, "ordinal_number_type")             \
   X(Rule, end_of_word, "end_of_word")                  \
   X(Rule, end_of_sentence, "end_of_sentence")
 RVM_USES(IdentifyOrdinalUses, IDENTIFY_ORDINAL_USES);
+
+// A catalogue entry's year of printing, then the edition's ordinal
+// (Helsinki 1870. 2. p., 1925. 2. uud. p.): the mark after the year parts
+// the two, and the year is no ordinal (tuhannes kahdeksassadas... was
+// said). Only the ordinal after it is seen by now (the text is read up to
+// a mark that may end a sentence), and a year is hardly ever an ordinal
+// before another. The digits end at digits_end, their mark at mark_end.
+bool year_before_ordinal(rvm::Rule& r, const IdentifyOrdinalUses& u, uint32_t digits_end, uint32_t mark_end) {
+  constexpr int kYearDigits = 4, kFirstYear = 1400, kLastYear = 2099, kMostOrdinalDigits = 2;
+  uint32_t year_start = digits_end;
+  int digits = 0;
+  for (uint32_t c = char_before(r, u.inp, year_start); c != 0 && r.token_is(c, u.digit_type) && digits <= kYearDigits;
+       c = char_before(r, u.inp, year_start), ++digits)
+    year_start = before(c);
+  if (digits != kYearDigits) return false;
+  if (const uint32_t c = char_before(r, u.inp, year_start); c != 0 && r.token_is(c, u.letter)) return false;
+  const int year = digits_value(r, u, year_start, kYearDigits);
+  if (year < kFirstYear || year > kLastYear) return false;
+  uint32_t p = mark_end, next = 0;
+  if (!spells(r, u.inp, p, u.blank, &next)) return false;
+  for (p = next; spells(r, u.inp, p, u.blank, &next);) p = next;
+  const int ordinal = digit_run(r, u, p, &next, kMostOrdinalDigits + 1);
+  return ordinal > 0 && ordinal <= kMostOrdinalDigits && spells(r, u.inp, next, u.mark, &p) &&
+         !spells(r, u.inp, p, u.mark, nullptr);
+}
 
 // The mark after the digits makes an ordinal when the word ends with it
 // and it does not end the sentence (2. kerta; but "Hän tuli 2.").
@@ -209,6 +238,7 @@ bool identify_fin_ordinal(rvm::Rule& r, const IdentifyOrdinalUses& u, PtrVar dig
   const PtrVar q = r.ptr_local(after);
   if (!r.call(u.end_of_word, q)) return false;
   if (r.call(u.end_of_sentence, digits_end)) return false;
+  if (year_before_ordinal(r, u, digits_end.get(), after)) return false;
   u.number_type.set(r, u.ordinal.get(r));
   mark_end.set(r, q.get());
   return true;

@@ -461,7 +461,13 @@ bool add_case(rvm::Rule& r, const AddCaseUses& u, PtrVar word, PtrVar end, PtrVa
   } else if (k == u.translative.get(r)) {
     put(u.translative_suffix);
   } else if (k == u.partitive.get(r)) {
-    if (last != 0 && r.token_is(last, u.consonant)) put(u.t);
+    // So after a long vowel (koo + ta, aa + ta: YK:ta, USA:ta), where the
+    // vowel alone made kooa.
+    const uint32_t before_last = last == 0 ? 0 : char_before(r, u.inp, before(last));
+    const bool long_vowel = last != 0 && before_last != 0 && r.token_is(last, u.vowel) &&
+                            r.token_is(before_last, u.vowel) &&
+                            r.token_name(last, u.inp) == r.token_name(before_last, u.inp);
+    if ((last != 0 && r.token_is(last, u.consonant)) || long_vowel) put(u.t);
     harmonic = true;
   } else {
     if (k == u.inessive.get(r)) put(u.inessive_suffix);

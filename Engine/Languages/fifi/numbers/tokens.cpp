@@ -94,6 +94,8 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Text, inch_fraction_slash, "numbers.fraction_slash") \
   X(Text, ending_colon, "number_case.colon")         \
   X(Set, ratio_words, "numbers.ratio_words")           \
+  X(Set, gear_words, "numbers.gear_words")             \
+  X(Set, span_units, "numbers.span_units")             \
   X(Text, ratio_ending, "numbers.ratio_ending")        \
   X(Rule, previous_word, "find_previous_word")         \
   X(Rule, one_or_two, "convert_fin_1_or_2_digits")     \
@@ -108,13 +110,18 @@ RVM_USES(FinDigitsToWordsUses, FIN_DIGITS_TO_WORDS_USES);
 // against, which is said in the illative (yksi kolmeenkymmeneenviiteen),
 // where the colon was named. The first is read here in the nominative; the
 // colon gives way to a blank, and the second, given the written ending
-// that asks the illative, is the next token. False, changing nothing,
-// elsewhere.
+// that asks the illative, is the next token. A gear's teeth after its word
+// (eturattaat 50/34, välitys 52/36) are two counts of their own, the slash
+// unsaid between them (viisikymmentä kolmekymmentäneljä), where they were
+// read as a fraction; the second keeps its own case. False, changing
+// nothing, elsewhere.
 bool read_ratio(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& start, const PtrVar& end) {
   constexpr int kMostFirstDigits = 2;
   uint32_t first_end = 0, second = 0, second_end = 0;
   const int first = digit_run(r, u, start.get(), &first_end, kMostFirstDigits + 1);
-  if (first == 0 || first > kMostFirstDigits || !spells(r, u.inp, first_end, u.ending_colon, &second) ||
+  if (first == 0 || first > kMostFirstDigits) return false;
+  const bool gear = !spells(r, u.inp, first_end, u.ending_colon, &second);
+  if ((gear && !spells(r, u.inp, first_end, u.inch_fraction_slash, &second)) ||
       digit_run(r, u, second, &second_end) == 0)
     return false;
   // Its thousands set apart by blanks (1:100 000).
@@ -131,10 +138,10 @@ bool read_ratio(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& start
     return false;
   const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
   if (!r.call(u.previous_word, word_start, word_end, start) ||
-      !in_set_any_case(r, u.ratio_words, u.inp, word_start, word_end))
+      !in_set_any_case(r, gear ? u.gear_words : u.ratio_words, u.inp, word_start, word_end))
     return false;
   const PtrVar colon = r.ptr_local(first_end), second_start = r.ptr_local(second), ending = r.ptr_local(second_end);
-  r.insert_after(u.ratio_ending, ending);
+  if (!gear) r.insert_after(u.ratio_ending, ending);
   r.insert(u.blank, colon, second_start);
   u.number_case.set(r, u.nominative.get(r));
   r.call(u.root_grade_rule, u.number_case, u.root_grade, u.ending_grade);
@@ -344,7 +351,22 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
     u.number_case.set(r, number_case);
     u.second_case.set(r, second_case);
   }
-  if (dictated || (digit_at(r, u, start.get()) == 0 && !zero_point && !first_hour)) {
+  // So is a span's part of two digits opening with zero, its unit written
+  // against it (RA 05h 35m, 12h 07m): an amount of hours, minutes or
+  // seconds, where it was said digit by digit and the h spelled. Two zeros
+  // keep their digits (the amount would say nothing).
+  bool span_part = false;
+  if (!dictated && !first_hour && digit_at(r, u, start.get()) == 0 && digit_run(r, u, start.get(), &run_end) == 2 &&
+      digit_at(r, u, past(char_after(r, u.inp, start.get()))) != 0) {
+    const PtrVar unit_start = r.ptr_local(run_end), unit_end = r.ptr_local(run_end);
+    for (int k = 0; k < lang_common::text::kMaxInputRun && r.token_is(char_after(r, u.inp, unit_end.get()), u.letter);
+         ++k)
+      unit_end.set(r, past(char_after(r, u.inp, unit_end.get())));
+    const PtrVar word_end = r.ptr_local(unit_end.get());
+    span_part = !same_place(r, u.inp, unit_start.get(), unit_end.get()) && r.call(u.end_of_word, word_end) &&
+                r.in_set(u.span_units, u.inp, unit_start, unit_end);
+  }
+  if (dictated || (digit_at(r, u, start.get()) == 0 && !zero_point && !first_hour && !span_part)) {
     const bool code = digit_run(r, u, start.get(), &run_end) >= 2 || dictated;
     end.set(r, run_end);
     r.call(u.single_chars, start, end);
@@ -695,7 +717,7 @@ bool convert_mixed_num(rvm::Rule& r, const MixedUses& u, PtrVar at) {
 
 RVM_SHARED(convert_digits_to_words);
 RVM_SHARED_AS(convert_lang_digits_to_words, (language_hook<FinDigitsHookUses, PtrVar, PtrVar>));
-RVM_SHARED_LOCALS(convert_fin_digits_to_words, 22);
+RVM_SHARED_LOCALS(convert_fin_digits_to_words, 25);
 RVM_SHARED(convert_fin_digits);
 RVM_SHARED(find_end_of_num_sequence);
 RVM_SHARED(add_fin_point_digits);

@@ -31,8 +31,8 @@ using rvm::ShortVar;
   X(Text, slash, "slash.slash")                 \
   X(Text, before_word, "slash.before_word")     \
   X(Text, ending_separator, "ending.separator") \
-  X(Texts, per_forms, "slash.per_form1..slash.per_form39") \
-  X(Texts, per_words, "slash.per_word1..slash.per_word39") \
+  X(Texts, per_forms, "slash.per_form1..slash.per_form43") \
+  X(Texts, per_words, "slash.per_word1..slash.per_word43") \
   X(Texts, density_forms, "slash.density_form1..slash.density_form2") \
   X(Text, density_word, "slash.density_word")   \
   X(Set, mass_words, "slash.mass_words")        \
@@ -127,7 +127,7 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
 #define FIN_PATHNAME_USES(X)                                 \
   X(Stream, inp, "inp")                                      \
   X(Text, slash, "slash.slash")                              \
-  X(Texts, per_forms, "slash.per_form1..slash.per_form39")   \
+  X(Texts, per_forms, "slash.per_form1..slash.per_form43")   \
   X(Rule, end_of_word, "end_of_word")                        \
   X(Rule, plain, "plain_is_pathname")
 RVM_USES(FinPathnameUses, FIN_PATHNAME_USES);
@@ -379,6 +379,7 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   X(Text, unit_slash, "slash.slash")          \
   X(Text, division_word, "misc.division_word") \
   X(Text, divisor_ending, "misc.divisor_ending") \
+  X(Text, decimal_comma, "numbers.decimal_separator") \
   X(Value, letter, "inp.character_type=letter") \
   X(Texts, micro_units, "misc.micro_unit1..misc.micro_unit6") \
   X(Texts, micro_words, "misc.micro_word1..misc.micro_word6") \
@@ -431,8 +432,16 @@ bool misc_chars(rvm::Rule& r, const FinMiscCharsUses& u, PtrVar before, PtrVar e
     int digits = 0;
     while (digits < kMaxInputRun && next_is(r, u, divisor_end, u.digit) && past_one(r, u, divisor_end, divisor_end))
       ++digits;
+    // Its decimals are the divisor's (12 ÷ 4,5: jaettuna neljällä pilkku
+    // viidellä), where the sign's name was said.
+    if (const PtrVar decimals = r.ptr_local(divisor_end.get());
+        digits > 0 && r.consume(u.decimal_comma, decimals) && next_is(r, u, decimals, u.digit)) {
+      for (int n = 0; n < kMaxInputRun && next_is(r, u, decimals, u.digit) && past_one(r, u, decimals, decimals); ++n) {
+      }
+      divisor_end.set(r, decimals.get());
+    }
     // Only a divisor nothing is joined to: a letter, a written ending or
-    // a decimal part after it is read as it stands.
+    // a part after it is read as it stands.
     const PtrVar probe = r.ptr_local(divisor_end.get());
     const bool joined = next_is(r, u, probe, u.letter) || next_is(r, u, probe, u.digit) ||
                         (!r.consume(u.blank, probe) && past_one(r, u, probe, probe) &&
@@ -570,7 +579,7 @@ bool hyphen_between_nums(rvm::Rule& r, const FinHyphenBetweenUses& u, PtrVar, Pt
 RVM_SHARED(slash);
 RVM_SHARED_LOCALS(is_pathname, 2);
 RVM_SHARED_LOCALS(fin_symbols, 12);
-RVM_SHARED_LOCALS(misc_chars, 14);
+RVM_SHARED_LOCALS(misc_chars, 15);
 RVM_SHARED(hyphen_between_nums);
 
 }  // namespace fifi::text

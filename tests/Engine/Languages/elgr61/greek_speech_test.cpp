@@ -218,9 +218,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // A scanner's resolution (the English rules read a word).
       {"Σαρώνει στα 600 dpi.", "Σαρώνει στα εξακόσια ντι πι άι."},
       // A capital A after a current's word is the ampere (its English name
-      // was said); after a class's word it stays the letter.
+      // was said); after a class's, a section's or a line's word the Greek
+      // letter it looks like (έι was said), elsewhere the Latin letter.
       {"Η ασφάλεια 16 A κάηκε, ρεύμα 2 A και τάξη 3 A.",
-       "Η ασφάλεια δεκαέξι αμπέρ κάηκε, ρεύμα δύο αμπέρ και τάξη τρία A."},
+       "Η ασφάλεια δεκαέξι αμπέρ κάηκε, ρεύμα δύο αμπέρ και τάξη τρία άλφα."},
+      {"Το τμήμα 2 B, η γραμμή 4 C και ο βαθμός 3 A.", "Το τμήμα δύο βήτα, η γραμμή τέσσερα C και ο βαθμός τρία A."},
       {"Χοληστερίνη 210 mg/dL, ρεύμα 20 mA και πίεση 80 mmHg.",
        "Χοληστερίνη διακόσια δέκα χιλιοστόγραμμα ανά δεκατόλιτρο, ρεύμα είκοσι μιλιαμπέρ και πίεση ογδόντα "
        "χιλιοστά στήλης υδραργύρου."},
@@ -244,6 +246,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // The metre and the paragraph: their periods end no sentence.
       {"Έτρεξε 100 μ. και 1 μ. ακόμη.", "Έτρεξε εκατό μέτρα και ένα μέτρο ακόμη."},
       {"Στο άρθρο 5, παρ. 2 και 3.", "Στο άρθρο πέντε, παράγραφος δύο και τρία."},
+      // A museum's inventory number (ευρ. was a word, its period the end).
+      {"Ο πίνακας, αρ. ευρ. 1234, εκτίθεται.", "Ο πίνακας, αριθμός ευρετηρίου χίλια διακόσια τριάντα τέσσερα, "
+       "εκτίθεται."},
       // Titles before a name take the article's case, as κ. does.
       {"Ο καθ. Παπάς, του μηχ. Λάμπρου και η καθ. Ρήγα.",
        "Ο καθηγητής Παπάς, του μηχανικού Λάμπρου και η καθηγήτρια Ρήγα."},
@@ -627,6 +632,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // dash was unsaid); a dash between names stays a compound's.
       {"Σπορά Μάρτιο–Απρίλιο, Μαΐου - Ιουνίου και ο Μάρκος-Αντώνιος.",
        "Σπορά Μάρτιο έως Απρίλιο, Μαΐου έως Ιουνίου και ο Μάρκος Αντώνιος."},
+      // ... and of months in their short forms without periods (their
+      // letters were read as words, the span unsaid); alone Μαρ is a name.
+      {"Περίοδος Ιαν-Μαρ 2024, Απρ – Ιουν και ο Μαρ.",
+       "Περίοδος Ιανουαρίου έως Μαρτίου δύο χιλιάδες είκοσι τέσσερα, Απριλίου έως Ιουνίου και ο Μαρ."},
       // ... and written with their accent (Τρί was read as a word).
       {"Ανοιχτό Τρί-Κυρ, Πέμ 10:00 και Σάβ 12:00.",
        "Ανοιχτό Τρίτη έως Κυριακή, Πέμπτη δέκα και Σάββατο δώδεκα."},

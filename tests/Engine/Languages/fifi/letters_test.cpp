@@ -293,12 +293,14 @@ TEST_F(FinnishLetters, ALetterTokenReadsItsWrittenEnding) {
 
 // Through the sentence loop, where the token's start is one of several
 // marks at its place: capitals with a written ending are spelled, the last
-// name taking the ending's suffix.
+// name taking the ending's suffix; the partitive's t after a name's long
+// vowel (the vowel alone made kooa).
 TEST_F(FinnishLetters, ThroughTheSentenceLoopCapitalsWithAnEndingAreSpelled) {
   const struct {
     const char* text;
     const char* words;
-  } cases[] = {{"EU:n talo.", "ee uun talo"}, {"NATO:n talo.", "än aa tee oon talo"}, {"SDP talo.", "äs dee pee talo"}};
+  } cases[] = {{"EU:n talo.", "ee uun talo"}, {"NATO:n talo.", "än aa tee oon talo"}, {"SDP talo.", "äs dee pee talo"},
+               {"YK:ta, BKT:ta ja USA:ta.", "yy koota bee koo teetä ja uu äs aata"}};
   for (const auto& c : cases) {
     std::string said;
     EXPECT_EQ(sentence_words(c.text, &said), cp1252(c.words)) << c.text << said;
@@ -640,6 +642,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // counted by reads as the joined one (the slash was named).
       {"Hinta 29,90 € / kpl tai 5 € / kk.",
        "hinta kaksi kymmentäyhdeksän euroa yhdeksän kymmentä senttiä kappaleelta tai viisi euroa kuukaudessa"},
+      // A ticket's price by the adult, the child or the person (the slash
+      // was named).
+      {"Liput 12 €/aik., 6 €/lapsi ja 8 €/henkilö.",
+       "liput kaksi toista euroa aikuiselta kuusi euroa lapselta ja kahdeksan euroa henkilöltä"},
       // So does the product's sign, said kertaa (its name was said, and a
       // capital N after its number the newton's, where its letter was said).
       {"Voima 5 N × 2 m, koko 20 cm × 30 cm ja 5 × 5.",
@@ -659,6 +665,19 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // A solar array's peak power (its letters were spelled).
       // A postal address's box before its number (spelled); alone the letters.
       {"Posti, PL 123, ja maa PL.", "posti postilokero satakaksi kymmentäkolme ja maa pee äl"},
+      // A museum's inventory before its number (its period ended the
+      // sentence).
+      {"Maalaus, inv. nro 1234, on esillä.", "maalaus inventaario numero tuhat kaksi sataakolme kymmentäneljä on "
+       "esillä"},
+      // A chemist's formula by its name, a written ending on it (read as a
+      // word: nacla).
+      {"NaCl:a on 5 g, NaOH:n liuos ja KCl.", "natriumkloridia on viisi grammaa natriumhydroksidin liuos ja "
+       "kaliumkloridi"},
+      // A book's edition after its ordinal, revised too (the p's letter was
+      // said, uud. a word that ended the sentence); a year of printing
+      // before the edition's ordinal is no ordinal of its own.
+      {"Teos, 3. p. ja 2. uud. p. ilmestyi.", "teos kolmas painos ja toinen uudistettu painos ilmestyi"},
+      {"Helsinki 1870. 2. p.", "helsinki tuhat kahdeksan sataaseitsemän kymmentä"},
       // A work's number after its opus is no fraction (the twenty-seventh's
       // halves were said).
       {"Sonaatti op. 27/2 ja opus 27/1.", "sonaatti opus kaksi kymmentäseitsemän kauttaviiva kaksi ja opus kaksi "
@@ -729,12 +748,15 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // number with none after it, its name.
       {"Koko 5 × 5 ja 2×3 m, merkki × ja 5 ×.",
        "koko viisi kertaa viisi ja kaksi kertaa kolme metriä merkki kertolaskumerkki ja viisi kertolaskumerkki"},
-      // The division sign between whole numbers is jaettuna, the divisor in
-      // the adessive (jakolaskumerkki was said); alone, or before a decimal
-      // part, its name.
+      // The division sign before a number is jaettuna, the divisor in the
+      // adessive, its decimals too (jakolaskumerkki was said); alone, or
+      // before a number a letter is joined to, its name.
       {"Lasku 12 ÷ 4 ja 9÷3, merkki ÷ ja 5 ÷ 2,5.",
        "lasku kaksi toista jaettuna neljällä ja yhdeksän jaettuna kolmella merkki jakolaskumerkki ja viisi "
-       "jakolaskumerkki kaksi pilkku viisi"},
+       "jaettuna kahdella pilkku viidellä"},
+      {"Lasku 12 ÷ 4,25 ja 8 ÷ 2b.",
+       "lasku kaksi toista jaettuna neljällä pilkku kahdella kymmenelläviidellä ja kahdeksan jakolaskumerkki "
+       "kaksi bee"},
       // Plus or minus between amounts or before one takes no partitive's
       // vowel from the number (plusmiinusa was said).
       {"Mitta 5 ± 0,5 mm, lämpö ±5 astetta.",

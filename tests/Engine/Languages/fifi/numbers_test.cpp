@@ -631,6 +631,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Signaali 5 mV ja 1 mV, ei mV.", "signaali viisi millivolttia ja yksi millivoltti ei äm vee",
        {"get_case", "fin_abbr"}},
       {"Vaste 5 ms ja 1 ms.", "vaste viisi millisekuntia ja yksi millisekunti", {"get_case", "fin_abbr"}},
+      // The m after a span's hours is its minutes (metriä was said), and a
+      // span's part opening with a zero an amount (said digit by digit, the
+      // h spelled); elsewhere the metres.
+      {"RA 05h 35m, 1 h 1 m, juoksin 5 m.",
+       "ra viisi tuntia kolmekymmentäviisi minuuttia yksi tunti yksi minuutti juoksin viisi metriä",
+       {"get_case", "fin_abbr"}},
       {"Aallonpituus 532 nm, ei nm.", "aallonpituus viisisataakolmekymmentäkaksi nanometriä ei än äm",
        {"get_case", "fin_abbr"}},
       {"Levy 2TB, 1 KB ja 3 MW, ei TB.", "levy kaksi teratavua yksi kilotavu ja kolme megawattia ei tee bee",
@@ -880,6 +886,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Mittakaava 1:50, mittakaavassa 1:100 000 ja suhteessa 1:3.",
        "mittakaava yksi viiteenkymmeneen mittakaavassa yksi sataantuhanteen ja suhteessa yksi kolmeen",
        {"get_case", "has_num_case_ending"}},
+      // A gear's teeth after its word are two counts, the slash unsaid (a
+      // fraction was read); elsewhere a fraction stays one.
+      {"Eturattaat 50/34, välitys 52/36 ja 3/4 kakusta.",
+       "eturattaat viisikymmentä kolmekymmentäneljä välitys viisikymmentäkaksi kolmekymmentäkuusi ja kolme "
+       "neljäsosaa kakusta",
+       {"get_case"}},
       // A case ending after a clock's minutes is the time's: both numbers
       // take it (the colon was named and the ending spelled).
       {"Tulen 13.45:een mennessä, klo 8.30:stä ja 14:25:een.",
