@@ -100,4 +100,30 @@ void spell_digit_groups(rvm::Rule& r, const U& u, const rvm::use::Rule& spell, c
                         [&](uint32_t pos) { return next_digit_group(r, u, pos); });
 }
 
+// A book's number after its ISBN (ISBN 978-3-16-148410-0, ISBN
+// 88-04-12345-6, ISBN 9788804123456): the letters stand before it as the
+// spelling left them (spelled, the program's own names: i esse bi enne),
+// set apart from it by a blank, with no letter before them. Its groups,
+// parted by hyphens, are spelled one after the other, digit by digit, the
+// hyphens unsaid; read as amounts they were hundreds and thousands with
+// the hyphen named, or one large number. A program whose spelling sets
+// the names apart by a blank of its own asks first whether the text had
+// one. last comes back after the last group. The view names what
+// spell_digit_groups needs.
+inline constexpr int kMostIsbnGroups = 5;
+template <class U>
+bool spell_isbn_groups(rvm::Rule& r, const U& u, const rvm::use::Rule& spell, const rvm::use::Text& spelled,
+                       const rvm::use::Value& letter, const rvm::PtrVar& first, const rvm::PtrVar& last) {
+  const uint32_t names_end = before_blank_run(r, u, first.get());
+  uint32_t names = 0;
+  if (names_end == first.get() || !spells_before(r, u.inp, names_end, spelled, &names)) return false;
+  if (const uint32_t c = char_before(r, u.inp, names); c != 0 && r.token_is(c, letter)) return false;
+  int groups = 0;
+  spell_digit_groups_by(r, u, spell, first, last, 0, [&](uint32_t pos) -> uint32_t {
+    uint32_t at = 0;
+    return ++groups < kMostIsbnGroups && spells(r, u.inp, pos, u.hyphen, &at) && is_digit_at(r, u, at) ? at : 0;
+  });
+  return true;
+}
+
 }  // namespace lang_common::text::numbers

@@ -95,6 +95,7 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Stream, word, "word")                               \
   X(Set, register_words, "numbers.register_words")      \
   X(Text, register_spelled, "numbers.register_spelled") \
+  X(Text, isbn_spelled, "numbers.isbn_spelled")         \
   X(Set, code_words, "numbers.code_words")              \
   X(Rule, alphanum, "spell_out_alphanum")               \
   X(Value, letter, "inp.character_type=letter")         \
@@ -322,6 +323,10 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
   }
   if (after_register_word(r, u, start.get()) || account_groups(r, u, start.get())) {
     spell_digit_groups(r, u, u.single_chars, start, end);
+    u.token_type.set(r, u.tt_number.get(r));
+    return true;
+  }
+  if (spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.letter, start, end)) {
     u.token_type.set(r, u.tt_number.get(r));
     return true;
   }
