@@ -62,6 +62,32 @@ uint32_t past_groups_and_decimals(const rvm::Rule& r, const U& u, uint32_t pos, 
   return pos;
 }
 
+// A pair of numbers that stands alone in brackets right after a word of
+// the set (sodium 138 mmol/L (135-145): liter, the unit's last word as
+// read by then): the first number, from first, opens the bracket and the
+// second, ending at second_end (past its groups and decimals), closes it,
+// blanks allowed between, and the phrase's end mark the bracket put
+// before the first. The view names the brackets (Value open_bracket,
+// close_bracket), the mark (Text phrase_end_mark) and the blank.
+template <class U>
+bool pair_in_brackets_after(rvm::Rule& r, const U& u, uint32_t first, uint32_t second_end,
+                            const rvm::use::Value& letter, const rvm::use::Set& words) {
+  uint32_t open_end = before_blank_run(r, u, first), mark = 0;
+  if (spells_before(r, u.inp, open_end, u.phrase_end_mark, &mark)) open_end = before_blank_run(r, u, mark);
+  const uint32_t open = char_before(r, u.inp, open_end);
+  const uint32_t close = char_after(r, u.inp, past_blank_run(r, u, second_end));
+  if (open == 0 || close == 0 || !r.token_is(open, u.open_bracket) || !r.token_is(close, u.close_bracket))
+    return false;
+  const uint32_t word_end = before_blank_run(r, u, before(open));
+  uint32_t word_start = word_end;
+  for (int n = 0; n < kMaxInputRun; ++n) {
+    const uint32_t c = char_before(r, u.inp, word_start);
+    if (c == 0 || !r.token_is(c, letter)) break;
+    word_start = before(c);
+  }
+  return word_start != word_end && r.in_set(words, u.inp, r.ptr_local(word_start), r.ptr_local(word_end));
+}
+
 // The first digit of the group after a group ending at pos, past a hyphen
 // or blanks (3333-4444, 98765 4321); 0 where none follows.
 template <class U>
@@ -98,6 +124,32 @@ void spell_digit_groups(rvm::Rule& r, const U& u, const rvm::use::Rule& spell, c
                         const rvm::PtrVar& last, uint32_t second = 0) {
   spell_digit_groups_by(r, u, spell, first, last, second,
                         [&](uint32_t pos) { return next_digit_group(r, u, pos); });
+}
+
+// A book's number after its ISBN (ISBN 978-3-16-148410-0, ISBN
+// 88-04-12345-6, ISBN 9788804123456): the letters stand before it as the
+// spelling left them (spelled, the program's own names: i esse bi enne),
+// set apart from it by a blank, with no letter before them. Its groups,
+// parted by hyphens, are spelled one after the other, digit by digit, the
+// hyphens unsaid; read as amounts they were hundreds and thousands with
+// the hyphen named, or one large number. A program whose spelling sets
+// the names apart by a blank of its own asks first whether the text had
+// one. last comes back after the last group. The view names what
+// spell_digit_groups needs.
+inline constexpr int kMostIsbnGroups = 5;
+template <class U>
+bool spell_isbn_groups(rvm::Rule& r, const U& u, const rvm::use::Rule& spell, const rvm::use::Text& spelled,
+                       const rvm::use::Value& letter, const rvm::PtrVar& first, const rvm::PtrVar& last) {
+  const uint32_t names_end = before_blank_run(r, u, first.get());
+  uint32_t names = 0;
+  if (names_end == first.get() || !spells_before(r, u.inp, names_end, spelled, &names)) return false;
+  if (const uint32_t c = char_before(r, u.inp, names); c != 0 && r.token_is(c, letter)) return false;
+  int groups = 0;
+  spell_digit_groups_by(r, u, spell, first, last, 0, [&](uint32_t pos) -> uint32_t {
+    uint32_t at = 0;
+    return ++groups < kMostIsbnGroups && spells(r, u.inp, pos, u.hyphen, &at) && is_digit_at(r, u, at) ? at : 0;
+  });
+  return true;
 }
 
 }  // namespace lang_common::text::numbers

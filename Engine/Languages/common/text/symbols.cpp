@@ -1159,11 +1159,24 @@ bool quote_mark(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   X(Short, kind, "token_kind")                  \
   X(Short, named_kind, "tk_single_char")
 RVM_USES(PartInchQuoteUses, PART_INCH_QUOTE_USES);
+// A language that counts a part of a unit through a preposition after
+// some parts (tre quarti di pollice, un quarto di pollice; mezzo pollice)
+// names those parts (parts_of, among the parts) and the inch's words
+// after them (inch_of).
+#define PART_INCH_OF_QUOTE_USES(X)              \
+  PART_INCH_QUOTE_USES(X)                       \
+  X(Set, parts_of, "part_inch.parts_of")        \
+  X(Text, inch_of, "part_inch.of_inch")
+RVM_USES(PartInchOfQuoteUses, PART_INCH_OF_QUOTE_USES);
 
-bool part_inch_quote_mark(rvm::Rule& r, const PartInchQuoteUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
+template <class U>
+bool part_inch_quote_mark(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   if (word_before_in(r, u, tok.get(), u.parts) && inch_quote_at(r, u.inp, u.double_quote, u.blank, true, tok.get())) {
     const rvm::PtrVar end = r.ptr_local(rvm::tok_right(r.next_token(tok.get(), u.inp)));
-    if (!r.insert(u.inch, tok, end)) return false;
+    const rvm::use::Text* inch = &u.inch;
+    if constexpr (requires { u.parts_of; })
+      if (word_before_in(r, u, tok.get(), u.parts_of)) inch = &u.inch_of;
+    if (!r.insert(*inch, tok, end)) return false;
     // Built into words as a character's name is.
     u.kind.set(r, u.named_kind.get(r));
     next.set(r, end.get());
@@ -1371,8 +1384,11 @@ RVM_SHARED_AS(parenthesis, parenthesis<PlainParenthesisUses>);
 }  // namespace plain_form
 RVM_SHARED_AS(quote_mark, quote_mark<QuoteMarkUses>);
 namespace part_inch_form {
-RVM_SHARED_AS(quote_mark, part_inch_quote_mark);
+RVM_SHARED_AS(quote_mark, part_inch_quote_mark<PartInchQuoteUses>);
 }  // namespace part_inch_form
+namespace part_inch_of_form {
+RVM_SHARED_AS(quote_mark, part_inch_quote_mark<PartInchOfQuoteUses>);
+}  // namespace part_inch_of_form
 RVM_SHARED(apostrophe);
 RVM_SHARED(span_inverted_punct);
 RVM_SHARED_AS(misc_chars, misc_chars<MiscCharsUses>);

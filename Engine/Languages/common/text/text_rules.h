@@ -226,6 +226,11 @@ RVM_SHARED_DECL(shortdash);
 namespace part_inch_form {
 RVM_SHARED_DECL(quote_mark);
 }  // namespace part_inch_form
+// The same, the inch counted through a preposition after some parts
+// (tre quarti di pollice).
+namespace part_inch_of_form {
+RVM_SHARED_DECL(quote_mark);
+}  // namespace part_inch_of_form
 // Without the telephone number in brackets, which only English and French
 // read.
 namespace plain_form {

@@ -5,6 +5,7 @@
 // the hyphen or the slash.
 #include <cstdint>
 
+#include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/dede61/numbers/numbers.h"
 #include "Engine/Languages/dede61/text/chars.h"
@@ -153,6 +154,10 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar a, P
   X(Set, place_words, "one.place_words")                  \
   X(Set, day_words, "ranges.day_words")                   \
   X(Set, span_words, "ranges.span_words")                 \
+  X(Set, reference_units, "ranges.reference_units")       \
+  X(Value, open_bracket, "inp.name=(")                    \
+  X(Value, close_bracket, "inp.name=)")                   \
+  X(Text, phrase_end_mark, "phrase_end_mark")             \
   X(Set, compass_last, "ranges.compass_last")             \
   X(Set, compass_before, "ranges.compass_before")         \
   X(Set, water_last, "ranges.water_last")                 \
@@ -249,6 +254,13 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
   // And past its decimals (4,5-5,5 V), where the word asked was the comma.
   uint32_t y = x;
   if (in.take(y, u.decimal_comma) && in.take_values(y, u.digit) > 0) x = y;
+  // A pair alone in brackets right after a value's unit is its reference
+  // range (Natrium 138 mmol/L (135-145)), where the hyphen was named; a
+  // score in brackets after a team (Bayern (2-1)) keeps it.
+  if (lang_common::text::numbers::pair_in_brackets_after(r, u, first_start.get(), x, u.letter, u.reference_units)) {
+    u.range.set(r, int16_t{1});
+    return true;
+  }
   const PtrVar number_end = r.ptr_local(x);
   // How often or a unit, written against the second number (1-2x
   // täglich, ein 70-200mm-Objektiv).
@@ -335,7 +347,7 @@ bool slash_before_measure(rvm::Rule& r, const SlashMeasureUses& u, PtrVar word_s
 
 RVM_SHARED(hyphen_between_nums);
 RVM_SHARED(lang_hyphen_between_nums);
-RVM_SHARED(ger_hyphen_between_nums);
+RVM_SHARED_LOCALS(ger_hyphen_between_nums, 12);
 RVM_SHARED(slash_before_measure);
 
 }  // namespace dede61::numbers

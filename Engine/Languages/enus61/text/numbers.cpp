@@ -139,6 +139,10 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Set, score_before, "range_before_score")             \
   X(Set, tally_before, "range_before_tally")             \
   X(Set, range_openers, "range_before_words")             \
+  X(Set, reference_units, "range_reference_units")        \
+  X(Value, open_bracket, "inp.name=(")                     \
+  X(Value, close_bracket, "inp.name=)")                    \
+  X(Text, phrase_end_mark, "phrase_end_mark")              \
   X(Set, seconds_before, "seconds_before")                \
   X(Set, score_sides, "score_sides")                      \
   X(Set, score_marks, "score_marks")                      \
@@ -147,6 +151,7 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Set, days_and_months, "day_range_to")                 \
   X(Text, score_zero, "number.score_zero")                \
   X(Set, account_words, "account_words")                  \
+  X(Text, isbn_spelled, "number.isbn_spelled")            \
   X(Set, account_between, "account_between")              \
   X(Text, flight_word, "number.flight")                   \
   X(Text, level_word, "number.level")                     \
@@ -800,7 +805,9 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
       (u.dialect.get(r) == u.dialect_default.get(r) && r.call(u.ssn, start, end)))
     return true;
   uint32_t second = 0;
-  if (account_number(r, u, start) || flight_level_number(r, u, start)) {
+  if (spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.letter_type, start, end)) {
+    u.kind.set(r, u.tk_number.get(r));
+  } else if (account_number(r, u, start) || flight_level_number(r, u, start)) {
     spell_digit_groups(r, u, u.single_chars, start, end);
     u.kind.set(r, u.tk_number.get(r));
   } else if (dialling_code(r, u, start.get(), &second)) {
@@ -880,6 +887,15 @@ bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar numb
       (word_is(r, u, ws.get(), we.get(), u.range_from) || word_is(r, u, ws.get(), we.get(), u.range_between) ||
        r.in_set(u.before_range, u.inp, ws, we) || r.in_set(u.range_openers, u.inp, ws, we) ||
        r.in_set(u.score_before, u.inp, ws, we))) {
+    u.hyphen_reading.set(r, u.hyphen_range.get(r));
+    return true;
+  }
+  // A pair alone in brackets right after a value's unit is the value's
+  // reference range (sodium 138 mmol/L (135-145)), where the hyphen was
+  // named; a score in brackets after a team (Leeds (2-1)) keeps it.
+  if (pair_in_brackets_after(r, u, number_start.get(),
+                             past_groups_and_decimals(r, u, run_end.get(), u.separator, u.point), u.letter_type,
+                             u.reference_units)) {
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;
   }
@@ -1321,7 +1337,7 @@ RVM_SHARED_AS(convert_single_digit, switch_2<ConvertSingleUses>);
 RVM_SHARED_AS(insert_lang_large_number, switch_2<InsertLargeUses>);
 RVM_SHARED_AS(add_point_digits, switch_2<AddPointUses>);
 RVM_SHARED_LOCALS(convert_eng_digits_to_words, 34);
-RVM_SHARED_LOCALS(eng_hyphen_between_nums, 5);
+RVM_SHARED_LOCALS(eng_hyphen_between_nums, 7);
 RVM_SHARED_LOCALS(trailing_suffix, 4);
 RVM_SHARED(count_digits);
 RVM_SHARED(count_eng_digits);

@@ -42,12 +42,32 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar firs
   X(Short, range_hyphen, "num_range_hyphen")                           \
   X(Texts, range_words, "numbers.range_de numbers.range_del numbers.range_desde numbers.range_cada " \
                         "numbers.range_paginas numbers.range_articulos numbers.range_parrafos")  \
+  X(Set, reference_units, "numbers.range_reference_units")             \
+  X(Value, open_bracket, "inp.name=(")                                 \
+  X(Value, close_bracket, "inp.name=)")                                \
+  X(Value, letter, "inp.character_type=letter")                        \
+  X(Value, digit_type, "inp.character_type=digit")                     \
+  X(Text, blank, "blank")                                              \
+  X(Text, phrase_end_mark, "phrase_end_mark")                          \
+  X(Text, group_mark, "numbers.group_separator")                       \
+  X(Text, decimal_mark, "numbers.decimal_separator")                   \
   X(Rule, previous_word, "find_previous_word")
 RVM_USES(SpanHyphenUses, SPAN_HYPHEN_USES);
 
 // "de 1-5", "desde 1990-2000", "cada 2-3 días": after a word that opens
 // a range the hyphen is read as its end (a).
-bool span_hyphen_between_nums(rvm::Rule& r, const SpanHyphenUses& u, PtrVar first, PtrVar, PtrVar, PtrVar) {
+bool span_hyphen_between_nums(rvm::Rule& r, const SpanHyphenUses& u, PtrVar first, PtrVar, PtrVar,
+                              PtrVar second_end) {
+  namespace nc = lang_common::text::numbers;
+  // A pair alone in brackets right after a value's unit is its reference
+  // range (glucosa 98 mg/dL (70-100), 12 % (10-20)), where the hyphen was
+  // named; a score in brackets after a team (Betis (2-1)) keeps it.
+  if (nc::pair_in_brackets_after(r, u, first.get(),
+                                 nc::past_groups_and_decimals(r, u, second_end.get(), u.group_mark, u.decimal_mark),
+                                 u.letter, u.reference_units)) {
+    u.range_hyphen.set(r, int16_t{1});
+    return true;
+  }
   const PtrVar ws = r.ptr_local(), we = r.ptr_local();
   if (!r.call(u.previous_word, ws, we, first)) return true;
   std::size_t letters = 0;
@@ -610,7 +630,7 @@ RVM_SHARED_AS(convert_thousands, (frame::spanish_hook<ThousandsUses>));
 RVM_SHARED_AS(convert_millions, (frame::spanish_hook<MillionsUses>));
 RVM_SHARED_AS(convert_double, (frame::spanish_hook<DoubleUses>));
 RVM_SHARED(lang_hyphen_between_nums);
-RVM_SHARED_LOCALS(span_hyphen_between_nums, 2);
+RVM_SHARED_LOCALS(span_hyphen_between_nums, 4);
 RVM_SHARED(convert_numbers);
 
 }  // namespace eses61::numbers

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/hex_code.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/minute_mark.h"
@@ -52,7 +53,6 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Text, country_plus, "numbers.country_plus")         \
   X(Texts, dictated_after, "numbers.dictated_after1..numbers.dictated_after5") \
   X(Text, isbn_spelled, "numbers.isbn_spelled")         \
-  X(Text, range_word, "number_case.range_word")         \
   X(Rule, money, "convert_fin_monetary_exp")           \
   X(Rule, date, "convert_fin_date")                    \
   X(Rule, time, "convert_fin_time")                    \
@@ -71,6 +71,7 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Rule, alphanum, "spell_out_alphanum")               \
   X(Rule, hyphenated, "get_case_of_hyphenated_num")    \
   X(Text, joining, "numbers.joining")                  \
+  X(Text, hyphen, "numbers.joining")                   \
   X(Short, number_case, "number_case")                 \
   X(Short, second_case, "second_number_case")          \
   X(Short, elative, "elative_case")                   \
@@ -324,11 +325,12 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
   }
   // So is a book's number after its ISBN set apart from it (ISBN
   // 978-3-16-148410-0), every group its hyphens join: they were read as
-  // amounts. Written against it (ISBN978) the number stays the code's.
-  const PtrVar isbn_end = r.ptr_local();
-  const bool isbn = !dictated && spells_before(r, u.inp, start.get(), u.isbn_spelled) &&
-                    lang_common::text::text_blank_before(r, u, start, isbn_end);
-  dictated = dictated || isbn;
+  // amounts. Written against it (ISBN978) the number stays the code's: the
+  // spelling set its names apart by a blank of its own.
+  if (const PtrVar isbn_end = r.ptr_local();
+      !dictated && lang_common::text::text_blank_before(r, u, start, isbn_end) &&
+      spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.letter, start, end))
+    return true;
   // A one-digit number after a slash is a rating's scale (4,5/5 230
   // arvostelua), not the first group of thousands: joined to the count
   // after it, it was read as five thousand two hundred and thirty.
@@ -370,23 +372,6 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
     const bool code = digit_run(r, u, start.get(), &run_end) >= 2 || dictated;
     end.set(r, run_end);
     r.call(u.single_chars, start, end);
-    // A book's ISBN dictates every group its hyphens join (ISBN
-    // 978-3-16-148410-0), each hyphen read viiva: the later groups were
-    // read as amounts.
-    if (isbn) {
-      constexpr int kMostIsbnGroups = 5;
-      const PtrVar hyphen = r.ptr_local(), group = r.ptr_local();
-      for (int g = 1; g < kMostIsbnGroups; ++g) {
-        uint32_t after = 0, group_end = 0;
-        if (!spells(r, u.inp, end.get(), u.joining, &after) || digit_run(r, u, after, &group_end) == 0) break;
-        hyphen.set(r, end.get());
-        group.set(r, after);
-        r.insert(u.range_word, hyphen, group);
-        end.set(r, group_end);
-        r.call(u.single_chars, group, end);
-      }
-      return true;
-    }
     // An area code with the subscriber's number after its hyphen (040-1234567,
     // 09-123 4567) is one telephone number: the hyphen is the pause between
     // its groups, where it was named and the number read as millions. Two

@@ -95,6 +95,7 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Stream, word, "word")                               \
   X(Set, register_words, "numbers.register_words")      \
   X(Text, register_spelled, "numbers.register_spelled") \
+  X(Text, isbn_spelled, "numbers.isbn_spelled")         \
   X(Set, code_words, "numbers.code_words")              \
   X(Rule, alphanum, "spell_out_alphanum")               \
   X(Value, letter, "inp.character_type=letter")         \
@@ -322,6 +323,10 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
   }
   if (after_register_word(r, u, start.get()) || account_groups(r, u, start.get())) {
     spell_digit_groups(r, u, u.single_chars, start, end);
+    u.token_type.set(r, u.tt_number.get(r));
+    return true;
+  }
+  if (spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.letter, start, end)) {
     u.token_type.set(r, u.tt_number.get(r));
     return true;
   }
@@ -885,6 +890,10 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
   X(Set, after_pair, "hyphen.after_pair")                  \
   X(Set, months_after_pair, "hyphen.months_after_pair")    \
   X(Set, signs_after_pair, "hyphen.after_pair_signs")      \
+  X(Set, reference_units, "hyphen.reference_units")        \
+  X(Value, open_bracket, "inp.name=(")                     \
+  X(Value, close_bracket, "inp.name=)")                    \
+  X(Text, phrase_end_mark, "phrase_end_mark")              \
   X(Text, blank, "word.separator")                         \
   X(Text, decimal_comma, "decimal.separator")              \
   X(Value, letter, "inp.character_type=letter")            \
@@ -929,6 +938,12 @@ bool fren_hyphen_between_nums(rvm::Rule& r, const FrenHyphenUses& u, PtrVar firs
     const uint32_t digit = char_after(r, u.inp, decimals);
     if (digit != 0 && r.token_is(digit, u.digit_type)) u.reading.set(r, u.next_word.get(r));
   }
+  // So does a pair alone in brackets right after a value's unit, whole
+  // numbers too (sodium 138 mmol/L (135-145): tiret was said); a score in
+  // brackets after a team (Lyon (2-1)) keeps the hyphen's name.
+  if (u.reading.get(r) == 0 &&
+      pair_in_brackets_after(r, u, first.get(), pair_end.get(), u.letter, u.reference_units))
+    u.reading.set(r, u.next_word.get(r));
   // A sign after the pair is no word the finder takes (20-25 %, 35-40 k€:
   // tiret was said): the characters after the blank, or written against
   // the number (20-25%), are looked up, the sign ending where no letter

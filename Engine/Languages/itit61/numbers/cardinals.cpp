@@ -91,6 +91,7 @@ constexpr char kUnitWords[] =
   X(Set, degree_pair_days, "numbers.degree_pair_days")        \
   X(Set, degree_scales, "numbers.degree_scales")              \
   X(Set, phone_words, "numbers.phone_words")                  \
+  X(Text, isbn_spelled, "numbers.isbn_spelled")               \
   X(Set, code_markers, "numbers.code_markers")                \
   X(Set, code_letter_names, "numbers.code_letter_names")      \
   X(Set, flight_words, "numbers.flight_words")                \
@@ -1415,6 +1416,11 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
     return true;
   }
   if (read_phone_number(r, u, start, end)) return true;
+  if (const int16_t kind = u.tok_type.get(r);
+      lang_common::text::numbers::spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.letter, start, end)) {
+    u.tok_type.set(r, kind);
+    return true;
+  }
   const rvm::IntVar currency = r.int_local(0), option = r.int_local(0);
   if (r.call(u.money, start, end, currency, option) || r.call(u.date, start, end)) {
     mark_opening_unit(r, u, start.get());

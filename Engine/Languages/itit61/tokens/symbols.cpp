@@ -3,6 +3,7 @@
 // written short is marked for the hyphen's reader ("3-4 anni"), and the two readers Italian has nothing to give
 // (a unit after a slash, a bracketed ending after a word) take nothing.
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/itit61/tokens/tokens.h"
@@ -28,7 +29,13 @@ using rvm::PtrVar;
   X(Rule, end_of_word, "end_of_word")           \
   X(Rule, next_word, "find_next_word")          \
   X(Rule, previous_word, "find_previous_word")  \
-  X(Set, span_openers, "hyphen.span_openers")
+  X(Set, span_openers, "hyphen.span_openers")   \
+  X(Set, reference_units, "hyphen.reference_units") \
+  X(Value, open_bracket, "inp.name=(")          \
+  X(Value, close_bracket, "inp.name=)")         \
+  X(Value, blank, "inp.name= ")                 \
+  X(Text, phrase_end_mark, "phrase_end_mark")   \
+  X(Text, decimal_mark, "numbers.decimal_separator")
 RVM_USES(HyphenBetweenNumsUses, HYPHEN_BETWEEN_NUMS_USES);
 
 // How the hyphen is read: left to its name, as nothing (a range), or as
@@ -68,6 +75,15 @@ bool ital_hyphen_between_nums(rvm::Rule& r, const HyphenBetweenNumsUses& u, PtrV
     u.marked.set(r, opened ? kClockSpanHyphen : kRangeHyphen);
     return true;
   }
+  // A pair alone in brackets right after a value's unit is its reference
+  // range (sodio 138 mmol/L (135-145), 5,2 mmol/L (3,9-5,5)), where the
+  // hyphen was named; a score in brackets after a team (Inter (2-1))
+  // keeps it.
+  if (pair_in_brackets_after(r, u, first.get(), past_groups_and_decimals(r, u, last, u.group, u.decimal_mark),
+                             u.letter, u.reference_units)) {
+    u.marked.set(r, kRangeHyphen);
+    return true;
+  }
   const PtrVar number_end = r.ptr_local(last);
   const PtrVar sign_at = r.ptr_local(number_end.get());
   lang_common::text::pass_all(r, u.sign_blank, sign_at);
@@ -103,7 +119,7 @@ RVM_USES(HyphenHookUses, HYPHEN_HOOK_USES);
 
 RVM_SHARED_AS(lang_hyphen_between_nums,
               (lang_common::frame::language_hook<HyphenHookUses, PtrVar, PtrVar, PtrVar, PtrVar>));
-RVM_SHARED_LOCALS(ital_hyphen_between_nums, 7);
+RVM_SHARED_LOCALS(ital_hyphen_between_nums, 9);
 RVM_SHARED_AS(slash_before_measure, takes_nothing);
 RVM_SHARED_AS(process_final_parenthetical, takes_nothing);
 

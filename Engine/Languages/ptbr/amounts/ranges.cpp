@@ -37,6 +37,10 @@ RVM_USES(HyphenHookUses, HYPHEN_HOOK_USES);
   X(Text, group_point, "numbers.group_separator")         \
   X(Text, decimal_comma, "numbers.decimal_separator")     \
   X(Text, blank, "blank")                                 \
+  X(Set, reference_units, "amounts.range_reference_units") \
+  X(Value, open_bracket, "inp.name=(")                    \
+  X(Value, close_bracket, "inp.name=)")                   \
+  X(Text, phrase_end_mark, "phrase_end_mark")             \
   X(Texts, degree_signs, "numbers.counted_sign1 numbers.counted_sign2")
 RVM_USES(PorHyphenUses, POR_HYPHEN_USES);
 
@@ -65,6 +69,13 @@ bool por_hyphen_between_nums(rvm::Rule& r, const PorHyphenUses& u, PtrVar first,
   // first group's digits alone that was the point or the comma, and the
   // hyphen was named.
   const PtrVar number_end = r.ptr_local(::ptbr::numbers::past_groups_and_decimals(r, u, last.get()));
+  // A pair alone in brackets right after a value's unit is its reference
+  // range (sódio 138 mmol/L (135-145)), where the hyphen was named; a score
+  // in brackets after a team (Flamengo (2-1)) keeps it.
+  if (pair_in_brackets_after(r, u, first.get(), number_end.get(), u.letter, u.reference_units)) {
+    u.hyphen_reading.set(r, u.range.get(r));
+    return true;
+  }
   // A degree sign after the numbers counts as the degrees' word of the
   // set (16-18 °C: dezesseis a dezoito graus), where the hyphen was named:
   // the sign is no word the sets are asked about.
@@ -98,6 +109,6 @@ RVM_SHARED_AS(lang_hyphen_between_nums,
               (::lang_common::frame::language_hook<ranges::HyphenHookUses, rvm::PtrVar, rvm::PtrVar, rvm::PtrVar,
                                                     rvm::PtrVar>));
 using ranges::por_hyphen_between_nums;
-RVM_SHARED_LOCALS(por_hyphen_between_nums, 5);
+RVM_SHARED_LOCALS(por_hyphen_between_nums, 7);
 
 }  // namespace ptbr::amounts

@@ -295,7 +295,7 @@ TEST(PunctuationSentences, AFractionsSignAloneBeforeTheInchMarkIsAPartOfAnInch) 
       {0x20000, "una llave de \xc2\xbd\"", "una llave de media pulgada"},
       {0x30000, "un tuyau de \xc2\xbd\" et de \xc2\xbe\"", "un tuyau de un demi pouce et de trois quarts de pouce"},
       {0x40000, "ein \xc2\xbd\" Rohr", "ein einhalb Zoll Rohr"},
-      {0x50000, "un tubo da \xc2\xbd\"", "un tubo da un mezzo pollice"},
+      {0x50000, "un tubo da \xc2\xbd\" e da \xc2\xbe\"", "un tubo da un mezzo pollice e da tre quarti di pollice"},
       {0x90000, "\xc2\xbd\" putki", "yksi kahdesosa tuumaa putki"},
   };
   int read = 0;

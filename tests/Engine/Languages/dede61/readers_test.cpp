@@ -1493,6 +1493,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"5,2 mmol/L, 130 mg/dL, 36 mmol/mol, 3 L Wasser, Gr. L",
        "f\xfcnf komma zwei millimol pro liter einhundert drei\xdfig milligramm pro deziliter sechsunddrei\xdfig "
        "millimol pro mol drei liter wasser gr\xf6\xdf" "e ell"},
+      // A pair in brackets after a value's unit is its reference range; a
+      // score in brackets after a team keeps the hyphen named.
+      {"Natrium 138 mmol/L (135-145), Glukose 5,2 mmol/L (3,9-5,5), Bayern (2-1)",
+       "natrium einhundert achtunddrei\xdfig millimol pro liter einhundert f\xfcnfunddrei\xdfig bis einhundert "
+       "f\xfcnfundvierzig glukose f\xfcnf komma zwei millimol pro liter drei komma neun bis f\xfcnf komma f\xfcnf "
+       "bayern zwei bindestrich eins"},
       // A network address and its port (its first numbers were thousands,
       // the rest decimals); a part over 255 makes none, a date stays.
       {"Zu 192.168.0.1:8080, 3.2.1.400 und am 1.2.2027",

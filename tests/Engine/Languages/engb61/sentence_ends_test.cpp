@@ -348,6 +348,12 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "paperback"},
       {"Use 1-2 spoonfuls, sow 2-3 seeds, in 3-5 business days.",
        "use one to two spoonfuls sow two to three seeds in three to five business days"},
+      // A pair in brackets after a value's unit is its reference range; a
+      // score in brackets after a team keeps the hyphen.
+      {"Sodium 138 mmol/L (135-145), Leeds (2-1).",
+       "sodium one hundred and thirty eight millimoles per litre one hundred and thirty five to one hundred and forty "
+       "five leeds two dash one"},
+      {"HbA1c 48 mmol/mol (20-42).", "aitch bee ay one see forty eight millimoles per mole twenty to forty two"},
       {"Dec +41\xb0, Dec. -12\xb0, in Dec. 2020, Dec. - Jan.",
        "declination plus forty one degrees declination minus twelve degrees in december twenty twenty december to "
        "january"},

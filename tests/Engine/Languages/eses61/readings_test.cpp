@@ -623,6 +623,10 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   /* The numbers after a doubled section sign are the sections' range, */  \
   /* as after p\xe1rrafos (guion was said). */                               \
   {"Ver \xa7\xa7 7-9 y \xa7 4.", "[ver p\xe1rrafos siete a nueve y p\xe1rrafo cuatro]"},                      \
+  /* A pair alone in brackets right after a value's unit is its */         \
+  /* reference range (guion was said); a score after a team keeps it. */     \
+  {"Glucosa 98 mg/dL (70-100), Betis (2-1).",                                                               \
+   "[glucosa noventa y ocho miligramos por decilitro setenta a cien betis dos guion uno]"},                  \
   /* A torque's newton metre after its number, the letters elsewhere; a */   \
   /* price per dozen. */                                                       \
   {"Da 40 Nm y 1 Nm; el Nm cuesta 12 \x80/docena.",                                                        \

@@ -614,10 +614,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // letter (volttia and wattia were said); after a lone R the unit still.
       {"Rengas R16 91V, R 5 V.", "rengas är kuusitoista yhdeksänkymmentäyksi vee är viisi volttia",
        {"get_case", "fin_abbr"}},
-      // A book's ISBN is dictated group by group, each hyphen viiva (its
+      // A book's ISBN is dictated group by group, the hyphens unsaid (its
       // groups were read as amounts); a range of years keeps its numbers.
-      {"ISBN 951-0-11369-7, vuodet 1990-1995.", "ii äs bee än yhdeksän viisi yksi viiva nolla viiva yksi yksi kolme "
-       "kuusi yhdeksän viiva seitsemän vuodet tuhat yhdeksänsataayhdeksänkymmentä viiva "
+      {"ISBN 951-0-11369-7, vuodet 1990-1995.", "ii äs bee än yhdeksän viisi yksi nolla yksi yksi kolme "
+       "kuusi yhdeksän seitsemän vuodet tuhat yhdeksänsataayhdeksänkymmentä viiva "
        "tuhat yhdeksänsataayhdeksänkymmentäviisi", {"get_case", "fin_abbr"}},
       // A motor oil's W before its summer number is the letter too; a range
       // of watts keeps its unit.

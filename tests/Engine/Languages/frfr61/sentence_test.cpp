@@ -716,6 +716,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // pair keeps the hyphen's name.
       {"Potassium (3,5-5,0), score 3-0.",
        "potassium trois virgule cinq \xe0 cinq virgule z\xe9ro score trois tiret z\xe9ro"},
+      // Whole numbers alone in brackets after a value's unit are its
+      // reference range too; a score in brackets after a team is none.
+      {"Sodium 138 mmol/L (135-145), Lyon (2-1).",
+       "sodium cent trente huit millimoles par litre cent trente cinq \xe0 cent quarante cinq lyon deux tiret un"},
       // A blood test's ranges before their units, the micro sign's too.
       {"Glyc\xe9mie 3,9-5,5 mmol/L, 30-100 ng/mL, 60-110 \xb5mol/L.",
        "glyc\xe9mie trois virgule neuf \xe0 cinq virgule cinq millimoles par litre trente \xe0 cent nanogrammes par "

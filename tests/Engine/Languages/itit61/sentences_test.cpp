@@ -1438,6 +1438,11 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Da 220-240 V, 10-12 kg, 3-5 persone, 10-15% e 20-25 \xc2\xb0" "C.",
        "da duecentoventi duecentoquaranta volt dieci dodici chilogrammi tre cinque persone dieci quindici per cento e "
        "venti venticinque gradi celsius"},
+      // So is a pair alone in brackets right after a value's unit, its
+      // reference range; a score in brackets after a team is none.
+      {"Sodio 138 mmol/L (135-145), glucosio 5,2 mmol/L (3,9-5,5), Inter (2-1).",
+       "sodio centotrentotto millimoli per litro centotrentacinque centoquarantacinque glucosio cinque virgola due "
+       "millimoli per litro tre virgola nove cinque virgola cinque inter due trattino uno"},
       // Also where the second number has groups of thousands (trattino was
       // read: the word after it was looked for inside the number).
       {"Costa 1.000-2.000 euro, per 1.500-2.000 persone.",

@@ -1142,6 +1142,11 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
       {"Refer\xeancia 0,6-1,2 mg/dL e 3,5-2,1 hoje.",
        "refer\xeancia zero v\xedrgula seis a um v\xedrgula dois miligramas por decilitro e tr\xeas v\xedrgula cinco "
        "h\xed" "fen dois v\xedrgula um hoje"},
+      // Alone in brackets right after a value's unit, the pair is its
+      // reference range; a score in brackets after a team keeps the hyphen.
+      {"S\xf3" "dio 138 mmol/L (135-145), Flamengo (2-1).",
+       "s\xf3" "dio cento e trinta e oito milimols por litro cento e trinta e cinco a cento e quarenta e cinco "
+       "flamengo dois h\xed" "fen um"},
       // Set apart by blanks as well; before an equals sign the minus.
       {"Use 0,6 - 1,2 mg/dL, se 2,5 - 1,5 = 1.",
        "use zero v\xedrgula seis a um v\xedrgula dois miligramas por decilitro se dois v\xedrgula cinco menos um "

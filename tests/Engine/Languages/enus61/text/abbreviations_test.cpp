@@ -945,6 +945,11 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
        "paperback"},
       {"Use 1-2 spoonfuls, sow 2-3 seeds, in 3-5 business days.",
        "use one to two spoonfuls sow two to three seeds in three to five business days"},
+      // A pair in brackets after a value's unit is its reference range; a
+      // score in brackets after a team keeps the hyphen.
+      {"Sodium 138 mmol/L (135-145), TSH 2.1 mIU/L (0.4-4.5), Leeds (2-1).",
+       "sodium one hundred thirty eight millimoles per liter one hundred thirty five to one hundred forty five tee "
+       "ess aitch two point one em eye you per liter zero point four to four point five leeds two hyphen one"},
       // A blood test's smaller units, the mole after a slash, a shop's P&P.
       {"It is 48 mmol/mol, 75 nmol/L, 350 pg/mL, $3.99 P&P, the mol.",
        "it is forty eight millimoles per mole seventy five nanomoles per liter three hundred fifty picograms per "
