@@ -353,6 +353,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "january"},
       {"14/22 lifts open, 35/40 runs.", "fourteen out of twenty two lifts open thirty five out of forty runs"},
       {"TSH 2.1 mIU/L, 5 mIU.", "tee ess aitch two point one em eye you per litre five em eye you"},
+      {"It uses 5.8 l/100 km, 6 L/100km, eGFR 90 mL/min/1.73m\xb2.",
+       "it uses five point eight litres per one hundred kilometres six litres per one hundred kilometres egfr ninety "
+       "millilitres per minute per one point seven three square metres"},
+      {"Add 1/2 km and/or 3 km.", "add one slash two kilometres and slash or three kilometres"},
       {"The 2nd ed., ed. by A. Brown, repr. 2005, the repr of it.",
        "the second edition edited by ay brown reprinted two thousand and five the repr of it"},
       {"Race of 1m 2f today, over 7f, 5m 3s.",

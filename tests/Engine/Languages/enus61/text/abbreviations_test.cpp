@@ -938,6 +938,12 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
        "it cost two shillings six pence then one pound one shilling one penny ran twos six days"},
       // A hormone's milli-international units by their letters.
       {"TSH 2.1 mIU/L, 5 mIU.", "tee ess aitch two point one em eye you per liter five em eye you"},
+      // A unit shared out over an amount of another after the slash; a
+      // fraction's slash and one between words keep their name.
+      {"It uses 5.8 l/100 km, 6 L/100km, eGFR 90 mL/min/1.73m\xb2, 1/2 km and/or 3 km.",
+       "it uses five point eight liters per one hundred kilometers six liters per one hundred kilometers egfr ninety "
+       "milliliters per minute per one point seven three square meters one slash two kilometers and slash or three "
+       "kilometers"},
       // A lab's millimolar and micromoles, a book's bindings, and counts
       // after a range that are neither units nor times.
       {"A 5 mm gap, 50 mM salt, 78 \xb5mol/L, 1 \xb5mol, hbk., pbk.",
