@@ -938,6 +938,9 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
        "it cost two shillings six pence then one pound one shilling one penny ran twos six days"},
       // A hormone's milli-international units by their letters.
       {"TSH 2.1 mIU/L, 5 mIU.", "tee ess aitch two point one em eye you per liter five em eye you"},
+      // A weight in stone after its number, as British text gives it.
+      {"He weighs 11st 4lb, she 9 st, the 21st runner.",
+       "he weighs eleven stone four pounds she nine stone the twenty first runner"},
       // A unit shared out over an amount of another after the slash; a
       // fraction's slash and one between words keep their name.
       {"It uses 5.8 l/100 km, 6 L/100km, eGFR 90 mL/min/1.73m\xb2, 1/2 km and/or 3 km.",
