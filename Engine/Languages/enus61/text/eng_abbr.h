@@ -84,7 +84,8 @@ enum class Kind {
   measure_or_sea_mile,
   measure_or_dimension,
   number_or_code,
-  street_or_qualifier
+  street_or_qualifier,
+  dose_count
 };
 
 struct Entry {
@@ -1040,6 +1041,14 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
                  ? e.first
                  : nullptr;
     }
+    case Kind::dose_count: {
+      // Right after the count of a dose, a word of giving it before the
+      // count (Take 1 cap. daily), the dose's own unit; a word of its own
+      // elsewhere (a cap, bought 2 caps).
+      const int16_t number_kind = u.number_kind.get(r);
+      const bool counted = u.token_kind.get(r) == number_kind || u.prev_token_kind.get(r) == number_kind;
+      return counted && word_of_set_before_number(r, u, start, u.dose_verbs) ? e.first : nullptr;
+    }
     case Kind::after_word: {
       // Read only after the one word its second literal spells (the al of
       // et al.): elsewhere it is a word of its own (Al, al dente).
@@ -1334,6 +1343,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, experience_after, "experience_after")     \
   X(Set, dose_words, "dose_words")                 \
   X(Set, dose_route_ends, "dose_route_ends")       \
+  X(Set, dose_verbs, "dose_verbs")                 \
   X(Set, race_verb_after, "race_verb_after")       \
   X(Ptr, span_start, "dict_match_start")           \
   X(Ptr, span_end, "dict_match_end")               \

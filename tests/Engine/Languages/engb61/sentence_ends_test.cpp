@@ -357,6 +357,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "it uses five point eight litres per one hundred kilometres six litres per one hundred kilometres egfr ninety "
        "millilitres per minute per one point seven three square metres"},
       {"Add 1/2 km and/or 3 km.", "add one slash two kilometres and slash or three kilometres"},
+      {"Take 1 cap. twice daily, give 2 caps PO, bought 2 caps, a cap.",
+       "take one capsule twice daily give two capsules pee oh bought two caps a cap"},
       {"The 2nd ed., ed. by A. Brown, repr. 2005, the repr of it.",
        "the second edition edited by ay brown reprinted two thousand and five the repr of it"},
       {"Race of 1m 2f today, over 7f, 5m 3s.",

@@ -938,6 +938,10 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
        "it cost two shillings six pence then one pound one shilling one penny ran twos six days"},
       // A hormone's milli-international units by their letters.
       {"TSH 2.1 mIU/L, 5 mIU.", "tee ess aitch two point one em eye you per liter five em eye you"},
+      // A dose's capsules after their count, its period inside the
+      // sentence; a cap of one's own is the word.
+      {"Take 1 cap. twice daily, give 2 caps PO, bought 2 caps, a cap.",
+       "take one capsule twice daily give two capsules pee oh bought two caps a cap"},
       // A weight in stone after its number, as British text gives it.
       {"He weighs 11st 4lb, she 9 st, the 21st runner.",
        "he weighs eleven stone four pounds she nine stone the twenty first runner"},
