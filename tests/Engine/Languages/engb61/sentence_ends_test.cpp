@@ -357,6 +357,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "it uses five point eight litres per one hundred kilometres six litres per one hundred kilometres egfr ninety "
        "millilitres per minute per one point seven three square metres"},
       {"Add 1/2 km and/or 3 km.", "add one slash two kilometres and slash or three kilometres"},
+      {"It is 2.5 million ly away, 3 thousand km off.",
+       "it is two point five million light years away three thousand kilometres off"},
       {"Take 1 cap. twice daily, give 2 caps PO, bought 2 caps, a cap.",
        "take one capsule twice daily give two capsules pee oh bought two caps a cap"},
       {"The 2nd ed., ed. by A. Brown, repr. 2005, the repr of it.",

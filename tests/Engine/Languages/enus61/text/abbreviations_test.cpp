@@ -942,6 +942,9 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // sentence; a cap of one's own is the word.
       {"Take 1 cap. twice daily, give 2 caps PO, bought 2 caps, a cap.",
        "take one capsule twice daily give two capsules pee oh bought two caps a cap"},
+      // A unit after a number and its scale's word is counted.
+      {"It is 2.5 million ly away, 3 thousand km off.",
+       "it is two point five million light years away three thousand kilometers off"},
       // A weight in stone after its number, as British text gives it.
       {"He weighs 11st 4lb, she 9 st, the 21st runner.",
        "he weighs eleven stone four pounds she nine stone the twenty first runner"},
