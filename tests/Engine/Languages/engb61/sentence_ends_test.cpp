@@ -365,6 +365,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "the second edition edited by ay brown reprinted two thousand and five the repr of it"},
       {"Race of 1m 2f today, over 7f, 5m 3s.",
        "race of one mile two furlongs today over seven ef five minutes three seconds"},
+      {"The 2m 110yds chase, a 3m 5y hurdle, 2m 10cm.",
+       "the two miles one hundred and ten yards chase a three miles five yards hurdle two metres ten centimetres"},
       {"It cost 2s 6d, then \xA3" "1 1s 1d, ran 2s 6 days.",
        "it cost two shillings six pence then one pound one shilling one penny ran twos six days"},
       {"Ch. Oakwood Blue won, see Ch. IV.", "champion oakwood blue won see chapter four"},

@@ -968,6 +968,8 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // A race's miles and furlongs written so; a lone furlong stays its letter.
       {"Race of 1m 2f today, over 7f, 5m 3s.",
        "race of one mile two furlongs today over seven ef five minutes three seconds"},
+      {"The 2m 110yds chase, a 3m 5y hurdle, 2m 10cm.",
+       "the two miles one hundred ten yards chase a three miles five yards hurdle two meters ten centimeters"},
       {"He ran a 10K race.", "he ran a ten kay race"},
       {"Press k twice.", "press kay twice"},
       // A capital X between two numbers is the dimension, as the small x is.
