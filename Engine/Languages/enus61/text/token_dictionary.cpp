@@ -177,6 +177,7 @@ enum class Context { none, after_number, word_start, no_slash_after };
   X(Text, times, "tok_dict.times")              \
   X(Text, celsius_alone, "tok_dict.degrees_celsius.alone") \
   X(Text, fahrenheit_alone, "tok_dict.degrees_fahrenheit.alone") \
+  X(Text, micrometers_alone, "tok_dict.micrometers.alone") \
   X(Text, t_for, "tok_dict.for")                \
   X(Set, course_units, "course_units")          \
   X(Text, course_one, "tok_dict.course.one")    \
@@ -484,6 +485,9 @@ bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm:
   // reader counts them.
   if ((u.a_degrees_celsius == code || u.a_degrees_fahrenheit == code) && u.prev_kind.get(r) != u.number.get(r))
     return replace(u.a_degrees_celsius == code ? u.celsius_alone : u.fahrenheit_alone);
+  // So the micrometre alone (sizes in micrometres) names its unit in the plural,
+  // where the micro sign and the letter were named.
+  if (u.a_micrometers == code && u.prev_kind.get(r) != u.number.get(r)) return replace(u.micrometers_alone);
   auto context_holds = [&](Context c) {
     switch (c) {
       case Context::none:

@@ -357,6 +357,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "it uses five point eight litres per one hundred kilometres six litres per one hundred kilometres egfr ninety "
        "millilitres per minute per one point seven three square metres"},
       {"Add 1/2 km and/or 3 km.", "add one slash two kilometres and slash or three kilometres"},
+      {"Sizes in \xb5m, the \xb5m scale, 5 \xb5m.", "sizes in microns the microns scale five micrometres"},
       {"It is 2.5 million ly away, 3 thousand km off.",
        "it is two point five million light years away three thousand kilometres off"},
       {"Take 1 cap. twice daily, give 2 caps PO, bought 2 caps, a cap.",

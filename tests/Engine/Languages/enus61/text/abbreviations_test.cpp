@@ -942,6 +942,8 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // sentence; a cap of one's own is the word.
       {"Take 1 cap. twice daily, give 2 caps PO, bought 2 caps, a cap.",
        "take one capsule twice daily give two capsules pee oh bought two caps a cap"},
+      // The micrometre with no number before it names its unit.
+      {"Sizes in \xb5m, the \xb5m scale, 5 \xb5m.", "sizes in microns the microns scale five micrometers"},
       // A unit after a number and its scale's word is counted.
       {"It is 2.5 million ly away, 3 thousand km off.",
        "it is two point five million light years away three thousand kilometers off"},
