@@ -85,7 +85,8 @@ enum class Kind {
   measure_or_dimension,
   number_or_code,
   street_or_qualifier,
-  dose_count
+  dose_count,
+  before_hours
 };
 
 struct Entry {
@@ -1047,6 +1048,18 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
                  ? e.first
                  : nullptr;
     }
+    case Kind::before_hours: {
+      // Before hours of one or two digits with their h against them (RA
+      // 5h 35m, RA 05h35m), a star's right ascension; else its letters.
+      const rvm::PtrVar p = r.ptr_local(end.get());
+      if (skip_gaps(r, u, p) == 0) return nullptr;
+      int digits = 0;
+      for (; digits < 3 && next_is(r, u.inp, p, u.digit) && r.over_token() && r.keep_scan(p); ++digits) {
+      }
+      if (digits == 0 || digits > 2 || !(next_is(r, u.inp, p, u.hour_letter) && r.over_token() && r.keep_scan(p)))
+        return nullptr;
+      return next_is(r, u.inp, p, u.letter) ? nullptr : e.first;
+    }
     case Kind::dose_count: {
       // Right after the count of a dose, a word of giving it before the
       // count (Take 1 cap. daily), the dose's own unit; a word of its own
@@ -1288,6 +1301,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Value, comma_mark, "inp.name=,")               \
   X(Value, colon, "inp.name=:")                    \
   X(Value, plus_sign, "inp.name=+")                \
+  X(Value, hour_letter, "inp.name=h")              \
   X(Value, slash, "inp.name=/")                    \
   X(Value, hyphen, "inp.name=-")                   \
   X(Value, open_paren, "inp.name=(")               \

@@ -351,6 +351,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Dec +41\xb0, Dec. -12\xb0, in Dec. 2020, Dec. - Jan.",
        "declination plus forty one degrees declination minus twelve degrees in december twenty twenty december to "
        "january"},
+      {"RA 5h 35m 17s, Dec -5\xb0.", "right ascension five hours thirty five minutes seventeen seconds declination minus "
+       "five degrees"},
       {"14/22 lifts open, 35/40 runs.", "fourteen out of twenty two lifts open thirty five out of forty runs"},
       {"TSH 2.1 mIU/L, 5 mIU.", "tee ess aitch two point one em eye you per litre five em eye you"},
       {"It uses 5.8 l/100 km, 6 L/100km, eGFR 90 mL/min/1.73m\xb2.",

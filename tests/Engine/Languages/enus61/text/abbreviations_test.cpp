@@ -294,6 +294,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Dec +41\xb0, Dec. -12\xb0, in Dec. 2020, Dec. - Jan.",
        "declination plus forty one degrees declination minus twelve degrees in december twenty twenty december to "
        "january"},
+      // RA before its hours is the star's right ascension.
+      {"RA 5h 35m 17s, Dec -5\xb0.", "right ascension five hours thirty five minutes seventeen seconds declination minus "
+       "five degrees"},
       // One-letter words, a lone letter, and a capital A after a word.
       {"A cat and I saw plan B and grade A.", "a cat and i saw plan bee and grade ay"},
       // A capital A opening the sentence is the letter before a mark or a
