@@ -86,7 +86,8 @@ enum class Kind {
   number_or_code,
   street_or_qualifier,
   dose_count,
-  before_hours
+  before_hours,
+  after_length
 };
 
 struct Entry {
@@ -1068,6 +1069,13 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       const bool counted = u.token_kind.get(r) == number_kind || u.prev_token_kind.get(r) == number_kind;
       return counted && word_of_set_before_number(r, u, start, u.dose_verbs) ? e.first : nullptr;
     }
+    case Kind::after_length: {
+      // Right after a length's unit, as the number reader and the unit's
+      // reader wrote it (1.5 cm SA), a sewing pattern's seam allowance;
+      // elsewhere left to the letter rules.
+      const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
+      return r.call(u.previous, s, e2, start) && r.in_set(u.seam_lengths, u.inp, s, e2) ? e.first : nullptr;
+    }
     case Kind::after_word: {
       // Read only after the one word its second literal spells (the al of
       // et al.): elsewhere it is a word of its own (Al, al dente).
@@ -1364,6 +1372,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, dose_words, "dose_words")                 \
   X(Set, dose_route_ends, "dose_route_ends")       \
   X(Set, dose_verbs, "dose_verbs")                 \
+  X(Set, seam_lengths, "seam_lengths")             \
   X(Set, unit_scale_words, "unit_scale_words")     \
   X(Set, race_verb_after, "race_verb_after")       \
   X(Ptr, span_start, "dict_match_start")           \

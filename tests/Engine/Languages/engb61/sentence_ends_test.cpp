@@ -359,6 +359,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "it uses five point eight litres per one hundred kilometres six litres per one hundred kilometres egfr ninety "
        "millilitres per minute per one point seven three square metres"},
       {"Add 1/2 km and/or 3 km.", "add one slash two kilometres and slash or three kilometres"},
+      {"Add a 1.5 cm SA, 10 mm SA, the SA team.",
+       "add a one point five centimetre seam allowance ten millimetres seam allowance the sa team"},
       {"Sizes in \xb5m, the \xb5m scale, 5 \xb5m.", "sizes in microns the microns scale five micrometres"},
       {"It is 2.5 million ly away, 3 thousand km off.",
        "it is two point five million light years away three thousand kilometres off"},

@@ -950,6 +950,9 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // A unit after a number and its scale's word is counted.
       {"It is 2.5 million ly away, 3 thousand km off.",
        "it is two point five million light years away three thousand kilometers off"},
+      // A seam allowance after its length; the letters elsewhere.
+      {"Add a 1.5 cm SA, 10 mm SA, the SA team.",
+       "add a one point five centimeter seam allowance ten millimeters seam allowance the sa team"},
       // A weight in stone after its number, as British text gives it.
       {"He weighs 11st 4lb, she 9 st, the 21st runner.",
        "he weighs eleven stone four pounds she nine stone the twenty first runner"},
