@@ -87,7 +87,8 @@ enum class Kind {
   street_or_qualifier,
   dose_count,
   before_hours,
-  after_length
+  after_length,
+  after_amount
 };
 
 struct Entry {
@@ -1068,6 +1069,14 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       const int16_t number_kind = u.number_kind.get(r);
       const bool counted = u.token_kind.get(r) == number_kind || u.prev_token_kind.get(r) == number_kind;
       return counted && word_of_set_before_number(r, u, start, u.dose_verbs) ? e.first : nullptr;
+    }
+    case Kind::after_amount: {
+      // Right after an amount of money the count it is for ($95 pn: per
+      // night); elsewhere left to the letter rules.
+      const int16_t number_kind = u.number_kind.get(r);
+      if (u.token_kind.get(r) != number_kind && u.prev_token_kind.get(r) != number_kind) return nullptr;
+      const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
+      return r.call(u.previous, s, e2, start) && r.in_set(u.per_person_after, u.inp, s, e2) ? e.first : nullptr;
     }
     case Kind::after_length: {
       // Right after a length's unit, as the number reader and the unit's

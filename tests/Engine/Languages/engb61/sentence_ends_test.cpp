@@ -359,6 +359,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "it uses five point eight litres per one hundred kilometres six litres per one hundred kilometres egfr ninety "
        "millilitres per minute per one point seven three square metres"},
       {"Add 1/2 km and/or 3 km.", "add one slash two kilometres and slash or three kilometres"},
+      {"B&B at \xa3" "95 pn, the pn junction, att. 54,321, K2tog, P2tog.",
+       "bee and bee at ninety five pounds per night the pee en junction attendance fifty four thousand three hundred "
+       "and twenty one knit two together purl two together"},
       {"Add a 1.5 cm SA, 10 mm SA, the SA team.",
        "add a one point five centimetre seam allowance ten millimetres seam allowance the sa team"},
       {"Sizes in \xb5m, the \xb5m scale, 5 \xb5m.", "sizes in microns the microns scale five micrometres"},

@@ -953,6 +953,11 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // A seam allowance after its length; the letters elsewhere.
       {"Add a 1.5 cm SA, 10 mm SA, the SA team.",
        "add a one point five centimeter seam allowance ten millimeters seam allowance the sa team"},
+      // A room's price per night, a match's attendance before its number,
+      // a row's decrease at its start in capitals.
+      {"B&B at \xa3" "95 pn, the pn junction, att. 54,321, K2tog, P2tog.",
+       "bee and bee at ninety five pounds per night the pee en junction attendance fifty four thousand three hundred "
+       "twenty one knit two together purl two together"},
       // A weight in stone after its number, as British text gives it.
       {"He weighs 11st 4lb, she 9 st, the 21st runner.",
        "he weighs eleven stone four pounds she nine stone the twenty first runner"},
