@@ -487,6 +487,12 @@ bool temperature_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
   auto word_is = [&](const rvm::use::Text& t) { return r.scan(s, u.inp, rvm::rightwards) && r.text(t) && r.at(e); };
   if (!word_before_number(r, u, start, s, e, at)) return false;
   if (r.in_set(u.temperature_words, u.inp, s, e)) return true;
+  // A second scale after a slash (200C/180C fan): the first's degrees
+  // stand before the slash's name.
+  if (word_is(u.temperature_slash)) {
+    at.set(r, s.get());
+    return r.call(u.previous, s, e, at) && r.in_set(u.temperature_scales, u.inp, s, e);
+  }
   // A range (12-14C: twelve to fourteen) has a number before its to; a
   // word of the weather or the oven may stand before of, at or to (highs
   // of 12C, bake at 180C, heat to 200C).
@@ -1349,6 +1355,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, headcount_words, "headcount_words")       \
   X(Text, minute_after_hours, "abbr.minute_after_hours") \
   X(Text, temperature_to, "abbr.temperature.to")   \
+  X(Text, temperature_slash, "abbr.temperature.slash") \
+  X(Set, temperature_scales, "temperature_scales") \
   X(Text, temperature_of, "abbr.temperature.of")   \
   X(Text, temperature_at, "abbr.temperature.at")   \
   X(Text, temperature_point, "abbr.temperature.point") \

@@ -958,6 +958,9 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       {"B&B at \xa3" "95 pn, the pn junction, att. 54,321, K2tog, P2tog.",
        "bee and bee at ninety five pounds per night the pee en junction attendance fifty four thousand three hundred "
        "twenty one knit two together purl two together"},
+      // An oven's second scale after a slash; a room's letter stays one.
+      {"Oven 200C/180C fan, room 5C/5D.",
+       "oven two hundred degrees celsius slash one hundred eighty degrees celsius fan room five see slash five dee"},
       // A weight in stone after its number, as British text gives it.
       {"He weighs 11st 4lb, she 9 st, the 21st runner.",
        "he weighs eleven stone four pounds she nine stone the twenty first runner"},
