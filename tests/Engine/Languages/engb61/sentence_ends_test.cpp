@@ -359,6 +359,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "it uses five point eight litres per one hundred kilometres six litres per one hundred kilometres egfr ninety "
        "millilitres per minute per one point seven three square metres"},
       {"Add 1/2 km and/or 3 km.", "add one slash two kilometres and slash or three kilometres"},
+      {"Yr 9 set 3, after yr 1, a 5 yr deal, 5 yrs, a dbl room.",
+       "year nine set three after year one a five year deal five years a double room"},
       {"Oven 200C/180C fan, room 5C/5D.",
        "oven two hundred degrees celsius slash one hundred and eighty degrees celsius fan room five see slash five dee"},
       {"B&B at \xa3" "95 pn, the pn junction, att. 54,321, K2tog, P2tog.",

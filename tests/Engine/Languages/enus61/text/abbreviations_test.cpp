@@ -961,6 +961,9 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // An oven's second scale after a slash; a room's letter stays one.
       {"Oven 200C/180C fan, room 5C/5D.",
        "oven two hundred degrees celsius slash one hundred eighty degrees celsius fan room five see slash five dee"},
+      // yr before a number is a school's year; a room's dbl is double.
+      {"Yr 9 set 3, after yr 1, a 5 yr deal, 5 yrs, a dbl room.",
+       "year nine set three after year one a five year deal five years a double room"},
       // A weight in stone after its number, as British text gives it.
       {"He weighs 11st 4lb, she 9 st, the 21st runner.",
        "he weighs eleven stone four pounds she nine stone the twenty first runner"},
