@@ -24,8 +24,9 @@
 namespace english_text {
 
 // The slash from start to end stands against the letters of a unit before
-// it (a number's words there make a fraction: 1/2 km), and after it come a number (with its decimals), blanks or none, and
-// one of the units, ending its word or with its power sign.
+// it (a number's words there make a fraction: 1/2 km), and after it come a
+// number (with its decimals), blanks or none, and one of the units, ending
+// its word or with its power sign.
 template <class U>
 bool slash_before_amount(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm::PtrVar& end) {
   using lang_common::text::next_is;

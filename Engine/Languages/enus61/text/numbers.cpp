@@ -829,9 +829,8 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
   constexpr int kYardsDigits = 4;
   const ShortPair race_yards{u.mile_mark, u.mile, u.miles, u.yards_mark, u.yard, u.yards, u.mile_words, kYardsDigits};
   const ShortPair race_yard{u.mile_mark, u.mile, u.miles, u.yard_mark, u.yard, u.yards, u.mile_words, kYardsDigits};
-  if (pair_written_short(r, u, start, end, one, old_money) || pair_written_short(r, u, start, end, one, race_distance) ||
-      pair_written_short(r, u, start, end, one, race_yards) || pair_written_short(r, u, start, end, one, race_yard))
-    return true;
+  for (const ShortPair* pair : {&old_money, &race_distance, &race_yards, &race_yard})
+    if (pair_written_short(r, u, start, end, one, *pair)) return true;
   if (seconds_written_short(r, u, start, end)) return true;
   // An angle's minutes mark before the south's S (33°51'S) is no plural's
   // ending: the marks' reader goes first, and it takes only marks after

@@ -351,8 +351,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Dec +41\xb0, Dec. -12\xb0, in Dec. 2020, Dec. - Jan.",
        "declination plus forty one degrees declination minus twelve degrees in december twenty twenty december to "
        "january"},
-      {"RA 5h 35m 17s, Dec -5\xb0.", "right ascension five hours thirty five minutes seventeen seconds declination minus "
-       "five degrees"},
+      {"RA 5h 35m 17s, Dec -5\xb0.",
+       "right ascension five hours thirty five minutes seventeen seconds declination minus five degrees"},
       {"14/22 lifts open, 35/40 runs.", "fourteen out of twenty two lifts open thirty five out of forty runs"},
       {"TSH 2.1 mIU/L, 5 mIU.", "tee ess aitch two point one em eye you per litre five em eye you"},
       {"It uses 5.8 l/100 km, 6 L/100km, eGFR 90 mL/min/1.73m\xb2.",
@@ -362,7 +362,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Yr 9 set 3, after yr 1, a 5 yr deal, 5 yrs, a dbl room.",
        "year nine set three after year one a five year deal five years a double room"},
       {"Oven 200C/180C fan, room 5C/5D.",
-       "oven two hundred degrees celsius slash one hundred and eighty degrees celsius fan room five see slash five dee"},
+       "oven two hundred degrees celsius slash one hundred and eighty degrees celsius fan room five see slash five "
+       "dee"},
       {"B&B at \xa3" "95 pn, the pn junction, att. 54,321, K2tog, P2tog.",
        "bee and bee at ninety five pounds per night the pee en junction attendance fifty four thousand three hundred "
        "and twenty one knit two together purl two together"},

@@ -295,8 +295,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "declination plus forty one degrees declination minus twelve degrees in december twenty twenty december to "
        "january"},
       // RA before its hours is the star's right ascension.
-      {"RA 5h 35m 17s, Dec -5\xb0.", "right ascension five hours thirty five minutes seventeen seconds declination minus "
-       "five degrees"},
+      {"RA 5h 35m 17s, Dec -5\xb0.",
+       "right ascension five hours thirty five minutes seventeen seconds declination minus five degrees"},
       // One-letter words, a lone letter, and a capital A after a word.
       {"A cat and I saw plan B and grade A.", "a cat and i saw plan bee and grade ay"},
       // A capital A opening the sentence is the letter before a mark or a
