@@ -5,6 +5,7 @@
 // runs before anything is written, so a refusal leaves the input as it was.
 #include "Engine/Languages/engb61/text/char_names.inc"
 #include "Engine/Languages/english/text/approximate_sign.h"
+#include "Engine/Languages/english/text/slash_before_amount.h"
 #include "Engine/Languages/common/text/doubled_sign.h"
 #include "Engine/Languages/english/text/mark_after_word.h"
 #include "Engine/Languages/engb61/text/text_rules.h"
@@ -29,6 +30,7 @@ using namespace ::lang_common::text::numbers;
   X(Value, letter, "inp.character_type=letter")             \
   X(Value, digit, "inp.character_type=digit")               \
   ENGLISH_APPROXIMATE_SIGN_USES(X)                   \
+  ENGLISH_SLASH_BEFORE_AMOUNT_USES(X)                \
   X(Value, fraction, "inp.character_type=fraction")         \
   X(Value, upper, "inp.letcase=upper")                      \
   X(Value, lower, "inp.letcase=lower")                      \
@@ -226,7 +228,8 @@ bool eng_char_name(rvm::Rule& r, const CharNameUses& u, rvm::PtrVar from, rvm::P
   } else if (action == u.a_apostrophe) {
     name = after_is(r, u, from.get(), u.acute) ? &u.n2_apostrophe : &u.n_apostrophe;
   } else if (action == u.a_slash) {
-    name = u.slash_use.get(r) == u.measure.get(r) ? &u.n2_slash : &u.n_slash;
+    const bool per = u.slash_use.get(r) == u.measure.get(r) || english_text::slash_before_amount(r, u, from, to);
+    name = per ? &u.n2_slash : &u.n_slash;
   } else if (action == u.a_z) {
     if (mode == u.mode_3.get(r))
       name = &u.n3_z;

@@ -399,6 +399,13 @@ bool convert_eng_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar start
       return de.get();
     };
     uint32_t after_space = 0, after_sep = 0;
+    // A spaced dash before a second date that names its month (Oct. 1 -
+    // Mar. 31) is read as one written against both: its blanks go, where
+    // the dash said nothing.
+    constexpr int kDateDashBlanks = 4;
+    ::lang_common::text::close_spaced_dash(r, u, e.get(), kDateDashBlanks, [&](const rvm::PtrVar& second) {
+      return month_then_day_at(r, u, second.get());
+    });
     const uint32_t here = e.get();
     if (token_is(r, here, u.inp, u.hyphen) && day_at(advance(r, u.inp, here, 1))) {
       const rvm::PtrVar sep = at(r, here);

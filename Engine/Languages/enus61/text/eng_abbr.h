@@ -84,7 +84,11 @@ enum class Kind {
   measure_or_sea_mile,
   measure_or_dimension,
   number_or_code,
-  street_or_qualifier
+  street_or_qualifier,
+  dose_count,
+  before_hours,
+  after_length,
+  after_amount
 };
 
 struct Entry {
@@ -483,6 +487,12 @@ bool temperature_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
   auto word_is = [&](const rvm::use::Text& t) { return r.scan(s, u.inp, rvm::rightwards) && r.text(t) && r.at(e); };
   if (!word_before_number(r, u, start, s, e, at)) return false;
   if (r.in_set(u.temperature_words, u.inp, s, e)) return true;
+  // A second scale after a slash (200C/180C fan): the first's degrees
+  // stand before the slash's name.
+  if (word_is(u.temperature_slash)) {
+    at.set(r, s.get());
+    return r.call(u.previous, s, e, at) && r.in_set(u.temperature_scales, u.inp, s, e);
+  }
   // A range (12-14C: twelve to fourteen) has a number before its to; a
   // word of the weather or the oven may stand before of, at or to (highs
   // of 12C, bake at 180C, heat to 200C).
@@ -772,6 +782,12 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
             if (!whole) picked = share_of_one = true;
           }
         }
+        // After a number and its scale's word (2.5 million ly, 3 thousand
+        // km), the unit counted, where its letters were read.
+        if (!measure && r.in_set(u.unit_scale_words, u.inp, s, e2)) {
+          const rvm::PtrVar s0 = r.ptr_local(), e0 = r.ptr_local();
+          measure = r.call(u.previous, s0, e0, s) && r.in_set(u.cardinal_words, u.inp, s0, e0);
+        }
         // After a number and its plus (3+ yrs, 12+ hrs), the unit counted.
         if (!measure && r.scan(s, u.inp, rvm::rightwards) && r.text(u.plus_word) && r.at(e2)) {
           const rvm::PtrVar s0 = r.ptr_local(), e0 = r.ptr_local();
@@ -1040,6 +1056,41 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
                  ? e.first
                  : nullptr;
     }
+    case Kind::before_hours: {
+      // Before hours of one or two digits with their h against them (RA
+      // 5h 35m, RA 05h35m), a star's right ascension; else its letters.
+      const rvm::PtrVar p = r.ptr_local(end.get());
+      if (skip_gaps(r, u, p) == 0) return nullptr;
+      int digits = 0;
+      for (; digits < 3 && next_is(r, u.inp, p, u.digit) && r.over_token() && r.keep_scan(p); ++digits) {
+      }
+      if (digits == 0 || digits > 2 || !(next_is(r, u.inp, p, u.hour_letter) && r.over_token() && r.keep_scan(p)))
+        return nullptr;
+      return next_is(r, u.inp, p, u.letter) ? nullptr : e.first;
+    }
+    case Kind::dose_count: {
+      // Right after the count of a dose, a word of giving it before the
+      // count (Take 1 cap. daily), the dose's own unit; a word of its own
+      // elsewhere (a cap, bought 2 caps).
+      const int16_t number_kind = u.number_kind.get(r);
+      const bool counted = u.token_kind.get(r) == number_kind || u.prev_token_kind.get(r) == number_kind;
+      return counted && word_of_set_before_number(r, u, start, u.dose_verbs) ? e.first : nullptr;
+    }
+    case Kind::after_amount: {
+      // Right after an amount of money the count it is for ($95 pn: per
+      // night); elsewhere left to the letter rules.
+      const int16_t number_kind = u.number_kind.get(r);
+      if (u.token_kind.get(r) != number_kind && u.prev_token_kind.get(r) != number_kind) return nullptr;
+      const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
+      return r.call(u.previous, s, e2, start) && r.in_set(u.per_person_after, u.inp, s, e2) ? e.first : nullptr;
+    }
+    case Kind::after_length: {
+      // Right after a length's unit, as the number reader and the unit's
+      // reader wrote it (1.5 cm SA), a sewing pattern's seam allowance;
+      // elsewhere left to the letter rules.
+      const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
+      return r.call(u.previous, s, e2, start) && r.in_set(u.seam_lengths, u.inp, s, e2) ? e.first : nullptr;
+    }
     case Kind::after_word: {
       // Read only after the one word its second literal spells (the al of
       // et al.): elsewhere it is a word of its own (Al, al dente).
@@ -1273,6 +1324,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Value, comma_mark, "inp.name=,")               \
   X(Value, colon, "inp.name=:")                    \
   X(Value, plus_sign, "inp.name=+")                \
+  X(Value, hour_letter, "inp.name=h")              \
   X(Value, slash, "inp.name=/")                    \
   X(Value, hyphen, "inp.name=-")                   \
   X(Value, open_paren, "inp.name=(")               \
@@ -1303,6 +1355,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, headcount_words, "headcount_words")       \
   X(Text, minute_after_hours, "abbr.minute_after_hours") \
   X(Text, temperature_to, "abbr.temperature.to")   \
+  X(Text, temperature_slash, "abbr.temperature.slash") \
+  X(Set, temperature_scales, "temperature_scales") \
   X(Text, temperature_of, "abbr.temperature.of")   \
   X(Text, temperature_at, "abbr.temperature.at")   \
   X(Text, temperature_point, "abbr.temperature.point") \
@@ -1334,6 +1388,9 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, experience_after, "experience_after")     \
   X(Set, dose_words, "dose_words")                 \
   X(Set, dose_route_ends, "dose_route_ends")       \
+  X(Set, dose_verbs, "dose_verbs")                 \
+  X(Set, seam_lengths, "seam_lengths")             \
+  X(Set, unit_scale_words, "unit_scale_words")     \
   X(Set, race_verb_after, "race_verb_after")       \
   X(Ptr, span_start, "dict_match_start")           \
   X(Ptr, span_end, "dict_match_end")               \

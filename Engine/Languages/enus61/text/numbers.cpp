@@ -193,6 +193,10 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, furlong, "number.furlong")                      \
   X(Text, furlongs, "number.furlongs")                    \
   X(Set, mile_words, "number.mile_words")                 \
+  X(Text, yards_mark, "number.yards_mark")                \
+  X(Text, yard_mark, "number.yard_mark")                  \
+  X(Text, yard, "number.yard")                            \
+  X(Text, yards, "number.yards")                          \
   X(Text, feet, "number.feet")                            \
   X(Texts, compass, "number.compass_n number.compass_s number.compass_e number.compass_w") \
   X(Text, article_a, "number.article_a")                  \
@@ -370,9 +374,10 @@ bool seconds_written_short(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar&
 // Two amounts written short against their numbers, the larger unit's
 // letter first and the smaller's after a blank: the old coinage's
 // shillings and pence (2s 6d, 1 pound 2s 6d), a race's miles and furlongs
-// (1m 2f). The first letter is its unit's only before the second amount,
-// the second after the first unit's word, where a plural, a metre and
-// letters were read (twos six dee, one meter two ef).
+// (1m 2f) or its miles and yards (2m 110yds, 2m 110y). The first letter is
+// its unit's only before the second amount, the second after the first
+// unit's word, where a plural, a metre and letters were read (twos six dee,
+// one meter two ef, two meters).
 struct ShortPair {
   const rvm::use::Text& first_mark;
   const rvm::use::Text& first_one;
@@ -381,6 +386,8 @@ struct ShortPair {
   const rvm::use::Text& second_one;
   const rvm::use::Text& second_many;
   const rvm::use::Set& first_words;
+  // The most digits of the second amount (a mile's yards run to four).
+  int second_digits = 2;
 };
 
 // one says the number read was 1.
@@ -391,8 +398,8 @@ bool pair_written_short(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& st
     const uint32_t blank = char_after(r, u.inp, after);
     if (blank == 0 || !r.token_is(blank, u.blank)) return false;
     uint32_t digits_end = 0, mark_end = 0;
-    const int n = digit_run(r, u, past(blank), &digits_end, 3);
-    if (n < 1 || n > 2 || !spells(r, u.inp, digits_end, pair.second_mark, &mark_end)) return false;
+    const int n = digit_run(r, u, past(blank), &digits_end, pair.second_digits + 1);
+    if (n < 1 || n > pair.second_digits || !spells(r, u.inp, digits_end, pair.second_mark, &mark_end)) return false;
     const rvm::PtrVar second_end = at(r, mark_end), first_end = at(r, after);
     if (!r.call(u.end_of_word, second_end) || !r.call(u.end_of_word, first_end)) return false;
     const rvm::PtrVar from = at(r, end.get());
@@ -826,8 +833,11 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
   if (u.number_kind.get(r) == u.suffixed.get(r)) return true;
   const ShortPair old_money{u.suffix_s, u.shilling, u.shillings, u.pence_mark, u.penny, u.pence, u.shilling_words};
   const ShortPair race_distance{u.mile_mark, u.mile, u.miles, u.furlong_mark, u.furlong, u.furlongs, u.mile_words};
-  if (pair_written_short(r, u, start, end, one, old_money) || pair_written_short(r, u, start, end, one, race_distance))
-    return true;
+  constexpr int kYardsDigits = 4;
+  const ShortPair race_yards{u.mile_mark, u.mile, u.miles, u.yards_mark, u.yard, u.yards, u.mile_words, kYardsDigits};
+  const ShortPair race_yard{u.mile_mark, u.mile, u.miles, u.yard_mark, u.yard, u.yards, u.mile_words, kYardsDigits};
+  for (const ShortPair* pair : {&old_money, &race_distance, &race_yards, &race_yard})
+    if (pair_written_short(r, u, start, end, one, *pair)) return true;
   if (seconds_written_short(r, u, start, end)) return true;
   // An angle's minutes mark before the south's S (33°51'S) is no plural's
   // ending: the marks' reader goes first, and it takes only marks after

@@ -6,6 +6,7 @@
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/text/char_names.inc"
 #include "Engine/Languages/english/text/approximate_sign.h"
+#include "Engine/Languages/english/text/slash_before_amount.h"
 #include "Engine/Languages/common/text/doubled_sign.h"
 #include "Engine/Languages/english/text/mark_after_word.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
@@ -72,6 +73,7 @@ bool process_final_parenthetical(rvm::Rule& r, const FinalParentheticalUses& u, 
   X(Value, letter, "inp.character_type=letter")      \
   X(Value, digit, "inp.character_type=digit")        \
   ENGLISH_APPROXIMATE_SIGN_USES(X)                   \
+  ENGLISH_SLASH_BEFORE_AMOUNT_USES(X)                \
   X(Value, fraction, "inp.character_type=fraction")  \
   X(Short, language, "language")                     \
   X(Short, english, "english")                       \
@@ -146,7 +148,10 @@ const rvm::use::Text* choose_name(rvm::Rule& r, const CharNameUses& u, int32_t a
     if (u.string_kind.get(r) == u.dash_kind.get(r)) return &u.n3_hyphen;
     return &u.n_hyphen;
   }
-  if (action == u.a_slash) return u.slash_use.get(r) == u.measure.get(r) ? &u.n2_slash : &u.n_slash;
+  if (action == u.a_slash) {
+    const bool per = u.slash_use.get(r) == u.measure.get(r) || english_text::slash_before_amount(r, u, start, end);
+    return per ? &u.n2_slash : &u.n_slash;
+  }
   if (action == u.a_zero) {
     const int16_t kind = u.string_kind.get(r);
     const bool digits = kind == u.phone_kind.get(r) || kind == u.point_kind.get(r) || kind == u.zip_kind.get(r) ||

@@ -136,6 +136,11 @@ enum class Context { none, after_number, word_start, no_slash_after };
   X(Action, shutter, "token_dictionary:shutter_time") \
   X(Action, magnitude, "token_dictionary:magnitude") \
   X(Text, magnitude_word, "tok_dict.magnitude") \
+  X(Action, blood_test_apart, "token_dictionary:blood_test_apart") \
+  X(Text, blood_test_rest, "tok_dict.blood_test.rest") \
+  X(Text, blood_test_rest_capital, "tok_dict.blood_test.rest_capital") \
+  X(Text, blood_test_letters, "tok_dict.blood_test.letters") \
+  X(Text, blood_test_digits, "tok_dict.blood_test.digits") \
   X(Value, point, "inp.name=.")                 \
   X(Set, shutter_units, "shutter_units")        \
   X(Value, digit_0, "inp.name=0")               \
@@ -172,6 +177,7 @@ enum class Context { none, after_number, word_start, no_slash_after };
   X(Text, times, "tok_dict.times")              \
   X(Text, celsius_alone, "tok_dict.degrees_celsius.alone") \
   X(Text, fahrenheit_alone, "tok_dict.degrees_fahrenheit.alone") \
+  X(Text, micrometers_alone, "tok_dict.micrometers.alone") \
   X(Text, t_for, "tok_dict.for")                \
   X(Set, course_units, "course_units")          \
   X(Text, course_one, "tok_dict.course.one")    \
@@ -389,6 +395,26 @@ bool magnitude(rvm::Rule& r, const EngTokDictUses& u) {
   return true;
 }
 
+// The blood test's name parted from its digits (HbA 1c): US text reaches
+// the rules with a blank before a digit after a run of letters with a
+// small one, so HbA1c comes as HbA and a count of cups. The span is the
+// HbA; with the 1c after its blank the two are the one name again.
+bool blood_test_apart(rvm::Rule& r, const EngTokDictUses& u) {
+  const rvm::PtrVar p = r.ptr_local(u.span_end.get(r));
+  if (!(next_is(r, u, p, u.blank) && r.over_token() && r.keep_scan(p))) return false;
+  const rvm::PtrVar rest = r.ptr_local(p.get()), after = r.ptr_local(p.get());
+  for (int n = 0; n < 2 && (next_is(r, u, after, u.digit) || next_is(r, u, after, u.letter)); ++n)
+    if (!(r.over_token() && r.keep_scan(after))) return false;
+  if (next_is(r, u, after, u.digit) || next_is(r, u, after, u.letter)) return false;
+  auto rest_is = [&](const rvm::use::Text& t) {
+    const rvm::PtrVar at = r.ptr_local(rest.get());
+    return r.scan(at, u.inp, rvm::rightwards) && r.text(t) && r.at(after);
+  };
+  if (!rest_is(u.blood_test_rest) && !rest_is(u.blood_test_rest_capital)) return false;
+  // The blank stays, with the count tokens over it: each part is replaced.
+  return r.insert(u.blood_test_digits, rest, after) && r.insert(u.blood_test_letters, u.span_start, u.span_end);
+}
+
 bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const int32_t code = r.lookup(u.dict, start, end);
   if (code < 0) return false;
@@ -422,6 +448,7 @@ bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm:
     return r.insert(u.times_before_count, x_start, x_end);
   }
   if (u.shutter == code) return shutter_time(r, u);
+  if (u.blood_test_apart == code) return blood_test_apart(r, u);
   if (u.magnitude == code) return magnitude(r, u);
   if (u.f_number == code) {
     // Only before a slash and the number it stands against: the slash goes,
@@ -458,6 +485,9 @@ bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm:
   // reader counts them.
   if ((u.a_degrees_celsius == code || u.a_degrees_fahrenheit == code) && u.prev_kind.get(r) != u.number.get(r))
     return replace(u.a_degrees_celsius == code ? u.celsius_alone : u.fahrenheit_alone);
+  // So the micrometre alone (sizes in micrometres) names its unit in the plural,
+  // where the micro sign and the letter were named.
+  if (u.a_micrometers == code && u.prev_kind.get(r) != u.number.get(r)) return replace(u.micrometers_alone);
   auto context_holds = [&](Context c) {
     switch (c) {
       case Context::none:

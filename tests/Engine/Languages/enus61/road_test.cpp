@@ -84,6 +84,13 @@ TEST(Enus61Road, WrittenFormsSpeakEveryWord) {
       // lost the sentence).
       {"Use (it) .net now.", "yuz It dat nEt nAw"},
       {"a) .ea ok", "x daF i e oke"},
+      // A spaced dash or an en dash between two dates that name their
+      // months is the range's to.
+      {"Open Oct. 1 - Mar. 31, Oct. 1 – Mar. 31.",
+       "opxn aktobR fRst tx marC TRdi fRst aktobR fRst tx marC TRdi fRst"},
+      // A blood test's name in mixed case, parted before its digits on the
+      // way, is still its letters.
+      {"Your HbA1c is 48, HbA1C 50.", "ycr eC bi e wHn si Xz fcrFi et eC bi e wHn si fIfti"},
   };
   for (const Form& f : forms) EXPECT_EQ(phones(f.text), f.phones) << f.text;
 }

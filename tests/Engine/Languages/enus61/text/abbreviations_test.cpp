@@ -294,6 +294,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Dec +41\xb0, Dec. -12\xb0, in Dec. 2020, Dec. - Jan.",
        "declination plus forty one degrees declination minus twelve degrees in december twenty twenty december to "
        "january"},
+      // RA before its hours is the star's right ascension.
+      {"RA 5h 35m 17s, Dec -5\xb0.",
+       "right ascension five hours thirty five minutes seventeen seconds declination minus five degrees"},
       // One-letter words, a lone letter, and a capital A after a word.
       {"A cat and I saw plan B and grade A.", "a cat and i saw plan bee and grade ay"},
       // A capital A opening the sentence is the letter before a mark or a
@@ -938,6 +941,38 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
        "it cost two shillings six pence then one pound one shilling one penny ran twos six days"},
       // A hormone's milli-international units by their letters.
       {"TSH 2.1 mIU/L, 5 mIU.", "tee ess aitch two point one em eye you per liter five em eye you"},
+      // A dose's capsules after their count, its period inside the
+      // sentence; a cap of one's own is the word.
+      {"Take 1 cap. twice daily, give 2 caps PO, bought 2 caps, a cap.",
+       "take one capsule twice daily give two capsules pee oh bought two caps a cap"},
+      // The micrometre with no number before it names its unit.
+      {"Sizes in \xb5m, the \xb5m scale, 5 \xb5m.", "sizes in microns the microns scale five micrometers"},
+      // A unit after a number and its scale's word is counted.
+      {"It is 2.5 million ly away, 3 thousand km off.",
+       "it is two point five million light years away three thousand kilometers off"},
+      // A seam allowance after its length; the letters elsewhere.
+      {"Add a 1.5 cm SA, 10 mm SA, the SA team.",
+       "add a one point five centimeter seam allowance ten millimeters seam allowance the sa team"},
+      // A room's price per night, a match's attendance before its number,
+      // a row's decrease at its start in capitals.
+      {"B&B at \xa3" "95 pn, the pn junction, att. 54,321, K2tog, P2tog.",
+       "bee and bee at ninety five pounds per night the pee en junction attendance fifty four thousand three hundred "
+       "twenty one knit two together purl two together"},
+      // An oven's second scale after a slash; a room's letter stays one.
+      {"Oven 200C/180C fan, room 5C/5D.",
+       "oven two hundred degrees celsius slash one hundred eighty degrees celsius fan room five see slash five dee"},
+      // yr before a number is a school's year; a room's dbl is double.
+      {"Yr 9 set 3, after yr 1, a 5 yr deal, 5 yrs, a dbl room.",
+       "year nine set three after year one a five year deal five years a double room"},
+      // A weight in stone after its number, as British text gives it.
+      {"He weighs 11st 4lb, she 9 st, the 21st runner.",
+       "he weighs eleven stone four pounds she nine stone the twenty first runner"},
+      // A unit shared out over an amount of another after the slash; a
+      // fraction's slash and one between words keep their name.
+      {"It uses 5.8 l/100 km, 6 L/100km, eGFR 90 mL/min/1.73m\xb2, 1/2 km and/or 3 km.",
+       "it uses five point eight liters per one hundred kilometers six liters per one hundred kilometers egfr ninety "
+       "milliliters per minute per one point seven three square meters one slash two kilometers and slash or three "
+       "kilometers"},
       // A lab's millimolar and micromoles, a book's bindings, and counts
       // after a range that are neither units nor times.
       {"A 5 mm gap, 50 mM salt, 78 \xb5mol/L, 1 \xb5mol, hbk., pbk.",
@@ -957,6 +992,8 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // A race's miles and furlongs written so; a lone furlong stays its letter.
       {"Race of 1m 2f today, over 7f, 5m 3s.",
        "race of one mile two furlongs today over seven ef five minutes three seconds"},
+      {"The 2m 110yds chase, a 3m 5y hurdle, 2m 10cm.",
+       "the two miles one hundred ten yards chase a three miles five yards hurdle two meters ten centimeters"},
       {"He ran a 10K race.", "he ran a ten kay race"},
       {"Press k twice.", "press kay twice"},
       // A capital X between two numbers is the dimension, as the small x is.

@@ -1,0 +1,51 @@
+// A slash between a unit and an amount of another unit (5.8 l/100 km, 90
+// mL/min/1.73m²) shares the first out over that amount: it is read "per",
+// as before a unit alone, where its name was said. Both English programs'
+// character namers ask it before they name the slash.
+#pragma once
+
+#include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+// The units an amount after the slash may count (the slash's own measures),
+// the decimal point and blank between, and the power signs a unit takes;
+// each program's character namer lists these uses with its own.
+#define ENGLISH_SLASH_BEFORE_AMOUNT_USES(X)          \
+  X(Set, amount_units, "measures_after_slash")       \
+  X(Value, amount_point, "inp.name=.")               \
+  X(Value, amount_blank, "inp.name= ")               \
+  X(Value, amount_squared, "inp.name=\xb2")          \
+  X(Value, amount_cubed, "inp.name=\xb3")           \
+  X(Short, amount_prev_kind, "prev_token_kind")      \
+  X(Short, amount_number, "tk_number")
+
+namespace english_text {
+
+// The slash from start to end stands against the letters of a unit before
+// it (a number's words there make a fraction: 1/2 km), and after it come a
+// number (with its decimals), blanks or none, and one of the units, ending
+// its word or with its power sign.
+template <class U>
+bool slash_before_amount(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm::PtrVar& end) {
+  using lang_common::text::next_is;
+  using lang_common::text::over_run;
+  using lang_common::text::past_one;
+  using lang_common::text::prev_is;
+  if (u.amount_prev_kind.get(r) == u.amount_number.get(r) || !prev_is(r, u, start, u.letter)) return false;
+  const rvm::PtrVar p = r.ptr_local(end.get());
+  if (over_run(r, u, p, u.digit) == 0) return false;
+  if (next_is(r, u, p, u.amount_point)) {
+    const rvm::PtrVar decimals = r.ptr_local();
+    if (!past_one(r, u, p, decimals) || over_run(r, u, decimals, u.digit) == 0) return false;
+    p.set(r, decimals.get());
+  }
+  over_run(r, u, p, u.amount_blank);
+  const rvm::PtrVar unit = r.ptr_local(p.get());
+  if (over_run(r, u, p, u.letter) == 0 || next_is(r, u, p, u.digit)) return false;
+  if (next_is(r, u, p, u.letter)) return false;
+  return r.in_set(u.amount_units, u.inp, unit, p);
+}
+
+}  // namespace english_text
