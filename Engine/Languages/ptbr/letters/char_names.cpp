@@ -425,12 +425,25 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
     name = u.cat_char_flag.get(r) == 1 || size ? &u.n_times_by : &u.n_times;
   }
   // So is an x written against a size's numbers (12x30 m, 10x20m: por),
-  // which was named; a 4x4 before no unit keeps its letter.
+  // which was named.
   // So is a work schedule's (escala 6x1, plantão 12x36: seis por um).
   if (action == u.a_x && !spelling && operand_beside(r, u, at.get(), true) &&
       (size_after(r, u, to) ||
        lang_common::text::word_earlier_in(r, WordStreams{u.inp, u.words}, at.get(), u.shift_words, kShiftReach)))
     name = &u.n_times_by;
+  // So is one written between two numbers with no unit after them (um
+  // 4x4, foto 10x15: quatro por quatro), a size's or a car's driven
+  // wheels, where the letter was said; before an equation's sign it
+  // multiplies (3x4 = 12: vezes). A match's glued score was read before;
+  // a code's hexadecimal digits (0x1F) keep the letter.
+  if (action == u.a_x && !spelling && u.prev_token_kind.get(r) == u.number_token.get(r) &&
+      r.token_is(r.next_token(to.get(), u.inp), u.digit)) {
+    uint32_t past = r.next_token(to.get(), u.inp);
+    for (int k = 0; k < kMaxBlanksBeside && past != 0 && r.token_is(past, u.digit); ++k)
+      past = r.next_token(rvm::tok_right(past), u.inp);
+    if (past == 0 || !r.token_is(past, u.letter))
+      name = equals_after_operand(r, u, to.get()) ? &u.n_times : &u.n_times_by;
+  }
   // So is the x between a screw's thread and its length (parafuso M6x30:
   // eme seis por trinta), where the letter was said.
   if (action == u.a_x && !spelling && operand_beside(r, u, at.get(), true) &&
@@ -534,7 +547,7 @@ RVM_USES(CharNameHookUses, CHAR_NAME_HOOK_USES);
 
 // The screw's word test holds cells of its own.
 RVM_SHARED_DECL(por_char_name);
-constexpr ::rvm::SharedRule por_char_name_rule = ::rvm::shared_rule<char_names::por_char_name, 12>("por_char_name");
+constexpr ::rvm::SharedRule por_char_name_rule = ::rvm::shared_rule<char_names::por_char_name, 14>("por_char_name");
 // The hook of the shared character readers: in another language it
 // succeeds having named nothing.
 RVM_SHARED_AS(char_name, (lang_common::frame::language_making_hook<char_names::CharNameHookUses>));

@@ -634,10 +634,10 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
   // becomes the score's "a" and each side is read as the number it is.
   // One digit on each side stays the score read below, in the masculine.
   // There its x may be written against the goals too (Placar 2x1), which
-  // elsewhere is a 4x4's letter.
+  // elsewhere is a 4x4's por.
   // So it may between two teams' names (Brasil 2x1 Argentina), the goals
   // one digit each; a 4x4 after a word of small letters or before none
-  // keeps its letter.
+  // is no score.
   // A work schedule's days on and off (escala 6 x 1) are no score.
   if (lang_common::text::word_before_in(r, u, first.get(), u.shift_words)) return false;
   const bool after_score_word = lang_common::text::word_before_in(r, u, first.get(), u.score_words);

@@ -1462,10 +1462,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // gives it its gender, as one written apart does.
       {"Em 10x sem juros, 1x ao dia ou 2x ao m\xeas.", "em dez vezes sem juros uma vez ao dia ou duas vezes ao m\xeas"},
       // A small x against a count with no word nor number before it is how
-      // many times (the letter was said); a 4x4 and an unknown keep it, and a
-      // screw's thread and length read por.
+      // many times (the letter was said); an unknown keeps it, and a 4x4 and
+      // a screw's thread and length read por.
       {"Parafusos A (x8) e B (x4), um 4x4, x2 + 3 = 5 e parafuso M6x30.",
-       "parafusos a vezes oito e b\xea vezes quatro um quatro xis quatro xis dois mais tr\xeas igual a cinco e "
+       "parafusos a vezes oito e b\xea vezes quatro um quatro por quatro xis dois mais tr\xeas igual a cinco e "
        "parafuso eme seis por trinta"},
       // Set apart before a price, after a unit too (the letter was said).
       {"Foram 2,5 h x R$ 120 e 3 x R$ 9.",
@@ -1481,7 +1481,14 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Resolva y = 2x menos b e y = 12x menos c.",
        "resolva \xedpsilon igual a dois xis menos b\xea e \xedpsilon igual a doze xis menos c\xea"},
       {"Ele gasta 2x menos.", "ele gasta duas vezes menos"},
-      {"Um 4x4 e uma sala de 10 x 20 m.", "um quatro xis quatro e uma sala de dez por vinte metros"},
+      {"Um 4x4 e uma sala de 10 x 20 m.", "um quatro por quatro e uma sala de dez por vinte metros"},
+      // Between two numbers with no unit after them an x written against
+      // them is por too (um 4x4, foto 10x15, lote 12x30: the letter was
+      // said); before an equation's sign it multiplies, and a code's
+      // hexadecimal digits keep the letter.
+      {"Lote 12x30, foto 10x15 e 3x4 = 12.",
+       "lote doze por trinta foto dez por quinze e tr\xeas vezes quatro igual a doze"},
+      {"C\xf3" "digo 0x1F.", "c\xf3" "digo zero xis um efe"},
       // Written against a size's numbers too (12x30 m was doze xis trinta),
       // and a screen's pixels are a size's unit.
       {"Lote 12x30 m, caixa 30x20x10 cm e tela 1920x1080 pixels.",
@@ -1520,9 +1527,9 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // So are a car's driven wheels (a score's a was said); a score keeps it.
       {"Tra\xe7\xe3o 4 x 4 e placar 4 x 4.", "tra\xe7\xe3o quatro por quatro e placar quatro a quatro"},
       // So is a work schedule's, glued or set apart (seis xis um, a score's
-      // seis a um were said).
+      // seis a um were said), and a 4x4 as well.
       {"Escala 6x1 e plant\xe3o 12x36, escala 6 x 1 e um 4x4.",
-       "escala seis por um e plant\xe3o doze por trinta e seis escala seis por um e um quatro xis quatro"},
+       "escala seis por um e plant\xe3o doze por trinta e seis escala seis por um e um quatro por quatro"},
       // And a stamp's perforation, across by down (xis was said).
       {"Selo com denteado 11 x 11\xbd e picote 11\xbd x 12.",
        "selo com denteado onze por onze e meio e picote onze e meio por doze"},
@@ -1555,13 +1562,13 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // After placar a score of any goals keeps its a (it was xis).
       {"Placar 45 x 38 e placar 2 X 10, placar 2 x 1 Argentina.",
        "placar quarenta e cinco a trinta e oito e placar dois a dez placar dois a um argentina"},
-      // Its x written against the goals as well (it was xis); a 4x4 keeps it.
+      // Its x written against the goals as well (it was xis); a 4x4 is por.
       {"Placar 2x1 e placar 45x38 num 4x4.",
-       "placar dois a um e placar quarenta e cinco a trinta e oito num quatro xis quatro"},
+       "placar dois a um e placar quarenta e cinco a trinta e oito num quatro por quatro"},
       // Between two teams' names too (duas xis uma); a 4x4 after a small
-      // word keeps its letter before a name.
+      // word is no score before a name.
       {"Brasil 2x1 Argentina e Santos 2X2 Gr\xeamio num 4x4 Toyota.",
-       "brasil dois a um argentina e santos dois a dois gr\xeamio num quatro xis quatro toyota"},
+       "brasil dois a um argentina e santos dois a dois gr\xeamio num quatro por quatro toyota"},
       {"Pesa 2t e tem 2h.", "pesa duas toneladas e tem duas horas"},
       // Before the number it marks, the unit is the milestone's.
       {"Fica na BR-116, km 45.", "fica na b\xea erre cento e dezesseis quil\xf4metro quarenta e cinco"},
