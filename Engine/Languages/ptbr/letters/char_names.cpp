@@ -59,6 +59,7 @@ using rvm::use::Text;
   X(Value, upper, "inp.letcase=upper")                         \
   X(Value, acute_acc, "inp.letter_type=acute_acc")             \
   X(Value, grave_context, "inp.name=a")                        \
+  X(Value, micro_sign, "inp.name=\xb5")                        \
   X(Value, gendr, "word.reproc=gendr")                         \
   X(Token, word, "cur_word")                                   \
   X(Field, reproc, "word.reproc")                              \
@@ -408,7 +409,14 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
   // between a blood pressure's numbers (120/80 mmHg).
   const bool rate_slash = action == u.a_slash && !spelling &&
                           (unit_before_count(r, u, at.get(), to.get()) || pressure_after(r, u, to.get()));
-  if (action == u.a_slash && (u.slash_measure.get(r) == 1 || rate_slash)) name = &u.n_slash_per;
+  // So is one after a number or a unit before a micro unit (plaquetas
+  // 250.000/µL, 10 mg/µL: por microlitro), whose sign is no letter for the
+  // slash's unit test.
+  const uint32_t after_slash = r.next_token(to.get(), u.inp);
+  const bool micro_unit = action == u.a_slash && !spelling && operand_beside(r, u, at.get(), true) &&
+                          after_slash != 0 && r.token_is(after_slash, u.micro_sign) &&
+                          r.token_is(r.next_token(rvm::tok_right(after_slash), u.inp), u.letter);
+  if (action == u.a_slash && (u.slash_measure.get(r) == 1 || rate_slash || micro_unit)) name = &u.n_slash_per;
   if (action == u.a_slash && !spelling && state_after_city(r, u, at.get(), to.get())) name = &u.blank;
   if (action == u.a_hyphen) name = u.range_hyphen.get(r) == 1 ? &u.n_range : after_minus ? &u.n_minus : &u.n_hyphen;
   // A hyphen set apart after a number or a term, the rest of the side

@@ -874,6 +874,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"TSH 2,5 \xb5" "UI/mL, T4 1,2 ng/dL, 1 ng, 1 \xb5" "g e 10 \xb5" "L.",
        "t\xea esse ag\xe1 dois v\xedrgula cinco microunidades internacionais por mililitro t\xea quatro um v\xedrgula "
        "dois nanogramas por decilitro um nanograma um micrograma e dez microlitros"},
+      // A slash after a number or a unit before a micro unit is a rate's
+      // (barra was said); a lone micro sign keeps the name.
+      {"Plaquetas 250.000/\xb5" "L, 10 mg/\xb5" "L e 3/\xb5.",
+       "plaquetas duzentos e cinquenta mil por microlitro dez miligramas por microlitro e tr\xeas barra micro"},
       // The micrometre as the millimetre (micro eme was said).
       {"Filtro de 5 \xb5m e 1 \xb5m.", "filtro de cinco micr\xf4metros e um micr\xf4metro"},
       // Microvolts, microamperes and millivolts (micro v\xea was said).
