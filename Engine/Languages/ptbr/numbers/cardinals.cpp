@@ -377,9 +377,17 @@ bool groups_after_code(const rvm::Rule& r, const DigitsUses& u, uint32_t code_en
   return digit_run(r, u, group, &group_end) >= kShortestDialledGroup || next_digit_group(r, u, group_end) != 0;
 }
 
+// The digits of the kind an ISBN's label names (ISBN-13, ISBN-10).
+constexpr int kIsbnKindDigits = 2;
+
 // A book's ISBN: its groups are a code read digit by digit, where they
-// were thousands and hyphens.
-bool after_isbn(rvm::Rule& r, const DigitsUses& u, uint32_t at) { return after_spelled_name(r, u, at, u.isbn_spelled); }
+// were thousands and hyphens. The label's kind, two digits with no group
+// after them (ISBN-13: treze), is a number: um três was said.
+bool after_isbn(rvm::Rule& r, const DigitsUses& u, uint32_t at) {
+  uint32_t run_end = 0;
+  if (digit_run(r, u, at, &run_end) == kIsbnKindDigits && next_digit_group(r, u, run_end) == 0) return false;
+  return after_spelled_name(r, u, at, u.isbn_spelled);
+}
 
 // The digits of a standard's year.
 constexpr int kStandardYearDigits = 4;

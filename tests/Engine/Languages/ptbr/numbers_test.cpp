@@ -607,6 +607,11 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
       // (they were thousands and hyphens); a letter's name alone is no ISBN.
       {"ISBN 978-85-359-0277-8.",
        "i esse b\xc3\xaa ene nove sete oito oito cinco tr\xc3\xaas cinco nove zero dois sete sete oito"},
+      // The label's kind after it is a number (um tr\xc3\xaas was said); an
+      // ISBN-10's first group of two digits keeps its digits.
+      {"O ISBN-13 e o ISBN-10 do livro, ISBN 85-359-0277-8.",
+       "o i esse b\xc3\xaa ene treze e o i esse b\xc3\xaa ene dez do livro i esse b\xc3\xaa ene oito cinco "
+       "tr\xc3\xaas cinco nove zero dois sete sete oito"},
       {"Ene 1500 casas.", "ene mil e quinhentas casas"},
       {"De 1990-2000.", "de mil novecentos e noventa a dois mil"},
       {"Itens 10) 25 casas.", "itens dez vinte e cinco casas"},
