@@ -113,6 +113,8 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Text, seconds_word, "numbers.seconds_word")      \
   X(Text, second_word, "numbers.second_word")        \
   X(Text, ncm_spelled, "numbers.ncm_spelled")        \
+  X(Text, npk_spelled, "numbers.npk_spelled")        \
+  X(Text, grade_pause, "numbers.grade_pause")        \
   X(Text, hyphen, "dash.dash_1")                     \
   X(Text, close_paren, "sentence_end.close_paren")   \
   X(Text, group_point, "numbers.group_separator")    \
@@ -387,6 +389,27 @@ bool after_isbn(rvm::Rule& r, const DigitsUses& u, uint32_t at) {
   uint32_t run_end = 0;
   if (digit_run(r, u, at, &run_end) == kIsbnKindDigits && next_digit_group(r, u, run_end) == 0) return false;
   return after_spelled_name(r, u, at, u.isbn_spelled);
+}
+
+// The most numbers a fertiliser's grade has (NPK 10-10-10, a fourth for
+// its sulphur or magnesium).
+constexpr int kGradeNumbers = 4;
+
+// A fertiliser's grade after its NPK, spelled by then (NPK 10-10-10,
+// 04-14-08): each hyphen between its numbers a pause (dez, dez, dez),
+// where they were read as a date or the hyphens named.
+void fertiliser_grade(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
+  if (!after_spelled_name(r, u, first, u.npk_spelled)) return;
+  const PtrVar from = r.ptr_local(), to = r.ptr_local();
+  uint32_t at = first, end = 0, next = 0;
+  for (int n = 1; n < kGradeNumbers && digit_run(r, u, at, &end) > 0 && spells(r, u.inp, end, u.hyphen, &next) &&
+                  is_digit_at(r, u, next);
+       ++n) {
+    from.set(r, end);
+    to.set(r, next);
+    if (!r.insert(u.grade_pause, from, to)) return;
+    at = to.get();
+  }
 }
 
 // The digits of a standard's year.
@@ -790,6 +813,7 @@ bool read_minutes_seconds(rvm::Rule& r, const DigitsUses& u, const PtrVar& first
 }
 
 bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first, PtrVar last) {
+  fertiliser_grade(r, u, first.get());
   if (read_minutes_seconds(r, u, first, last) || read_address_head(r, u, first, last) ||
       read_dialled_number(r, u, first, last) || read_code_after_capitals(r, u, first, last) ||
       read_lot_code(r, u, first, last) || read_document_number(r, u, first, last) ||

@@ -612,6 +612,11 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
       {"O ISBN-13 e o ISBN-10 do livro, ISBN 85-359-0277-8.",
        "o i esse b\xc3\xaa ene treze e o i esse b\xc3\xaa ene dez do livro i esse b\xc3\xaa ene oito cinco "
        "tr\xc3\xaas cinco nove zero dois sete sete oito"},
+      // A fertiliser's grade after its NPK: its numbers parted by pauses
+      // (dez de dez de dez was a date); a date's stays.
+      {"Adubo NPK 10-10-10, NPK 04-14-08 e dia 10-10-10.",
+       "adubo ene p\xc3\xaa c\xc3\xa1 dez dez dez ene p\xc3\xaa c\xc3\xa1 zero quatro catorze zero oito e dia dez "
+       "de dez de dez"},
       {"Ene 1500 casas.", "ene mil e quinhentas casas"},
       {"De 1990-2000.", "de mil novecentos e noventa a dois mil"},
       {"Itens 10) 25 casas.", "itens dez vinte e cinco casas"},
