@@ -1406,8 +1406,9 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Tubo de 3/4\" e 1/2\", disse \"3/4\" hoje.",
        "tubo de tr\xeas quartos de polegada e um meio de polegada disse tr\xeas quartos hoje"},
       // A fraction of one part counts its unit in the singular (1/2 V was
-      // um meio volts); more parts count many.
-      {"Use 1/2 V, 1/2 kg e 3/4 kg.", "use um meio volt um meio quilograma e tr\xeas quartos quilogramas"},
+      // um meio volts); more parts count many. The half before its unit is
+      // meio, as the sign \xbd reads (um meio was said).
+      {"Use 1/2 V, 1/2 kg e 3/4 kg.", "use meio volt meio quilograma e tr\xeas quartos quilogramas"},
       {"Tenho 1 m\xb2 de terra.", "tenho um metro quadrado de terra"},
       {"Tenho 2 m\xb2 de terra.", "tenho dois metros quadrados de terra"},
       {"Tenho 21 m\xb2 de terra.", "tenho vinte e um metros quadrados de terra"},

@@ -380,7 +380,9 @@ TEST_F(PortugueseNumbers, Fractions) {
       {"3/4", 0, "três quartos"},
       {" 1/2", 0, "um meio"},
       {"3/4 de", 0, "três quartos de"},
-      {"1/2 xícara", 0, "um meio xícara"},
+      // One half before a word is the half's word, as the sign reads,
+      // left open for the gender pass (um meio x\xc3\xadcara was said).
+      {"1/2 xícara", 0, "mei xícara"},
       // Other than the half, a part of a measure's noun (um terço xícara
       // was said); before any other word bare.
       {"1/3 xícara", 0, "um terço de xícara"},
@@ -720,6 +722,10 @@ TEST_F(PortugueseNumbers, AHalfAgreesWithItsNoun) {
       {"Ele disse \"\xc2\xbd\" e foi.", "ele disse meio e foi"},
       {"Dormi meia hora.", "dormi meia hora"},
       {"Dormi 2 1/2 horas.", "dormi duas horas e um meio"},
+      // One half alone before its noun agrees with it as the sign does (um
+      // meio comprimido, um meio x\xc3\xadcara were said); alone it is um meio.
+      {"Tome 1/2 comprimido e 1/2 x\xc3\xad" "cara, a raz\xc3\xa3o \xc3\xa9 1/2.",
+       "tome meio comprimido e meia x\xc3\xad" "cara a raz\xc3\xa3o \xc3\xa9 um meio"},
       {"S\xc3\xa3o 2 \xc2\xbd.", "s\xc3\xa3o dois e meio"},
       {"Dormi 2 \xc2\xbc horas.", "dormi duas horas e um quarto"},
       {"Dormi 2 \xc2\xbe horas.", "dormi duas horas e tr\xc3\xaas quartos"},
