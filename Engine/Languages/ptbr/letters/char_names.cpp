@@ -60,6 +60,8 @@ using rvm::use::Text;
   X(Value, acute_acc, "inp.letter_type=acute_acc")             \
   X(Value, grave_context, "inp.name=a")                        \
   X(Value, micro_sign, "inp.name=\xb5")                        \
+  X(Text, slash_mark, "abbr.month_slash")                      \
+  X(Text, frame_rate_joint, "abbr.frame_rate_joint")           \
   X(Value, gendr, "word.reproc=gendr")                         \
   X(Token, word, "cur_word")                                   \
   X(Field, reproc, "word.reproc")                              \
@@ -419,6 +421,14 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
   if (action == u.a_slash && (u.slash_measure.get(r) == 1 || rate_slash || micro_unit)) name = &u.n_slash_per;
   if (action == u.a_slash && !spelling && state_after_city(r, u, at.get(), to.get())) name = &u.blank;
   if (action == u.a_hyphen) name = u.range_hyphen.get(r) == 1 ? &u.n_range : after_minus ? &u.n_minus : &u.n_hyphen;
+  // Between two fractions' signs written against it the hyphen is a
+  // range's or a mix's (½-½: meio a meio, ¼-½ xícara), where hífen was
+  // said; the sign before is read by then, its name against the hyphen.
+  const uint32_t sign_after = r.next_token(to.get(), u.inp);
+  if (action == u.a_hyphen && !spelling && sign_after != 0 && r.token_is(sign_after, u.fraction) &&
+      (before_literal(r, u, at.get(), u.n_half_stem) != 0 || before_literal(r, u, at.get(), u.n_one_quarter) != 0 ||
+       before_literal(r, u, at.get(), u.n_three_quarters) != 0))
+    name = &u.n_range;
   // A hyphen set apart after a number or a term, the rest of the side
   // before an equation's sign, is a subtraction's (7 - 2 = 5, 2x - 5 = 3,
   // x² - 5x + 6 = 0: menos), where its name was said.
@@ -529,6 +539,15 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
   const bool of_noun = alone && (action == u.a_one_quarter || action == u.a_three_quarters) &&
                        r.call(u.next_word, to, word_start, word_end) &&
                        r.in_set(u.part_of, u.inp, word_start, word_end);
+  // A screen's K written against its number before a slash and a frame
+  // rate (4K/60: quatro cá a sessenta), as a video's lines are (1440p/60),
+  // where the slash was named; the K stays the letter.
+  const PtrVar rate_slash_end = r.ptr_local();
+  if (action == u.a_k && r.token_is(character, u.upper) && u.prev_token_kind.get(r) == u.number_token.get(r) &&
+      lang_common::text::mark_before_digit(r, u, u.slash_mark, to, rate_slash_end)) {
+    const PtrVar slash_at = r.ptr_local(to.get());
+    r.insert(u.frame_rate_joint, slash_at, rate_slash_end);
+  }
   if (name == nullptr || !r.insert(*name, at, to)) return false;
   if (of_noun) r.insert_before(u.n_of, to);
   if (action == u.a_pound || action == u.a_euro || stars) r.call(u.plural, at, to);

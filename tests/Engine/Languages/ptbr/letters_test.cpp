@@ -873,6 +873,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // Before a slash and a frame rate the rate's a (barra was said).
       {"Grava em 1440p/60 e 1080p/30 fps.",
        "grava em mil quatrocentos e quarenta p\xea a sessenta e mil e oitenta p\xea a trinta quadros por segundo"},
+      // So does a screen's K (barra was said); a letter's slash keeps it.
+      {"Grava em 4K/60 e 8K/30 fps, a letra K/2.",
+       "grava em quatro c\xe1 a sessenta e oito c\xe1 a trinta quadros por segundo a letra c\xe1 barra dois"},
       // Before the sentence's period too (em 1080p. was p\xe1ginas); a count
       // set apart before p. stays its pages.
       {"Grava em 1080p.", "grava em mil e oitenta p\xea"},
@@ -1409,6 +1412,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // um meio volts); more parts count many. The half before its unit is
       // meio, as the sign \xbd reads (um meio was said).
       {"Use 1/2 V, 1/2 kg e 3/4 kg.", "use meio volt meio quilograma e tr\xeas quartos quilogramas"},
+      // Between two fractions' signs the hyphen is a mix's or a range's a
+      // (h\xedfen was said); after a word it keeps its name.
+      {"Pizza \xbd-\xbd, use \xbc-\xbd x\xed" "cara e sala-\xbd.",
+       "pizza meio a meio use um quarto a meia x\xed" "cara e sala h\xed" "fen meio"},
       {"Tenho 1 m\xb2 de terra.", "tenho um metro quadrado de terra"},
       {"Tenho 2 m\xb2 de terra.", "tenho dois metros quadrados de terra"},
       {"Tenho 21 m\xb2 de terra.", "tenho vinte e um metros quadrados de terra"},
