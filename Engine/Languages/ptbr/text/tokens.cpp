@@ -24,7 +24,7 @@ using rvm::PtrVar;
   R(X, isto_e) R(X, ph)                                                                                    \
   R(X, senhora) R(X, dona) R(X, excelencia) R(X, senhoria) R(X, doutora) R(X, professora) R(X, ao_ano) R(X, ao_mes) \
   R(X, dia_mes_ano) R(X, numeros) R(X, nivel_de_voo) R(X, molar) R(X, constituicao_88) \
-  R(X, milimolar)
+  R(X, milimolar) R(X, fuel_etanol) R(X, fuel_gasolina)
 // The units, whose readings agree with the number before them: the
 // singular tokens.<action>.one after the number one, an ordinal (o 1º
 // km², which counts nothing) or a slash, the plural tokens.<action> after
@@ -87,6 +87,8 @@ using rvm::PtrVar;
   X(Text, minutes_letters, "tokens.minutes_letters")        \
   X(Text, care_contracted, "tokens.aos_cuidados_contracted") \
   X(Set, care_contractions, "tokens.care_contractions")     \
+  X(Set, fuel_after, "tokens.fuel_after")                   \
+  X(Value, close_paren, "inp.name=)")                        \
   POR_SLASH_LETTERS(POR_SLASH_LETTER_ROW, X)                 \
   POR_TOKENS(POR_TOKEN_ROW, X)                               \
   POR_AGREEING_TOKENS(POR_AGREEING_ROW, X)
@@ -254,6 +256,15 @@ bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar en
                               !lang_common::text::molar_concentration(r, u, start, end, u.chemist_words)))
     return false;
   if (action == u.a_milimolar && u.prev_token_kind.get(r) != u.number_kind.get(r)) return false;
+  // A fuel's capital in brackets after a car's power (120 cv (E)): the
+  // fuel's word; elsewhere the letter is read as it was. The opening
+  // bracket is marked by now; the closing one still stands.
+  if (action == u.a_fuel_etanol || action == u.a_fuel_gasolina) {
+    const uint32_t close = r.next_token(end.get(), u.inp);
+    if (close == 0 || !r.token_is(close, u.close_paren) ||
+        !lang_common::text::word_before_in(r, u, start.get(), u.fuel_after))
+      return false;
+  }
   const PtrVar blank_end = r.ptr_local();
   if (action == u.a_nivel_de_voo && !lang_common::text::mark_before_digit(r, u, u.blank, end, blank_end))
     return false;

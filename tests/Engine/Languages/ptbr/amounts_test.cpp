@@ -863,6 +863,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Fuso GMT-3 e UTC-3, o GMT e a BR-116.",
        "fuso g\xea eme t\xea menos tr\xeas e u t\xea c\xea menos tr\xeas o g\xea eme t\xea e a b\xea erre "
        "cento e dezesseis"},
+      // A car's power by its fuel's capital in brackets (the letter was
+      // read as the word e); elsewhere the letter stays.
+      {"Motor de 120 cv (E) e 116 CV (G), nota (E).",
+       "motor de cento e vinte cavalos com etanol e cento e dezesseis cavalos com gasolina nota e"},
       // A battery's charge (mAh was read as a word).
       {"Bateria de 5000 mAh e 1 mAh.", "bateria de cinco mil miliamperes hora e um miliampere hora"},
       // A capacitor's farads (the prefix and the unit's letter were read
