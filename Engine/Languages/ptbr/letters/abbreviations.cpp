@@ -75,7 +75,7 @@ using rvm::use::Text;
 #define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, volumes) R(X, artigo) R(X, artigos) \
   R(X, bloco) R(X, conjunto) R(X, numero) R(X, inscricao) R(X, agencia) R(X, categoria) R(X, quadra) R(X, lote)  \
   R(X, altura) R(X, opus) R(X, movimento) R(X, tamanho) R(X, desconto) R(X, cadeira) R(X, volume_cited)         \
-  R(X, numero_cited)                                                                                            \
+  R(X, numero_cited) R(X, inventario)                                                                           \
   POR_ABBR_WITH_PERIOD(R, X)
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
@@ -1435,7 +1435,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = expansion == &u.e_nascido ? &u.e_nascida : &u.e_falecida;
   const bool height = expansion != &u.e_verso && expansion != &u.e_volume &&
                       (action == u.a_altura || action == u.a_desconto || action == u.a_cadeira ||
-                       action == u.a_volume_cited || action == u.a_numero_cited);
+                       action == u.a_volume_cited || action == u.a_numero_cited || action == u.a_inventario);
   if (action == u.a_categoria || action == u.a_agencia || action == u.a_tamanho || height) {
     const PtrVar after = r.ptr_local(end.get());
     if (!r.consume(u.period, after)) return false;
@@ -1443,9 +1443,10 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     // Before a number's sign cat. is a catalogue's (cat. nº 245: catálogo
     // número), where it cut the sentence.
     bool numbered = false;
+    // So is an inventory's (inv. nº 45: inventário número).
     for (const Text& sign : u.number_signs)
-      numbered = numbered || (action == u.a_categoria && r.consume(sign, after));
-    if (numbered) expansion = &u.e_catalogo;
+      numbered = numbered || ((action == u.a_categoria || action == u.a_inventario) && r.consume(sign, after));
+    if (numbered && action == u.a_categoria) expansion = &u.e_catalogo;
     if (!numbered && !number_after(r, u, after) &&
         (height || !lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter, after.get())))
       return false;

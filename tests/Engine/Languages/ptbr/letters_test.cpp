@@ -901,6 +901,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Motor de 155 cv e 200 CV e o CV.",
        "motor de cento e cinquenta e cinco cavalos e duzentos cavalos e o c\xea v\xea"},
       {"Bronze, alt. 1,20 m, e a tecla Alt.", "bronze altura um v\xedrgula vinte metros e a tecla alt"},
+      // So is an inventory's number after inv. (it cut the sentence), its
+      // number sign too.
+      {"Tela, inv. 1.234, e pe\xe7" "a inv. n\xba 45.",
+       "tela invent\xe1rio mil duzentos e trinta e quatro e pe\xe7" "a invent\xe1rio n\xfamero quarenta e cinco"},
       // A car ad's ar-cond. is the air conditioning (it read condom\xednio);
       // cond. alone and joined to another word stays the condominium.
       {"Gol com ar-cond., cond. R$ 800 e bar-cond. hoje.",
