@@ -1532,9 +1532,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // A unit after a slash counts nothing: it is the one unit the amount
   // before is reckoned by (R$ 3,99/kg: por quilograma, not quilogramas).
   // Nor does one after an article or "por" (R$ 4 o kg, 3 reais por km),
-  // nor one before the number it marks (BR-116, km 45: the milestone).
+  // nor one before the number it marks (BR-116, km 45: the milestone),
+  // its period between (carr. 2: a pattern's row two, carreiras was said).
+  const PtrVar past_period = r.ptr_local(to.get());
   auto one_unit = [&] {
-    return lang_common::text::word_before_in(r, u, start.get(), u.one_unit_before) || number_after(r, u, to);
+    return lang_common::text::word_before_in(r, u, start.get(), u.one_unit_before) || number_after(r, u, to) ||
+           (r.consume(u.period, past_period) && number_after(r, u, past_period));
   };
   if (ending == Ending::plural && !after_slash && (after_number || !one_unit())) r.call(u.plural, at, to);
   r.call(u.uppercase, at, capital);

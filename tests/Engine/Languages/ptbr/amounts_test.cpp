@@ -899,6 +899,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
        "dois metros"},
       // A knitting pattern's rows.
       {"Tricote 26 carr. e 1 carr. apenas.", "tricote vinte e seis carreiras e uma carreira apenas"},
+      // Before the number it marks, its period between, the row is one
+      // (carreiras dois was said).
+      {"Na carr. 2 e carr. 1, tricote 3 carr.", "na carreira dois e carreira um tricote tr\xeas carreiras"},
       // A date's year joins its last group with "e" as the number alone
       // does, and only where the number does.
       {"Em 3/1/2027 fui.", "em tr\xeas de um de dois mil e vinte e sete fui"},
