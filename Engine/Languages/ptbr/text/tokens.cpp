@@ -88,6 +88,8 @@ using rvm::PtrVar;
   X(Text, care_contracted, "tokens.aos_cuidados_contracted") \
   X(Set, care_contractions, "tokens.care_contractions")     \
   X(Set, fuel_after, "tokens.fuel_after")                   \
+  X(Set, art_media, "tokens.art_media")                     \
+  X(Text, sobre, "tokens.sobre")                            \
   X(Value, close_paren, "inp.name=)")                        \
   POR_SLASH_LETTERS(POR_SLASH_LETTER_ROW, X)                 \
   POR_TOKENS(POR_TOKEN_ROW, X)                               \
@@ -216,6 +218,8 @@ bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar en
 #undef POR_TOKEN_CASE
 #undef POR_AGREEING_CASE
   if (action == u.a_aos_cuidados && word_after_in(r, u, end, u.care_contractions)) reading = &u.care_contracted;
+  // After a work's medium s/ is what it is laid on (óleo s/ tela: sobre).
+  if (action == u.a_sem && lang_common::text::word_before_in(r, u, start.get(), u.art_media)) reading = &u.sobre;
   // In capitals it is the care only before a name or a title (A/C Sr.
   // João); a car ad's A/C (com A/C e D/H) is its air conditioning.
   if (action == u.a_aos_cuidados && r.token_is(r.next_token(start.get(), u.inp), u.upper)) {

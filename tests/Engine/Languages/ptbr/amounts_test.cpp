@@ -849,6 +849,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Fica na 127/220 Vila.", "fica na cento e vinte e sete barra duzentos e vinte vila"},
       // c/, s/ and p/ against a number are their words, as before a blank.
       {"Apto c/2 quartos e s/2 vagas.", "apartamento com dois quartos e sem duas vagas"},
+      // After a work's medium s/ is what it is laid on (sem was said).
+      {"\xd3leo s/ tela, aquarela s/ papel e caf\xe9 s/ a\xe7\xfa" "car.",
+       "\xf3leo sobre tela aquarela sobre papel e caf\xe9 sem a\xe7\xfa" "car"},
       {"Mesa p/4 pessoas c/ vista.", "mesa para quatro pessoas com vista"},
       // Written against a number the p is that number's (a screen's lines:
       // para was said), its slash the frame rate's a; after a number and a
