@@ -344,6 +344,7 @@ using rvm::use::Text;
   X(Text, month_period_slash, "abbr.month_period_slash")              \
   X(Text, month_year_joint, "abbr.month_year_joint")                  \
   X(Text, e_trimestre, "abbr.trimestre")                              \
+  X(Text, e_tempo_of_match, "abbr.tempo_of_match")                    \
   X(Action, a_airline_la, "abbreviations:airline_la")                 \
   X(Text, e_airline_la, "abbr.airline_la")                            \
   X(Text, day_hyphen, "dash.dash_1")                                  \
@@ -1114,7 +1115,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // counted after a number; elsewhere (a page's pg) the letters.
   if (action == u.a_fentolitro) unit(u.e_fentolitro, nullptr, false);
   if (action == u.a_picograma) unit(u.e_picograma, nullptr, false);
-  if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
+  // After an ordinal t is a match's half (aos 41 do 2º t.: segundo tempo),
+  // where the tonne was said; after any other number the tonne.
+  if (action == u.a_tonelada && after_number && u.read_ordinal.get(r) != u.flag_no.get(r)) {
+    expansion = &u.e_tempo_of_match;
+  } else if (action == u.a_tonelada) {
+    unit(u.e_tonelada, nullptr, false);
+  }
   // A harvest's sacks (60 sc/ha, R$ 65/sc) and a diver's atmospheres (4
   // atm), after a number or, the sack, a slash: their letters were read.
   if (action == u.a_saca) unit(u.e_saca, &u.e_saca, true);

@@ -968,6 +968,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A quarter after its ordinal; tri elsewhere stays.
       {"Lucrou no 2\xba tri e no 3\xba trim. e foi tri campe\xe3o.",
        "lucrou no segundo trimestre e no terceiro trimestre e foi tri campe\xe3o"},
+      // A match's half after its ordinal (the tonne was said); after a
+      // count the tonne.
+      {"Gol aos 41 do 2\xba t. e 2 t de areia.", "gol aos quarenta e um do segundo tempo e duas toneladas de areia"},
       // A family record's born and died before their years, after a name's
       // comma or in brackets (n\xfamero and the letter efe were read); a
       // citation's issue after its volume stays the number.
