@@ -957,6 +957,7 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"O trem 2345 para Campinas tem 200 poltronas.",
        "o trem dois mil trezentos e quarenta e cinco para campinas tem duzentas poltronas"},
       {"O expresso 1201 opera de seg. a sex.", "o expresso mil duzentos e um opera de segunda feira a sexta feira"},
+      {"O bonde 22 circula e o metr\xf4 2 tamb\xe9m.", "o bonde vinte e dois circula e o metr\xf4 dois tamb\xe9m"},
       // A range's first one or two agrees with the noun after the range
       // (um a duas horas was said); a score's hyphen, still named, parts
       // its numbers from the noun after them.
