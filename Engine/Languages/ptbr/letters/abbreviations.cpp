@@ -80,7 +80,7 @@ using rvm::use::Text;
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
 #define POR_ABBR_PLACE(R, X) R(X, avenida) R(X, praca) R(X, rodovia) R(X, travessa) R(X, largo) \
-  R(X, alameda) R(X, estrada) R(X, jardim)
+  R(X, alameda) R(X, estrada) R(X, jardim) R(X, parque) R(X, terminal)
 // Words as well as abbreviations (mar, dez, set, ex): expanded only where
 // their period does not end the sentence.
 #define POR_ABBR_AMBIGUOUS(R, X) R(X, marco) R(X, dezembro) R(X, setembro) R(X, exemplo) R(X, numero_ambiguous) \

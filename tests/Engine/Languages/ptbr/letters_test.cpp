@@ -1218,6 +1218,11 @@ TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
       {"D. Pedro II e D. Leopoldina, filha de D. Maria.", "dom pedro segundo e dona leopoldina filha de dona maria"},
       {"Ana D. Souza, J. D. Salinger e a letra D. Depois.",
        "ana d\xea souza jota d\xea salinger e a letra d\xea depois"},
+      // So after a place named for the title's bearer, a bus's end stop's
+      // and a park's short forms read (their periods cut the sentence and
+      // Pq was spelled), and a chat's small pq stays spelled.
+      {"Desce no Term. Pq. D. Pedro II, na Av. D. Pedro I, pq sim.",
+       "desce no terminal parque dom pedro segundo na avenida dom pedro primeiro p\xea qu\xea sim"},
       // N. before the lady's or the lord's title is ours (ene was said).
       {"Par\xf3quia de N. Sra. da Paz e do N. Sr. dos Passos.",
        "par\xf3quia de nossa senhora da paz e do nosso senhor dos passos"},
