@@ -75,7 +75,7 @@ using rvm::use::Text;
 #define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, volumes) R(X, artigo) R(X, artigos) \
   R(X, bloco) R(X, conjunto) R(X, numero) R(X, inscricao) R(X, agencia) R(X, categoria) R(X, quadra) R(X, lote)  \
   R(X, altura) R(X, opus) R(X, movimento) R(X, tamanho) R(X, desconto) R(X, cadeira) R(X, volume_cited)         \
-  R(X, numero_cited) R(X, inventario)                                                                           \
+  R(X, numero_cited) R(X, inventario) R(X, largura) R(X, seculos)                                                \
   POR_ABBR_WITH_PERIOD(R, X)
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
@@ -345,6 +345,7 @@ using rvm::use::Text;
   X(Text, month_year_joint, "abbr.month_year_joint")                  \
   X(Text, e_trimestre, "abbr.trimestre")                              \
   X(Text, e_tempo_of_match, "abbr.tempo_of_match")                    \
+  X(Value, close_paren, "inp.name=)")                                  \
   X(Action, a_airline_la, "abbreviations:airline_la")                 \
   X(Text, e_airline_la, "abbr.airline_la")                            \
   X(Text, day_hyphen, "dash.dash_1")                                  \
@@ -1442,7 +1443,8 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = expansion == &u.e_nascido ? &u.e_nascida : &u.e_falecida;
   const bool height = expansion != &u.e_verso && expansion != &u.e_volume &&
                       (action == u.a_altura || action == u.a_desconto || action == u.a_cadeira ||
-                       action == u.a_volume_cited || action == u.a_numero_cited || action == u.a_inventario);
+                       action == u.a_volume_cited || action == u.a_numero_cited || action == u.a_inventario ||
+                       action == u.a_largura);
   if (action == u.a_categoria || action == u.a_agencia || action == u.a_tamanho || height) {
     const PtrVar after = r.ptr_local(end.get());
     if (!r.consume(u.period, after)) return false;
@@ -1454,7 +1456,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     for (const Text& sign : u.number_signs)
       numbered = numbered || ((action == u.a_categoria || action == u.a_inventario) && r.consume(sign, after));
     if (numbered && action == u.a_categoria) expansion = &u.e_catalogo;
-    if (!numbered && !number_after(r, u, after) &&
+    // A measure's label in brackets after it (45 cm (alt.) x 30 cm
+    // (larg.): altura, largura), where the period cut the sentence.
+    const uint32_t closing = r.next_token(after.get(), u.inp);
+    const bool labelled = (action == u.a_altura || action == u.a_largura) && closing != 0 &&
+                          r.token_is(closing, u.close_paren);
+    if (!numbered && !labelled && !number_after(r, u, after) &&
         (height || !lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter, after.get())))
       return false;
   }

@@ -901,6 +901,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Motor de 155 cv e 200 CV e o CV.",
        "motor de cento e cinquenta e cinco cavalos e duzentos cavalos e o c\xea v\xea"},
       {"Bronze, alt. 1,20 m, e a tecla Alt.", "bronze altura um v\xedrgula vinte metros e a tecla alt"},
+      // So is the width's, and either as a measure's label in brackets
+      // after it (their periods cut the sentence).
+      {"Mede 45 cm (alt.), 30 cm (larg.) e larg. 2 m.",
+       "mede quarenta e cinco cent\xedmetros altura trinta cent\xedmetros largura e largura dois metros"},
       // So is an inventory's number after inv. (it cut the sentence), its
       // number sign too.
       {"Tela, inv. 1.234, e pe\xe7" "a inv. n\xba 45.",
@@ -1257,6 +1261,8 @@ TEST_F(PortugueseLetterSentences, TheFirmsSAIsNoTailOfInitialsWrittenTogether) {
 TEST_F(PortugueseLetterSentences, ASeriesWordBeforeItsRomanNumeralKeepsTheSentenceOpen) {
   expect_first_sentences({
       {"O s\xe9" "c. XX foi longo.", "o s\xe9" "culo vinte foi longo"},
+      // Its plural (its period cut the sentence).
+      {"Nos s\xe9" "cs. XV e XVI foi longo.", "nos s\xe9" "culos quinze e dezesseis foi longo"},
       {"Leia o cap. IV do livro.", "leia o cap\xedtulo quarto do livro"},
       {"O vol. II saiu.", "o volume segundo saiu"},
       {"Veja o Art. 5 da lei.", "veja o artigo cinco da lei"},
