@@ -1001,8 +1001,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = many ? &u.e_pecas : &u.e_peca;
     ending = Ending::plain;
   }
-  // A sprocket's teeth after their number (cassete 10-51T: dentes).
-  if (action == u.a_dente) {
+  // A sprocket's teeth after their number (cassete 10-51T: dentes). After
+  // an ordinal the capital is a match's half too (aos 12 min do 1º T:
+  // primeiro tempo), where the letter was said.
+  if (action == u.a_dente && after_number && u.read_ordinal.get(r) != u.flag_no.get(r)) {
+    expansion = &u.e_tempo_of_match;
+  } else if (action == u.a_dente) {
     if (!after_number ||
         !lang_common::text::word_earlier_in(r, u, start.get(), u.sprocket_words, kLeafWordReach))
       return false;

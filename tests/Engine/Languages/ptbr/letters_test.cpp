@@ -975,6 +975,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A match's half after its ordinal (the tonne was said); after a
       // count the tonne.
       {"Gol aos 41 do 2\xba t. e 2 t de areia.", "gol aos quarenta e um do segundo tempo e duas toneladas de areia"},
+      // So is a capital T (t\xea was said); a sprocket's stays its teeth.
+      {"Gol aos 12 do 1\xba T e coroa 32T.", "gol aos doze do primeiro tempo e coroa trinta e dois dentes"},
       // A family record's born and died before their years, after a name's
       // comma or in brackets (n\xfamero and the letter efe were read); a
       // citation's issue after its volume stays the number.
