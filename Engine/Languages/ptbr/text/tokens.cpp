@@ -81,6 +81,7 @@ using rvm::PtrVar;
   X(Set, race_verbs, "tokens.race_verbs")                    \
   X(Set, race_at, "tokens.race_at")                          \
   X(Set, angle_words, "tokens.angle_words")                  \
+  X(Set, workout_words, "tokens.workout_words")              \
   X(Text, arcseconds_after, "tokens.arcseconds_after")       \
   X(Text, arcsecond_after, "tokens.arcsecond_after")         \
   X(Text, seconds_letter, "tokens.seconds_letter")          \
@@ -106,7 +107,7 @@ constexpr int kAngleWordReach = 3;
 // start, the seconds' mark against them at the word's end, after a verb
 // of where the rider came in and its a. The mark is read as the seconds
 // counted, one second after 1, where it was the inch; so are an angle's
-// seconds of arc after its word, two or fewer digits too.
+// seconds of arc after its word, two or fewer digits too, and a workout's.
 bool race_seconds(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
   const uint32_t first = r.next_token(start.get(), u.inp);
   uint32_t t = first;
@@ -122,7 +123,10 @@ bool race_seconds(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
   // mark is the arc's seconds, where the inch was said.
   if (lang_common::text::word_earlier_in(r, u, start.get(), u.angle_words, kAngleWordReach))
     return r.insert(one ? u.arcsecond_after : u.arcseconds_after, mark, after);
-  if (!lang_common::text::words_before_in(r, u, start.get(), u.race_verbs, u.race_at)) return false;
+  // So is a workout's rest or effort (intervalo 60", tiros de 30").
+  if (!lang_common::text::words_before_in(r, u, start.get(), u.race_verbs, u.race_at) &&
+      !lang_common::text::word_earlier_in(r, u, start.get(), u.workout_words, kAngleWordReach))
+    return false;
   return r.insert(one ? u.second_after : u.seconds_after, mark, after);
 }
 

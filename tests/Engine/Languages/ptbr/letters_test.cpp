@@ -1115,6 +1115,10 @@ TEST_F(PortugueseLetterSentences, AMatchsMinuteMarkIsReadAsItsMinutes) {
        "chegou a quinze segundos do l\xed" "der e ficou a um segundo do p\xf3" "dio"},
       {"Tela de 15\", disse \"chegou a 15\" e saiu.", "tela de quinze polegadas disse chegou a quinze e saiu"},
       {"A linha chega a 27\" hoje.", "a linha chega a vinte e sete polegadas hoje"},
+      // So is a workout's rest or effort (polegadas was said).
+      {"Intervalo 60\", tiros de 30\" e prancha de 1\" na tela de 32\".",
+       "intervalo sessenta segundos tiros de trinta segundos e prancha de um segundo na tela de trinta e duas "
+       "polegadas"},
       // After an angle's word the mark is the arc's seconds (polegadas
       // was said).
       {"Di\xe2metro aparente de 49\" e paralaxe de 1\".",
