@@ -112,6 +112,9 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Text, minute_and, "numbers.minute_and")          \
   X(Text, seconds_word, "numbers.seconds_word")      \
   X(Text, second_word, "numbers.second_word")        \
+  X(Text, minutes_alone, "numbers.minutes_alone")    \
+  X(Text, minute_alone, "numbers.minute_alone")      \
+  X(Set, pace_units, "numbers.pace_units")           \
   X(Text, ncm_spelled, "numbers.ncm_spelled")        \
   X(Text, npk_spelled, "numbers.npk_spelled")        \
   X(Text, grade_pause, "numbers.grade_pause")        \
@@ -788,13 +791,37 @@ bool read_minutes_seconds(rvm::Rule& r, const DigitsUses& u, const PtrVar& first
       digit_run(r, u, seconds_at, &seconds_end, 3) != 2 || digits_value(r, u, seconds_at, 2) >= kSecondsOfAMinute)
     return false;
   mark_at = past_blank_run(r, u, seconds_end);
-  if (mark_at == seconds_end || !spells(r, u.inp, mark_at, u.minute_mark, &mark_end)) return false;
-  const uint32_t after = char_after(r, u.inp, mark_end);
-  if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return false;
+  // A pace's slash and distance right after the seconds stand for the mark
+  // (9:00/km: nove minutos por quilômetro), where the clock's horas was
+  // said; the slash is read on as a rate's before its unit, the seconds'
+  // word put before it.
+  uint32_t unit_at = 0;
+  const bool pace = spells(r, u.inp, seconds_end, u.slash, &unit_at) &&
+                    letters_in_set(r, u, unit_at, kLongestSizeUnit, u.pace_units);
+  if (pace) {
+    mark_at = mark_end = seconds_end;
+  } else {
+    if (mark_at == seconds_end || !spells(r, u.inp, mark_at, u.minute_mark, &mark_end)) return false;
+    const uint32_t after = char_after(r, u.inp, mark_end);
+    if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return false;
+  }
   const bool one_minute = digits_value(r, u, first.get(), minutes) == 1;
   const bool one_second = digits_value(r, u, seconds_at, 2) == 1;
   const PtrVar mark = r.ptr_local(seconds_end), mark_to = r.ptr_local(mark_end);
-  if (!r.insert(one_second ? u.second_word : u.seconds_word, mark, mark_to)) return false;
+  // No seconds are said where there are none (5:00 min/km: cinco
+  // minutos), where zero segundos was said.
+  if (digits_value(r, u, seconds_at, 2) == 0) {
+    const PtrVar colon = r.ptr_local(minutes_end);
+    if (!r.insert(one_minute ? u.minute_alone : u.minutes_alone, colon, mark_to)) return false;
+    const PtrVar minutes_to = r.ptr_local(minutes_end);
+    last.set(r, mark_to.get());
+    r.call(u.cardinal, first, minutes_to);
+    u.is_one.set(r, int16_t{0});
+    return true;
+  }
+  const rvm::use::Text& seconds_word = one_second ? u.second_word : u.seconds_word;
+  if (pace) r.insert_after(seconds_word, mark);
+  else if (!r.insert(seconds_word, mark, mark_to)) return false;
   // A zero before the seconds' unit is not said (32:05: cinco segundos).
   const PtrVar seconds = r.ptr_local(seconds_at), seconds_to = r.ptr_local(seconds_end);
   if (digit_at(r, u, seconds_at) == 0) {

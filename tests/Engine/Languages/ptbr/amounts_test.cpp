@@ -740,6 +740,12 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Ritmo de 5:30 min/km, 32:15 min e 1:01 min.",
        "ritmo de cinco minutos e trinta segundos por quil\xf4metro trinta e dois minutos e quinze segundos e um "
        "minuto e um segundo"},
+      // So before a pace's slash and distance with no mark (the clock's
+      // horas was said), and whole minutes say no seconds (zero segundos
+      // was said); a clock before a span's slash stays one.
+      {"Ritmo de 9:00/km, 4:15/km, 5:00 min/km e 10:30/dia.",
+       "ritmo de nove minutos por quil\xf4metro quatro minutos e quinze segundos por quil\xf4metro cinco minutos por "
+       "quil\xf4metro e dez e meia por dia"},
       // The hour's sign written apart after the time says nothing more.
       {"Joga \xe0s 16:00 h de domingo.", "joga \xe0s dezesseis horas de domingo"},
       {"Chega \xe0s 9:30 hs e sai.", "chega \xe0s nove e meia e sai"},
