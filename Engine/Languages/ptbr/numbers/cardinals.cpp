@@ -115,6 +115,8 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Text, minutes_alone, "numbers.minutes_alone")    \
   X(Text, minute_alone, "numbers.minute_alone")      \
   X(Set, pace_units, "numbers.pace_units")           \
+  X(Set, rib_words, "numbers.rib_words")             \
+  X(Text, rib_joint, "numbers.rib_joint")            \
   X(Text, ncm_spelled, "numbers.ncm_spelled")        \
   X(Text, npk_spelled, "numbers.npk_spelled")        \
   X(Text, grade_pause, "numbers.grade_pause")        \
@@ -300,6 +302,13 @@ void interval_slash(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   if (lang_common::text::word_before_in(r, u, first, u.rating_after)) {
     const PtrVar slash = r.ptr_local(run_end), b = r.ptr_local(after_slash);
     r.insert(u.rating_joint, slash, b);
+    return;
+  }
+  // A knitted rib's stitches after its word (ribana 2/2, canelado 1/1:
+  // dois por dois), where a fraction was read or the slash named.
+  if (lang_common::text::word_earlier_at(r, u, first, u.rib_words, kOddsWordReach) != 0) {
+    const PtrVar slash = r.ptr_local(run_end), b = r.ptr_local(after_slash);
+    r.insert(u.rib_joint, slash, b);
     return;
   }
   // A bet's odds after their word (cotação 5/1, odds de 7/2: cinco para
@@ -1364,7 +1373,7 @@ RVM_SHARED_AS(convert_hundreds, (language_hook<PorHundredsHookUses, PtrVar, PtrV
 // The rating test before the interval's and the spaced hyphen hold cells of
 // their own, and so does the interval's test after de with a zero-led
 // number (de 02/02), which ran out of them, and so does the odds' test.
-RVM_SHARED_LOCALS(convert_por_digits_to_words, 36);
+RVM_SHARED_LOCALS(convert_por_digits_to_words, 40);
 RVM_SHARED(insert_gender);
 RVM_SHARED(insert_ordinal_ending);
 RVM_SHARED(convert_por_single_digit);

@@ -672,6 +672,10 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
       // made the one feminine); a clock after às stays one.
       {"Diluir 1:10 em \xc3\xa1gua, na propor\xc3\xa7\xc3\xa3o de 1:4, \xc3\xa0s 1:30.",
        "diluir um para dez em \xc3\xa1gua na propor\xc3\xa7\xc3\xa3o de um para quatro \xc3\xa0s uma e meia"},
+      // A knitted rib's stitches read por (dois meios and um barra um were
+      // said); a fraction elsewhere stays one.
+      {"Em ribana 2/2 e canelado 1/1 use 2/3 do fio.",
+       "em ribana dois por dois e canelado um por um use dois ter\xc3\xa7os do fio"},
       // A bet's odds read para as well (the slash was named).
       {"A cota\xc3\xa7\xc3\xa3o 5/1 e odds de 7/2.",
        "a cota\xc3\xa7\xc3\xa3o cinco para um e odds de sete para dois"},
