@@ -977,6 +977,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Gol aos 41 do 2\xba t. e 2 t de areia.", "gol aos quarenta e um do segundo tempo e duas toneladas de areia"},
       // So is a capital T (t\xea was said); a sprocket's stays its teeth.
       {"Gol aos 12 do 1\xba T e coroa 32T.", "gol aos doze do primeiro tempo e coroa trinta e dois dentes"},
+      // And written against it (the mark's name and the letter were said).
+      {"Gol aos 44' do 2\xbaT e aos 3' do 1\xbaT.",
+       "gol aos quarenta e quatro minutos do segundo tempo e aos tr\xeas minutos do primeiro tempo"},
       // A family record's born and died before their years, after a name's
       // comma or in brackets (n\xfamero and the letter efe were read); a
       // citation's issue after its volume stays the number.
