@@ -116,6 +116,8 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Text, minute_alone, "numbers.minute_alone")      \
   X(Set, pace_units, "numbers.pace_units")           \
   X(Set, rib_words, "numbers.rib_words")             \
+  X(Set, result_verbs, "numbers.result_verbs")       \
+  X(Set, result_joints, "numbers.result_joints")     \
   X(Text, rib_joint, "numbers.rib_joint")            \
   X(Text, ncm_spelled, "numbers.ncm_spelled")        \
   X(Text, npk_spelled, "numbers.npk_spelled")        \
@@ -695,10 +697,13 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
     return name != goals_end && lang_common::text::name_capital_at(r, u.inp, u.upper, u.letter, name) &&
            lang_common::text::name_capital_at(r, u.inp, u.upper, u.letter, rvm::tok_left(word));
   };
+  // So it may after a result's verb and its por or de (venceu por 2x1,
+  // ganhou de 2x0: dois a um), where a 4x4's por was said.
+  const bool after_result = lang_common::text::words_before_in(r, u, first.get(), u.result_verbs, u.result_joints);
   const auto score_mark_at = [&](uint32_t pos) {
     bool marked = false;
     for (const rvm::use::Text& mark : u.score_marks) marked = marked || spells(r, u.inp, pos, mark, &second);
-    if (after_score_word || between_names(pos))
+    if (after_score_word || after_result || between_names(pos))
       for (const rvm::use::Text& mark : u.glued_score_marks) marked = marked || spells(r, u.inp, pos, mark, &second);
     return marked;
   };

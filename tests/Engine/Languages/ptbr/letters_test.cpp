@@ -1604,6 +1604,8 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // word is no score before a name.
       {"Brasil 2x1 Argentina e Santos 2X2 Gr\xeamio num 4x4 Toyota.",
        "brasil dois a um argentina e santos dois a dois gr\xeamio num quatro por quatro toyota"},
+      // After a result's verb and its por or de too (a 4x4's por was said).
+      {"Venceu por 2x1 e ganhou de 2x0 num 4x4.", "venceu por dois a um e ganhou de dois a zero num quatro por quatro"},
       {"Pesa 2t e tem 2h.", "pesa duas toneladas e tem duas horas"},
       // Before the number it marks, the unit is the milestone's.
       {"Fica na BR-116, km 45.", "fica na b\xea erre cento e dezesseis quil\xf4metro quarenta e cinco"},
