@@ -75,12 +75,12 @@ using rvm::use::Text;
 #define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, volumes) R(X, artigo) R(X, artigos) \
   R(X, bloco) R(X, conjunto) R(X, numero) R(X, inscricao) R(X, agencia) R(X, categoria) R(X, quadra) R(X, lote)  \
   R(X, altura) R(X, opus) R(X, movimento) R(X, tamanho) R(X, desconto) R(X, cadeira) R(X, volume_cited)         \
-  R(X, numero_cited)                                                                                            \
+  R(X, numero_cited) R(X, inventario) R(X, largura) R(X, seculos)                                                \
   POR_ABBR_WITH_PERIOD(R, X)
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
 #define POR_ABBR_PLACE(R, X) R(X, avenida) R(X, praca) R(X, rodovia) R(X, travessa) R(X, largo) \
-  R(X, alameda) R(X, estrada) R(X, jardim)
+  R(X, alameda) R(X, estrada) R(X, jardim) R(X, parque) R(X, terminal)
 // Words as well as abbreviations (mar, dez, set, ex): expanded only where
 // their period does not end the sentence.
 #define POR_ABBR_AMBIGUOUS(R, X) R(X, marco) R(X, dezembro) R(X, setembro) R(X, exemplo) R(X, numero_ambiguous) \
@@ -344,6 +344,8 @@ using rvm::use::Text;
   X(Text, month_period_slash, "abbr.month_period_slash")              \
   X(Text, month_year_joint, "abbr.month_year_joint")                  \
   X(Text, e_trimestre, "abbr.trimestre")                              \
+  X(Text, e_tempo_of_match, "abbr.tempo_of_match")                    \
+  X(Value, close_paren, "inp.name=)")                                  \
   X(Action, a_airline_la, "abbreviations:airline_la")                 \
   X(Text, e_airline_la, "abbr.airline_la")                            \
   X(Text, day_hyphen, "dash.dash_1")                                  \
@@ -999,8 +1001,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = many ? &u.e_pecas : &u.e_peca;
     ending = Ending::plain;
   }
-  // A sprocket's teeth after their number (cassete 10-51T: dentes).
-  if (action == u.a_dente) {
+  // A sprocket's teeth after their number (cassete 10-51T: dentes). After
+  // an ordinal the capital is a match's half too (aos 12 min do 1º T:
+  // primeiro tempo), where the letter was said.
+  if (action == u.a_dente && after_number && u.read_ordinal.get(r) != u.flag_no.get(r)) {
+    expansion = &u.e_tempo_of_match;
+  } else if (action == u.a_dente) {
     if (!after_number ||
         !lang_common::text::word_earlier_in(r, u, start.get(), u.sprocket_words, kLeafWordReach))
       return false;
@@ -1114,7 +1120,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // counted after a number; elsewhere (a page's pg) the letters.
   if (action == u.a_fentolitro) unit(u.e_fentolitro, nullptr, false);
   if (action == u.a_picograma) unit(u.e_picograma, nullptr, false);
-  if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
+  // After an ordinal t is a match's half (aos 41 do 2º t.: segundo tempo),
+  // where the tonne was said; after any other number the tonne.
+  if (action == u.a_tonelada && after_number && u.read_ordinal.get(r) != u.flag_no.get(r)) {
+    expansion = &u.e_tempo_of_match;
+  } else if (action == u.a_tonelada) {
+    unit(u.e_tonelada, nullptr, false);
+  }
   // A harvest's sacks (60 sc/ha, R$ 65/sc) and a diver's atmospheres (4
   // atm), after a number or, the sack, a slash: their letters were read.
   if (action == u.a_saca) unit(u.e_saca, &u.e_saca, true);
@@ -1435,7 +1447,8 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = expansion == &u.e_nascido ? &u.e_nascida : &u.e_falecida;
   const bool height = expansion != &u.e_verso && expansion != &u.e_volume &&
                       (action == u.a_altura || action == u.a_desconto || action == u.a_cadeira ||
-                       action == u.a_volume_cited || action == u.a_numero_cited);
+                       action == u.a_volume_cited || action == u.a_numero_cited || action == u.a_inventario ||
+                       action == u.a_largura);
   if (action == u.a_categoria || action == u.a_agencia || action == u.a_tamanho || height) {
     const PtrVar after = r.ptr_local(end.get());
     if (!r.consume(u.period, after)) return false;
@@ -1443,10 +1456,16 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     // Before a number's sign cat. is a catalogue's (cat. nº 245: catálogo
     // número), where it cut the sentence.
     bool numbered = false;
+    // So is an inventory's (inv. nº 45: inventário número).
     for (const Text& sign : u.number_signs)
-      numbered = numbered || (action == u.a_categoria && r.consume(sign, after));
-    if (numbered) expansion = &u.e_catalogo;
-    if (!numbered && !number_after(r, u, after) &&
+      numbered = numbered || ((action == u.a_categoria || action == u.a_inventario) && r.consume(sign, after));
+    if (numbered && action == u.a_categoria) expansion = &u.e_catalogo;
+    // A measure's label in brackets after it (45 cm (alt.) x 30 cm
+    // (larg.): altura, largura), where the period cut the sentence.
+    const uint32_t closing = r.next_token(after.get(), u.inp);
+    const bool labelled = (action == u.a_altura || action == u.a_largura) && closing != 0 &&
+                          r.token_is(closing, u.close_paren);
+    if (!numbered && !labelled && !number_after(r, u, after) &&
         (height || !lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter, after.get())))
       return false;
   }
@@ -1531,9 +1550,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // A unit after a slash counts nothing: it is the one unit the amount
   // before is reckoned by (R$ 3,99/kg: por quilograma, not quilogramas).
   // Nor does one after an article or "por" (R$ 4 o kg, 3 reais por km),
-  // nor one before the number it marks (BR-116, km 45: the milestone).
+  // nor one before the number it marks (BR-116, km 45: the milestone),
+  // its period between (carr. 2: a pattern's row two, carreiras was said).
+  const PtrVar past_period = r.ptr_local(to.get());
   auto one_unit = [&] {
-    return lang_common::text::word_before_in(r, u, start.get(), u.one_unit_before) || number_after(r, u, to);
+    return lang_common::text::word_before_in(r, u, start.get(), u.one_unit_before) || number_after(r, u, to) ||
+           (r.consume(u.period, past_period) && number_after(r, u, past_period));
   };
   if (ending == Ending::plural && !after_slash && (after_number || !one_unit())) r.call(u.plural, at, to);
   r.call(u.uppercase, at, capital);

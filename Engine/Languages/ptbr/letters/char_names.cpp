@@ -59,6 +59,9 @@ using rvm::use::Text;
   X(Value, upper, "inp.letcase=upper")                         \
   X(Value, acute_acc, "inp.letter_type=acute_acc")             \
   X(Value, grave_context, "inp.name=a")                        \
+  X(Value, micro_sign, "inp.name=\xb5")                        \
+  X(Text, slash_mark, "abbr.month_slash")                      \
+  X(Text, frame_rate_joint, "abbr.frame_rate_joint")           \
   X(Value, gendr, "word.reproc=gendr")                         \
   X(Token, word, "cur_word")                                   \
   X(Field, reproc, "word.reproc")                              \
@@ -408,9 +411,24 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
   // between a blood pressure's numbers (120/80 mmHg).
   const bool rate_slash = action == u.a_slash && !spelling &&
                           (unit_before_count(r, u, at.get(), to.get()) || pressure_after(r, u, to.get()));
-  if (action == u.a_slash && (u.slash_measure.get(r) == 1 || rate_slash)) name = &u.n_slash_per;
+  // So is one after a number or a unit before a micro unit (plaquetas
+  // 250.000/µL, 10 mg/µL: por microlitro), whose sign is no letter for the
+  // slash's unit test.
+  const uint32_t after_slash = r.next_token(to.get(), u.inp);
+  const bool micro_unit = action == u.a_slash && !spelling && operand_beside(r, u, at.get(), true) &&
+                          after_slash != 0 && r.token_is(after_slash, u.micro_sign) &&
+                          r.token_is(r.next_token(rvm::tok_right(after_slash), u.inp), u.letter);
+  if (action == u.a_slash && (u.slash_measure.get(r) == 1 || rate_slash || micro_unit)) name = &u.n_slash_per;
   if (action == u.a_slash && !spelling && state_after_city(r, u, at.get(), to.get())) name = &u.blank;
   if (action == u.a_hyphen) name = u.range_hyphen.get(r) == 1 ? &u.n_range : after_minus ? &u.n_minus : &u.n_hyphen;
+  // Between two fractions' signs written against it the hyphen is a
+  // range's or a mix's (½-½: meio a meio, ¼-½ xícara), where hífen was
+  // said; the sign before is read by then, its name against the hyphen.
+  const uint32_t sign_after = r.next_token(to.get(), u.inp);
+  if (action == u.a_hyphen && !spelling && sign_after != 0 && r.token_is(sign_after, u.fraction) &&
+      (before_literal(r, u, at.get(), u.n_half_stem) != 0 || before_literal(r, u, at.get(), u.n_one_quarter) != 0 ||
+       before_literal(r, u, at.get(), u.n_three_quarters) != 0))
+    name = &u.n_range;
   // A hyphen set apart after a number or a term, the rest of the side
   // before an equation's sign, is a subtraction's (7 - 2 = 5, 2x - 5 = 3,
   // x² - 5x + 6 = 0: menos), where its name was said.
@@ -425,12 +443,25 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
     name = u.cat_char_flag.get(r) == 1 || size ? &u.n_times_by : &u.n_times;
   }
   // So is an x written against a size's numbers (12x30 m, 10x20m: por),
-  // which was named; a 4x4 before no unit keeps its letter.
+  // which was named.
   // So is a work schedule's (escala 6x1, plantão 12x36: seis por um).
   if (action == u.a_x && !spelling && operand_beside(r, u, at.get(), true) &&
       (size_after(r, u, to) ||
        lang_common::text::word_earlier_in(r, WordStreams{u.inp, u.words}, at.get(), u.shift_words, kShiftReach)))
     name = &u.n_times_by;
+  // So is one written between two numbers with no unit after them (um
+  // 4x4, foto 10x15: quatro por quatro), a size's or a car's driven
+  // wheels, where the letter was said; before an equation's sign it
+  // multiplies (3x4 = 12: vezes). A match's glued score was read before;
+  // a code's hexadecimal digits (0x1F) keep the letter.
+  if (action == u.a_x && !spelling && u.prev_token_kind.get(r) == u.number_token.get(r) &&
+      r.token_is(r.next_token(to.get(), u.inp), u.digit)) {
+    uint32_t past = r.next_token(to.get(), u.inp);
+    for (int k = 0; k < kMaxBlanksBeside && past != 0 && r.token_is(past, u.digit); ++k)
+      past = r.next_token(rvm::tok_right(past), u.inp);
+    if (past == 0 || !r.token_is(past, u.letter))
+      name = equals_after_operand(r, u, to.get()) ? &u.n_times : &u.n_times_by;
+  }
   // So is the x between a screw's thread and its length (parafuso M6x30:
   // eme seis por trinta), where the letter was said.
   if (action == u.a_x && !spelling && operand_beside(r, u, at.get(), true) &&
@@ -508,6 +539,15 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
   const bool of_noun = alone && (action == u.a_one_quarter || action == u.a_three_quarters) &&
                        r.call(u.next_word, to, word_start, word_end) &&
                        r.in_set(u.part_of, u.inp, word_start, word_end);
+  // A screen's K written against its number before a slash and a frame
+  // rate (4K/60: quatro cá a sessenta), as a video's lines are (1440p/60),
+  // where the slash was named; the K stays the letter.
+  const PtrVar rate_slash_end = r.ptr_local();
+  if (action == u.a_k && r.token_is(character, u.upper) && u.prev_token_kind.get(r) == u.number_token.get(r) &&
+      lang_common::text::mark_before_digit(r, u, u.slash_mark, to, rate_slash_end)) {
+    const PtrVar slash_at = r.ptr_local(to.get());
+    r.insert(u.frame_rate_joint, slash_at, rate_slash_end);
+  }
   if (name == nullptr || !r.insert(*name, at, to)) return false;
   if (of_noun) r.insert_before(u.n_of, to);
   if (action == u.a_pound || action == u.a_euro || stars) r.call(u.plural, at, to);
@@ -534,7 +574,7 @@ RVM_USES(CharNameHookUses, CHAR_NAME_HOOK_USES);
 
 // The screw's word test holds cells of its own.
 RVM_SHARED_DECL(por_char_name);
-constexpr ::rvm::SharedRule por_char_name_rule = ::rvm::shared_rule<char_names::por_char_name, 12>("por_char_name");
+constexpr ::rvm::SharedRule por_char_name_rule = ::rvm::shared_rule<char_names::por_char_name, 14>("por_char_name");
 // The hook of the shared character readers: in another language it
 // succeeds having named nothing.
 RVM_SHARED_AS(char_name, (lang_common::frame::language_making_hook<char_names::CharNameHookUses>));

@@ -112,7 +112,16 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Text, minute_and, "numbers.minute_and")          \
   X(Text, seconds_word, "numbers.seconds_word")      \
   X(Text, second_word, "numbers.second_word")        \
+  X(Text, minutes_alone, "numbers.minutes_alone")    \
+  X(Text, minute_alone, "numbers.minute_alone")      \
+  X(Set, pace_units, "numbers.pace_units")           \
+  X(Set, rib_words, "numbers.rib_words")             \
+  X(Set, result_verbs, "numbers.result_verbs")       \
+  X(Set, result_joints, "numbers.result_joints")     \
+  X(Text, rib_joint, "numbers.rib_joint")            \
   X(Text, ncm_spelled, "numbers.ncm_spelled")        \
+  X(Text, npk_spelled, "numbers.npk_spelled")        \
+  X(Text, grade_pause, "numbers.grade_pause")        \
   X(Text, hyphen, "dash.dash_1")                     \
   X(Text, close_paren, "sentence_end.close_paren")   \
   X(Text, group_point, "numbers.group_separator")    \
@@ -297,6 +306,13 @@ void interval_slash(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
     r.insert(u.rating_joint, slash, b);
     return;
   }
+  // A knitted rib's stitches after its word (ribana 2/2, canelado 1/1:
+  // dois por dois), where a fraction was read or the slash named.
+  if (lang_common::text::word_earlier_at(r, u, first, u.rib_words, kOddsWordReach) != 0) {
+    const PtrVar slash = r.ptr_local(run_end), b = r.ptr_local(after_slash);
+    r.insert(u.rib_joint, slash, b);
+    return;
+  }
   // A bet's odds after their word (cotação 5/1, odds de 7/2: cinco para
   // um), where the slash was named.
   if (lang_common::text::word_earlier_at(r, u, first, u.odds_words, kOddsWordReach) != 0) {
@@ -377,9 +393,38 @@ bool groups_after_code(const rvm::Rule& r, const DigitsUses& u, uint32_t code_en
   return digit_run(r, u, group, &group_end) >= kShortestDialledGroup || next_digit_group(r, u, group_end) != 0;
 }
 
+// The digits of the kind an ISBN's label names (ISBN-13, ISBN-10).
+constexpr int kIsbnKindDigits = 2;
+
 // A book's ISBN: its groups are a code read digit by digit, where they
-// were thousands and hyphens.
-bool after_isbn(rvm::Rule& r, const DigitsUses& u, uint32_t at) { return after_spelled_name(r, u, at, u.isbn_spelled); }
+// were thousands and hyphens. The label's kind, two digits with no group
+// after them (ISBN-13: treze), is a number: um três was said.
+bool after_isbn(rvm::Rule& r, const DigitsUses& u, uint32_t at) {
+  uint32_t run_end = 0;
+  if (digit_run(r, u, at, &run_end) == kIsbnKindDigits && next_digit_group(r, u, run_end) == 0) return false;
+  return after_spelled_name(r, u, at, u.isbn_spelled);
+}
+
+// The most numbers a fertiliser's grade has (NPK 10-10-10, a fourth for
+// its sulphur or magnesium).
+constexpr int kGradeNumbers = 4;
+
+// A fertiliser's grade after its NPK, spelled by then (NPK 10-10-10,
+// 04-14-08): each hyphen between its numbers a pause (dez, dez, dez),
+// where they were read as a date or the hyphens named.
+void fertiliser_grade(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
+  if (!after_spelled_name(r, u, first, u.npk_spelled)) return;
+  const PtrVar from = r.ptr_local(), to = r.ptr_local();
+  uint32_t at = first, end = 0, next = 0;
+  for (int n = 1; n < kGradeNumbers && digit_run(r, u, at, &end) > 0 && spells(r, u.inp, end, u.hyphen, &next) &&
+                  is_digit_at(r, u, next);
+       ++n) {
+    from.set(r, end);
+    to.set(r, next);
+    if (!r.insert(u.grade_pause, from, to)) return;
+    at = to.get();
+  }
+}
 
 // The digits of a standard's year.
 constexpr int kStandardYearDigits = 4;
@@ -634,10 +679,10 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
   // becomes the score's "a" and each side is read as the number it is.
   // One digit on each side stays the score read below, in the masculine.
   // There its x may be written against the goals too (Placar 2x1), which
-  // elsewhere is a 4x4's letter.
+  // elsewhere is a 4x4's por.
   // So it may between two teams' names (Brasil 2x1 Argentina), the goals
   // one digit each; a 4x4 after a word of small letters or before none
-  // keeps its letter.
+  // is no score.
   // A work schedule's days on and off (escala 6 x 1) are no score.
   if (lang_common::text::word_before_in(r, u, first.get(), u.shift_words)) return false;
   const bool after_score_word = lang_common::text::word_before_in(r, u, first.get(), u.score_words);
@@ -652,10 +697,13 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
     return name != goals_end && lang_common::text::name_capital_at(r, u.inp, u.upper, u.letter, name) &&
            lang_common::text::name_capital_at(r, u.inp, u.upper, u.letter, rvm::tok_left(word));
   };
+  // So it may after a result's verb and its por or de (venceu por 2x1,
+  // ganhou de 2x0: dois a um), where a 4x4's por was said.
+  const bool after_result = lang_common::text::words_before_in(r, u, first.get(), u.result_verbs, u.result_joints);
   const auto score_mark_at = [&](uint32_t pos) {
     bool marked = false;
     for (const rvm::use::Text& mark : u.score_marks) marked = marked || spells(r, u.inp, pos, mark, &second);
-    if (after_score_word || between_names(pos))
+    if (after_score_word || after_result || between_names(pos))
       for (const rvm::use::Text& mark : u.glued_score_marks) marked = marked || spells(r, u.inp, pos, mark, &second);
     return marked;
   };
@@ -757,13 +805,37 @@ bool read_minutes_seconds(rvm::Rule& r, const DigitsUses& u, const PtrVar& first
       digit_run(r, u, seconds_at, &seconds_end, 3) != 2 || digits_value(r, u, seconds_at, 2) >= kSecondsOfAMinute)
     return false;
   mark_at = past_blank_run(r, u, seconds_end);
-  if (mark_at == seconds_end || !spells(r, u.inp, mark_at, u.minute_mark, &mark_end)) return false;
-  const uint32_t after = char_after(r, u.inp, mark_end);
-  if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return false;
+  // A pace's slash and distance right after the seconds stand for the mark
+  // (9:00/km: nove minutos por quilômetro), where the clock's horas was
+  // said; the slash is read on as a rate's before its unit, the seconds'
+  // word put before it.
+  uint32_t unit_at = 0;
+  const bool pace = spells(r, u.inp, seconds_end, u.slash, &unit_at) &&
+                    letters_in_set(r, u, unit_at, kLongestSizeUnit, u.pace_units);
+  if (pace) {
+    mark_at = mark_end = seconds_end;
+  } else {
+    if (mark_at == seconds_end || !spells(r, u.inp, mark_at, u.minute_mark, &mark_end)) return false;
+    const uint32_t after = char_after(r, u.inp, mark_end);
+    if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return false;
+  }
   const bool one_minute = digits_value(r, u, first.get(), minutes) == 1;
   const bool one_second = digits_value(r, u, seconds_at, 2) == 1;
   const PtrVar mark = r.ptr_local(seconds_end), mark_to = r.ptr_local(mark_end);
-  if (!r.insert(one_second ? u.second_word : u.seconds_word, mark, mark_to)) return false;
+  // No seconds are said where there are none (5:00 min/km: cinco
+  // minutos), where zero segundos was said.
+  if (digits_value(r, u, seconds_at, 2) == 0) {
+    const PtrVar colon = r.ptr_local(minutes_end);
+    if (!r.insert(one_minute ? u.minute_alone : u.minutes_alone, colon, mark_to)) return false;
+    const PtrVar minutes_to = r.ptr_local(minutes_end);
+    last.set(r, mark_to.get());
+    r.call(u.cardinal, first, minutes_to);
+    u.is_one.set(r, int16_t{0});
+    return true;
+  }
+  const rvm::use::Text& seconds_word = one_second ? u.second_word : u.seconds_word;
+  if (pace) r.insert_after(seconds_word, mark);
+  else if (!r.insert(seconds_word, mark, mark_to)) return false;
   // A zero before the seconds' unit is not said (32:05: cinco segundos).
   const PtrVar seconds = r.ptr_local(seconds_at), seconds_to = r.ptr_local(seconds_end);
   if (digit_at(r, u, seconds_at) == 0) {
@@ -782,6 +854,7 @@ bool read_minutes_seconds(rvm::Rule& r, const DigitsUses& u, const PtrVar& first
 }
 
 bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first, PtrVar last) {
+  fertiliser_grade(r, u, first.get());
   if (read_minutes_seconds(r, u, first, last) || read_address_head(r, u, first, last) ||
       read_dialled_number(r, u, first, last) || read_code_after_capitals(r, u, first, last) ||
       read_lot_code(r, u, first, last) || read_document_number(r, u, first, last) ||
@@ -1305,7 +1378,7 @@ RVM_SHARED_AS(convert_hundreds, (language_hook<PorHundredsHookUses, PtrVar, PtrV
 // The rating test before the interval's and the spaced hyphen hold cells of
 // their own, and so does the interval's test after de with a zero-led
 // number (de 02/02), which ran out of them, and so does the odds' test.
-RVM_SHARED_LOCALS(convert_por_digits_to_words, 36);
+RVM_SHARED_LOCALS(convert_por_digits_to_words, 40);
 RVM_SHARED(insert_gender);
 RVM_SHARED(insert_ordinal_ending);
 RVM_SHARED(convert_por_single_digit);

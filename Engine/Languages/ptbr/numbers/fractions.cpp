@@ -8,6 +8,7 @@
 // fraction standing alone is read in place, with no e.
 #include <cstdint>
 
+#include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/ptbr/numbers/numbers.h"
 
@@ -50,6 +51,10 @@ uint32_t fraction_shape(const rvm::Rule& r, const U& u, uint32_t at) {
   X(Set, in_place_before, "fractions.read_in_place_before") \
   X(Set, part_of, "fractions.part_of")                   \
   X(Text, of, "fractions.of")                            \
+  X(Text, half, "text.half_stem")                        \
+  X(Token, word, "cur_word")                             \
+  X(Field, reproc, "word.reproc")                        \
+  X(Value, gendr, "word.reproc=gendr")                   \
   X(Rule, end_of_word, "end_of_word")                    \
   X(Rule, next_word, "find_next_word")                   \
   X(Rule, copy_string, "copy_string")                    \
@@ -87,7 +92,17 @@ bool process_por_fraction(rvm::Rule& r, const ProcessFractionUses& u, PtrVar fir
     const bool half = digit_value(r, u, char_before(r, u.inp, shape_end)) == 2;
     const bool of_noun = !whole && !half && r.call(u.next_word, end, word_start, word_end) &&
                          r.in_set(u.part_of, u.inp, word_start, word_end);
-    if (r.call(u.convert, f, end)) {
+    // So is one half written with digits before the word it halves (1/2
+    // comprimido, 1/2 xícara: meio comprimido, meia xícara), as the sign ½
+    // is read and agreeing as it does, where um meio was said; alone, or
+    // before a word the fraction is read in place before, it is um meio.
+    const bool half_of_word = !whole && half && digit_value(r, u, char_after(r, u.inp, at)) == 1 &&
+                              r.call(u.next_word, end, word_start, word_end) &&
+                              !r.in_set(u.in_place_before, u.inp, word_start, word_end);
+    if (half_of_word) {
+      r.insert(u.half, f, end);
+      lang_common::set_field(r, u.word, u.reproc, rvm::kTypeShort, u.gendr.value);
+    } else if (r.call(u.convert, f, end)) {
       if (whole) r.insert_after(u.lead_in, f);
       else if (of_noun) r.insert_before(u.of, end);
     }

@@ -24,7 +24,7 @@ using rvm::PtrVar;
   R(X, isto_e) R(X, ph)                                                                                    \
   R(X, senhora) R(X, dona) R(X, excelencia) R(X, senhoria) R(X, doutora) R(X, professora) R(X, ao_ano) R(X, ao_mes) \
   R(X, dia_mes_ano) R(X, numeros) R(X, nivel_de_voo) R(X, molar) R(X, constituicao_88) \
-  R(X, milimolar)
+  R(X, milimolar) R(X, fuel_etanol) R(X, fuel_gasolina) R(X, primeiro_tempo) R(X, segundo_tempo)
 // The units, whose readings agree with the number before them: the
 // singular tokens.<action>.one after the number one, an ordinal (o 1º
 // km², which counts nothing) or a slash, the plural tokens.<action> after
@@ -81,12 +81,17 @@ using rvm::PtrVar;
   X(Set, race_verbs, "tokens.race_verbs")                    \
   X(Set, race_at, "tokens.race_at")                          \
   X(Set, angle_words, "tokens.angle_words")                  \
+  X(Set, workout_words, "tokens.workout_words")              \
   X(Text, arcseconds_after, "tokens.arcseconds_after")       \
   X(Text, arcsecond_after, "tokens.arcsecond_after")         \
   X(Text, seconds_letter, "tokens.seconds_letter")          \
   X(Text, minutes_letters, "tokens.minutes_letters")        \
   X(Text, care_contracted, "tokens.aos_cuidados_contracted") \
   X(Set, care_contractions, "tokens.care_contractions")     \
+  X(Set, fuel_after, "tokens.fuel_after")                   \
+  X(Set, art_media, "tokens.art_media")                     \
+  X(Text, sobre, "tokens.sobre")                            \
+  X(Value, close_paren, "inp.name=)")                        \
   POR_SLASH_LETTERS(POR_SLASH_LETTER_ROW, X)                 \
   POR_TOKENS(POR_TOKEN_ROW, X)                               \
   POR_AGREEING_TOKENS(POR_AGREEING_ROW, X)
@@ -102,7 +107,7 @@ constexpr int kAngleWordReach = 3;
 // start, the seconds' mark against them at the word's end, after a verb
 // of where the rider came in and its a. The mark is read as the seconds
 // counted, one second after 1, where it was the inch; so are an angle's
-// seconds of arc after its word, two or fewer digits too.
+// seconds of arc after its word, two or fewer digits too, and a workout's.
 bool race_seconds(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
   const uint32_t first = r.next_token(start.get(), u.inp);
   uint32_t t = first;
@@ -118,7 +123,10 @@ bool race_seconds(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
   // mark is the arc's seconds, where the inch was said.
   if (lang_common::text::word_earlier_in(r, u, start.get(), u.angle_words, kAngleWordReach))
     return r.insert(one ? u.arcsecond_after : u.arcseconds_after, mark, after);
-  if (!lang_common::text::words_before_in(r, u, start.get(), u.race_verbs, u.race_at)) return false;
+  // So is a workout's rest or effort (intervalo 60", tiros de 30").
+  if (!lang_common::text::words_before_in(r, u, start.get(), u.race_verbs, u.race_at) &&
+      !lang_common::text::word_earlier_in(r, u, start.get(), u.workout_words, kAngleWordReach))
+    return false;
   return r.insert(one ? u.second_after : u.seconds_after, mark, after);
 }
 
@@ -214,6 +222,8 @@ bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar en
 #undef POR_TOKEN_CASE
 #undef POR_AGREEING_CASE
   if (action == u.a_aos_cuidados && word_after_in(r, u, end, u.care_contractions)) reading = &u.care_contracted;
+  // After a work's medium s/ is what it is laid on (óleo s/ tela: sobre).
+  if (action == u.a_sem && lang_common::text::word_before_in(r, u, start.get(), u.art_media)) reading = &u.sobre;
   // In capitals it is the care only before a name or a title (A/C Sr.
   // João); a car ad's A/C (com A/C e D/H) is its air conditioning.
   if (action == u.a_aos_cuidados && r.token_is(r.next_token(start.get(), u.inp), u.upper)) {
@@ -254,6 +264,15 @@ bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar en
                               !lang_common::text::molar_concentration(r, u, start, end, u.chemist_words)))
     return false;
   if (action == u.a_milimolar && u.prev_token_kind.get(r) != u.number_kind.get(r)) return false;
+  // A fuel's capital in brackets after a car's power (120 cv (E)): the
+  // fuel's word; elsewhere the letter is read as it was. The opening
+  // bracket is marked by now; the closing one still stands.
+  if (action == u.a_fuel_etanol || action == u.a_fuel_gasolina) {
+    const uint32_t close = r.next_token(end.get(), u.inp);
+    if (close == 0 || !r.token_is(close, u.close_paren) ||
+        !lang_common::text::word_before_in(r, u, start.get(), u.fuel_after))
+      return false;
+  }
   const PtrVar blank_end = r.ptr_local();
   if (action == u.a_nivel_de_voo && !lang_common::text::mark_before_digit(r, u, u.blank, end, blank_end))
     return false;

@@ -740,6 +740,12 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Ritmo de 5:30 min/km, 32:15 min e 1:01 min.",
        "ritmo de cinco minutos e trinta segundos por quil\xf4metro trinta e dois minutos e quinze segundos e um "
        "minuto e um segundo"},
+      // So before a pace's slash and distance with no mark (the clock's
+      // horas was said), and whole minutes say no seconds (zero segundos
+      // was said); a clock before a span's slash stays one.
+      {"Ritmo de 9:00/km, 4:15/km, 5:00 min/km e 10:30/dia.",
+       "ritmo de nove minutos por quil\xf4metro quatro minutos e quinze segundos por quil\xf4metro cinco minutos por "
+       "quil\xf4metro e dez e meia por dia"},
       // The hour's sign written apart after the time says nothing more.
       {"Joga \xe0s 16:00 h de domingo.", "joga \xe0s dezesseis horas de domingo"},
       {"Chega \xe0s 9:30 hs e sai.", "chega \xe0s nove e meia e sai"},
@@ -849,6 +855,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Fica na 127/220 Vila.", "fica na cento e vinte e sete barra duzentos e vinte vila"},
       // c/, s/ and p/ against a number are their words, as before a blank.
       {"Apto c/2 quartos e s/2 vagas.", "apartamento com dois quartos e sem duas vagas"},
+      // After a work's medium s/ is what it is laid on (sem was said).
+      {"\xd3leo s/ tela, aquarela s/ papel e caf\xe9 s/ a\xe7\xfa" "car.",
+       "\xf3leo sobre tela aquarela sobre papel e caf\xe9 sem a\xe7\xfa" "car"},
       {"Mesa p/4 pessoas c/ vista.", "mesa para quatro pessoas com vista"},
       // Written against a number the p is that number's (a screen's lines:
       // para was said), its slash the frame rate's a; after a number and a
@@ -863,6 +872,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Fuso GMT-3 e UTC-3, o GMT e a BR-116.",
        "fuso g\xea eme t\xea menos tr\xeas e u t\xea c\xea menos tr\xeas o g\xea eme t\xea e a b\xea erre "
        "cento e dezesseis"},
+      // A car's power by its fuel's capital in brackets (the letter was
+      // read as the word e); elsewhere the letter stays.
+      {"Motor de 120 cv (E) e 116 CV (G), nota (E).",
+       "motor de cento e vinte cavalos com etanol e cento e dezesseis cavalos com gasolina nota e"},
       // A battery's charge (mAh was read as a word).
       {"Bateria de 5000 mAh e 1 mAh.", "bateria de cinco mil miliamperes hora e um miliampere hora"},
       // A capacitor's farads (the prefix and the unit's letter were read
@@ -874,6 +887,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"TSH 2,5 \xb5" "UI/mL, T4 1,2 ng/dL, 1 ng, 1 \xb5" "g e 10 \xb5" "L.",
        "t\xea esse ag\xe1 dois v\xedrgula cinco microunidades internacionais por mililitro t\xea quatro um v\xedrgula "
        "dois nanogramas por decilitro um nanograma um micrograma e dez microlitros"},
+      // A slash after a number or a unit before a micro unit is a rate's
+      // (barra was said); a lone micro sign keeps the name.
+      {"Plaquetas 250.000/\xb5" "L, 10 mg/\xb5" "L e 3/\xb5.",
+       "plaquetas duzentos e cinquenta mil por microlitro dez miligramas por microlitro e tr\xeas barra micro"},
       // The micrometre as the millimetre (micro eme was said).
       {"Filtro de 5 \xb5m e 1 \xb5m.", "filtro de cinco micr\xf4metros e um micr\xf4metro"},
       // Microvolts, microamperes and millivolts (micro v\xea was said).
@@ -891,6 +908,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
        "dois metros"},
       // A knitting pattern's rows.
       {"Tricote 26 carr. e 1 carr. apenas.", "tricote vinte e seis carreiras e uma carreira apenas"},
+      // Before the number it marks, its period between, the row is one
+      // (carreiras dois was said).
+      {"Na carr. 2 e carr. 1, tricote 3 carr.", "na carreira dois e carreira um tricote tr\xeas carreiras"},
       // A date's year joins its last group with "e" as the number alone
       // does, and only where the number does.
       {"Em 3/1/2027 fui.", "em tr\xeas de um de dois mil e vinte e sete fui"},
@@ -943,6 +963,7 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"O trem 2345 para Campinas tem 200 poltronas.",
        "o trem dois mil trezentos e quarenta e cinco para campinas tem duzentas poltronas"},
       {"O expresso 1201 opera de seg. a sex.", "o expresso mil duzentos e um opera de segunda feira a sexta feira"},
+      {"O bonde 22 circula e o metr\xf4 2 tamb\xe9m.", "o bonde vinte e dois circula e o metr\xf4 dois tamb\xe9m"},
       // A range's first one or two agrees with the noun after the range
       // (um a duas horas was said); a score's hyphen, still named, parts
       // its numbers from the noun after them.

@@ -873,6 +873,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // Before a slash and a frame rate the rate's a (barra was said).
       {"Grava em 1440p/60 e 1080p/30 fps.",
        "grava em mil quatrocentos e quarenta p\xea a sessenta e mil e oitenta p\xea a trinta quadros por segundo"},
+      // So does a screen's K (barra was said); a letter's slash keeps it.
+      {"Grava em 4K/60 e 8K/30 fps, a letra K/2.",
+       "grava em quatro c\xe1 a sessenta e oito c\xe1 a trinta quadros por segundo a letra c\xe1 barra dois"},
       // Before the sentence's period too (em 1080p. was p\xe1ginas); a count
       // set apart before p. stays its pages.
       {"Grava em 1080p.", "grava em mil e oitenta p\xea"},
@@ -898,6 +901,14 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Motor de 155 cv e 200 CV e o CV.",
        "motor de cento e cinquenta e cinco cavalos e duzentos cavalos e o c\xea v\xea"},
       {"Bronze, alt. 1,20 m, e a tecla Alt.", "bronze altura um v\xedrgula vinte metros e a tecla alt"},
+      // So is the width's, and either as a measure's label in brackets
+      // after it (their periods cut the sentence).
+      {"Mede 45 cm (alt.), 30 cm (larg.) e larg. 2 m.",
+       "mede quarenta e cinco cent\xedmetros altura trinta cent\xedmetros largura e largura dois metros"},
+      // So is an inventory's number after inv. (it cut the sentence), its
+      // number sign too.
+      {"Tela, inv. 1.234, e pe\xe7" "a inv. n\xba 45.",
+       "tela invent\xe1rio mil duzentos e trinta e quatro e pe\xe7" "a invent\xe1rio n\xfamero quarenta e cinco"},
       // A car ad's ar-cond. is the air conditioning (it read condom\xednio);
       // cond. alone and joined to another word stays the condominium.
       {"Gol com ar-cond., cond. R$ 800 e bar-cond. hoje.",
@@ -961,6 +972,14 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A quarter after its ordinal; tri elsewhere stays.
       {"Lucrou no 2\xba tri e no 3\xba trim. e foi tri campe\xe3o.",
        "lucrou no segundo trimestre e no terceiro trimestre e foi tri campe\xe3o"},
+      // A match's half after its ordinal (the tonne was said); after a
+      // count the tonne.
+      {"Gol aos 41 do 2\xba t. e 2 t de areia.", "gol aos quarenta e um do segundo tempo e duas toneladas de areia"},
+      // So is a capital T (t\xea was said); a sprocket's stays its teeth.
+      {"Gol aos 12 do 1\xba T e coroa 32T.", "gol aos doze do primeiro tempo e coroa trinta e dois dentes"},
+      // And written against it (the mark's name and the letter were said).
+      {"Gol aos 44' do 2\xbaT e aos 3' do 1\xbaT.",
+       "gol aos quarenta e quatro minutos do segundo tempo e aos tr\xeas minutos do primeiro tempo"},
       // A family record's born and died before their years, after a name's
       // comma or in brackets (n\xfamero and the letter efe were read); a
       // citation's issue after its volume stays the number.
@@ -1099,6 +1118,10 @@ TEST_F(PortugueseLetterSentences, AMatchsMinuteMarkIsReadAsItsMinutes) {
        "chegou a quinze segundos do l\xed" "der e ficou a um segundo do p\xf3" "dio"},
       {"Tela de 15\", disse \"chegou a 15\" e saiu.", "tela de quinze polegadas disse chegou a quinze e saiu"},
       {"A linha chega a 27\" hoje.", "a linha chega a vinte e sete polegadas hoje"},
+      // So is a workout's rest or effort (polegadas was said).
+      {"Intervalo 60\", tiros de 30\" e prancha de 1\" na tela de 32\".",
+       "intervalo sessenta segundos tiros de trinta segundos e prancha de um segundo na tela de trinta e duas "
+       "polegadas"},
       // After an angle's word the mark is the arc's seconds (polegadas
       // was said).
       {"Di\xe2metro aparente de 49\" e paralaxe de 1\".",
@@ -1213,6 +1236,11 @@ TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
       {"D. Pedro II e D. Leopoldina, filha de D. Maria.", "dom pedro segundo e dona leopoldina filha de dona maria"},
       {"Ana D. Souza, J. D. Salinger e a letra D. Depois.",
        "ana d\xea souza jota d\xea salinger e a letra d\xea depois"},
+      // So after a place named for the title's bearer, a bus's end stop's
+      // and a park's short forms read (their periods cut the sentence and
+      // Pq was spelled), and a chat's small pq stays spelled.
+      {"Desce no Term. Pq. D. Pedro II, na Av. D. Pedro I, pq sim.",
+       "desce no terminal parque dom pedro segundo na avenida dom pedro primeiro p\xea qu\xea sim"},
       // N. before the lady's or the lord's title is ours (ene was said).
       {"Par\xf3quia de N. Sra. da Paz e do N. Sr. dos Passos.",
        "par\xf3quia de nossa senhora da paz e do nosso senhor dos passos"},
@@ -1247,6 +1275,8 @@ TEST_F(PortugueseLetterSentences, TheFirmsSAIsNoTailOfInitialsWrittenTogether) {
 TEST_F(PortugueseLetterSentences, ASeriesWordBeforeItsRomanNumeralKeepsTheSentenceOpen) {
   expect_first_sentences({
       {"O s\xe9" "c. XX foi longo.", "o s\xe9" "culo vinte foi longo"},
+      // Its plural (its period cut the sentence).
+      {"Nos s\xe9" "cs. XV e XVI foi longo.", "nos s\xe9" "culos quinze e dezesseis foi longo"},
       {"Leia o cap. IV do livro.", "leia o cap\xedtulo quarto do livro"},
       {"O vol. II saiu.", "o volume segundo saiu"},
       {"Veja o Art. 5 da lei.", "veja o artigo cinco da lei"},
@@ -1411,8 +1441,13 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Tubo de 3/4\" e 1/2\", disse \"3/4\" hoje.",
        "tubo de tr\xeas quartos de polegada e um meio de polegada disse tr\xeas quartos hoje"},
       // A fraction of one part counts its unit in the singular (1/2 V was
-      // um meio volts); more parts count many.
-      {"Use 1/2 V, 1/2 kg e 3/4 kg.", "use um meio volt um meio quilograma e tr\xeas quartos quilogramas"},
+      // um meio volts); more parts count many. The half before its unit is
+      // meio, as the sign \xbd reads (um meio was said).
+      {"Use 1/2 V, 1/2 kg e 3/4 kg.", "use meio volt meio quilograma e tr\xeas quartos quilogramas"},
+      // Between two fractions' signs the hyphen is a mix's or a range's a
+      // (h\xedfen was said); after a word it keeps its name.
+      {"Pizza \xbd-\xbd, use \xbc-\xbd x\xed" "cara e sala-\xbd.",
+       "pizza meio a meio use um quarto a meia x\xed" "cara e sala h\xed" "fen meio"},
       {"Tenho 1 m\xb2 de terra.", "tenho um metro quadrado de terra"},
       {"Tenho 2 m\xb2 de terra.", "tenho dois metros quadrados de terra"},
       {"Tenho 21 m\xb2 de terra.", "tenho vinte e um metros quadrados de terra"},
@@ -1467,10 +1502,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // gives it its gender, as one written apart does.
       {"Em 10x sem juros, 1x ao dia ou 2x ao m\xeas.", "em dez vezes sem juros uma vez ao dia ou duas vezes ao m\xeas"},
       // A small x against a count with no word nor number before it is how
-      // many times (the letter was said); a 4x4 and an unknown keep it, and a
-      // screw's thread and length read por.
+      // many times (the letter was said); an unknown keeps it, and a 4x4 and
+      // a screw's thread and length read por.
       {"Parafusos A (x8) e B (x4), um 4x4, x2 + 3 = 5 e parafuso M6x30.",
-       "parafusos a vezes oito e b\xea vezes quatro um quatro xis quatro xis dois mais tr\xeas igual a cinco e "
+       "parafusos a vezes oito e b\xea vezes quatro um quatro por quatro xis dois mais tr\xeas igual a cinco e "
        "parafuso eme seis por trinta"},
       // Set apart before a price, after a unit too (the letter was said).
       {"Foram 2,5 h x R$ 120 e 3 x R$ 9.",
@@ -1486,7 +1521,14 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Resolva y = 2x menos b e y = 12x menos c.",
        "resolva \xedpsilon igual a dois xis menos b\xea e \xedpsilon igual a doze xis menos c\xea"},
       {"Ele gasta 2x menos.", "ele gasta duas vezes menos"},
-      {"Um 4x4 e uma sala de 10 x 20 m.", "um quatro xis quatro e uma sala de dez por vinte metros"},
+      {"Um 4x4 e uma sala de 10 x 20 m.", "um quatro por quatro e uma sala de dez por vinte metros"},
+      // Between two numbers with no unit after them an x written against
+      // them is por too (um 4x4, foto 10x15, lote 12x30: the letter was
+      // said); before an equation's sign it multiplies, and a code's
+      // hexadecimal digits keep the letter.
+      {"Lote 12x30, foto 10x15 e 3x4 = 12.",
+       "lote doze por trinta foto dez por quinze e tr\xeas vezes quatro igual a doze"},
+      {"C\xf3" "digo 0x1F.", "c\xf3" "digo zero xis um efe"},
       // Written against a size's numbers too (12x30 m was doze xis trinta),
       // and a screen's pixels are a size's unit.
       {"Lote 12x30 m, caixa 30x20x10 cm e tela 1920x1080 pixels.",
@@ -1525,9 +1567,9 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // So are a car's driven wheels (a score's a was said); a score keeps it.
       {"Tra\xe7\xe3o 4 x 4 e placar 4 x 4.", "tra\xe7\xe3o quatro por quatro e placar quatro a quatro"},
       // So is a work schedule's, glued or set apart (seis xis um, a score's
-      // seis a um were said).
+      // seis a um were said), and a 4x4 as well.
       {"Escala 6x1 e plant\xe3o 12x36, escala 6 x 1 e um 4x4.",
-       "escala seis por um e plant\xe3o doze por trinta e seis escala seis por um e um quatro xis quatro"},
+       "escala seis por um e plant\xe3o doze por trinta e seis escala seis por um e um quatro por quatro"},
       // And a stamp's perforation, across by down (xis was said).
       {"Selo com denteado 11 x 11\xbd e picote 11\xbd x 12.",
        "selo com denteado onze por onze e meio e picote onze e meio por doze"},
@@ -1560,13 +1602,15 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // After placar a score of any goals keeps its a (it was xis).
       {"Placar 45 x 38 e placar 2 X 10, placar 2 x 1 Argentina.",
        "placar quarenta e cinco a trinta e oito e placar dois a dez placar dois a um argentina"},
-      // Its x written against the goals as well (it was xis); a 4x4 keeps it.
+      // Its x written against the goals as well (it was xis); a 4x4 is por.
       {"Placar 2x1 e placar 45x38 num 4x4.",
-       "placar dois a um e placar quarenta e cinco a trinta e oito num quatro xis quatro"},
+       "placar dois a um e placar quarenta e cinco a trinta e oito num quatro por quatro"},
       // Between two teams' names too (duas xis uma); a 4x4 after a small
-      // word keeps its letter before a name.
+      // word is no score before a name.
       {"Brasil 2x1 Argentina e Santos 2X2 Gr\xeamio num 4x4 Toyota.",
-       "brasil dois a um argentina e santos dois a dois gr\xeamio num quatro xis quatro toyota"},
+       "brasil dois a um argentina e santos dois a dois gr\xeamio num quatro por quatro toyota"},
+      // After a result's verb and its por or de too (a 4x4's por was said).
+      {"Venceu por 2x1 e ganhou de 2x0 num 4x4.", "venceu por dois a um e ganhou de dois a zero num quatro por quatro"},
       {"Pesa 2t e tem 2h.", "pesa duas toneladas e tem duas horas"},
       // Before the number it marks, the unit is the milestone's.
       {"Fica na BR-116, km 45.", "fica na b\xea erre cento e dezesseis quil\xf4metro quarenta e cinco"},

@@ -380,7 +380,9 @@ TEST_F(PortugueseNumbers, Fractions) {
       {"3/4", 0, "três quartos"},
       {" 1/2", 0, "um meio"},
       {"3/4 de", 0, "três quartos de"},
-      {"1/2 xícara", 0, "um meio xícara"},
+      // One half before a word is the half's word, as the sign reads,
+      // left open for the gender pass (um meio x\xc3\xadcara was said).
+      {"1/2 xícara", 0, "mei xícara"},
       // Other than the half, a part of a measure's noun (um terço xícara
       // was said); before any other word bare.
       {"1/3 xícara", 0, "um terço de xícara"},
@@ -607,6 +609,16 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
       // (they were thousands and hyphens); a letter's name alone is no ISBN.
       {"ISBN 978-85-359-0277-8.",
        "i esse b\xc3\xaa ene nove sete oito oito cinco tr\xc3\xaas cinco nove zero dois sete sete oito"},
+      // The label's kind after it is a number (um tr\xc3\xaas was said); an
+      // ISBN-10's first group of two digits keeps its digits.
+      {"O ISBN-13 e o ISBN-10 do livro, ISBN 85-359-0277-8.",
+       "o i esse b\xc3\xaa ene treze e o i esse b\xc3\xaa ene dez do livro i esse b\xc3\xaa ene oito cinco "
+       "tr\xc3\xaas cinco nove zero dois sete sete oito"},
+      // A fertiliser's grade after its NPK: its numbers parted by pauses
+      // (dez de dez de dez was a date); a date's stays.
+      {"Adubo NPK 10-10-10, NPK 04-14-08 e dia 10-10-10.",
+       "adubo ene p\xc3\xaa c\xc3\xa1 dez dez dez ene p\xc3\xaa c\xc3\xa1 zero quatro catorze zero oito e dia dez "
+       "de dez de dez"},
       {"Ene 1500 casas.", "ene mil e quinhentas casas"},
       {"De 1990-2000.", "de mil novecentos e noventa a dois mil"},
       {"Itens 10) 25 casas.", "itens dez vinte e cinco casas"},
@@ -660,6 +672,10 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
       // made the one feminine); a clock after às stays one.
       {"Diluir 1:10 em \xc3\xa1gua, na propor\xc3\xa7\xc3\xa3o de 1:4, \xc3\xa0s 1:30.",
        "diluir um para dez em \xc3\xa1gua na propor\xc3\xa7\xc3\xa3o de um para quatro \xc3\xa0s uma e meia"},
+      // A knitted rib's stitches read por (dois meios and um barra um were
+      // said); a fraction elsewhere stays one.
+      {"Em ribana 2/2 e canelado 1/1 use 2/3 do fio.",
+       "em ribana dois por dois e canelado um por um use dois ter\xc3\xa7os do fio"},
       // A bet's odds read para as well (the slash was named).
       {"A cota\xc3\xa7\xc3\xa3o 5/1 e odds de 7/2.",
        "a cota\xc3\xa7\xc3\xa3o cinco para um e odds de sete para dois"},
@@ -710,6 +726,10 @@ TEST_F(PortugueseNumbers, AHalfAgreesWithItsNoun) {
       {"Ele disse \"\xc2\xbd\" e foi.", "ele disse meio e foi"},
       {"Dormi meia hora.", "dormi meia hora"},
       {"Dormi 2 1/2 horas.", "dormi duas horas e um meio"},
+      // One half alone before its noun agrees with it as the sign does (um
+      // meio comprimido, um meio x\xc3\xadcara were said); alone it is um meio.
+      {"Tome 1/2 comprimido e 1/2 x\xc3\xad" "cara, a raz\xc3\xa3o \xc3\xa9 1/2.",
+       "tome meio comprimido e meia x\xc3\xad" "cara a raz\xc3\xa3o \xc3\xa9 um meio"},
       {"S\xc3\xa3o 2 \xc2\xbd.", "s\xc3\xa3o dois e meio"},
       {"Dormi 2 \xc2\xbc horas.", "dormi duas horas e um quarto"},
       {"Dormi 2 \xc2\xbe horas.", "dormi duas horas e tr\xc3\xaas quartos"},
