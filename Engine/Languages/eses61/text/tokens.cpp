@@ -123,6 +123,7 @@ using rvm::PtrVar;
                           "tokens.shutter.avo")                                                                \
   X(Rule, digits_reader, "convert_digits")            \
   X(Short, slash_token, "tt_slash")                   \
+  X(Short, after_measure_slash, "after_measure_slash") \
   TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_LEADING(LEADING_ROW, X) \
   TOKEN_COUNTED(COUNTED_ROW, X)
 RVM_USES(SpanTokDictUses, SPAN_TOK_DICT_USES);
@@ -367,10 +368,11 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
     TOKEN_BEFORE_BLANK(TOKEN_CASE, X)
   }
 #undef TOKEN_CASE
-#define COUNTED_CASE(X, n, one)                                            \
-  if (action == u.a_##n) {                                                 \
-    const PtrVar at = r.ptr_local(start.get());                            \
-    reading = r.call(u.singular, at) ? &u.t_##one : &u.t_##n;              \
+  // After a unit's slash the unit is one (250.000/µL: por microlitro).
+#define COUNTED_CASE(X, n, one)                                                                   \
+  if (action == u.a_##n) {                                                                        \
+    const PtrVar at = r.ptr_local(start.get());                                                   \
+    reading = u.after_measure_slash.get(r) == 1 || r.call(u.singular, at) ? &u.t_##one : &u.t_##n; \
   }
   TOKEN_COUNTED(COUNTED_CASE, X)
 #undef COUNTED_CASE

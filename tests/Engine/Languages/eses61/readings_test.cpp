@@ -408,12 +408,16 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"Dosis en g o ml; la g es letra.", "[dosis en gramos o mililitros][la ge es letra]"},         \
   /* mar. is marzo after a day's number, martes before one, and the */    \
   /* sea with neither. */                                                 \
-  {"El mar. 12 abre y el 5 mar. cierra.", "[el martes doce abre y el cinco marzo cierra]"},     \
+  {"El mar. 12 abre y el 5 mar. cierra.", "[el martes doce abre y el cinco de marzo cierra]"},     \
   {"Vi el mar. Luego fui.", "[vi el mar][luego fui]"},                                            \
   /* ene. and may. after a day's number are months too, and a month's */   \
   /* word is no noun the day counts (it was treinta y un enero). */         \
+  /* After a day's number a month takes the date's de, and a year after it its own (they were */ \
+  /* left out). */                                                                                \
   {"Del 1 jun. al 31 ene. y del 3 may. al 21 dic. abre.",                                         \
-   "[del uno junio al treinta y uno enero y del tres mayo al veintiuno diciembre abre]"},          \
+   "[del uno de junio al treinta y uno de enero y del tres de mayo al veintiuno de diciembre abre]"}, \
+  {"Llega el 12 ago. 2026 y el 5 mar. 2025 sale.",                                                  \
+   "[llega el doce de agosto de dos mil veintis\xe9is y el cinco de marzo de dos mil veinticinco sale]"}, \
   /* And after a preposition that names a month, at the sentence's end */ \
   /* too; after an article ene. is the letter. */                          \
   {"Abre desde ene. hasta may. Llega en may.", "[abre desde enero hasta mayo][llega en mayo]"},      \
@@ -425,6 +429,9 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"De feb.-mar. hay ofertas y abre lun.-mar. o lun.-vie. por la tarde.",                          \
    "[de febrero a marzo hay ofertas y abre lunes a martes o lunes a viernes por la tarde]"},       \
   {"Abre mar.-dom. y cierra de mar.-abr.", "[abre martes a domingo y cierra de marzo a abril]"},   \
+  /* So is one before a dash set apart, whose range reads a (the sentence was cut at the period). */ \
+  {"Abre lun. - vie. y s\xe1" "b. - dom. y de ene. - mar. Cierra el lun. - Abre el mar. 5.",        \
+   "[abre lunes a viernes y s\xe1" "bado a domingo y de enero a marzo][cierra el lunes abre el martes cinco]"}, \
   /* After a preposition that names a month but de, mar. is the month (it was read and cut). */ \
   {"Sembrar en mar. y hasta mar. Es agua de mar. Luego sigue.",                                     \
    "[sembrar en marzo y hasta marzo][es agua de mar][luego sigue]"},                                \
@@ -546,6 +553,10 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   {"Costaba 200 pts hoy y 1 pts. m\xe1s IVA.", "[costaba doscientas pesetas hoy y una peseta m\xe1s iva]"}, \
   /* A whole number and a half are points (dos pesetas y medio was read). */ \
   {"Suma 2\xbd pts. Luego 7\xbd pts y gana.", "[suma dos puntos y medio][luego siete puntos y medio y gana]"}, \
+  /* So are a results table's after a rank and a name (pesetas were said). */                        \
+  {"1\xba Ruiz 9 pts., 2\xba Gil 6 pts. y 3.\xaa Sanz 4 pts. Cuesta 500 pts. m\xe1s.",                    \
+   "[primero ruiz nueve puntos segundo gil seis puntos y tercera sanz cuatro puntos][cuesta quinientas "    \
+   "pesetas m\xe1s]"}, \
   {"Gasta 4 kW x 31 d\xed" "as y 3 d\xed" "as x 30 min.",                                                     \
    "[gasta cuatro kilovatios por treinta y un d\xed" "as y tres d\xed" "as por treinta minutos]"},             \
   {"El factor x 3 sube.", "[el factor equis tres sube]"},                                              \
@@ -602,6 +613,9 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
    "[potasio cuatro milimoles por litro urea cinco gramos por litro un mol por litro dos moles " \
    "y cinco micromoles por litro][doscientos cincuenta kilopascales setecientos megapascales y un "     \
    "megapascal]"},                                                                                    \
+  /* A gauge's bars (the word was said as it stands), and a bar elsewhere. */                        \
+  {"La caldera a 3 bar, el neum\xe1tico a 2 bar, 1 bar o 1013 mbar; el bar cierra.",                   \
+   "[la caldera a tres bares el neum\xe1tico a dos bares un bar o mil trece milibares][el bar cierra]"}, \
   /* A data sheet's typical value, which cut the sentence, agrees as m\xe1x. does. */ \
   {"Consumo t\xedp. 12 mA y potencia t\xedp. 3 W.",                                                       \
    "[consumo t\xedpico doce miliamperios y potencia t\xedpica tres vatios]"},                              \
@@ -929,6 +943,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"Usa IEEE 802.11 y el est\xe1ndar 802.11 de wifi 802.11.",                                              \
    "[usa i e e e ochocientos dos punto once y el est\xe1ndar ochocientos dos punto once de wifi "            \
    "ochocientos dos punto once]"},                                                                         \
+  /* And after a router's, the letters against the number spelled (ac was read as a word). */             \
+  {"Un router 802.11ac y wifi 802.11ax.",                                                                   \
+   "[un router ochocientos dos punto once a ce y wifi ochocientos dos punto once a equis]"},                \
   /* A room's number after its word is no clock either. */                 \
   {"Examen en el aula 2.14 y la sala 0.12.",                                                               \
    "[examen en el aula dos punto catorce y la sala cero punto doce]"},                                     \
@@ -1382,7 +1399,10 @@ TEST_F(MexicanRoad, MexicanPeriodBeforeCommaKeepsTheSentence) { expect_sentences
    "[los ochenta los a\xf1os noventa y tard\xf3 treinta segundos o una hora veinte minutos quince segundos]"}, \
   {"Tarda 1 s o 5 s.", "[tarda un segundo o cinco segundos]"},                                 \
   /* A job ad's week. */                                                                        \
-  {"Son 20 h/sem. y 3 sem. libres.", "[son veinte horas por semana y tres semanas libres]"}
+  {"Son 20 h/sem. y 3 sem. libres.", "[son veinte horas por semana y tres semanas libres]"}, \
+  /* A blood count's microlitre after the slash is one (barra microlitros was said). */       \
+  {"Plaquetas 250.000/\xb5L, 5 mg/\xb5l y 3 \xb5L.",                                                \
+   "[plaquetas doscientos cincuenta mil por microlitro cinco miligramos por microlitro y tres microlitros]"}
 
 TEST_F(TextRoad, CastilianReadsASlashBeforeAUnitAsPor) { expect_sentences({MEASURE_SLASH_READINGS}); }
 
