@@ -80,9 +80,10 @@ using Text = rvm::use::Text;
 // temperature's kelvin (3000 K), which a listener hears the same after any
 // number; the letters elsewhere.
 #define ABBR_TORQUE(R, X) R(X, newton_metre) R(X, kelvin)
-// A wireless standard's letters against its number (802.11ac, 802.11ax)
-// are spelled; read as a word, ac was said as one.
-#define ABBR_LETTERS_AFTER_NUMBER(R, X) R(X, wifi_ac) R(X, wifi_ax)
+// Read the same after any number: a wireless standard's letters against
+// its number (802.11ac, 802.11ax), spelled, where ac was said as a word,
+// and a buffer's millimolar (50 mM), where its letters were spelled.
+#define ABBR_INVARIABLE_AFTER_NUMBER(R, X) R(X, wifi_ac) R(X, wifi_ax) R(X, millimolar)
 // A physicist's units a lone capital writes, read so only after a power of
 // ten (2,4 x 10 cubed J: julios); the coulomb's C is the era's entry.
 #define ABBR_AFTER_POWER(R, X) R(X, joule)
@@ -154,7 +155,7 @@ using Text = rvm::use::Text;
   ABBR_DOTTED_PLAIN(ABBR_ROW, X)                                                                         \
   ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_COMPASS(ABBR_ROW, X) ABBR_CURRENCY_CODE(ABBR_ROW, X)               \
       ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) ABBR_TORQUE(ABBR_ROW, X)      \
-      ABBR_LETTERS_AFTER_NUMBER(ABBR_ROW, X) X(Text, date_of, "abbr.date_of") X(Set, rank_words, "abbr.rank_words") \
+      ABBR_INVARIABLE_AFTER_NUMBER(ABBR_ROW, X) X(Text, date_of, "abbr.date_of") X(Set, rank_words, "abbr.rank_words") \
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
   ABBR_DOTTED_CONTEXT(ABBR_ROW, X) X(Text, e_due, "abbr.due") X(Set, gear_words, "abbr.gear_words")          \
   X(Set, zoom_words, "abbr.zoom_words") X(Text, e_magnification, "abbr.magnification")                     \
@@ -637,7 +638,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     kind = Ending::plain;
     if (after_number) {
       ABBR_TORQUE(ABBR_CASE, X)
-      ABBR_LETTERS_AFTER_NUMBER(ABBR_CASE, X)
+      ABBR_INVARIABLE_AFTER_NUMBER(ABBR_CASE, X)
       ABBR_AFTER_NUMBER_PLAIN(ABBR_CASE, X)
       // After a number tb is a size's terabits, no chat's también; q a
       // quantity's letter, no chat's que.

@@ -480,6 +480,9 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"A\xf1" "ada 1 M HCl. Una soluci\xf3n 2 M de NaCl. Hay 3 M de coches.",                          \
    "[a\xf1" "ada un molar hache ce ele][una soluci\xf3n dos molar de ene a ce ele]"                    \
    "[hay tres eme de coches]"},                                                                   \
+  /* So after a molar read before it, and a buffer's mM is millimolar (its letters were spelled). */ \
+  {"Tamp\xf3n Tris 50 mM, HCl 1 M y NaOH 2 M. El mM es raro.",                                          \
+   "[tamp\xf3n tris cincuenta milimolar hache ce ele un molar y naoh dos molar][el eme eme es raro]"},      \
   /* The trade mark sign named as the registered one (it was unsaid). */ \
   {"Acme\x99 y Acme\xae.", "[acme marca comercial y acme marca registrada]"},                         \
   {"No voy xq llueve.", "[no voy porque llueve]"},                                                \
@@ -1289,7 +1292,10 @@ TEST_F(MexicanRoad, MexicanReadsFormBlanksMenuPathsAndCodes) { expect_sentences(
 // keeps its name.
 #define STAR_READINGS                                                                          \
   {"Hotel de 4* y hostal 1*.", "[hotel de cuatro estrellas y hostal una estrella]"},          \
-  {"Calcula 4*5 o 14*.", "[calcula cuatro asterisco cinco o catorce asterisco]"}
+  {"Calcula 4*5 o 14*.", "[calcula cuatro asterisco cinco o catorce asterisco]"}, \
+  /* A rating's stars out of their total (cuatro quintos de estrellas was said). */     \
+  {"Le doy 4/5 estrellas y 3/5 Estrellas; come 3/4 de pizza.",                            \
+   "[le doy cuatro de cinco estrellas y tres de cinco estrellas][come tres cuartos de pizza]"}
 
 TEST_F(TextRoad, CastilianReadsAHotelsStars) { expect_sentences({STAR_READINGS}); }
 
