@@ -1225,6 +1225,10 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
   {"Su env\xedo n.\xba 12345678 y el pedido 25 de 12345678 euros.",                              \
    "[su env\xedo n\xfamero uno dos tres cuatro cinco seis siete ocho y el pedido veinticinco de doce " \
    "millones trescientos cuarenta y cinco mil seiscientos setenta y ocho euros]"},                \
+  /* So in groups a hyphen joins (they were read as millions with guion); a short pair stays. */ \
+  {"Pedido 405-1234567-8901234 y el pedido 25-30 hoy.",                                          \
+   "[pedido cuatro cero cinco uno dos tres cuatro cinco seis siete ocho nueve cero uno dos tres cuatro " \
+   "y el pedido veinticinco guion treinta hoy]"},                                                  \
   /* Written against its letters too (the letters' names stood for the word), and after a */   \
   /* courier's guide's word (gu\xeda). */                                                            \
   {"Su env\xedo ES123456789, gu\xed" "a 12345678, y la casa AB12345678.",                             \
