@@ -156,6 +156,7 @@ using Text = rvm::use::Text;
   ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_COMPASS(ABBR_ROW, X) ABBR_CURRENCY_CODE(ABBR_ROW, X)               \
       ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) ABBR_TORQUE(ABBR_ROW, X)      \
       ABBR_INVARIABLE_AFTER_NUMBER(ABBR_ROW, X) X(Text, date_of, "abbr.date_of") X(Set, rank_words, "abbr.rank_words") \
+      X(Set, stitch_words, "abbr.stitch_words") X(Text, e_increase, "abbr.increase")                  \
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
   ABBR_DOTTED_CONTEXT(ABBR_ROW, X) X(Text, e_due, "abbr.due") X(Set, gear_words, "abbr.gear_words")          \
   X(Set, zoom_words, "abbr.zoom_words") X(Text, e_magnification, "abbr.magnification")                     \
@@ -657,8 +658,8 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // at it); a league table's are points (45 pts. en la clasificación),
     // and so are a poll's after a decimal (1,5 pts.), and a results
     // table's after a rank and a name (2º Gil 6 pts.: segundo Gil seis
-    // puntos).
-    constexpr int kDecimalReach = 4, kRankReach = 3;
+    // puntos), and a knitting pattern's stitches (montar 84 pts.).
+    constexpr int kDecimalReach = 4, kRankReach = 3, kStitchReach = 8;
     const PtrVar symbol_end = r.ptr_local(left.get());
     // So are they after a whole number and a part (2½ pts.: dos puntos y
     // medio), which no amount of pesetas was written with.
@@ -669,8 +670,15 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
         symbol_end.get() == right.get() &&
         !::lang_common::text::word_earlier_in(r, u, left.get(), u.decimal_words, kDecimalReach) &&
         !::lang_common::text::word_earlier_in(r, u, left.get(), u.rank_words, kRankReach) &&
+        !::lang_common::text::word_earlier_in(r, u, left.get(), u.stitch_words, kStitchReach) &&
         !numbers::league_points(r, u, left.get(), right.get())) {
       expansion = &u.e_peseta;
+      ending = Ending::plural;
+    }
+    // aum. after a number counts a knitting pattern's increases (1 aum.: un
+    // aumento, 3 aum.); elsewhere an edition's aumentada.
+    if (action == u.a_aum && after_number) {
+      expansion = &u.e_increase;
       ending = Ending::plural;
     }
     // pta. counts pesetas after a number (1 pta., 25 ptas.); elsewhere,

@@ -556,7 +556,11 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   {"Costaba 200 pts hoy y 1 pts. m\xe1s IVA.", "[costaba doscientas pesetas hoy y una peseta m\xe1s iva]"}, \
   /* A whole number and a half are points (dos pesetas y medio was read). */ \
   {"Suma 2\xbd pts. Luego 7\xbd pts y gana.", "[suma dos puntos y medio][luego siete puntos y medio y gana]"}, \
-  /* So are a results table's after a rank and a name (pesetas were said). */                        \
+  /* So are a results table's after a rank and a name, and a knitting pattern's stitches (pesetas */ \
+  /* were said); its aum. after a number counts increases (aumentada), a round's Vta. its vuelta. */  \
+  {"Montar 84 pts. con agujas de 4 mm. Vta. 5: 1 aum. y 3 aum.; ed. corr. y aum.",                     \
+   "[montar ochenta y cuatro puntos con agujas de cuatro mil\xedmetros][vuelta cinco][un aumento y tres " \
+   "aumentos][edici\xf3n corregida y aumentada]"}, \
   {"1\xba Ruiz 9 pts., 2\xba Gil 6 pts. y 3.\xaa Sanz 4 pts. Cuesta 500 pts. m\xe1s.",                    \
    "[primero ruiz nueve puntos segundo gil seis puntos y tercera sanz cuatro puntos][cuesta quinientas "    \
    "pesetas m\xe1s]"}, \
@@ -1310,6 +1314,8 @@ TEST_F(MexicanRoad, MexicanReadsAHotelsStars) { expect_sentences({STAR_READINGS}
 // quotation's closing quote no mark.
 #define MINUTE_READINGS                                                                          \
   {"Gol en el 90' y otro al 23'.", "[gol en el minuto noventa y otro al minuto veintitr\xe9s]"}, \
+  /* So is a report's Min. in a capital before its number (min was read and cut). */              \
+  {"Min. 23: gol de Ruiz.", "[minuto veintitr\xe9s][gol de ruiz]"},                                \
   {"En el minuto 45' marc\xf3.", "[en el minuto cuarenta y cinco marc\xf3]"},                    \
   {"Jug\xf3 90' y 1'.", "[jug\xf3 noventa minutos y un minuto]"},                                \
   {"Dijo 'hola 5'.", "[dijo hola cinco]"},                                                      \
