@@ -157,6 +157,9 @@ using Text = rvm::use::Text;
       ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) ABBR_TORQUE(ABBR_ROW, X)      \
       ABBR_INVARIABLE_AFTER_NUMBER(ABBR_ROW, X) X(Text, date_of, "abbr.date_of") X(Set, rank_words, "abbr.rank_words") \
       X(Set, stitch_words, "abbr.stitch_words") X(Text, e_increase, "abbr.increase")                  \
+      X(Set, unit_before, "abbr.unit_before") X(Set, each_word, "abbr.each") X(Text, e_chain, "abbr.chain")      \
+      X(Text, e_height, "abbr.height") X(Action, a_resp, "abbreviations:resp") X(Text, e_resp, "abbr.resp")  \
+      X(Texts, resp_after, "abbr.resp_after")                                                            \
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
   ABBR_DOTTED_CONTEXT(ABBR_ROW, X) X(Text, e_due, "abbr.due") X(Set, gear_words, "abbr.gear_words")          \
   X(Set, zoom_words, "abbr.zoom_words") X(Text, e_magnification, "abbr.magnification")                     \
@@ -652,6 +655,18 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     ending = after_number ? Ending::plural : Ending::plain; \
   }
     ABBR_UNIT_OR_YOU(UNIT_OR_YOU_CASE, X)
+    // A price's ud. after la or cada is the unit it is given for (0,95
+    // euros la ud.: la unidad), where usted was said.
+    if (action == u.a_ud_small && !after_number && ::lang_common::text::word_before_in(r, u, left.get(), u.unit_before))
+      expansion = &u.e_unit;
+    // A crochet pattern's cad. after its count are chains (20 cad.:
+    // cadenetas), and after cada one chain; elsewhere a product's caducidad.
+    if (action == u.a_cad && after_number) {
+      expansion = &u.e_chain;
+      ending = Ending::plural;
+    } else if (action == u.a_cad && ::lang_common::text::word_before_in(r, u, left.get(), u.each_word)) {
+      expansion = &u.e_chain;
+    }
 #undef UNIT_OR_YOU_CASE
     // pts. after a whole number is the peseta, as pts is to the money
     // reader, which leaves the period to this one (500 pts. más IVA was cut
@@ -741,6 +756,17 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       expansion = &u.e_spoon;
       ending = Ending::plural;
     }
+    // resp. before civil is a policy's responsabilidad (resp. civil), where
+    // the period cut the sentence; elsewhere its letters.
+    if (action == u.a_resp && ::lang_common::text::word_after_period(r, u, right, u.resp_after) != 0) {
+      expansion = &u.e_resp;
+      ending = Ending::title;
+    }
+    // alt. with its period after de is a size's altura (35 cm de alt.),
+    // where alt was read and cut; before a number it is the altitud.
+    if (action == u.a_alt && expansion == nullptr && r.token_named(r.next_token(right.get(), u.inp), u.period) &&
+        ::lang_common::text::word_before_in(r, u, left.get(), u.of))
+      expansion = &u.e_height;
     // mar. with its period is a month after a day's number (el 5 mar.:
     // marzo) and a day before one (mar. 12: martes), and the month or the
     // day that a hyphen joins to a month's or a day's word before it
@@ -916,6 +942,12 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       // After a determiner of more than one it names centuries (entre los
       // s. XIII y XV: siglos, where siglo was said).
       agree_plural = ::lang_common::text::word_before_in(r, u, left.get(), u.plural_determiners);
+    } else if (action == u.a_sigs && ::lang_common::text::before_century_numeral(r, u, right.get())) {
+      // So ss. names centuries (los ss. XVI y XVII: siglos), where
+      // siguientes was said.
+      expansion = &u.e_century;
+      ending = Ending::title;
+      agree_plural = true;
     }
   }
 #undef ABBR_CASE

@@ -1141,7 +1141,16 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* A part's front and rear agree with the noun before them (del and tras were read, and cut). */ \
   {"Neum\xe1ticos del./tras. nuevos, suspensi\xf3n del. y tras. y faro tras.; viene del pueblo.",         \
    "[neum\xe1ticos delanteros barra traseros nuevos suspensi\xf3n delantera y trasera y faro trasero]"       \
-   "[viene del pueblo]"}
+   "[viene del pueblo]"}, \
+  /* A price's ud. after la or cada, a crochet pattern's cad., a size's alt. after de, ss. before */     \
+  /* centuries, a policy's resp. civil and a price's p/p (usted, caducidad, siguientes and their */        \
+  /* letters were said, and alt. and resp. cut the sentence). */                                            \
+  {"Bollo 0,95 \x80 la ud. y 2 \x80 cada ud.; Ud. paga. Con 20 cad. y 1 pb en cada cad.; fecha de cad. 2028.", \
+   "[bollo noventa y cinco c\xe9ntimos la unidad y dos euros cada unidad][usted paga][con veinte cadenetas y " \
+   "un pe be en cada cadeneta][fecha de caducidad dos mil veintiocho]"},                                       \
+  {"Pieza de 35 cm de alt., de los ss. XVI y XVII; ver p\xe1g. 5 y ss. Resp. civil de 45 \x80 p/p.",           \
+   "[pieza de treinta y cinco cent\xedmetros de altura de los siglos diecis\xe9is y diecisiete][ver p\xe1gina " \
+   "cinco y siguientes][responsabilidad civil de cuarenta y cinco euros por persona]"}
 
 // A version's v against its number (it was uve dos coma tres, and a
 // version that could be a clock was one: uve las veinte y once); Mexican
@@ -1233,6 +1242,7 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
   {"Pedido 405-1234567-8901234 y el pedido 25-30 hoy.",                                          \
    "[pedido cuatro cero cinco uno dos tres cuatro cinco seis siete ocho nueve cero uno dos tres cuatro " \
    "y el pedido veinticinco guion treinta hoy]"},                                                  \
+  {"La p\xf3liza n.\xba 45-678912 vence hoy.", "[la p\xf3liza n\xfamero cuatro cinco seis siete ocho nueve uno dos vence hoy]"}, \
   /* Written against its letters too (the letters' names stood for the word), and after a */   \
   /* courier's guide's word (gu\xeda). */                                                            \
   {"Su env\xedo ES123456789, gu\xed" "a 12345678, y la casa AB12345678.",                             \
