@@ -421,7 +421,8 @@ bool tracking_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
   int digits = 0;
   uint32_t t = r.next_token(at, u.inp);
   for (int groups = 0; groups < kMaxTrackingGroups && t != 0 && r.token_is(t, u.digit_type); ++groups) {
-    for (; t != 0 && r.token_is(t, u.digit_type) && digits < kTrackingDigits; t = r.next_token(rvm::tok_right(t), u.inp))
+    for (; t != 0 && r.token_is(t, u.digit_type) && digits < kTrackingDigits;
+         t = r.next_token(rvm::tok_right(t), u.inp))
       ++digits;
     if (t == 0 || !r.token_named(t, u.hyphen)) break;
     t = r.next_token(rvm::tok_right(t), u.inp);

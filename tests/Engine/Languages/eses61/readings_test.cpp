@@ -1242,7 +1242,8 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
   {"Pedido 405-1234567-8901234 y el pedido 25-30 hoy.",                                          \
    "[pedido cuatro cero cinco uno dos tres cuatro cinco seis siete ocho nueve cero uno dos tres cuatro " \
    "y el pedido veinticinco guion treinta hoy]"},                                                  \
-  {"La p\xf3liza n.\xba 45-678912 vence hoy.", "[la p\xf3liza n\xfamero cuatro cinco seis siete ocho nueve uno dos vence hoy]"}, \
+  {"La p\xf3liza n.\xba 45-678912 vence hoy.",                                                    \
+   "[la p\xf3liza n\xfamero cuatro cinco seis siete ocho nueve uno dos vence hoy]"},             \
   /* Written against its letters too (the letters' names stood for the word), and after a */   \
   /* courier's guide's word (gu\xeda). */                                                            \
   {"Su env\xedo ES123456789, gu\xed" "a 12345678, y la casa AB12345678.",                             \
