@@ -546,9 +546,13 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
           ending = Ending::plain;
         }
       }
-      // After its number, p. counts a book's pages (350 p.), as págs. does.
+      // After its number, p. counts a book's pages (350 p.), as págs. does;
+      // in a knitting pattern, stitches (tejer 2 p. juntos: dos puntos).
       if (action == u.a_page && u.last_token_type.get(r) == u.number_token.get(r)) {
-        expansion = &u.e_page;
+        constexpr int kPatternReach = 8;
+        expansion = ::lang_common::text::word_earlier_in(r, u, left.get(), u.stitch_words, kPatternReach)
+                        ? &u.e_pto
+                        : &u.e_page;
         ending = Ending::plural;
       }
       const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());

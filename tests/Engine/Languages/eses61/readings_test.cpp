@@ -561,6 +561,10 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   {"Montar 84 pts. con agujas de 4 mm. Vta. 5: 1 aum. y 3 aum.; ed. corr. y aum.",                     \
    "[montar ochenta y cuatro puntos con agujas de cuatro mil\xedmetros][vuelta cinco][un aumento y tres " \
    "aumentos][edici\xf3n corregida y aumentada]"}, \
+  /* Its p. after a number are stitches too, a book's pages elsewhere; an inventory's Inv. in a capital. */ \
+  {"Tejer 2 p. juntos y 1 p. m\xe1s. El libro tiene 350 p. Inv. n.\xba 45, \xf3leo.",                        \
+   "[tejer dos puntos juntos y un punto m\xe1s][el libro tiene trescientas cincuenta p\xe1ginas][inventario "   \
+   "n\xfamero cuarenta y cinco \xf3leo]"}, \
   {"1\xba Ruiz 9 pts., 2\xba Gil 6 pts. y 3.\xaa Sanz 4 pts. Cuesta 500 pts. m\xe1s.",                    \
    "[primero ruiz nueve puntos segundo gil seis puntos y tercera sanz cuatro puntos][cuesta quinientas "    \
    "pesetas m\xe1s]"}, \
