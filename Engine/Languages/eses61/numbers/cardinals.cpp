@@ -420,7 +420,7 @@ void link_counted_noun(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& numb
 // courier writes it, where it read as thousands of millions. A shorter
 // number there stays a number (pedido 25), and so does a long one further
 // on (el pedido 25 de 12345678 euros).
-constexpr int kTrackingDigits = 8, kTrackingWordReach = 2;
+constexpr int kTrackingDigits = 8, kTrackingWordReach = 2, kMaxTrackingGroups = 4;
 
 // The start of the input token the number at shares with letters written
 // against it before it (IB3456, ES123456789), whose names stand before it
@@ -433,11 +433,20 @@ uint32_t glued_letters_token(rvm::Rule& r, const DigitTokenUses& u, uint32_t at)
   return lead != 0 && lead != r.next_token(at, u.inp) ? token : 0;
 }
 
+// An order's number may be written in groups a hyphen joins
+// (405-1234567-8901234): their digits count together, and each group is
+// said digit by digit, where the groups were read as millions with guion
+// between them.
 bool tracking_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
   int digits = 0;
-  for (uint32_t t = r.next_token(at, u.inp); t != 0 && r.token_is(t, u.digit_type) && digits < kTrackingDigits;
-       t = r.next_token(rvm::tok_right(t), u.inp))
-    ++digits;
+  uint32_t t = r.next_token(at, u.inp);
+  for (int groups = 0; groups < kMaxTrackingGroups && t != 0 && r.token_is(t, u.digit_type); ++groups) {
+    for (; t != 0 && r.token_is(t, u.digit_type) && digits < kTrackingDigits;
+         t = r.next_token(rvm::tok_right(t), u.inp))
+      ++digits;
+    if (t == 0 || !r.token_named(t, u.hyphen)) break;
+    t = r.next_token(rvm::tok_right(t), u.inp);
+  }
   if (digits < kTrackingDigits) return false;
   if (::lang_common::text::word_earlier_in(r, u, at, u.tracking_words, kTrackingWordReach)) return true;
   // Written against its letters (Su envío ES123456789) the word is looked

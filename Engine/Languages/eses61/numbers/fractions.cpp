@@ -64,7 +64,10 @@ using lang_common::text::numbers::in_set_any_case;
   X(Text, inch_sign, "in_quotes.double")                 \
   X(Text, blank_text, "punct.space")                     \
   X(Text, inch, "fractions.inch")                        \
-  X(Text, inches, "fractions.inches")
+  X(Text, inches, "fractions.inches")                    \
+  X(Set, rated_things, "fractions.rated_things")         \
+  X(Text, out_of, "fractions.out_of")                    \
+  X(Rule, char_name, "span_char_name")
 RVM_USES(ProcessUses, PROCESS_USES);
 
 // Where a part carried past its noun goes: after the noun, or after an
@@ -128,11 +131,12 @@ bool process_span_fraction(rvm::Rule& r, const ProcessUses& u, PtrVar a, PtrVar 
   const uint32_t first = r.next_token(at, u.inp);
   uint32_t end = 0;
   bool half = false;
+  uint32_t bar = 0;
   if (first != 0 && r.token_is(first, u.fraction)) {
     end = rvm::tok_right(first);
     half = r.token_named(first, u.half);
   } else if (first != 0 && r.token_is(first, u.digit)) {
-    const uint32_t bar = r.next_token(rvm::tok_right(first), u.inp);
+    bar = r.next_token(rvm::tok_right(first), u.inp);
     const uint32_t den = bar == 0 || !r.token_named(bar, u.bar) ? 0 : r.next_token(rvm::tok_right(bar), u.inp);
     // Numerators and denominators of one digit; nothing is over one or zero.
     if (den != 0 && r.token_is(den, u.digit) && digit_value(r, u.digits, den) > 1) end = rvm::tok_right(den);
@@ -163,6 +167,16 @@ bool process_span_fraction(rvm::Rule& r, const ProcessUses& u, PtrVar a, PtrVar 
   // The word is asked in either case: a heading's Y or KILOS is the y or
   // the kilos of the sets (1/2 Y 1/4 is un medio y un cuarto).
   const bool linked = more && in_set_any_case(r, u.linked, u.inp, ws, we);
+  // A rating's stars out of their total (4/5 estrellas: cuatro de cinco
+  // estrellas), where four fifths of stars were read: each digit by its
+  // name, de between them.
+  if (!mixed && more && bar != 0 && in_set_any_case(r, u.rated_things, u.inp, ws, we)) {
+    const PtrVar n = r.ptr_local(rvm::tok_right(first)), d = r.ptr_local(rvm::tok_right(bar));
+    r.call(u.char_name, d, e);
+    r.insert(u.out_of, n, d);
+    r.call(u.char_name, f, n);
+    return b.set(r, e.get());
+  }
   // A whole number and a part before a measure: the measure is the whole
   // number's, and the part follows it as it follows any noun (una taza y
   // media, tres tazas y tres cuartos); a part alone stays before it (tres

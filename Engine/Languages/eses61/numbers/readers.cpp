@@ -584,6 +584,8 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Value, period_name, "inp.name=.")               \
   X(Set, slash_over_units, "char.slash_over_units") \
   X(Set, slash_amount_units, "char.slash_amount_units") \
+  X(Set, slash_micro_units, "char.slash_micro_units") \
+  X(Short, measure_seen, "slash_before_measure_seen") \
   X(Set, slash_counted_things, "char.slash_counted_things") \
   X(Set, number_last, "abbr.number_last")           \
   X(Set, letter_before, "abbr.letter_before")       \
@@ -718,6 +720,23 @@ const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrV
         whole_after(r, u, right.get(), u.per_hundred) == 0 &&
         ::lang_common::text::second_word_before_in(r, u, left.get(), u.number_last))
       return &u.n_slash_measure;
+  }
+  // A blood count's cells per microlitre (250.000/µL): por, and the unit
+  // after it is one, as after a unit in letters, where the slash was named
+  // and microlitros said; so after a unit's letters and their number (5
+  // mg/µL). The micro sign is no letter, so the shared test of a unit's
+  // letters passed it over.
+  if (after_number || ::lang_common::text::second_word_before_in(r, u, left.get(), u.number_last)) {
+    uint32_t last = 0;
+    const uint32_t sign = r.next_token(right.get(), u.inp);
+    for (uint32_t t = sign == 0 ? 0 : r.next_token(rvm::tok_right(sign), u.inp); t != 0 && r.token_is(t, u.letter);
+         t = r.next_token(rvm::tok_right(t), u.inp))
+      last = t;
+    const PtrVar a = r.ptr_local(right.get()), b = r.ptr_local(last == 0 ? 0 : rvm::tok_right(last));
+    if (last != 0 && !r.token_is(sign, u.letter) && r.in_set(u.slash_micro_units, u.inp, a, b)) {
+      u.measure_seen.set(r, int16_t{1});
+      return &u.n_slash_measure;
+    }
   }
   // A count or a price per a thing or a span of time (12 euros/hora, 5
   // uds./caja, 2 veces/semana, 152 kWh/año): por, where a number came

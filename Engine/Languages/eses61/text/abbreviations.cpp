@@ -63,7 +63,7 @@ using Text = rvm::use::Text;
   R(X, volt) R(X, watt) R(X, megawatt) R(X, rec) R(X, pto) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)        \
   R(X, terabyte) R(X, cv) R(X, millisecond) R(X, cylinder) R(X, horsepower) R(X, frames_per_second) \
   R(X, amp_hour) R(X, megapixel) R(X, pixel) R(X, knot) R(X, millivolt) R(X, pascal) R(X, cent) R(X, ampere)         \
-  R(X, kilopascal) R(X, megapascal) R(X, millimole) R(X, mole) R(X, pg)
+  R(X, kilopascal) R(X, megapascal) R(X, millimole) R(X, mole) R(X, pg) R(X, bar_unit) R(X, millibar)
 // The compass points in capitals, read so only after del or al (viento del
 // NO); S is the second's and the century's entry, and takes its point there.
 #define ABBR_COMPASS(R, X) R(X, north) R(X, east) R(X, west) R(X, northwest) R(X, northeast) R(X, southeast) \
@@ -80,6 +80,10 @@ using Text = rvm::use::Text;
 // temperature's kelvin (3000 K), which a listener hears the same after any
 // number; the letters elsewhere.
 #define ABBR_TORQUE(R, X) R(X, newton_metre) R(X, kelvin)
+// Read the same after any number: a wireless standard's letters against
+// its number (802.11ac, 802.11ax), spelled, where ac was said as a word,
+// and a buffer's millimolar (50 mM), where its letters were spelled.
+#define ABBR_INVARIABLE_AFTER_NUMBER(R, X) R(X, wifi_ac) R(X, wifi_ax) R(X, millimolar)
 // A physicist's units a lone capital writes, read so only after a power of
 // ten (2,4 x 10 cubed J: julios); the coulomb's C is the era's entry.
 #define ABBR_AFTER_POWER(R, X) R(X, joule)
@@ -151,6 +155,11 @@ using Text = rvm::use::Text;
   ABBR_DOTTED_PLAIN(ABBR_ROW, X)                                                                         \
   ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_COMPASS(ABBR_ROW, X) ABBR_CURRENCY_CODE(ABBR_ROW, X)               \
       ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) ABBR_TORQUE(ABBR_ROW, X)      \
+      ABBR_INVARIABLE_AFTER_NUMBER(ABBR_ROW, X) X(Text, date_of, "abbr.date_of") X(Set, rank_words, "abbr.rank_words") \
+      X(Set, stitch_words, "abbr.stitch_words") X(Text, e_increase, "abbr.increase")                  \
+      X(Set, unit_before, "abbr.unit_before") X(Set, each_word, "abbr.each") X(Text, e_chain, "abbr.chain")      \
+      X(Text, e_height, "abbr.height") X(Action, a_resp, "abbreviations:resp") X(Text, e_resp, "abbr.resp")  \
+      X(Texts, resp_after, "abbr.resp_after")                                                            \
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
   ABBR_DOTTED_CONTEXT(ABBR_ROW, X) X(Text, e_due, "abbr.due") X(Set, gear_words, "abbr.gear_words")          \
   X(Set, zoom_words, "abbr.zoom_words") X(Text, e_magnification, "abbr.magnification")                     \
@@ -378,6 +387,34 @@ bool month_action(const SpanAbbrUses& u, int32_t action) {
                          action == u.a_oct || action == u.a_nov || action == u.a_dic);
 }
 
+// A dash set apart by blanks after the period (lun. - vie., ene. - mar.):
+// the range a day's or a month's short form opens. Only the token after
+// the period is read in when the period is judged, so the day or the month
+// after the dash is not seen; where none follows, the dash's own pause
+// still parts the two.
+constexpr int kMaxRangeBlanks = 4;
+bool spaced_dash_after(rvm::Rule& r, const SpanAbbrUses& u, uint32_t end) {
+  const PtrVar p = r.ptr_local(end);
+  if (!r.consume(u.period, p) || !r.consume(u.blank, p)) return false;
+  for (int n = 0; n < kMaxRangeBlanks && r.consume(u.blank, p); ++n) {
+  }
+  return r.consume(u.joining_hyphen, p) && r.consume(u.blank, p);
+}
+
+// The digits of a year, a blank after the month's short form and its
+// period (12 ago. 2026): exactly four, no digit after them.
+constexpr int kDatedYearDigits = 4;
+bool year_after(rvm::Rule& r, const SpanAbbrUses& u, uint32_t end) {
+  const PtrVar p = r.ptr_local(end);
+  r.consume(u.period, p);
+  if (!r.consume(u.blank, p)) return false;
+  int digits = 0;
+  for (uint32_t t = r.next_token(p.get(), u.inp); t != 0 && r.token_is(t, u.digit) && digits <= kDatedYearDigits;
+       t = r.next_token(rvm::tok_right(t), u.inp))
+    ++digits;
+  return digits == kDatedYearDigits;
+}
+
 // The day or the month a list goes on with after a period and a comma
 // (mar., jue. y sáb.; mar., abr.): its short form or its word, a day (1) or
 // a month (2); else 0. Only the token after the period is read in when the
@@ -509,9 +546,13 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
           ending = Ending::plain;
         }
       }
-      // After its number, p. counts a book's pages (350 p.), as págs. does.
+      // After its number, p. counts a book's pages (350 p.), as págs. does;
+      // in a knitting pattern, stitches (tejer 2 p. juntos: dos puntos).
       if (action == u.a_page && u.last_token_type.get(r) == u.number_token.get(r)) {
-        expansion = &u.e_page;
+        constexpr int kPatternReach = 8;
+        expansion = ::lang_common::text::word_earlier_in(r, u, left.get(), u.stitch_words, kPatternReach)
+                        ? &u.e_pto
+                        : &u.e_page;
         ending = Ending::plural;
       }
       const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
@@ -605,6 +646,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     kind = Ending::plain;
     if (after_number) {
       ABBR_TORQUE(ABBR_CASE, X)
+      ABBR_INVARIABLE_AFTER_NUMBER(ABBR_CASE, X)
       ABBR_AFTER_NUMBER_PLAIN(ABBR_CASE, X)
       // After a number tb is a size's terabits, no chat's también; q a
       // quantity's letter, no chat's que.
@@ -617,12 +659,26 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     ending = after_number ? Ending::plural : Ending::plain; \
   }
     ABBR_UNIT_OR_YOU(UNIT_OR_YOU_CASE, X)
+    // A price's ud. after la or cada is the unit it is given for (0,95
+    // euros la ud.: la unidad), where usted was said.
+    if (action == u.a_ud_small && !after_number && ::lang_common::text::word_before_in(r, u, left.get(), u.unit_before))
+      expansion = &u.e_unit;
+    // A crochet pattern's cad. after its count are chains (20 cad.:
+    // cadenetas), and after cada one chain; elsewhere a product's caducidad.
+    if (action == u.a_cad && after_number) {
+      expansion = &u.e_chain;
+      ending = Ending::plural;
+    } else if (action == u.a_cad && ::lang_common::text::word_before_in(r, u, left.get(), u.each_word)) {
+      expansion = &u.e_chain;
+    }
 #undef UNIT_OR_YOU_CASE
     // pts. after a whole number is the peseta, as pts is to the money
     // reader, which leaves the period to this one (500 pts. más IVA was cut
     // at it); a league table's are points (45 pts. en la clasificación),
-    // and so are a poll's after a decimal (1,5 pts.).
-    constexpr int kDecimalReach = 4;
+    // and so are a poll's after a decimal (1,5 pts.), and a results
+    // table's after a rank and a name (2º Gil 6 pts.: segundo Gil seis
+    // puntos), and a knitting pattern's stitches (montar 84 pts.).
+    constexpr int kDecimalReach = 4, kRankReach = 3, kStitchReach = 8;
     const PtrVar symbol_end = r.ptr_local(left.get());
     // So are they after a whole number and a part (2½ pts.: dos puntos y
     // medio), which no amount of pesetas was written with.
@@ -632,8 +688,16 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     if (action == u.a_pts && after_number && !after_part && r.consume(u.peseta_symbol, symbol_end) &&
         symbol_end.get() == right.get() &&
         !::lang_common::text::word_earlier_in(r, u, left.get(), u.decimal_words, kDecimalReach) &&
+        !::lang_common::text::word_earlier_in(r, u, left.get(), u.rank_words, kRankReach) &&
+        !::lang_common::text::word_earlier_in(r, u, left.get(), u.stitch_words, kStitchReach) &&
         !numbers::league_points(r, u, left.get(), right.get())) {
       expansion = &u.e_peseta;
+      ending = Ending::plural;
+    }
+    // aum. after a number counts a knitting pattern's increases (1 aum.: un
+    // aumento, 3 aum.); elsewhere an edition's aumentada.
+    if (action == u.a_aum && after_number) {
+      expansion = &u.e_increase;
       ending = Ending::plural;
     }
     // pta. counts pesetas after a number (1 pta., 25 ptas.); elsewhere,
@@ -696,6 +760,17 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       expansion = &u.e_spoon;
       ending = Ending::plural;
     }
+    // resp. before civil is a policy's responsabilidad (resp. civil), where
+    // the period cut the sentence; elsewhere its letters.
+    if (action == u.a_resp && ::lang_common::text::word_after_period(r, u, right, u.resp_after) != 0) {
+      expansion = &u.e_resp;
+      ending = Ending::title;
+    }
+    // alt. with its period after de is a size's altura (35 cm de alt.),
+    // where alt was read and cut; before a number it is the altitud.
+    if (action == u.a_alt && expansion == nullptr && r.token_named(r.next_token(right.get(), u.inp), u.period) &&
+        ::lang_common::text::word_before_in(r, u, left.get(), u.of))
+      expansion = &u.e_height;
     // mar. with its period is a month after a day's number (el 5 mar.:
     // marzo) and a day before one (mar. 12: martes), and the month or the
     // day that a hyphen joins to a month's or a day's word before it
@@ -871,6 +946,12 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       // After a determiner of more than one it names centuries (entre los
       // s. XIII y XV: siglos, where siglo was said).
       agree_plural = ::lang_common::text::word_before_in(r, u, left.get(), u.plural_determiners);
+    } else if (action == u.a_sigs && ::lang_common::text::before_century_numeral(r, u, right.get())) {
+      // So ss. names centuries (los ss. XVI y XVII: siglos), where
+      // siguientes was said.
+      expansion = &u.e_century;
+      ending = Ending::title;
+      agree_plural = true;
     }
   }
 #undef ABBR_CASE
@@ -886,6 +967,20 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   const bool per_unit = slash_unit && length;
   if (power >= 0 && !counted && !slash_unit) return false;
   if (expansion == nullptr || !r.insert(*expansion, left, right)) return false;
+  // A month's short form after a day's number is a date's month, and a
+  // year after it the date's year (el 12 ago. 2026: doce de agosto de dos
+  // mil veintiséis), where the de's were left out.
+  const bool month = month_action(u, action) || expansion == &u.e_marzo || expansion == &u.e_enero ||
+                     expansion == &u.e_mayo;
+  const bool dated = month || day_action(u, action) || expansion == &u.e_martes;
+  if (month && u.last_token_type.get(r) == u.number_token.get(r)) {
+    r.insert_after(u.blank, left);
+    r.insert_after(u.date_of, left);
+    if (year_after(r, u, right.get())) {
+      r.insert_before(u.blank, right);
+      r.insert_before(u.date_of, right);
+    }
+  }
   // A noun's abbreviation after a determiner of more than one (los art. 3 y
   // 4, las fig.) names more than one: artículos, figuras.
   if (ending == Ending::plain && counted_noun_action(u, action) &&
@@ -911,6 +1006,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
          ::lang_common::text::lone_capital_at(r, u.inp.number, u.upper, u.letter, p.get())))
       ending = Ending::title;
   }
+  // Nor a day's or a month's before a dash set apart, the range's (lun. -
+  // vie.: lunes a viernes), where the sentence was cut after lunes; glued
+  // (lun.-vie.) no blank follows it.
+  if (ending == Ending::plain && dated && spaced_dash_after(r, u, right.get())) ending = Ending::title;
   if (ending == Ending::title) u.no_sentence_end.set(r, int16_t{1});
   // A unit no number counts is one unit: after an article or "por" (el
   // kilo, por kilo), after a fraction's de (un cuarto de kilo, tres cuartos

@@ -34,7 +34,7 @@ using rvm::PtrVar;
       R(X, minimo_comun_multiplo) R(X, maximo_comun_divisor) R(X, temperatura) R(X, sobre_el_nivel_del_mar) \
       R(X, metros_sobre_el_nivel_del_mar) R(X, dona_title) R(X, db_a) R(X, kwh_year) \
       R(X, que_en_paz_descanse) R(X, nacl) R(X, paseo_title) R(X, diametro)      \
-      R(X, cada_uno) R(X, newton_metro) R(X, newton_metro_cuadrado)
+      R(X, cada_uno) R(X, newton_metro) R(X, newton_metro_cuadrado) R(X, por_persona)
 // Readings that stand for a word before a name: only before a blank.
 #define TOKEN_BEFORE_BLANK(R, X) R(X, calle) R(X, cuenta)
 #define TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
@@ -123,6 +123,7 @@ using rvm::PtrVar;
                           "tokens.shutter.avo")                                                                \
   X(Rule, digits_reader, "convert_digits")            \
   X(Short, slash_token, "tt_slash")                   \
+  X(Short, after_measure_slash, "after_measure_slash") \
   TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_LEADING(LEADING_ROW, X) \
   TOKEN_COUNTED(COUNTED_ROW, X)
 RVM_USES(SpanTokDictUses, SPAN_TOK_DICT_USES);
@@ -367,10 +368,11 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
     TOKEN_BEFORE_BLANK(TOKEN_CASE, X)
   }
 #undef TOKEN_CASE
-#define COUNTED_CASE(X, n, one)                                            \
-  if (action == u.a_##n) {                                                 \
-    const PtrVar at = r.ptr_local(start.get());                            \
-    reading = r.call(u.singular, at) ? &u.t_##one : &u.t_##n;              \
+  // After a unit's slash the unit is one (250.000/µL: por microlitro).
+#define COUNTED_CASE(X, n, one)                                                                   \
+  if (action == u.a_##n) {                                                                        \
+    const PtrVar at = r.ptr_local(start.get());                                                   \
+    reading = u.after_measure_slash.get(r) == 1 || r.call(u.singular, at) ? &u.t_##one : &u.t_##n; \
   }
   TOKEN_COUNTED(COUNTED_CASE, X)
 #undef COUNTED_CASE

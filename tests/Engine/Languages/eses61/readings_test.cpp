@@ -408,12 +408,16 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"Dosis en g o ml; la g es letra.", "[dosis en gramos o mililitros][la ge es letra]"},         \
   /* mar. is marzo after a day's number, martes before one, and the */    \
   /* sea with neither. */                                                 \
-  {"El mar. 12 abre y el 5 mar. cierra.", "[el martes doce abre y el cinco marzo cierra]"},     \
+  {"El mar. 12 abre y el 5 mar. cierra.", "[el martes doce abre y el cinco de marzo cierra]"},     \
   {"Vi el mar. Luego fui.", "[vi el mar][luego fui]"},                                            \
   /* ene. and may. after a day's number are months too, and a month's */   \
   /* word is no noun the day counts (it was treinta y un enero). */         \
+  /* After a day's number a month takes the date's de, and a year after it its own (they were */ \
+  /* left out). */                                                                                \
   {"Del 1 jun. al 31 ene. y del 3 may. al 21 dic. abre.",                                         \
-   "[del uno junio al treinta y uno enero y del tres mayo al veintiuno diciembre abre]"},          \
+   "[del uno de junio al treinta y uno de enero y del tres de mayo al veintiuno de diciembre abre]"}, \
+  {"Llega el 12 ago. 2026 y el 5 mar. 2025 sale.",                                                  \
+   "[llega el doce de agosto de dos mil veintis\xe9is y el cinco de marzo de dos mil veinticinco sale]"}, \
   /* And after a preposition that names a month, at the sentence's end */ \
   /* too; after an article ene. is the letter. */                          \
   {"Abre desde ene. hasta may. Llega en may.", "[abre desde enero hasta mayo][llega en mayo]"},      \
@@ -425,6 +429,9 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"De feb.-mar. hay ofertas y abre lun.-mar. o lun.-vie. por la tarde.",                          \
    "[de febrero a marzo hay ofertas y abre lunes a martes o lunes a viernes por la tarde]"},       \
   {"Abre mar.-dom. y cierra de mar.-abr.", "[abre martes a domingo y cierra de marzo a abril]"},   \
+  /* So is one before a dash set apart, whose range reads a (the sentence was cut at the period). */ \
+  {"Abre lun. - vie. y s\xe1" "b. - dom. y de ene. - mar. Cierra el lun. - Abre el mar. 5.",        \
+   "[abre lunes a viernes y s\xe1" "bado a domingo y de enero a marzo][cierra el lunes abre el martes cinco]"}, \
   /* After a preposition that names a month but de, mar. is the month (it was read and cut). */ \
   {"Sembrar en mar. y hasta mar. Es agua de mar. Luego sigue.",                                     \
    "[sembrar en marzo y hasta marzo][es agua de mar][luego sigue]"},                                \
@@ -473,6 +480,9 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"A\xf1" "ada 1 M HCl. Una soluci\xf3n 2 M de NaCl. Hay 3 M de coches.",                          \
    "[a\xf1" "ada un molar hache ce ele][una soluci\xf3n dos molar de ene a ce ele]"                    \
    "[hay tres eme de coches]"},                                                                   \
+  /* So after a molar read before it, and a buffer's mM is millimolar (its letters were spelled). */ \
+  {"Tamp\xf3n Tris 50 mM, HCl 1 M y NaOH 2 M. El mM es raro.",                                          \
+   "[tamp\xf3n tris cincuenta milimolar hache ce ele un molar y naoh dos molar][el eme eme es raro]"},      \
   /* The trade mark sign named as the registered one (it was unsaid). */ \
   {"Acme\x99 y Acme\xae.", "[acme marca comercial y acme marca registrada]"},                         \
   {"No voy xq llueve.", "[no voy porque llueve]"},                                                \
@@ -546,6 +556,18 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   {"Costaba 200 pts hoy y 1 pts. m\xe1s IVA.", "[costaba doscientas pesetas hoy y una peseta m\xe1s iva]"}, \
   /* A whole number and a half are points (dos pesetas y medio was read). */ \
   {"Suma 2\xbd pts. Luego 7\xbd pts y gana.", "[suma dos puntos y medio][luego siete puntos y medio y gana]"}, \
+  /* So are a results table's after a rank and a name, and a knitting pattern's stitches (pesetas */ \
+  /* were said); its aum. after a number counts increases (aumentada), a round's Vta. its vuelta. */  \
+  {"Montar 84 pts. con agujas de 4 mm. Vta. 5: 1 aum. y 3 aum.; ed. corr. y aum.",                     \
+   "[montar ochenta y cuatro puntos con agujas de cuatro mil\xedmetros][vuelta cinco][un aumento y tres " \
+   "aumentos][edici\xf3n corregida y aumentada]"}, \
+  /* Its p. after a number are stitches too, a book's pages elsewhere; an inventory's Inv. in a capital. */ \
+  {"Tejer 2 p. juntos y 1 p. m\xe1s. El libro tiene 350 p. Inv. n.\xba 45, \xf3leo.",                        \
+   "[tejer dos puntos juntos y un punto m\xe1s][el libro tiene trescientas cincuenta p\xe1ginas][inventario "   \
+   "n\xfamero cuarenta y cinco \xf3leo]"}, \
+  {"1\xba Ruiz 9 pts., 2\xba Gil 6 pts. y 3.\xaa Sanz 4 pts. Cuesta 500 pts. m\xe1s.",                    \
+   "[primero ruiz nueve puntos segundo gil seis puntos y tercera sanz cuatro puntos][cuesta quinientas "    \
+   "pesetas m\xe1s]"}, \
   {"Gasta 4 kW x 31 d\xed" "as y 3 d\xed" "as x 30 min.",                                                     \
    "[gasta cuatro kilovatios por treinta y un d\xed" "as y tres d\xed" "as por treinta minutos]"},             \
   {"El factor x 3 sube.", "[el factor equis tres sube]"},                                              \
@@ -602,6 +624,9 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
    "[potasio cuatro milimoles por litro urea cinco gramos por litro un mol por litro dos moles " \
    "y cinco micromoles por litro][doscientos cincuenta kilopascales setecientos megapascales y un "     \
    "megapascal]"},                                                                                    \
+  /* A gauge's bars (the word was said as it stands), and a bar elsewhere. */                        \
+  {"La caldera a 3 bar, el neum\xe1tico a 2 bar, 1 bar o 1013 mbar; el bar cierra.",                   \
+   "[la caldera a tres bares el neum\xe1tico a dos bares un bar o mil trece milibares][el bar cierra]"}, \
   /* A data sheet's typical value, which cut the sentence, agrees as m\xe1x. does. */ \
   {"Consumo t\xedp. 12 mA y potencia t\xedp. 3 W.",                                                       \
    "[consumo t\xedpico doce miliamperios y potencia t\xedpica tres vatios]"},                              \
@@ -933,6 +958,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"Usa IEEE 802.11 y el est\xe1ndar 802.11 de wifi 802.11.",                                              \
    "[usa i e e e ochocientos dos punto once y el est\xe1ndar ochocientos dos punto once de wifi "            \
    "ochocientos dos punto once]"},                                                                         \
+  /* And after a router's, the letters against the number spelled (ac was read as a word). */             \
+  {"Un router 802.11ac y wifi 802.11ax.",                                                                   \
+   "[un router ochocientos dos punto once a ce y wifi ochocientos dos punto once a equis]"},                \
   /* A room's number after its word is no clock either. */                 \
   {"Examen en el aula 2.14 y la sala 0.12.",                                                               \
    "[examen en el aula dos punto catorce y la sala cero punto doce]"},                                     \
@@ -1121,7 +1149,16 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* A part's front and rear agree with the noun before them (del and tras were read, and cut). */ \
   {"Neum\xe1ticos del./tras. nuevos, suspensi\xf3n del. y tras. y faro tras.; viene del pueblo.",         \
    "[neum\xe1ticos delanteros barra traseros nuevos suspensi\xf3n delantera y trasera y faro trasero]"       \
-   "[viene del pueblo]"}
+   "[viene del pueblo]"}, \
+  /* A price's ud. after la or cada, a crochet pattern's cad., a size's alt. after de, ss. before */     \
+  /* centuries, a policy's resp. civil and a price's p/p (usted, caducidad, siguientes and their */        \
+  /* letters were said, and alt. and resp. cut the sentence). */                                            \
+  {"Bollo 0,95 \x80 la ud. y 2 \x80 cada ud.; Ud. paga. Con 20 cad. y 1 pb en cada cad.; fecha de cad. 2028.", \
+   "[bollo noventa y cinco c\xe9ntimos la unidad y dos euros cada unidad][usted paga][con veinte cadenetas y " \
+   "un pe be en cada cadeneta][fecha de caducidad dos mil veintiocho]"},                                       \
+  {"Pieza de 35 cm de alt., de los ss. XVI y XVII; ver p\xe1g. 5 y ss. Resp. civil de 45 \x80 p/p.",           \
+   "[pieza de treinta y cinco cent\xedmetros de altura de los siglos diecis\xe9is y diecisiete][ver p\xe1gina " \
+   "cinco y siguientes][responsabilidad civil de cuarenta y cinco euros por persona]"}
 
 // A version's v against its number (it was uve dos coma tres, and a
 // version that could be a clock was one: uve las veinte y once); Mexican
@@ -1209,6 +1246,12 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
   {"Su env\xedo n.\xba 12345678 y el pedido 25 de 12345678 euros.",                              \
    "[su env\xedo n\xfamero uno dos tres cuatro cinco seis siete ocho y el pedido veinticinco de doce " \
    "millones trescientos cuarenta y cinco mil seiscientos setenta y ocho euros]"},                \
+  /* So in groups a hyphen joins (they were read as millions with guion); a short pair stays. */ \
+  {"Pedido 405-1234567-8901234 y el pedido 25-30 hoy.",                                          \
+   "[pedido cuatro cero cinco uno dos tres cuatro cinco seis siete ocho nueve cero uno dos tres cuatro " \
+   "y el pedido veinticinco guion treinta hoy]"},                                                  \
+  {"La p\xf3liza n.\xba 45-678912 vence hoy.",                                                    \
+   "[la p\xf3liza n\xfamero cuatro cinco seis siete ocho nueve uno dos vence hoy]"},             \
   /* Written against its letters too (the letters' names stood for the word), and after a */   \
   /* courier's guide's word (gu\xeda). */                                                            \
   {"Su env\xedo ES123456789, gu\xed" "a 12345678, y la casa AB12345678.",                             \
@@ -1276,7 +1319,10 @@ TEST_F(MexicanRoad, MexicanReadsFormBlanksMenuPathsAndCodes) { expect_sentences(
 // keeps its name.
 #define STAR_READINGS                                                                          \
   {"Hotel de 4* y hostal 1*.", "[hotel de cuatro estrellas y hostal una estrella]"},          \
-  {"Calcula 4*5 o 14*.", "[calcula cuatro asterisco cinco o catorce asterisco]"}
+  {"Calcula 4*5 o 14*.", "[calcula cuatro asterisco cinco o catorce asterisco]"}, \
+  /* A rating's stars out of their total (cuatro quintos de estrellas was said). */     \
+  {"Le doy 4/5 estrellas y 3/5 Estrellas; come 3/4 de pizza.",                            \
+   "[le doy cuatro de cinco estrellas y tres de cinco estrellas][come tres cuartos de pizza]"}
 
 TEST_F(TextRoad, CastilianReadsAHotelsStars) { expect_sentences({STAR_READINGS}); }
 
@@ -1287,6 +1333,8 @@ TEST_F(MexicanRoad, MexicanReadsAHotelsStars) { expect_sentences({STAR_READINGS}
 // quotation's closing quote no mark.
 #define MINUTE_READINGS                                                                          \
   {"Gol en el 90' y otro al 23'.", "[gol en el minuto noventa y otro al minuto veintitr\xe9s]"}, \
+  /* So is a report's Min. in a capital before its number (min was read and cut). */              \
+  {"Min. 23: gol de Ruiz.", "[minuto veintitr\xe9s][gol de ruiz]"},                                \
   {"En el minuto 45' marc\xf3.", "[en el minuto cuarenta y cinco marc\xf3]"},                    \
   {"Jug\xf3 90' y 1'.", "[jug\xf3 noventa minutos y un minuto]"},                                \
   {"Dijo 'hola 5'.", "[dijo hola cinco]"},                                                      \
@@ -1386,7 +1434,10 @@ TEST_F(MexicanRoad, MexicanPeriodBeforeCommaKeepsTheSentence) { expect_sentences
    "[los ochenta los a\xf1os noventa y tard\xf3 treinta segundos o una hora veinte minutos quince segundos]"}, \
   {"Tarda 1 s o 5 s.", "[tarda un segundo o cinco segundos]"},                                 \
   /* A job ad's week. */                                                                        \
-  {"Son 20 h/sem. y 3 sem. libres.", "[son veinte horas por semana y tres semanas libres]"}
+  {"Son 20 h/sem. y 3 sem. libres.", "[son veinte horas por semana y tres semanas libres]"}, \
+  /* A blood count's microlitre after the slash is one (barra microlitros was said). */       \
+  {"Plaquetas 250.000/\xb5L, 5 mg/\xb5l y 3 \xb5L.",                                                \
+   "[plaquetas doscientos cincuenta mil por microlitro cinco miligramos por microlitro y tres microlitros]"}
 
 TEST_F(TextRoad, CastilianReadsASlashBeforeAUnitAsPor) { expect_sentences({MEASURE_SLASH_READINGS}); }
 
