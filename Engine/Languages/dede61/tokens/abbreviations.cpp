@@ -51,7 +51,7 @@ using rvm::use::Text;
   R(X, gelegentl) R(X, grdst) R(X, einw) R(X, zyl) R(X, lst) R(X, kist) R(X, mi_nr) R(X, add) R(X, kat) R(X, kueche) \
   R(X, insg) R(X, sign) R(X, dat) R(X, pfr) R(X, rp) R(X, tr) R(X, rgt) R(X, div) R(X, btl) R(X, inf_rgt) \
   R(X, best_first) R(X, art_first) R(X, beschl) R(X, dm) R(X, bl) R(X, pf) R(X, gez) R(X, entspr) \
-  R(X, dekl) R(X, hob)
+  R(X, dekl) R(X, hob) R(X, signatur)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
@@ -68,7 +68,7 @@ using rvm::use::Text;
 // "Tab" are also words). S. after a number counts pages, as its own step
 // below reads it (240 S.).
 #define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab) R(X, kl) R(X, heft) R(X, opus) \
-  R(X, pages) R(X, gr) R(X, rd) R(X, pos) R(X, bj) R(X, drs) R(X, raum) R(X, pl)
+  R(X, pages) R(X, gr) R(X, rd) R(X, pos) R(X, bj) R(X, drs) R(X, raum) R(X, pl) R(X, mag)
 // Also ordinary words: expanded only where the period does not end the
 // sentence ("So. 12 Uhr", but "... und so."; "Jan." may end a name).
 #define ABBR_AMBIGUOUS(R, X) R(X, so) R(X, do_) R(X, mi) R(X, jan)
@@ -193,6 +193,10 @@ using rvm::use::Text;
   X(Text, n_mi_catalogue, "abbr.mi.catalogue")             \
   X(Text, n_gez_perforated, "abbr.gez.perforated")         \
   X(Text, n_z_teeth, "abbr.z.teeth")                       \
+  X(Text, n_z_line, "abbr.z.line")                         \
+  X(Text, n_geb_bound, "abbr.geb.bound")                   \
+  X(Texts, geb_bound_after, "abbr.geb.after.1 abbr.geb.after.2 abbr.geb.after.3 abbr.geb.after.4 " \
+                            "abbr.geb.after.5 abbr.geb.after.6") \
   X(Text, pages_plural, "abbr.s.plural")                   \
   X(Action, a_league_n, "abbreviations:league_n")          \
   X(Texts, league, GER_LEAGUE_COUNTS)                      \
@@ -414,7 +418,16 @@ bool league_count(rvm::Rule& r, const GerAbbrUses& u, int32_t action, PtrVar sta
     const Text& plural = u.league_plural.member[k < kDraws ? i : i - 1];
     r.insert_after(plural, end);
     r.consume(plural, end);
+    // A plural in -e takes the dative's n after a preposition that asks
+    // for it (nach 12 Sp.: Spielen).
+    if (ends_in(plural, u.dative_e) && after_number_of(r, u, start, u.dative_words)) {
+      r.insert_after(u.dative_n, end);
+      r.consume(u.dative_n, end);
+    }
     u.action_end.set(r, end.get());
+  } else if (k == 0) {
+    // One game's one in the dative a preposition asks (mit 1 Sp.: einem).
+    agree_counted_one(r, u, start, end);
   }
   return true;
 }
@@ -432,6 +445,9 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_##n) name = &u.n_##n;
   ABBR_PLAIN(ABBR_CASE, X)
 #undef ABBR_CASE
+  // geb. after a page count or an edition is a book's binding (240 S.,
+  // geb.; 2. Aufl., geb.: gebunden), elsewhere born.
+  if (action == u.a_geb && after_word_of(r, u, start, u.geb_bound_after)) name = &u.n_geb_bound;
   const PtrVar number = r.ptr_local();
   // A least or greatest amount may be below zero (min. -8 Grad, Max. -5).
   const auto before_amount = [&] {
@@ -631,8 +647,13 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
                      r.token_is(r.next_token(start.get(), u.inp.number), u.upper) &&
                      !after_digit_ordinal(r, u, start) && !r.call(u.before_number, u.action_end, number);
   if (teeth) name = &u.n_z_teeth;
+  // The capital Z. after an ordinal or before its number is a line's (die
+  // 3. Z., S. 3 Z. 5: Zeile).
+  const bool line = action == u.a_z && !teeth && r.token_is(r.next_token(start.get(), u.inp.number), u.upper) &&
+                    (after_digit_ordinal(r, u, start) || r.call(u.before_number, u.action_end, number));
+  if (line) name = &u.n_z_line;
 #define ABBR_MULTI_CASE(X, n, parts)                   \
-  if (action == u.a_##n && action != u.a_v && action != u.a_siehe && action != u.a_u && !teeth) { \
+  if (action == u.a_##n && action != u.a_v && action != u.a_siehe && action != u.a_u && !teeth && !line) { \
     if (!multi_part(r, u, start, u.parts_##n)) return false; \
     end.set(r, u.action_end.get(r));                   \
     read_parts = true;                                  \

@@ -231,6 +231,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // With their periods too (schr\xe4gstrich was said); a day beside a
       // word written out keeps the slash's name.
       {"Sa./So. geschlossen, Sa./Sonntag", "samstag und sonntag geschlossen samstag schr\xe4gstrich sonntag"},
+      // So between two months' (a magazine's issue: the slash was named).
+      {"Ausgabe Sept./Okt. 2024, Jan./Febr.",
+       "ausgabe september und oktober zweitausend vierundzwanzig januar und februar"},
       // A phone number's slash after its area code is a pause (its name was
       // said); a number with no leading zero before the slash keeps it.
       {"Fax 0221/12345-67, Az. 12/345", "fax null zwei zwei eins eins zwei drei vier f\xfcnf bindestrich "
@@ -1482,6 +1485,21 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // period cut the sentence); the small z. opens its parts.
       {"Kassette 11-34 Z., Ritzel 28 Z. hinten, 5 z. T. kaputt",
        "kassette elf bis vierunddrei\xdfig z\xe4hne ritzel achtundzwanzig z\xe4hne hinten f\xfcnf zum teil kaputt"},
+      // A chainring's two counts (the slash was named); a line after its
+      // ordinal or before its number (the letter was named and the period
+      // cut the sentence).
+      {"Kurbel 50/34 Z. vorn, in der 3. Z. steht, S. 3 Z. 5 oben",
+       "kurbel f\xfcnfzig vierunddrei\xdfig z\xe4hne vorn in der dritten zeile steht seite drei zeile f\xfcnf oben"},
+      // A league's games in the dative a preposition asks (Spiele and ein
+      // were read).
+      {"Er traf nach 12 Sp. und mit 1 Sp.", "er traf nach zw\xf6lf spielen und mit einem spiel"},
+      // A catalogue's binding after a page count or an edition (geboren was
+      // read); a shelf mark and a star's magnitude (read as words, and the
+      // period cut the sentence).
+      {"240 S., geb., 2. Aufl., geb., Max geb. 1901",
+       "zweihundert vierzig seiten gebunden zweite auflage gebunden max geboren neunzehnhundert eins"},
+      {"Sign. B 12 im Saal, ein Stern mit Mag. 3",
+       "signatur beh zw\xf6lf im saal ein stern mit gr\xf6\xdf" "enklasse drei"},
       // A laboratory's units and a hike's ascent (each was spelled); a count
       // per micro unit (the slash was named), but a slash set apart.
       {"13,8 g/dl, 7 Tsd./\xb5l, 4,5 Mio./\xb5l, 18 ng/ml, 450 Hm, a /\xb5x",
