@@ -1066,6 +1066,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "eins komma zwei gramm entsprechend drei tabletten deklination minus f\xfcnf grad die \xfc" "berarbeitete "
        "auflage ist \xfc" "berarbeitet und neu"},
       {"Die durchges. Aufl., Sinfonie Hob. 94", "die durchgesehene auflage sinfonie hoboken vierundneunzig"},
+      // An edition's ordinal before its comma takes the adjective's ending
+      // (zweiten was read); the other editions' adjectives (read as words,
+      // and the period cut the sentence).
+      {"2., durchges. Aufl. und 5., neubearb. Aufl., unver\xe4nd. Nachdruck",
+       "zweite durchgesehene auflage und f\xfcnfte neubearbeitete auflage unver\xe4nderter nachdruck"},
+      {"2., verb. Aufl., bearb. von Max, erw. Aufl., die Liste aktual.",
+       "zweite verbesserte auflage bearbeitet von max erweiterte auflage die liste aktualisiert"},
       // A buffer's strength, a vehicle's permitted total weight and a
       // calendar week before its number (the letters were spelled); after a
       // number KW keeps its letters.
