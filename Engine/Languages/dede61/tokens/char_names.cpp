@@ -96,6 +96,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Action, a_hyphen, "char_names:hyphen")                          \
   X(Text, hyphen_between, "char.hyphen_between_numbers")            \
   X(Text, hyphen_between_and, "char.hyphen_between_numbers.after_zwischen") \
+  X(Text, hyphen_acceleration, "char.hyphen_acceleration")          \
   X(Texts, between_words, "char.zwischen char.Zwischen")            \
   X(Text, hyphen_range, "char.hyphen_range")                        \
   X(Text, hyphen, "char.hyphen")                                    \
@@ -516,7 +517,8 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
   if (action == u.a_at) name = u.in_email_address.get(r) != 0 ? &u.at_email : &u.at;
   else if (action == u.a_en_dash) name = form == kFormRange ? &u.en_dash_range : &u.en_dash;
   else if (action == u.a_hyphen) {
-    name = u.hyphen_between_numbers.get(r) == 1 || ordinal_range(r, u, start, end) ? &u.hyphen_between
+    name = u.hyphen_between_numbers.get(r) == numbers::kHyphenAcceleration         ? &u.hyphen_acceleration
+           : u.hyphen_between_numbers.get(r) == 1 || ordinal_range(r, u, start, end) ? &u.hyphen_between
            : form == kFormRange                                                 ? &u.hyphen_range
                                                                                 : &u.hyphen;
     // After zwischen the range's ends are joined by und (zwischen 20-22

@@ -1079,6 +1079,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Puffer 50 mM Tris, zGG 1.900 kg, ab KW 18, Motor 150 KW",
        "puffer f\xfcnfzig millimolar tris zul\xe4ssiges gesamtgewicht eintausend neunhundert kilogramm ab "
        "kalenderwoche achtzehn motor einhundert f\xfcnfzig kah weh"},
+      // A greatest value's letter and max, at a sentence's end too (read as
+      // one word).
+      {"Die vmax betr\xe4gt 250 km/h, Tmax 40 \xb0" "C und Pmax.",
+       "die fau max betr\xe4gt zweihundert f\xfcnfzig kilometer pro stunde teh max vierzig grad celsius und peh max"},
+      {"Das ist die Vmax.", "das ist die fau max"},
       // A knitting pattern's stitches and rows, right and left and repeat
       // (each was spelled and cut the sentence); before a capital the
       // letter stays an initial, and a TV guide's Wdh. its repeat.
@@ -1488,6 +1493,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "anschlie\xdf" "end diskussion alkohol f\xfcnf prozent"},
       {"2-4 Spieler, 4-6 Portionen, Kinder (6-14 J.) frei, 2-6 Sp.",
        "zwei bis vier spieler vier bis sechs portionen kinder sechs bis vierzehn jahre frei zwei bis sechs spiele"},
+      // A car's sprint from standstill (the hyphen was named, or bis after
+      // von and before the unit); a span of pages or points keeps its bis.
+      {"Er schafft 0-100 in 8 s, von 0-200 km/h, Seiten 0-100 und 0-100 Punkte",
+       "er schafft null auf einhundert in acht sekunden von null auf zweihundert kilometer pro stunde seiten null "
+       "bis einhundert und null bis einhundert punkte"},
       // A cassette's teeth after their number (the letter was named and the
       // period cut the sentence); the small z. opens its parts.
       {"Kassette 11-34 Z., Ritzel 28 Z. hinten, 5 z. T. kaputt",
