@@ -51,7 +51,7 @@ using rvm::use::Text;
   R(X, gelegentl) R(X, grdst) R(X, einw) R(X, zyl) R(X, lst) R(X, kist) R(X, mi_nr) R(X, add) R(X, kat) R(X, kueche) \
   R(X, insg) R(X, sign) R(X, dat) R(X, pfr) R(X, rp) R(X, tr) R(X, rgt) R(X, div) R(X, btl) R(X, inf_rgt) \
   R(X, best_first) R(X, art_first) R(X, beschl) R(X, dm) R(X, bl) R(X, pf) R(X, gez) R(X, entspr) \
-  R(X, dekl) R(X, hob) R(X, signatur)
+  R(X, dekl) R(X, hob) R(X, signatur) R(X, slg)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
@@ -195,6 +195,9 @@ using rvm::use::Text;
   X(Text, n_gez_perforated, "abbr.gez.perforated")         \
   X(Text, n_z_teeth, "abbr.z.teeth")                       \
   X(Text, n_z_line, "abbr.z.line")                         \
+  X(Text, wdh_plural, "abbr.wdh.plural")                   \
+  X(Text, n_str_knit, "abbr.str.knit")                     \
+  X(Texts, knit_ways, "abbr.str.after.1 abbr.str.after.2 abbr.str.after.3") \
   X(Text, n_geb_bound, "abbr.geb.bound")                   \
   X(Texts, geb_bound_after, "abbr.geb.after.1 abbr.geb.after.2 abbr.geb.after.3 abbr.geb.after.4 " \
                             "abbr.geb.after.5 abbr.geb.after.6") \
@@ -449,6 +452,9 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   // geb. after a page count or an edition is a book's binding (240 S.,
   // geb.; 2. Aufl., geb.: gebunden), elsewhere born.
   if (action == u.a_geb && after_word_of(r, u, start, u.geb_bound_after)) name = &u.n_geb_bound;
+  // str. after a stitch's way is a pattern's knitting (2 M. re. str.:
+  // stricken), elsewhere a street.
+  if (action == u.a_str && after_word_of(r, u, start, u.knit_ways)) name = &u.n_str_knit;
   const PtrVar number = r.ptr_local();
   // A least or greatest amount may be below zero (min. -8 Grad, Max. -5).
   const auto before_amount = [&] {
@@ -756,6 +762,17 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   // A flat's rooms and an engine's cylinders after their number are
   // counted, in the dative a preposition asks (mit 3 Zi.: drei Zimmern, mit
   // 1 Zi.: einem Zimmer).
+  // A training plan's repeats after their number are plural (4 x 12 Wdh.:
+  // Wiederholungen; 1 Wdh.: eine); elsewhere a programme's repeat is one.
+  if (action == u.a_wdh && u.previous_kind.get(r) == u.number_kind.get(r)) {
+    if (r.call(u.plural, u.action_start)) {
+      r.insert_after(u.wdh_plural, end);
+      r.consume(u.wdh_plural, end);
+      u.action_end.set(r, end.get());
+    } else {
+      numbers::agree_one(r, u, u.action_start.get(r), true);
+    }
+  }
   if ((action == u.a_zi || action == u.a_zyl) && u.previous_kind.get(r) == u.number_kind.get(r)) {
     if (!r.call(u.plural, u.action_start)) {
       agree_counted_one(r, u, start, end);
@@ -829,17 +846,22 @@ bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
   X(Action, expand, "compound_abbreviations:expand")       \
   X(Action, expand_number, "compound_abbreviations:expand_number") \
   X(Action, expand_hours, "compound_abbreviations:expand_hours") \
+  X(Action, expand_square, "compound_abbreviations:expand_square") \
   X(Ptr, action_start, "action_start_ptr")                 \
   X(Ptr, action_end, "action_end_ptr")                     \
   X(Text, expansion, "compound_abbr.expansion")            \
   X(Text, number_expansion, "compound_abbr.number")        \
-  X(Text, hours_expansion, "compound_abbr.hours")
+  X(Text, hours_expansion, "compound_abbr.hours")          \
+  X(Text, square_expansion, "compound_abbr.square")       \
+  X(Stream, inp, "inp")                                    \
+  X(Value, letter, "inp.character_type=letter")
 RVM_USES(CompoundAbbrUses, COMPOUND_ABBR_USES);
 
 // The last part of a compound, when the dictionary of compound-final
 // abbreviations has it, expanded: the street of Hauptstr., and the number
-// of a customer's, an invoice's or a meter's (Kundennr., Zählernr.), and
-// the hours of a week's or a school's (Wochenstd., Unterrichtsstd.).
+// of a customer's, an invoice's or a meter's (Kundennr., Zählernr.), the
+// hours of a week's or a school's (Wochenstd., Unterrichtsstd.), and the
+// square of Schillerpl.
 bool ger_compound_abbr(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.finals, start, end);
   if (action < 0) return false;
@@ -847,6 +869,18 @@ bool ger_compound_abbr(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar start, Pt
   u.action_end.set(r, end.get());
   if (action == u.expand_number) return r.insert(u.number_expansion, u.action_start, u.action_end);
   if (action == u.expand_hours) return r.insert(u.hours_expansion, u.action_start, u.action_end);
+  // A square's name has a word of four letters or more before it
+  // (Marktpl.); a shorter one is another abbreviation's (Dipl.).
+  if (action == u.expand_square) {
+    constexpr int kSquareNameLetters = 4;
+    uint32_t x = start.get();
+    for (int n = 0; n < kSquareNameLetters; ++n) {
+      const uint32_t t = r.token_before(x, u.inp);
+      if (t == 0 || !r.token_is(t, u.letter)) return false;
+      x = rvm::tok_left(t);
+    }
+    return r.insert(u.square_expansion, u.action_start, u.action_end);
+  }
   return action == u.expand && r.insert(u.expansion, u.action_start, u.action_end);
 }
 

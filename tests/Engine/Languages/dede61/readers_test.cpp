@@ -1517,6 +1517,15 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "zweihundert vierzig seiten gebunden zweite auflage gebunden max geboren neunzehnhundert eins"},
       {"Sign. B 12 im Saal, ein Stern mit Mag. 3",
        "signatur beh zw\xf6lf im saal ein stern mit gr\xf6\xdf" "enklasse drei"},
+      // A training plan's repeats after their number (the singular and ein
+      // were read), a programme's repeat; a pattern's knitting after its
+      // stitch's way (the street was read), a square's compound and a
+      // collection (spelled, and the period cut the sentence).
+      {"4 x 12 Wdh., 1 Wdh., Tatort (Wdh.), 10 R. re. str., 2 M. li. zus. str.",
+       "vier mal zw\xf6lf wiederholungen eine wiederholung tatort wiederholung zehn reihen rechts stricken zwei "
+       "maschen links zusammen stricken"},
+      {"Haltestelle Schillerpl., Goethestr. 5, Leihgabe der Slg. M\xfcller",
+       "haltestelle schillerplatz goethestra\xdf" "e f\xfcnf leihgabe der sammlung m\xfcller"},
       // A laboratory's units and a hike's ascent (each was spelled); a count
       // per micro unit (the slash was named), but a slash set apart.
       {"13,8 g/dl, 7 Tsd./\xb5l, 4,5 Mio./\xb5l, 18 ng/ml, 450 Hm, a /\xb5x",
