@@ -1498,6 +1498,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Er schafft 0-100 in 8 s, von 0-200 km/h, Seiten 0-100 und 0-100 Punkte",
        "er schafft null auf einhundert in acht sekunden von null auf zweihundert kilometer pro stunde seiten null "
        "bis einhundert und null bis einhundert punkte"},
+      // A goal's minute in brackets after its scorer (read as a cardinal,
+      // and its period cut the sentence).
+      {"M\xfcller (12.), Kane (90.) und mehr", "m\xfcller zw\xf6lften kane neunzigsten und mehr"},
       // A cassette's teeth after their number (the letter was named and the
       // period cut the sentence); the small z. opens its parts.
       {"Kassette 11-34 Z., Ritzel 28 Z. hinten, 5 z. T. kaputt",
