@@ -51,7 +51,7 @@ using rvm::use::Text;
   R(X, gelegentl) R(X, grdst) R(X, einw) R(X, zyl) R(X, lst) R(X, kist) R(X, mi_nr) R(X, add) R(X, kat) R(X, kueche) \
   R(X, insg) R(X, sign) R(X, dat) R(X, pfr) R(X, rp) R(X, tr) R(X, rgt) R(X, div) R(X, btl) R(X, inf_rgt) \
   R(X, best_first) R(X, art_first) R(X, beschl) R(X, dm) R(X, bl) R(X, pf) R(X, gez) R(X, entspr) \
-  R(X, dekl) R(X, hob) R(X, signatur) R(X, slg)
+  R(X, dekl) R(X, hob) R(X, signatur) R(X, slg) R(X, vers_first) R(X, versst) R(X, abk)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
@@ -69,7 +69,7 @@ using rvm::use::Text;
 // "Tab" are also words). S. after a number counts pages, as its own step
 // below reads it (240 S.).
 #define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab) R(X, kl) R(X, heft) R(X, opus) \
-  R(X, pages) R(X, gr) R(X, rd) R(X, pos) R(X, bj) R(X, drs) R(X, raum) R(X, pl) R(X, mag)
+  R(X, pages) R(X, gr) R(X, rd) R(X, pos) R(X, bj) R(X, drs) R(X, raum) R(X, pl) R(X, mag) R(X, inv)
 // Also ordinary words: expanded only where the period does not end the
 // sentence ("So. 12 Uhr", but "... und so."; "Jan." may end a name).
 #define ABBR_AMBIGUOUS(R, X) R(X, so) R(X, do_) R(X, mi) R(X, jan)
@@ -772,6 +772,14 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     } else {
       numbers::agree_one(r, u, u.action_start.get(r), true);
     }
+  }
+  // Members of parliament after their number take the dative's n a
+  // preposition asks (mit 3 Abg.: Abgeordneten).
+  if (action == u.a_abg && u.previous_kind.get(r) == u.number_kind.get(r) && r.call(u.plural, u.action_start) &&
+      after_number_of(r, u, start, u.dative_words)) {
+    r.insert_after(u.dative_n, end);
+    r.consume(u.dative_n, end);
+    u.action_end.set(r, end.get());
   }
   if ((action == u.a_zi || action == u.a_zyl) && u.previous_kind.get(r) == u.number_kind.get(r)) {
     if (!r.call(u.plural, u.action_start)) {

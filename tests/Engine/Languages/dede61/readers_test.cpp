@@ -1529,6 +1529,19 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "maschen links zusammen stricken"},
       {"Haltestelle Schillerpl., Goethestr. 5, Leihgabe der Slg. M\xfcller",
        "haltestelle schillerplatz goethestra\xdf" "e f\xfcnf leihgabe der sammlung m\xfcller"},
+      // An insurance's year and tax, an inventory's number, a pattern's
+      // casting off (read as words, and the period cut the sentence), and
+      // members in the dative, past und too (Abgeordnete was read).
+      {"Ende des Vers.-Jahres, zzgl. 19 % VersSt., Inv. 4711, 1 M. abk., mit 3 Abg. und 3 Abg.",
+       "ende des versicherungsjahres zuz\xfcglich neunzehn prozent versicherungsteuer inventarnummer viertausend "
+       "siebenhundert elf eine masche abketten mit drei abgeordneten und drei abgeordneten"},
+      // A ground floor after im before a comma (spelled), elsewhere the
+      // letters; a weekday before bis and its hour or its closing (read as
+      // a word), but So.
+      {"Fr\xfchst\xfc" "ck im EG, die EG-Richtlinie, Do bis 20 Uhr, Mo geschlossen, Di Ruhetag",
+       "fr\xfchst\xfc" "ck im erdgeschoss die eh gehrichtlinie donnerstag bis zwanzig uhr montag geschlossen dienstag "
+       "ruhetag"},
+      {"So geschlossen war es nie", "so geschlossen war es nie"},
       // A laboratory's units and a hike's ascent (each was spelled); a count
       // per micro unit (the slash was named), but a slash set apart.
       {"13,8 g/dl, 7 Tsd./\xb5l, 4,5 Mio./\xb5l, 18 ng/ml, 450 Hm, a /\xb5x",
