@@ -1501,6 +1501,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A goal's minute in brackets after its scorer (read as a cardinal,
       // and its period cut the sentence).
       {"M\xfcller (12.), Kane (90.) und mehr", "m\xfcller zw\xf6lften kane neunzigsten und mehr"},
+      {"Gelb f\xfcr Kimmich (45.+2) und Rot", "gelb f\xfcr kimmich f\xfcnfundvierzigsten plus zwei und rot"},
       // A cassette's teeth after their number (the letter was named and the
       // period cut the sentence); the small z. opens its parts.
       {"Kassette 11-34 Z., Ritzel 28 Z. hinten, 5 z. T. kaputt",
