@@ -51,7 +51,8 @@ using rvm::use::Text;
   R(X, gelegentl) R(X, grdst) R(X, einw) R(X, zyl) R(X, lst) R(X, kist) R(X, mi_nr) R(X, add) R(X, kat) R(X, kueche) \
   R(X, insg) R(X, sign) R(X, dat) R(X, pfr) R(X, rp) R(X, tr) R(X, rgt) R(X, div) R(X, btl) R(X, inf_rgt) \
   R(X, best_first) R(X, art_first) R(X, beschl) R(X, dm) R(X, bl) R(X, pf) R(X, gez) R(X, entspr) \
-  R(X, dekl) R(X, hob) R(X, signatur) R(X, slg) R(X, vers_first) R(X, versst) R(X, abk)
+  R(X, dekl) R(X, hob) R(X, signatur) R(X, slg) R(X, vers_first) R(X, versst) R(X, abk) \
+  R(X, jgst)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
@@ -64,7 +65,7 @@ using rvm::use::Text;
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \
   R(X, kps) R(X, reb)                                                                                             \
-  R(X, lj) R(X, enth) R(X, mon) R(X, tbl) R(X, wo) R(X, buchst) R(X, dek) R(X, tg) R(X, fl)
+  R(X, lj) R(X, enth) R(X, mon) R(X, tbl) R(X, wo) R(X, buchst) R(X, dek) R(X, tg) R(X, fl) R(X, lm)
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
 // "Tab" are also words). S. after a number counts pages, as its own step
 // below reads it (240 S.).
@@ -196,6 +197,7 @@ using rvm::use::Text;
   X(Text, n_z_teeth, "abbr.z.teeth")                       \
   X(Text, n_z_line, "abbr.z.line")                         \
   X(Text, wdh_plural, "abbr.wdh.plural")                   \
+  X(Text, rd_plural, "abbr.rd.plural")                     \
   X(Text, n_str_knit, "abbr.str.knit")                     \
   X(Texts, knit_ways, "abbr.str.after.1 abbr.str.after.2 abbr.str.after.3") \
   X(Text, n_geb_bound, "abbr.geb.bound")                   \
@@ -536,6 +538,20 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_##n) name = r.call(u.before_number, u.action_end, number) ? &u.n_##n : nullptr;
   ABBR_NUMBER(ABBR_NUMBER_CASE, X)
 #undef ABBR_NUMBER_CASE
+  // Rd. after its number counts rounds (1 Rd. fM: eine Runde, 3 Rd.:
+  // Runden), where its letters were spelled and the period cut the sentence.
+  if (action == u.a_rd && name == nullptr && u.previous_kind.get(r) == u.number_kind.get(r)) {
+    if (!r.insert(u.n_rd, start, u.action_end)) return false;
+    end.set(r, u.action_end.get(r));
+    if (r.call(u.plural, u.action_start)) {
+      r.insert_after(u.rd_plural, end);
+      r.consume(u.rd_plural, end);
+      u.action_end.set(r, end.get());
+    } else {
+      agree_counted_one(r, u, start, end);
+    }
+    return true;
+  }
   // A school's class after its ordinal as well (die 5. Kl.: fünfte Klasse),
   // whose letters were spelled.
   if (action == u.a_kl && name == nullptr && after_digit_ordinal(r, u, start)) name = &u.n_kl;

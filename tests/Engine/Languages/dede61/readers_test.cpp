@@ -1543,6 +1543,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "fr\xfchst\xfc" "ck im erdgeschoss die eh gehrichtlinie donnerstag bis zwanzig uhr montag geschlossen dienstag "
        "ruhetag"},
       {"So geschlossen war es nie", "so geschlossen war es nie"},
+      // A crochet pattern's chains, rounds after their number and single
+      // crochet, a school's year group (spelled, and the period cut the
+      // sentence); a round before its number as it was.
+      {"3 Lm. anschlagen, 1 Rd. fM h\xe4keln, 6 fM, 3 Rd. und 1 Lm., in Jgst. 10, Rd. 5",
+       "drei luftmaschen anschlagen eine runde feste maschen h\xe4keln sechs feste maschen drei runden und eine "
+       "luftmasche in jahrgangsstufe zehn runde f\xfcnf"},
       // A laboratory's units and a hike's ascent (each was spelled); a count
       // per micro unit (the slash was named), but a slash set apart.
       {"13,8 g/dl, 7 Tsd./\xb5l, 4,5 Mio./\xb5l, 18 ng/ml, 450 Hm, a /\xb5x",
