@@ -164,7 +164,8 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar a, P
   X(Rule, next_word, "find_next_word")                    \
   X(Text, speed_unit, "ranges.acceleration.unit")         \
   X(Text, speed_in, "ranges.acceleration.in")             \
-  X(Text, zero_word, "ranges.acceleration.zero")
+  X(Text, zero_word, "ranges.acceleration.zero")          \
+  X(Set, account_words, "numbers.account_words")
 RVM_USES(GerHyphenUses, GER_HYPHEN_USES);
 
 // A car's sprint from standstill to a round speed (0-100 km/h, 0-100 in
@@ -248,6 +249,10 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
     }
   }
   const PtrVar start = r.ptr_local(), end = r.ptr_local();
+  // After an account's or a contract's number the hyphen joins its parts
+  // (Vertragsnr. 12-345678), no places from one to the other.
+  if (r.call(u.previous_word, start, end, first_start) && r.in_set(u.account_words, u.inp.number, start, end))
+    return true;
   if (r.call(u.previous_word, start, end, first_start) &&
       (word_is(in, start.get(), end.get(), u.opening_short) || word_is(in, start.get(), end.get(), u.opening_long) ||
        place_word(r, u, in, start, end) || r.in_set(u.day_words, u.inp.number, start, end) ||

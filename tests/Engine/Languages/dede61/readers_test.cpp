@@ -1502,6 +1502,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // and its period cut the sentence).
       {"M\xfcller (12.), Kane (90.) und mehr", "m\xfcller zw\xf6lften kane neunzigsten und mehr"},
       {"Gelb f\xfcr Kimmich (45.+2) und Rot", "gelb f\xfcr kimmich f\xfcnfundvierzigsten plus zwei und rot"},
+      // A contract's number of two parts (bis was said); a page's span keeps
+      // its bis.
+      {"Vertragsnr. 12-345678, Seite 12-14", "vertragsnummer zw\xf6lf bindestrich dreihundert "
+       "f\xfcnfundvierzigtausend sechshundert achtundsiebzig seite zw\xf6lf bis vierzehn"},
       // A cassette's teeth after their number (the letter was named and the
       // period cut the sentence); the small z. opens its parts.
       {"Kassette 11-34 Z., Ritzel 28 Z. hinten, 5 z. T. kaputt",
