@@ -262,6 +262,12 @@ bool letter_unit_context(rvm::Rule& r, const GerTokDictUses& u, int32_t action, 
     if (action == u.a_groessenklasse) return magnitude_context(r, u, left, right);
     return !(action == u.a_sekunde && u.year_shaped.get(r) == 1);
   }
+  // A forecast's Beaufort before its force (Bft 8-9, Wind Bft 6), as its
+  // abbreviation's with a full stop reads there.
+  if (action == u.a_beaufort) {
+    const rvm::PtrVar number = r.ptr_local();
+    if (r.call(u.before_number, right, number)) return true;
+  }
   return previous == u.slash_kind.get(r) && r.in_set(u.measure_units, u.inp.number, left, right);
 }
 

@@ -1506,6 +1506,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // its bis.
       {"Vertragsnr. 12-345678, Seite 12-14", "vertragsnummer zw\xf6lf bindestrich dreihundert "
        "f\xfcnfundvierzigtausend sechshundert achtundsiebzig seite zw\xf6lf bis vierzehn"},
+      // A forecast's Beaufort before its force and its range (spelled, and
+      // the hyphen named), as after its number.
+      {"Sturmb\xf6" "en Bft 8-9, Wind Bft 6, in B\xf6" "en 10 Bft",
+       "sturmb\xf6" "en bofor acht bis neun wind bofor sechs in b\xf6" "en zehn bofor"},
       // A cassette's teeth after their number (the letter was named and the
       // period cut the sentence); the small z. opens its parts.
       {"Kassette 11-34 Z., Ritzel 28 Z. hinten, 5 z. T. kaputt",
