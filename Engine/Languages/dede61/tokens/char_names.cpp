@@ -119,6 +119,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Set, place_words, "one.place_words")                            \
   X(Set, unit_names, "ranges.unit_names")                           \
   X(Set, rating_before, "fractions.rating_before")                  \
+  X(Set, pair_words, "char.slash_pair_words")                       \
   X(Set, aperture, "char.aperture_letter")                          \
   X(Set, rating_units, "char.rating_units")                         \
   X(Value, micro, "inp.name=\xb5")                                  \
@@ -553,6 +554,11 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
     } else if (name == &u.slash && r.scan(end, u.inp, rvm::rightwards) && r.is(u.digit) &&
                rating_word_before(r, u, start)) {
       name = &u.slash_rating;
+    } else if (name == &u.slash && r.scan(end, u.inp, rvm::rightwards) && r.is(u.digit) &&
+               set_word_before_number(r, u, start, u.pair_words, 4)) {
+      // Two lines' or two tracks' numbers after their plural (die Linien
+      // 5/15, Gleise 12/13): both, where the slash was named.
+      name = &u.slash_ordinals;
     } else if (name == &u.slash && r.scan(end, u.inp, rvm::rightwards) && r.is(u.digit)) {
       // A lens's f-number (f/2,8, f/4) is said with a pause, where the
       // slash's name was read.
