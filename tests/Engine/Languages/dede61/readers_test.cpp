@@ -234,7 +234,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // So between two lines' numbers after their plural (the slash was
       // named); after the singular it keeps its name.
       {"Die Linien 5/15 und Gleise 12/13, die Linie 5/15",
-       "die linien f\xfcnf und f\xfcnfzehn und gleise zw\xf6lf und dreizehn die linie f\xfcnf schr\xe4gstrich f\xfcnfzehn"},
+       "die linien f\xfcnf und f\xfcnfzehn und gleise zw\xf6lf und dreizehn die linie f\xfcnf schr\xe4gstrich "
+       "f\xfcnfzehn"},
       // So between two months' (a magazine's issue: the slash was named).
       {"Ausgabe Sept./Okt. 2024, Jan./Febr.",
        "ausgabe september und oktober zweitausend vierundzwanzig januar und februar"},
