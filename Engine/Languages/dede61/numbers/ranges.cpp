@@ -165,7 +165,8 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar a, P
   X(Text, speed_unit, "ranges.acceleration.unit")         \
   X(Text, speed_in, "ranges.acceleration.in")             \
   X(Text, zero_word, "ranges.acceleration.zero")          \
-  X(Set, account_words, "numbers.account_words")
+  X(Set, account_words, "numbers.account_words")          \
+  X(Text, percent_sign, "compounds.sign")
 RVM_USES(GerHyphenUses, GER_HYPHEN_USES);
 
 // A car's sprint from standstill to a round speed (0-100 km/h, 0-100 in
@@ -301,9 +302,10 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
   // The euro written out reaches this rule as its sign, which the money
   // reader names after the second number (5-10 Euro, 5-10 €); so does a
   // temperature's degree sign, spaced or written against it (18-20 °C,
-  // 18-20°C).
+  // 18-20°C), and a share's percent sign (65-70 %), where the hyphen was
+  // named.
   in.take(x, u.blank);
-  if (in.take_any(x, {&u.euro_sign, &u.degree_sign})) u.range.set(r, int16_t{1});
+  if (in.take_any(x, {&u.euro_sign, &u.degree_sign, &u.percent_sign})) u.range.set(r, int16_t{1});
   return true;
 }
 

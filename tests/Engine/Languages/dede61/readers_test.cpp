@@ -1513,6 +1513,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "f\xfcnfundvierzigtausend sechshundert achtundsiebzig seite zw\xf6lf bis vierzehn"},
       // A forecast's Beaufort before its force and its range (spelled, and
       // the hyphen named), as after its number.
+      // A share's range before its percent sign (the hyphen was named), a
+      // heart rate's greatest (read as one word), a piece's other short form
+      // (spelled, and the period cut the sentence).
+      {"Lauf bei 65-70 % HFmax, 5-10%, Leberwurst Stck. 1,99 \x80",
+       "lauf bei f\xfcnfundsechzig bis siebzig prozent hah eff max f\xfcnf bis zehn prozent leberwurst st\xfc" "ck "
+       "ein euro neunundneunzig cent"},
       {"Sturmb\xf6" "en Bft 8-9, Wind Bft 6, in B\xf6" "en 10 Bft",
        "sturmb\xf6" "en bofor acht bis neun wind bofor sechs in b\xf6" "en zehn bofor"},
       // A cassette's teeth after their number (the letter was named and the
