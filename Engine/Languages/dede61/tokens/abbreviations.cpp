@@ -384,6 +384,14 @@ bool accusative_count(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start) {
   return false;
 }
 
+// The ending written after the reading at end, which moves past it, and
+// the action's end with it (Monate, Seiten, Zimmern).
+void append_ending(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& end, const Text& ending) {
+  r.insert_after(ending, end);
+  r.consume(ending, end);
+  u.action_end.set(r, end.get());
+}
+
 // The one before a counted noun agrees with it, in the dative a
 // preposition before the number asks (in 1 Mon.: in einem Monat, mit 1
 // Wo.: mit einer Woche), where the nominative was read; a masculine noun's
@@ -397,9 +405,7 @@ void agree_counted_one(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, 
   else if (!feminine && r.in_set(u.masculine, u.inp.number, u.action_start, end) && accusative_count(r, u, start))
     case_form = &u.one_accusative;
   if (case_form != nullptr && !feminine && r.in_set(u.weak_nouns, u.inp.number, u.action_start, end)) {
-    r.insert_after(u.dative_n, end);
-    r.consume(u.dative_n, end);
-    u.action_end.set(r, end.get());
+    append_ending(r, u, end, u.dative_n);
   }
   numbers::agree_one(r, u, u.action_start.get(r), feminine && case_form == nullptr, case_form);
 }
@@ -422,15 +428,11 @@ bool league_count(rvm::Rule& r, const GerAbbrUses& u, int32_t action, PtrVar sta
   constexpr int kDraws = 2;
   if (k != kDraws && r.call(u.plural, u.action_start)) {
     const Text& plural = u.league_plural.member[k < kDraws ? i : i - 1];
-    r.insert_after(plural, end);
-    r.consume(plural, end);
+    append_ending(r, u, end, plural);
     // A plural in -e takes the dative's n after a preposition that asks
     // for it (nach 12 Sp.: Spielen).
-    if (ends_in(plural, u.dative_e) && after_number_of(r, u, start, u.dative_words)) {
-      r.insert_after(u.dative_n, end);
-      r.consume(u.dative_n, end);
-    }
-    u.action_end.set(r, end.get());
+    if (ends_in(plural, u.dative_e) && after_number_of(r, u, start, u.dative_words))
+      append_ending(r, u, end, u.dative_n);
   } else if (k == 0) {
     // One game's one in the dative a preposition asks (mit 1 Sp.: einem).
     agree_counted_one(r, u, start, end);
@@ -481,9 +483,7 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     if (!r.insert(u.n_s, start, u.action_end)) return false;
     end.set(r, u.action_end.get(r));
     if (r.call(u.plural, u.action_start)) {
-      r.insert_after(u.pages_plural, end);
-      r.consume(u.pages_plural, end);
-      u.action_end.set(r, end.get());
+      append_ending(r, u, end, u.pages_plural);
     } else {
       numbers::agree_one(r, u, u.action_start.get(r), true);
     }
@@ -544,9 +544,7 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     if (!r.insert(u.n_rd, start, u.action_end)) return false;
     end.set(r, u.action_end.get(r));
     if (r.call(u.plural, u.action_start)) {
-      r.insert_after(u.rd_plural, end);
-      r.consume(u.rd_plural, end);
-      u.action_end.set(r, end.get());
+      append_ending(r, u, end, u.rd_plural);
     } else {
       agree_counted_one(r, u, start, end);
     }
@@ -782,9 +780,7 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   // Wiederholungen; 1 Wdh.: eine); elsewhere a programme's repeat is one.
   if (action == u.a_wdh && u.previous_kind.get(r) == u.number_kind.get(r)) {
     if (r.call(u.plural, u.action_start)) {
-      r.insert_after(u.wdh_plural, end);
-      r.consume(u.wdh_plural, end);
-      u.action_end.set(r, end.get());
+      append_ending(r, u, end, u.wdh_plural);
     } else {
       numbers::agree_one(r, u, u.action_start.get(r), true);
     }
@@ -793,17 +789,13 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   // preposition asks (mit 3 Abg.: Abgeordneten).
   if (action == u.a_abg && u.previous_kind.get(r) == u.number_kind.get(r) && r.call(u.plural, u.action_start) &&
       after_number_of(r, u, start, u.dative_words)) {
-    r.insert_after(u.dative_n, end);
-    r.consume(u.dative_n, end);
-    u.action_end.set(r, end.get());
+    append_ending(r, u, end, u.dative_n);
   }
   if ((action == u.a_zi || action == u.a_zyl) && u.previous_kind.get(r) == u.number_kind.get(r)) {
     if (!r.call(u.plural, u.action_start)) {
       agree_counted_one(r, u, start, end);
     } else if (after_number_of(r, u, start, u.dative_words)) {
-      r.insert_after(u.dative_n, end);
-      r.consume(u.dative_n, end);
-      u.action_end.set(r, end.get());
+      append_ending(r, u, end, u.dative_n);
     }
   }
   return true;

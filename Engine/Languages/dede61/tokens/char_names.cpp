@@ -336,28 +336,28 @@ bool measure_after(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
   return in.take(x, u.blank) && in.next_is(x, u.letter);
 }
 
-// A blood pressure's two values before its unit (140/90 mmHg: hundert-
-// vierzig zu neunzig): a number was read before the slash, digits follow
-// it, then the unit after a blank.
-bool pressure_after(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
+// Two values before their unit: a number was read before the slash,
+// digits follow it, then the unit after a blank.
+bool unit_after_second(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end, const Text& unit) {
   if (u.previous_kind.get(r) != u.number_kind.get(r) && u.token_kind.get(r) != u.number_kind.get(r)) return false;
   const text::InputChars in(r, u.inp.number, 0);
   uint32_t x = end.get();
   if (in.take_values(x, u.digit) == 0 || in.take_run(x, {&u.blank}) == 0) return false;
-  return in.take(x, u.pressure_unit);
+  return in.take(x, unit) && !in.next_is(x, u.letter);
+}
+
+// A blood pressure's (140/90 mmHg: hundertvierzig zu neunzig).
+bool pressure_after(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
+  return unit_after_second(r, u, end, u.pressure_unit);
 }
 
 // A chainring's two counts of teeth before their Z. (50/34 Z.: fünfzig
-// vierunddreißig Zähne), where the slash was named: a number was read
-// before the slash, digits follow it, then the capital and its period
-// after a blank. A speaker pauses there, as after an area code.
+// vierunddreißig Zähne), where the slash was named. A speaker pauses
+// there, as after an area code.
 bool teeth_after(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
-  if (u.previous_kind.get(r) != u.number_kind.get(r) && u.token_kind.get(r) != u.number_kind.get(r)) return false;
-  const text::InputChars in(r, u.inp.number, 0);
-  uint32_t x = end.get();
-  if (in.take_values(x, u.digit) == 0 || in.take_run(x, {&u.blank}) == 0) return false;
-  return in.take(x, u.teeth_unit) && !in.next_is(x, u.letter);
+  return unit_after_second(r, u, end, u.teeth_unit);
 }
+
 
 // An energy certificate's square metre and year after the slash
 // (kWh/m²a, kWh/(m²·a)): an amount per both, whose sign and letter the
