@@ -201,6 +201,7 @@ using rvm::use::Text;
   X(Text, n_str_knit, "abbr.str.knit")                     \
   X(Texts, knit_ways, "abbr.str.after.1 abbr.str.after.2 abbr.str.after.3") \
   X(Text, n_geb_bound, "abbr.geb.bound")                   \
+  X(Texts, signed_joins, "abbr.signatur.join.1 abbr.signatur.join.2") \
   X(Texts, geb_bound_after, "abbr.geb.after.1 abbr.geb.after.2 abbr.geb.after.3 abbr.geb.after.4 " \
                             "abbr.geb.after.5 abbr.geb.after.6") \
   X(Text, pages_plural, "abbr.s.plural")                   \
@@ -456,6 +457,16 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   // geb. after a page count or an edition is a book's binding (240 S.,
   // geb.; 2. Aufl., geb.: gebunden), elsewhere born.
   if (action == u.a_geb && after_word_of(r, u, start, u.geb_bound_after)) name = &u.n_geb_bound;
+  // Sign. before und or u. is a label's signed with its capital (Sign. u.
+  // dat.: signiert), elsewhere a shelf mark.
+  if (action == u.a_signatur) {
+    const PtrVar at = r.ptr_local(u.action_end.get(r)), p = r.ptr_local();
+    if (r.consume(u.period, at) && pass_all(r, u.blank, at) > 0)
+      for (const Text& t : u.signed_joins) {
+        p.set(r, at.get());
+        if (r.consume(t, p) && pass_all(r, u.blank, p) > 0) name = &u.n_sign;
+      }
+  }
   // str. after a stitch's way is a pattern's knitting (2 M. re. str.:
   // stricken), elsewhere a street.
   if (action == u.a_str && after_word_of(r, u, start, u.knit_ways)) name = &u.n_str_knit;

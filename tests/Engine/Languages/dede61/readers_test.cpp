@@ -1540,6 +1540,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "zweihundert vierzig seiten gebunden zweite auflage gebunden max geboren neunzehnhundert eins"},
       {"Sign. B 12 im Saal, ein Stern mit Mag. 3",
        "signatur beh zw\xf6lf im saal ein stern mit gr\xf6\xdf" "enklasse drei"},
+      {"Sign. u. dat. 1920", "signiert und datiert neunzehnhundert zwanzig"},
       // A training plan's repeats after their number (the singular and ein
       // were read), a programme's repeat; a pattern's knitting after its
       // stitch's way (the street was read), a square's compound and a
