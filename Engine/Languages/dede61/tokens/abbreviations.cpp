@@ -201,6 +201,8 @@ using rvm::use::Text;
   X(Text, n_str_knit, "abbr.str.knit")                     \
   X(Texts, knit_ways, "abbr.str.after.1 abbr.str.after.2 abbr.str.after.3") \
   X(Text, n_geb_bound, "abbr.geb.bound")                   \
+  X(Texts, inv_number, "abbr.inv.number_word")            \
+  X(Text, n_inv_before_number_word, "abbr.inv.before_number_word") \
   X(Texts, signed_joins, "abbr.signatur.join.1 abbr.signatur.join.2") \
   X(Texts, geb_bound_after, "abbr.geb.after.1 abbr.geb.after.2 abbr.geb.after.3 abbr.geb.after.4 " \
                             "abbr.geb.after.5 abbr.geb.after.6") \
@@ -561,6 +563,12 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     }
     return true;
   }
+  // Inv. before a spaced Nr. is the inventory's (Inv. Nr. 2019/45:
+  // Inventar Nummer), where its letters were read and the period cut the
+  // sentence.
+  if (action == u.a_inv && name == nullptr &&
+      lang_common::text::word_after_period(r, u, r.ptr_local(u.action_end.get(r)), u.inv_number) != 0)
+    name = &u.n_inv_before_number_word;
   // A school's class after its ordinal as well (die 5. Kl.: fünfte Klasse),
   // whose letters were spelled.
   if (action == u.a_kl && name == nullptr && after_digit_ordinal(r, u, start)) name = &u.n_kl;

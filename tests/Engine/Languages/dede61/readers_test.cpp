@@ -1541,6 +1541,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Sign. B 12 im Saal, ein Stern mit Mag. 3",
        "signatur beh zw\xf6lf im saal ein stern mit gr\xf6\xdf" "enklasse drei"},
       {"Sign. u. dat. 1920", "signiert und datiert neunzehnhundert zwanzig"},
+      {"Inv. Nr. 2019/45 und Inv.-Nr. 5", "inventar nummer zweitausend neunzehn schr\xe4gstrich f\xfcnfundvierzig und "
+       "inventarnummer f\xfcnf"},
       // A training plan's repeats after their number (the singular and ein
       // were read), a programme's repeat; a pattern's knitting after its
       // stitch's way (the street was read), a square's compound and a
