@@ -105,7 +105,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
 #define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) \
   R(X, sekunde) R(X, stunde) R(X, tonne) R(X, minute) R(X, kilowattstunde) R(X, milliamperestunde) R(X, kilokalorie) \
   R(X, astronomische_einheit) R(X, masche) R(X, reihe) R(X, seemeile) R(X, umdrehung_pro_minute) \
-  R(X, dioptrie) R(X, unze) R(X, groessenklasse) R(X, dezitonne) R(X, wattstunde) R(X, monatsmiete)
+  R(X, dioptrie) R(X, unze) R(X, groessenklasse) R(X, dezitonne) R(X, wattstunde) R(X, monatsmiete) \
+  R(X, uebernachtung)
 #define GER_TOKEN_ROW(X, n) X(Action, a_##n, "ger_token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define GER_UNIT_PLURAL_ROW(X, n) X(Text, plural_##n, "tokens." #n ".plural")
 

@@ -1565,6 +1565,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "fr\xfchst\xfc" "ck im erdgeschoss die eh gehrichtlinie donnerstag bis zwanzig uhr montag geschlossen dienstag "
        "ruhetag"},
       {"So geschlossen war es nie", "so geschlossen war es nie"},
+      // A booking's nights after their number (read as a word).
+      {"2 \xdcN inkl. Fr\xfchst\xfc" "ck, 1 \xdcN", "zwei \xfc" "bernachtungen inklusive fr\xfchst\xfc" "ck eine \xfc"
+       "bernachtung"},
       // A crochet pattern's chains, rounds after their number and single
       // crochet, a school's year group (spelled, and the period cut the
       // sentence); a round before its number as it was.
