@@ -14,6 +14,10 @@
 
 namespace dede61::numbers {
 
+// The hyphen's reading a car's sprint from standstill leaves, beside the
+// range's 1 (0-100 km/h: auf).
+inline constexpr int16_t kHyphenAcceleration = 2;
+
 // A rating out of a whole (4/5 Sterne, 8/10 Punkte: vier von fünf): after
 // the slash at x, digits, then a noun of the rating words. Answers the
 // noun's end, 0 when the slash is no rating's. The whole may have groups

@@ -38,7 +38,9 @@ using text::InputChars;
   X(Rule, end_of_word, "end_of_word")                  \
   X(Value, digit, "inp.character_type=digit")          \
   X(Text, hyphen, "ranges.hyphen")                     \
-  X(Text, slash, "fractions.slash")
+  X(Text, slash, "fractions.slash")                    \
+  X(Text, bracket_close, "sentence.close_a")           \
+  X(Text, plus, "ordinals.added_time")
 RVM_USES(OrdinalTestUses, ORDINAL_TEST_RULE_USES);
 
 // The reading modes that decide alone: a date's day is an ordinal; a
@@ -78,6 +80,18 @@ bool test_for_ger_ordinal(rvm::Rule& r, const OrdinalTestUses& u, PtrVar start, 
   // An ordinal joined to the next by a hyphen or a slash is one of a pair
   // or a range (3./4. Std., 3.-5. Klasse), wherever the phrase begins.
   if (!ordinal) ordinal = ordinal_joined_after(in, u, x);
+  // A goal's minute in brackets after its scorer (Müller (12.), Sané
+  // (55.), Kimmich (45.+2)): up to three digits, the period right before
+  // the added time or the closing bracket, which the opening one's phrase
+  // break would refuse below. Read as a cardinal, its period cut the
+  // sentence.
+  if (!ordinal) {
+    constexpr int kMostMinuteDigits = 3;
+    uint32_t close = x, digits = start.get();
+    // The added time after it (45.+2).
+    if (uint32_t y = x; in.take(y, u.plus) && in.take_values(y, u.digit) > 0) close = y;
+    ordinal = in.take_values(digits, u.digit) <= kMostMinuteDigits && in.take(close, u.bracket_close);
+  }
   if (!ordinal) {
     // A phrase already ends at the word before the number.
     if (in.phrase_ends_before(start.get(), u.word.number, u.phrase.number)) return false;

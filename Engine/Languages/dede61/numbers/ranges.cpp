@@ -7,6 +7,7 @@
 
 #include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/dede61/numbers/digits.h"
 #include "Engine/Languages/dede61/numbers/numbers.h"
 #include "Engine/Languages/dede61/text/chars.h"
 
@@ -112,9 +113,9 @@ bool hyphen_between_nums(rvm::Rule& r, const HyphenBetweenUses& u, PtrVar first_
   // against its numbers is the equation's minus (5-3 = 2), as the spaced
   // one is, where it was named.
   const int16_t form = u.ordinal_form.get(r);
-  const bool minus = u.range.get(r) != 1 && lang_common::text::equation_follows(r, u, second_end);
+  const bool minus = u.range.get(r) == 0 && lang_common::text::equation_follows(r, u, second_end);
   if (minus) u.ordinal_form.set(r, kMinusForm);
-  if (minus || u.range.get(r) == 1 || !dose_scheme(r, u, in, hyphen_start, second_start))
+  if (minus || u.range.get(r) != 0 || !dose_scheme(r, u, in, hyphen_start, second_start))
     r.call(u.single_chars, hyphen_start, second_start);
   if (minus) u.ordinal_form.set(r, form);
   u.range.set(r, int16_t{0});
@@ -165,8 +166,29 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar a, P
   X(Text, date_separator, "dates.separator")              \
   X(Text, decimal_comma, "dates.decimal_comma")           \
   X(Rule, previous_word, "find_previous_word")            \
-  X(Rule, next_word, "find_next_word")
+  X(Rule, next_word, "find_next_word")                    \
+  X(Text, speed_unit, "ranges.acceleration.unit")         \
+  X(Text, speed_in, "ranges.acceleration.in")             \
+  X(Text, zero_word, "ranges.acceleration.zero")          \
+  X(Set, account_words, "numbers.account_words")          \
+  X(Text, percent_sign, "compounds.sign")
 RVM_USES(GerHyphenUses, GER_HYPHEN_USES);
+
+// A car's sprint from standstill to a round speed (0-100 km/h, 0-100 in
+// 8 s: null auf hundert): a lone zero, a hundreds' number with two zeros,
+// then the speed's unit or in and the seconds' number.
+bool acceleration(const GerHyphenUses& u, const InputChars& in, const PtrVar& first_start,
+                  const PtrVar& hyphen_start, const PtrVar& second_start, const PtrVar& second_end) {
+  // The zero stands as its word by now.
+  uint32_t x = first_start.get();
+  if (!in.take(x, u.zero_word) || x != hyphen_start.get()) return false;
+  x = second_start.get();
+  if (in.take_values(x, u.digit, 1) != 1 || in.take_values(x, u.zero, 2) != 2 || x != second_end.get())
+    return false;
+  if (!in.take(x, u.blank)) return false;
+  if (uint32_t y = x; in.take(y, u.speed_unit) && !in.next_is(y, u.letter)) return true;
+  return in.take(x, u.speed_in) && in.take(x, u.blank) && in.next_is(x, u.digit);
+}
 
 // The word from..to is exactly the literal.
 bool word_is(const InputChars& in, uint32_t from, uint32_t to, const rvm::use::Text& t) {
@@ -217,6 +239,10 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   uint32_t z = second_start.get();
   if (in.next_is(z, u.zero) && in.take_values(z, u.digit) > 1) return true;
+  if (acceleration(u, in, first_start, hyphen_start, second_start, second_end)) {
+    u.range.set(r, kHyphenAcceleration);
+    return true;
+  }
   // A day with its period before a date's day and month (1.-2.3.2027,
   // 1.-2.3.): the days from one to the other.
   const uint32_t before_hyphen = in.before(hyphen_start.get());
@@ -229,6 +255,10 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
     }
   }
   const PtrVar start = r.ptr_local(), end = r.ptr_local();
+  // After an account's or a contract's number the hyphen joins its parts
+  // (Vertragsnr. 12-345678), no places from one to the other.
+  if (r.call(u.previous_word, start, end, first_start) && r.in_set(u.account_words, u.inp.number, start, end))
+    return true;
   if (r.call(u.previous_word, start, end, first_start) &&
       (word_is(in, start.get(), end.get(), u.opening_short) || word_is(in, start.get(), end.get(), u.opening_long) ||
        place_word(r, u, in, start, end) || r.in_set(u.day_words, u.inp.number, start, end) ||
@@ -284,9 +314,10 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
   // The euro written out reaches this rule as its sign, which the money
   // reader names after the second number (5-10 Euro, 5-10 €); so does a
   // temperature's degree sign, spaced or written against it (18-20 °C,
-  // 18-20°C).
+  // 18-20°C), and a share's percent sign (65-70 %), where the hyphen was
+  // named.
   in.take(x, u.blank);
-  if (in.take_any(x, {&u.euro_sign, &u.degree_sign})) u.range.set(r, int16_t{1});
+  if (in.take_any(x, {&u.euro_sign, &u.degree_sign, &u.percent_sign})) u.range.set(r, int16_t{1});
   return true;
 }
 

@@ -294,6 +294,11 @@ bool add_case_at(rvm::Rule& r, const OrdCaseUses& u, PtrVar ord_left, PtrVar ord
     // A date keeps -en (3. Mai: den dritten Mai); a noun after a heading's
     // or a list's ordinal is a nominative.
     const uint32_t a = word_after(r, word, ord_right.get(), phrase);
+    // An edition's ordinal before a comma and the adjectives of its noun
+    // (2., durchges. Aufl.: zweite) has the adjective's ending, as before
+    // it without the comma; -en was read.
+    if (const uint32_t next = word_after(r, word, ord_right.get()); a == 0 && adjective_after(next))
+      return like_adjective(letters_of(next));
     if (a == 0) return append(u.e2);
     const bool a_adjective = adjective_after(a);
     const Noun n = read_noun(a);

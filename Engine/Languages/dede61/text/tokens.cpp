@@ -67,6 +67,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, normalnull) R(X, hw_nw) R(X, tag_monat_jahr) R(X, vollzeit) R(X, teilzeit) \
       R(X, dachgeschoss) R(X, untergeschoss) R(X, hemisphere_sued) R(X, hemisphere_ost) R(X, jahresarbeitszahl) \
       R(X, cop) R(X, ibu) R(X, wlan) R(X, ac) R(X, millimolar) R(X, zul_gesamtgewicht) R(X, kalenderwoche) \
+      R(X, erdgeschoss) R(X, feste_maschen) R(X, v_max) R(X, t_max) R(X, p_max) R(X, hf_max) \
       R(X, weiblich_kurz) R(X, anschlussstelle) R(X, autobahndreieck) \
       R(X, autobahnkreuz) \
       R(X, nordwest) R(X, nordost) R(X, suedwest) R(X, suedost) R(X, veroeffentlichung) GER_COMPASS_POINTS(R, X)
@@ -104,7 +105,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
 #define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) \
   R(X, sekunde) R(X, stunde) R(X, tonne) R(X, minute) R(X, kilowattstunde) R(X, milliamperestunde) R(X, kilokalorie) \
   R(X, astronomische_einheit) R(X, masche) R(X, reihe) R(X, seemeile) R(X, umdrehung_pro_minute) \
-  R(X, dioptrie) R(X, unze) R(X, groessenklasse) R(X, dezitonne) R(X, wattstunde) R(X, monatsmiete)
+  R(X, dioptrie) R(X, unze) R(X, groessenklasse) R(X, dezitonne) R(X, wattstunde) R(X, monatsmiete) \
+  R(X, uebernachtung)
 #define GER_TOKEN_ROW(X, n) X(Action, a_##n, "ger_token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define GER_UNIT_PLURAL_ROW(X, n) X(Text, plural_##n, "tokens." #n ".plural")
 
@@ -153,6 +155,9 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Set, day_words, "ranges.day_words")              \
   X(Texts, span_hours, "tokens.span_hour tokens.span_hours tokens.span_hour.joined tokens.span_hours.joined") \
   X(Text, span_bis, "tokens.day_hours.bis")          \
+  X(Texts, day_closed, "tokens.day_closed.1 tokens.day_closed.2") \
+  X(Texts, floor_before, "tokens.floor_before.1 tokens.floor_before.2 tokens.floor_before.3 " \
+                         "tokens.floor_before.4") \
   X(Text, clock_uhr, "tokens.day_hours.uhr")         \
   X(Text, dative_n, "abbr.dative.n")                 \
   X(Text, dative_er, "tokens.dative.er")             \
@@ -258,6 +263,12 @@ bool letter_unit_context(rvm::Rule& r, const GerTokDictUses& u, int32_t action, 
     if (action == u.a_groessenklasse) return magnitude_context(r, u, left, right);
     return !(action == u.a_sekunde && u.year_shaped.get(r) == 1);
   }
+  // A forecast's Beaufort before its force (Bft 8-9, Wind Bft 6), as its
+  // abbreviation's with a full stop reads there.
+  if (action == u.a_beaufort) {
+    const rvm::PtrVar number = r.ptr_local();
+    if (r.call(u.before_number, right, number)) return true;
+  }
   return previous == u.slash_kind.get(r) && r.in_set(u.measure_units, u.inp.number, left, right);
 }
 
@@ -301,6 +312,18 @@ bool day_then_date(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x, bool
   const int digits = in.take_values(x, u.digit, kMostDayDigits + 1);
   if (digits == 0 || digits > kMostDayDigits || !in.take(x, u.period)) return false;
   return !also_a_word || in.next_is(x, u.digit);
+}
+
+// A weekday before the hour it is open until or before its closing (Do
+// bis 20 Uhr, Mo geschlossen, Mo Ruhetag): bis and a number, or the word.
+// So is not asked: it begins too many sentences (So geschlossen war es nie).
+bool day_then_until_or_closed(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x) {
+  const InputChars in(r, u.inp.number, 0);
+  if (!in.take(x, u.blank)) return false;
+  if (uint32_t y = x; in.take(y, u.span_bis) && in.take(y, u.blank) && in.next_is(y, u.digit)) return true;
+  for (const rvm::use::Text& t : u.day_closed)
+    if (uint32_t y = x; in.take(y, t) && !in.next_is(y, u.letter)) return true;
+  return false;
 }
 
 // An agenda's item stands before its number and a colon (TOP 3: Haushalt;
@@ -722,7 +745,8 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   // and a date or an ordinal (Mo, 5. Mai; Di, 3. Std.).
   if ((action == u.a_day_mo || action == u.a_day_di || action == u.a_day_mi || action == u.a_day_do ||
        action == u.a_day_fr || action == u.a_day_sa || action == u.a_day_so) &&
-      !day_then_date(r, u, right.get(), action == u.a_day_so || action == u.a_day_do)) {
+      !day_then_date(r, u, right.get(), action == u.a_day_so || action == u.a_day_do) &&
+      (action == u.a_day_so || !day_then_until_or_closed(r, u, right.get()))) {
     const rvm::PtrVar number = r.ptr_local();
     if (!r.call(u.before_number, right, number)) return false;
     const text::InputChars in(r, u.inp.number, 0);
@@ -733,6 +757,18 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     y = x;
     const bool uhr = in.take(y, u.blank) && in.take(y, u.hours_word) && !in.next_is(y, u.letter);
     if (!joined && !uhr) return false;
+  }
+  // EG after im, ins, vom or ab and before a comma or the sentence's end
+  // is a listing's ground floor (Frühstück im EG, Sauna im 1. OG:
+  // Erdgeschoss); elsewhere it may be the European Community's or a
+  // faculty's (Im EG gilt die PO).
+  if (action == u.a_erdgeschoss) {
+    const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), at = r.ptr_local();
+    if (uint32_t x = right.get(); InputChars(r, u.inp.number, 0).take(x, u.blank)) return false;
+    if (!r.call(u.previous_word, word_start, word_end, left)) return false;
+    bool floor = false;
+    for (const rvm::use::Text& t : u.floor_before) floor = floor || numbers::span_is(r, at, word_start, word_end, t);
+    if (!floor) return false;
   }
   // Stars after a hotel's or a restaurant's word are its class; elsewhere
   // (a line of them, a footnote's) their names are read.

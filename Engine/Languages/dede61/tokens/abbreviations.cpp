@@ -51,24 +51,26 @@ using rvm::use::Text;
   R(X, gelegentl) R(X, grdst) R(X, einw) R(X, zyl) R(X, lst) R(X, kist) R(X, mi_nr) R(X, add) R(X, kat) R(X, kueche) \
   R(X, insg) R(X, sign) R(X, dat) R(X, pfr) R(X, rp) R(X, tr) R(X, rgt) R(X, div) R(X, btl) R(X, inf_rgt) \
   R(X, best_first) R(X, art_first) R(X, beschl) R(X, dm) R(X, bl) R(X, pf) R(X, gez) R(X, entspr) \
-  R(X, dekl) R(X, hob)
+  R(X, dekl) R(X, hob) R(X, signatur) R(X, slg) R(X, vers_first) R(X, versst) R(X, abk) \
+  R(X, jgst)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
 #define ABBR_ADJECTIVE(R, X) R(X, dt) R(X, engl) R(X, frz) R(X, allg) R(X, sog) R(X, ehem) R(X, staatl) R(X, bewegl) \
   R(X, reg) R(X, poln) R(X, ital) R(X, span) R(X, russ) R(X, oesterr) R(X, niederl) R(X, amerik) R(X, europ)    \
   R(X, griech) R(X, tschech) R(X, allerg) R(X, westl) R(X, oestl) R(X, noerdl) R(X, suedl) R(X, max) R(X, zul) \
-  R(X, gesetzl) R(X, fruehestmoegl) R(X, ueberarb) R(X, durchges)
+  R(X, gesetzl) R(X, fruehestmoegl) R(X, ueberarb) R(X, durchges) R(X, verb) R(X, erw_edition) R(X, bearb)  \
+  R(X, neubearb) R(X, unveraend) R(X, aktual)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \
   R(X, kps) R(X, reb)                                                                                             \
-  R(X, lj) R(X, enth) R(X, mon) R(X, tbl) R(X, wo) R(X, buchst) R(X, dek) R(X, tg) R(X, fl)
+  R(X, lj) R(X, enth) R(X, mon) R(X, tbl) R(X, wo) R(X, buchst) R(X, dek) R(X, tg) R(X, fl) R(X, lm)
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
 // "Tab" are also words). S. after a number counts pages, as its own step
 // below reads it (240 S.).
 #define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab) R(X, kl) R(X, heft) R(X, opus) \
-  R(X, pages) R(X, gr) R(X, rd) R(X, pos) R(X, bj) R(X, drs) R(X, raum) R(X, pl)
+  R(X, pages) R(X, gr) R(X, rd) R(X, pos) R(X, bj) R(X, drs) R(X, raum) R(X, pl) R(X, mag) R(X, inv)
 // Also ordinary words: expanded only where the period does not end the
 // sentence ("So. 12 Uhr", but "... und so."; "Jan." may end a name).
 #define ABBR_AMBIGUOUS(R, X) R(X, so) R(X, do_) R(X, mi) R(X, jan)
@@ -193,6 +195,17 @@ using rvm::use::Text;
   X(Text, n_mi_catalogue, "abbr.mi.catalogue")             \
   X(Text, n_gez_perforated, "abbr.gez.perforated")         \
   X(Text, n_z_teeth, "abbr.z.teeth")                       \
+  X(Text, n_z_line, "abbr.z.line")                         \
+  X(Text, wdh_plural, "abbr.wdh.plural")                   \
+  X(Text, rd_plural, "abbr.rd.plural")                     \
+  X(Text, n_str_knit, "abbr.str.knit")                     \
+  X(Texts, knit_ways, "abbr.str.after.1 abbr.str.after.2 abbr.str.after.3") \
+  X(Text, n_geb_bound, "abbr.geb.bound")                   \
+  X(Texts, inv_number, "abbr.inv.number_word")            \
+  X(Text, n_inv_before_number_word, "abbr.inv.before_number_word") \
+  X(Texts, signed_joins, "abbr.signatur.join.1 abbr.signatur.join.2") \
+  X(Texts, geb_bound_after, "abbr.geb.after.1 abbr.geb.after.2 abbr.geb.after.3 abbr.geb.after.4 " \
+                            "abbr.geb.after.5 abbr.geb.after.6") \
   X(Text, pages_plural, "abbr.s.plural")                   \
   X(Action, a_league_n, "abbreviations:league_n")          \
   X(Texts, league, GER_LEAGUE_COUNTS)                      \
@@ -374,6 +387,14 @@ bool accusative_count(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start) {
   return false;
 }
 
+// The ending written after the reading at end, which moves past it, and
+// the action's end with it (Monate, Seiten, Zimmern).
+void append_ending(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& end, const Text& ending) {
+  r.insert_after(ending, end);
+  r.consume(ending, end);
+  u.action_end.set(r, end.get());
+}
+
 // The one before a counted noun agrees with it, in the dative a
 // preposition before the number asks (in 1 Mon.: in einem Monat, mit 1
 // Wo.: mit einer Woche), where the nominative was read; a masculine noun's
@@ -387,9 +408,7 @@ void agree_counted_one(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, 
   else if (!feminine && r.in_set(u.masculine, u.inp.number, u.action_start, end) && accusative_count(r, u, start))
     case_form = &u.one_accusative;
   if (case_form != nullptr && !feminine && r.in_set(u.weak_nouns, u.inp.number, u.action_start, end)) {
-    r.insert_after(u.dative_n, end);
-    r.consume(u.dative_n, end);
-    u.action_end.set(r, end.get());
+    append_ending(r, u, end, u.dative_n);
   }
   numbers::agree_one(r, u, u.action_start.get(r), feminine && case_form == nullptr, case_form);
 }
@@ -412,9 +431,14 @@ bool league_count(rvm::Rule& r, const GerAbbrUses& u, int32_t action, PtrVar sta
   constexpr int kDraws = 2;
   if (k != kDraws && r.call(u.plural, u.action_start)) {
     const Text& plural = u.league_plural.member[k < kDraws ? i : i - 1];
-    r.insert_after(plural, end);
-    r.consume(plural, end);
-    u.action_end.set(r, end.get());
+    append_ending(r, u, end, plural);
+    // A plural in -e takes the dative's n after a preposition that asks
+    // for it (nach 12 Sp.: Spielen).
+    if (ends_in(plural, u.dative_e) && after_number_of(r, u, start, u.dative_words))
+      append_ending(r, u, end, u.dative_n);
+  } else if (k == 0) {
+    // One game's one in the dative a preposition asks (mit 1 Sp.: einem).
+    agree_counted_one(r, u, start, end);
   }
   return true;
 }
@@ -432,6 +456,22 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_##n) name = &u.n_##n;
   ABBR_PLAIN(ABBR_CASE, X)
 #undef ABBR_CASE
+  // geb. after a page count or an edition is a book's binding (240 S.,
+  // geb.; 2. Aufl., geb.: gebunden), elsewhere born.
+  if (action == u.a_geb && after_word_of(r, u, start, u.geb_bound_after)) name = &u.n_geb_bound;
+  // Sign. before und or u. is a label's signed with its capital (Sign. u.
+  // dat.: signiert), elsewhere a shelf mark.
+  if (action == u.a_signatur) {
+    const PtrVar at = r.ptr_local(u.action_end.get(r)), p = r.ptr_local();
+    if (r.consume(u.period, at) && pass_all(r, u.blank, at) > 0)
+      for (const Text& t : u.signed_joins) {
+        p.set(r, at.get());
+        if (r.consume(t, p) && pass_all(r, u.blank, p) > 0) name = &u.n_sign;
+      }
+  }
+  // str. after a stitch's way is a pattern's knitting (2 M. re. str.:
+  // stricken), elsewhere a street.
+  if (action == u.a_str && after_word_of(r, u, start, u.knit_ways)) name = &u.n_str_knit;
   const PtrVar number = r.ptr_local();
   // A least or greatest amount may be below zero (min. -8 Grad, Max. -5).
   const auto before_amount = [&] {
@@ -456,9 +496,7 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     if (!r.insert(u.n_s, start, u.action_end)) return false;
     end.set(r, u.action_end.get(r));
     if (r.call(u.plural, u.action_start)) {
-      r.insert_after(u.pages_plural, end);
-      r.consume(u.pages_plural, end);
-      u.action_end.set(r, end.get());
+      append_ending(r, u, end, u.pages_plural);
     } else {
       numbers::agree_one(r, u, u.action_start.get(r), true);
     }
@@ -513,6 +551,24 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_##n) name = r.call(u.before_number, u.action_end, number) ? &u.n_##n : nullptr;
   ABBR_NUMBER(ABBR_NUMBER_CASE, X)
 #undef ABBR_NUMBER_CASE
+  // Rd. after its number counts rounds (1 Rd. fM: eine Runde, 3 Rd.:
+  // Runden), where its letters were spelled and the period cut the sentence.
+  if (action == u.a_rd && name == nullptr && u.previous_kind.get(r) == u.number_kind.get(r)) {
+    if (!r.insert(u.n_rd, start, u.action_end)) return false;
+    end.set(r, u.action_end.get(r));
+    if (r.call(u.plural, u.action_start)) {
+      append_ending(r, u, end, u.rd_plural);
+    } else {
+      agree_counted_one(r, u, start, end);
+    }
+    return true;
+  }
+  // Inv. before a spaced Nr. is the inventory's (Inv. Nr. 2019/45:
+  // Inventar Nummer), where its letters were read and the period cut the
+  // sentence.
+  if (action == u.a_inv && name == nullptr &&
+      lang_common::text::word_after_period(r, u, r.ptr_local(u.action_end.get(r)), u.inv_number) != 0)
+    name = &u.n_inv_before_number_word;
   // A school's class after its ordinal as well (die 5. Kl.: fünfte Klasse),
   // whose letters were spelled.
   if (action == u.a_kl && name == nullptr && after_digit_ordinal(r, u, start)) name = &u.n_kl;
@@ -631,8 +687,13 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
                      r.token_is(r.next_token(start.get(), u.inp.number), u.upper) &&
                      !after_digit_ordinal(r, u, start) && !r.call(u.before_number, u.action_end, number);
   if (teeth) name = &u.n_z_teeth;
+  // The capital Z. after an ordinal or before its number is a line's (die
+  // 3. Z., S. 3 Z. 5: Zeile).
+  const bool line = action == u.a_z && !teeth && r.token_is(r.next_token(start.get(), u.inp.number), u.upper) &&
+                    (after_digit_ordinal(r, u, start) || r.call(u.before_number, u.action_end, number));
+  if (line) name = &u.n_z_line;
 #define ABBR_MULTI_CASE(X, n, parts)                   \
-  if (action == u.a_##n && action != u.a_v && action != u.a_siehe && action != u.a_u && !teeth) { \
+  if (action == u.a_##n && action != u.a_v && action != u.a_siehe && action != u.a_u && !teeth && !line) { \
     if (!multi_part(r, u, start, u.parts_##n)) return false; \
     end.set(r, u.action_end.get(r));                   \
     read_parts = true;                                  \
@@ -734,13 +795,26 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   // A flat's rooms and an engine's cylinders after their number are
   // counted, in the dative a preposition asks (mit 3 Zi.: drei Zimmern, mit
   // 1 Zi.: einem Zimmer).
+  // A training plan's repeats after their number are plural (4 x 12 Wdh.:
+  // Wiederholungen; 1 Wdh.: eine); elsewhere a programme's repeat is one.
+  if (action == u.a_wdh && u.previous_kind.get(r) == u.number_kind.get(r)) {
+    if (r.call(u.plural, u.action_start)) {
+      append_ending(r, u, end, u.wdh_plural);
+    } else {
+      numbers::agree_one(r, u, u.action_start.get(r), true);
+    }
+  }
+  // Members of parliament after their number take the dative's n a
+  // preposition asks (mit 3 Abg.: Abgeordneten).
+  if (action == u.a_abg && u.previous_kind.get(r) == u.number_kind.get(r) && r.call(u.plural, u.action_start) &&
+      after_number_of(r, u, start, u.dative_words)) {
+    append_ending(r, u, end, u.dative_n);
+  }
   if ((action == u.a_zi || action == u.a_zyl) && u.previous_kind.get(r) == u.number_kind.get(r)) {
     if (!r.call(u.plural, u.action_start)) {
       agree_counted_one(r, u, start, end);
     } else if (after_number_of(r, u, start, u.dative_words)) {
-      r.insert_after(u.dative_n, end);
-      r.consume(u.dative_n, end);
-      u.action_end.set(r, end.get());
+      append_ending(r, u, end, u.dative_n);
     }
   }
   return true;
@@ -807,17 +881,22 @@ bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
   X(Action, expand, "compound_abbreviations:expand")       \
   X(Action, expand_number, "compound_abbreviations:expand_number") \
   X(Action, expand_hours, "compound_abbreviations:expand_hours") \
+  X(Action, expand_square, "compound_abbreviations:expand_square") \
   X(Ptr, action_start, "action_start_ptr")                 \
   X(Ptr, action_end, "action_end_ptr")                     \
   X(Text, expansion, "compound_abbr.expansion")            \
   X(Text, number_expansion, "compound_abbr.number")        \
-  X(Text, hours_expansion, "compound_abbr.hours")
+  X(Text, hours_expansion, "compound_abbr.hours")          \
+  X(Text, square_expansion, "compound_abbr.square")       \
+  X(Stream, inp, "inp")                                    \
+  X(Value, letter, "inp.character_type=letter")
 RVM_USES(CompoundAbbrUses, COMPOUND_ABBR_USES);
 
 // The last part of a compound, when the dictionary of compound-final
 // abbreviations has it, expanded: the street of Hauptstr., and the number
-// of a customer's, an invoice's or a meter's (Kundennr., Zählernr.), and
-// the hours of a week's or a school's (Wochenstd., Unterrichtsstd.).
+// of a customer's, an invoice's or a meter's (Kundennr., Zählernr.), the
+// hours of a week's or a school's (Wochenstd., Unterrichtsstd.), and the
+// square of Schillerpl.
 bool ger_compound_abbr(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.finals, start, end);
   if (action < 0) return false;
@@ -825,6 +904,18 @@ bool ger_compound_abbr(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar start, Pt
   u.action_end.set(r, end.get());
   if (action == u.expand_number) return r.insert(u.number_expansion, u.action_start, u.action_end);
   if (action == u.expand_hours) return r.insert(u.hours_expansion, u.action_start, u.action_end);
+  // A square's name has a word of four letters or more before it
+  // (Marktpl.); a shorter one is another abbreviation's (Dipl.).
+  if (action == u.expand_square) {
+    constexpr int kSquareNameLetters = 4;
+    uint32_t x = start.get();
+    for (int n = 0; n < kSquareNameLetters; ++n) {
+      const uint32_t t = r.token_before(x, u.inp);
+      if (t == 0 || !r.token_is(t, u.letter)) return false;
+      x = rvm::tok_left(t);
+    }
+    return r.insert(u.square_expansion, u.action_start, u.action_end);
+  }
   return action == u.expand && r.insert(u.expansion, u.action_start, u.action_end);
 }
 

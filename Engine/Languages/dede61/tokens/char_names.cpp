@@ -96,6 +96,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Action, a_hyphen, "char_names:hyphen")                          \
   X(Text, hyphen_between, "char.hyphen_between_numbers")            \
   X(Text, hyphen_between_and, "char.hyphen_between_numbers.after_zwischen") \
+  X(Text, hyphen_acceleration, "char.hyphen_acceleration")          \
   X(Texts, between_words, "char.zwischen char.Zwischen")            \
   X(Text, hyphen_range, "char.hyphen_range")                        \
   X(Text, hyphen, "char.hyphen")                                    \
@@ -118,10 +119,12 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Set, place_words, "one.place_words")                            \
   X(Set, unit_names, "ranges.unit_names")                           \
   X(Set, rating_before, "fractions.rating_before")                  \
+  X(Set, pair_words, "char.slash_pair_words")                       \
   X(Set, aperture, "char.aperture_letter")                          \
   X(Set, rating_units, "char.rating_units")                         \
   X(Value, micro, "inp.name=\xb5")                                  \
   X(Text, pressure_unit, "char.pressure_unit")                      \
+  X(Text, teeth_unit, "char.slash_teeth_unit")                 \
   X(Text, slash_pressure, "char.slash_pressure")                    \
   X(Text, slash_phone, "char.slash_phone")                          \
   X(Set, rating_words, "fractions.rating_words")                    \
@@ -137,6 +140,11 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Set, day_names, "ranges.day_words")                             \
   X(Texts, day_abbreviations,                                                       \
     "char.day_mo char.day_di char.day_mi char.day_do char.day_fr char.day_sa char.day_so") \
+  X(Set, month_names, "ranges.month_words")                         \
+  X(Texts, month_abbreviations,                                                     \
+    "char.month_jan char.month_febr char.month_feb char.month_maer char.month_apr char.month_jun " \
+    "char.month_jul char.month_aug char.month_sept char.month_sep char.month_okt char.month_nov "  \
+    "char.month_dez") \
   X(Text, slash_mark, "fractions.slash")                            \
   X(Text, dative_n, "char.rating_dative")                           \
   X(Stream, char_count, "char_count")                               \
@@ -328,16 +336,28 @@ bool measure_after(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
   return in.take(x, u.blank) && in.next_is(x, u.letter);
 }
 
-// A blood pressure's two values before its unit (140/90 mmHg: hundert-
-// vierzig zu neunzig): a number was read before the slash, digits follow
-// it, then the unit after a blank.
-bool pressure_after(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
+// Two values before their unit: a number was read before the slash,
+// digits follow it, then the unit after a blank.
+bool unit_after_second(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end, const Text& unit) {
   if (u.previous_kind.get(r) != u.number_kind.get(r) && u.token_kind.get(r) != u.number_kind.get(r)) return false;
   const text::InputChars in(r, u.inp.number, 0);
   uint32_t x = end.get();
   if (in.take_values(x, u.digit) == 0 || in.take_run(x, {&u.blank}) == 0) return false;
-  return in.take(x, u.pressure_unit);
+  return in.take(x, unit) && !in.next_is(x, u.letter);
 }
+
+// A blood pressure's (140/90 mmHg: hundertvierzig zu neunzig).
+bool pressure_after(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
+  return unit_after_second(r, u, end, u.pressure_unit);
+}
+
+// A chainring's two counts of teeth before their Z. (50/34 Z.: fünfzig
+// vierunddreißig Zähne), where the slash was named. A speaker pauses
+// there, as after an area code.
+bool teeth_after(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
+  return unit_after_second(r, u, end, u.teeth_unit);
+}
+
 
 // An energy certificate's square metre and year after the slash
 // (kWh/m²a, kWh/(m²·a)): an amount per both, whose sign and letter the
@@ -396,19 +416,20 @@ bool between_numbers(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) 
 // geschlossen) joins them, as Sa/So reads: the first was read as its
 // day's name before its period, and after the blank the token reader put
 // after the slash, a day's two letters and a period follow. Schrägstrich
-// was said.
+// was said. So between two months' (Ausgabe Sept./Okt.: September und
+// Oktober).
 bool between_days(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const PtrVar& end) {
   const text::InputChars in(r, u.inp.number, 0);
   uint32_t x = start.get();
   if (!in.take_left(x, u.period_mark)) return false;
   const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), at = r.ptr_local(x);
-  if (!r.call(u.previous_word, word_start, word_end, at) ||
-      !r.in_set(u.day_names, u.inp.number, word_start, word_end))
-    return false;
+  if (!r.call(u.previous_word, word_start, word_end, at)) return false;
+  const bool days = r.in_set(u.day_names, u.inp.number, word_start, word_end);
+  if (!days && !r.in_set(u.month_names, u.inp.number, word_start, word_end)) return false;
   uint32_t y = end.get();
   in.take_run(y, {&u.blank});
-  for (const Text& day : u.day_abbreviations)
-    if (in.take(y, day)) return in.take(y, u.period_mark);
+  for (const Text& name : days ? u.day_abbreviations : u.month_abbreviations)
+    if (uint32_t z = y; in.take(z, name) && in.take(z, u.period_mark)) return true;
   return false;
 }
 
@@ -497,7 +518,8 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
   if (action == u.a_at) name = u.in_email_address.get(r) != 0 ? &u.at_email : &u.at;
   else if (action == u.a_en_dash) name = form == kFormRange ? &u.en_dash_range : &u.en_dash;
   else if (action == u.a_hyphen) {
-    name = u.hyphen_between_numbers.get(r) == 1 || ordinal_range(r, u, start, end) ? &u.hyphen_between
+    name = u.hyphen_between_numbers.get(r) == numbers::kHyphenAcceleration         ? &u.hyphen_acceleration
+           : u.hyphen_between_numbers.get(r) == 1 || ordinal_range(r, u, start, end) ? &u.hyphen_between
            : form == kFormRange                                                 ? &u.hyphen_range
                                                                                 : &u.hyphen;
     // After zwischen the range's ends are joined by und (zwischen 20-22
@@ -520,7 +542,7 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
            : before_hyphen_part(r, u, start, end)                                 ? &u.slash_alternative
            : between_days(r, u, start, end)                                       ? &u.slash_ordinals
            : pressure_after(r, u, end)                                            ? &u.slash_pressure
-           : after_area_code(r, u, start, end)                                    ? &u.slash_phone
+           : after_area_code(r, u, start, end) || teeth_after(r, u, end)          ? &u.slash_phone
                                                                                    : &u.slash;
     // A rating out of a whole: vier von fünf, the noun in the dative von
     // asks (Sterne: Sternen).
@@ -532,6 +554,11 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
     } else if (name == &u.slash && r.scan(end, u.inp, rvm::rightwards) && r.is(u.digit) &&
                rating_word_before(r, u, start)) {
       name = &u.slash_rating;
+    } else if (name == &u.slash && r.scan(end, u.inp, rvm::rightwards) && r.is(u.digit) &&
+               set_word_before_number(r, u, start, u.pair_words, 4)) {
+      // Two lines' or two tracks' numbers after their plural (die Linien
+      // 5/15, Gleise 12/13): both, where the slash was named.
+      name = &u.slash_ordinals;
     } else if (name == &u.slash && r.scan(end, u.inp, rvm::rightwards) && r.is(u.digit)) {
       // A lens's f-number (f/2,8, f/4) is said with a pause, where the
       // slash's name was read.

@@ -231,6 +231,14 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // With their periods too (schr\xe4gstrich was said); a day beside a
       // word written out keeps the slash's name.
       {"Sa./So. geschlossen, Sa./Sonntag", "samstag und sonntag geschlossen samstag schr\xe4gstrich sonntag"},
+      // So between two lines' numbers after their plural (the slash was
+      // named); after the singular it keeps its name.
+      {"Die Linien 5/15 und Gleise 12/13, die Linie 5/15",
+       "die linien f\xfcnf und f\xfcnfzehn und gleise zw\xf6lf und dreizehn die linie f\xfcnf schr\xe4gstrich "
+       "f\xfcnfzehn"},
+      // So between two months' (a magazine's issue: the slash was named).
+      {"Ausgabe Sept./Okt. 2024, Jan./Febr.",
+       "ausgabe september und oktober zweitausend vierundzwanzig januar und februar"},
       // A phone number's slash after its area code is a pause (its name was
       // said); a number with no leading zero before the slash keeps it.
       {"Fax 0221/12345-67, Az. 12/345", "fax null zwei zwei eins eins zwei drei vier f\xfcnf bindestrich "
@@ -1063,12 +1071,24 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "eins komma zwei gramm entsprechend drei tabletten deklination minus f\xfcnf grad die \xfc" "berarbeitete "
        "auflage ist \xfc" "berarbeitet und neu"},
       {"Die durchges. Aufl., Sinfonie Hob. 94", "die durchgesehene auflage sinfonie hoboken vierundneunzig"},
+      // An edition's ordinal before its comma takes the adjective's ending
+      // (zweiten was read); the other editions' adjectives (read as words,
+      // and the period cut the sentence).
+      {"2., durchges. Aufl. und 5., neubearb. Aufl., unver\xe4nd. Nachdruck",
+       "zweite durchgesehene auflage und f\xfcnfte neubearbeitete auflage unver\xe4nderter nachdruck"},
+      {"2., verb. Aufl., bearb. von Max, erw. Aufl., die Liste aktual.",
+       "zweite verbesserte auflage bearbeitet von max erweiterte auflage die liste aktualisiert"},
       // A buffer's strength, a vehicle's permitted total weight and a
       // calendar week before its number (the letters were spelled); after a
       // number KW keeps its letters.
       {"Puffer 50 mM Tris, zGG 1.900 kg, ab KW 18, Motor 150 KW",
        "puffer f\xfcnfzig millimolar tris zul\xe4ssiges gesamtgewicht eintausend neunhundert kilogramm ab "
        "kalenderwoche achtzehn motor einhundert f\xfcnfzig kah weh"},
+      // A greatest value's letter and max, at a sentence's end too (read as
+      // one word).
+      {"Die vmax betr\xe4gt 250 km/h, Tmax 40 \xb0" "C und Pmax.",
+       "die fau max betr\xe4gt zweihundert f\xfcnfzig kilometer pro stunde teh max vierzig grad celsius und peh max"},
+      {"Das ist die Vmax.", "das ist die fau max"},
       // A knitting pattern's stitches and rows, right and left and repeat
       // (each was spelled and cut the sentence); before a capital the
       // letter stays an initial, and a TV guide's Wdh. its repeat.
@@ -1478,10 +1498,82 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "anschlie\xdf" "end diskussion alkohol f\xfcnf prozent"},
       {"2-4 Spieler, 4-6 Portionen, Kinder (6-14 J.) frei, 2-6 Sp.",
        "zwei bis vier spieler vier bis sechs portionen kinder sechs bis vierzehn jahre frei zwei bis sechs spiele"},
+      // A car's sprint from standstill (the hyphen was named, or bis after
+      // von and before the unit); a span of pages or points keeps its bis.
+      {"Er schafft 0-100 in 8 s, von 0-200 km/h, Seiten 0-100 und 0-100 Punkte",
+       "er schafft null auf einhundert in acht sekunden von null auf zweihundert kilometer pro stunde seiten null "
+       "bis einhundert und null bis einhundert punkte"},
+      // A goal's minute in brackets after its scorer (read as a cardinal,
+      // and its period cut the sentence).
+      {"M\xfcller (12.), Kane (90.) und mehr", "m\xfcller zw\xf6lften kane neunzigsten und mehr"},
+      {"Gelb f\xfcr Kimmich (45.+2) und Rot", "gelb f\xfcr kimmich f\xfcnfundvierzigsten plus zwei und rot"},
+      // A contract's number of two parts (bis was said); a page's span keeps
+      // its bis.
+      {"Vertragsnr. 12-345678, Seite 12-14", "vertragsnummer zw\xf6lf bindestrich dreihundert "
+       "f\xfcnfundvierzigtausend sechshundert achtundsiebzig seite zw\xf6lf bis vierzehn"},
+      // A forecast's Beaufort before its force and its range (spelled, and
+      // the hyphen named), as after its number.
+      // A share's range before its percent sign (the hyphen was named), a
+      // heart rate's greatest (read as one word), a piece's other short form
+      // (spelled, and the period cut the sentence).
+      {"Lauf bei 65-70 % HFmax, 5-10%, Leberwurst Stck. 1,99 \x80",
+       "lauf bei f\xfcnfundsechzig bis siebzig prozent hah eff max f\xfcnf bis zehn prozent leberwurst st\xfc" "ck "
+       "ein euro neunundneunzig cent"},
+      {"Sturmb\xf6" "en Bft 8-9, Wind Bft 6, in B\xf6" "en 10 Bft",
+       "sturmb\xf6" "en bofor acht bis neun wind bofor sechs in b\xf6" "en zehn bofor"},
       // A cassette's teeth after their number (the letter was named and the
       // period cut the sentence); the small z. opens its parts.
       {"Kassette 11-34 Z., Ritzel 28 Z. hinten, 5 z. T. kaputt",
        "kassette elf bis vierunddrei\xdfig z\xe4hne ritzel achtundzwanzig z\xe4hne hinten f\xfcnf zum teil kaputt"},
+      // A chainring's two counts (the slash was named); a line after its
+      // ordinal or before its number (the letter was named and the period
+      // cut the sentence).
+      {"Kurbel 50/34 Z. vorn, in der 3. Z. steht, S. 3 Z. 5 oben",
+       "kurbel f\xfcnfzig vierunddrei\xdfig z\xe4hne vorn in der dritten zeile steht seite drei zeile f\xfcnf oben"},
+      // A league's games in the dative a preposition asks (Spiele and ein
+      // were read).
+      {"Er traf nach 12 Sp. und mit 1 Sp.", "er traf nach zw\xf6lf spielen und mit einem spiel"},
+      // A catalogue's binding after a page count or an edition (geboren was
+      // read); a shelf mark and a star's magnitude (read as words, and the
+      // period cut the sentence).
+      {"240 S., geb., 2. Aufl., geb., Max geb. 1901",
+       "zweihundert vierzig seiten gebunden zweite auflage gebunden max geboren neunzehnhundert eins"},
+      {"Sign. B 12 im Saal, ein Stern mit Mag. 3",
+       "signatur beh zw\xf6lf im saal ein stern mit gr\xf6\xdf" "enklasse drei"},
+      {"Sign. u. dat. 1920", "signiert und datiert neunzehnhundert zwanzig"},
+      {"Inv. Nr. 2019/45 und Inv.-Nr. 5", "inventar nummer zweitausend neunzehn schr\xe4gstrich f\xfcnfundvierzig und "
+       "inventarnummer f\xfcnf"},
+      // A training plan's repeats after their number (the singular and ein
+      // were read), a programme's repeat; a pattern's knitting after its
+      // stitch's way (the street was read), a square's compound and a
+      // collection (spelled, and the period cut the sentence).
+      {"4 x 12 Wdh., 1 Wdh., Tatort (Wdh.), 10 R. re. str., 2 M. li. zus. str.",
+       "vier mal zw\xf6lf wiederholungen eine wiederholung tatort wiederholung zehn reihen rechts stricken zwei "
+       "maschen links zusammen stricken"},
+      {"Haltestelle Schillerpl., Goethestr. 5, Leihgabe der Slg. M\xfcller",
+       "haltestelle schillerplatz goethestra\xdf" "e f\xfcnf leihgabe der sammlung m\xfcller"},
+      // An insurance's year and tax, an inventory's number, a pattern's
+      // casting off (read as words, and the period cut the sentence), and
+      // members in the dative, past und too (Abgeordnete was read).
+      {"Ende des Vers.-Jahres, zzgl. 19 % VersSt., Inv. 4711, 1 M. abk., mit 3 Abg. und 3 Abg.",
+       "ende des versicherungsjahres zuz\xfcglich neunzehn prozent versicherungsteuer inventarnummer viertausend "
+       "siebenhundert elf eine masche abketten mit drei abgeordneten und drei abgeordneten"},
+      // A ground floor after im before a comma (spelled), elsewhere the
+      // letters; a weekday before bis and its hour or its closing (read as
+      // a word), but So.
+      {"Fr\xfchst\xfc" "ck im EG, die EG-Richtlinie, Do bis 20 Uhr, Mo geschlossen, Di Ruhetag",
+       "fr\xfchst\xfc" "ck im erdgeschoss die eh gehrichtlinie donnerstag bis zwanzig uhr montag geschlossen dienstag "
+       "ruhetag"},
+      {"So geschlossen war es nie", "so geschlossen war es nie"},
+      // A booking's nights after their number (read as a word).
+      {"2 \xdcN inkl. Fr\xfchst\xfc" "ck, 1 \xdcN", "zwei \xfc" "bernachtungen inklusive fr\xfchst\xfc" "ck eine \xfc"
+       "bernachtung"},
+      // A crochet pattern's chains, rounds after their number and single
+      // crochet, a school's year group (spelled, and the period cut the
+      // sentence); a round before its number as it was.
+      {"3 Lm. anschlagen, 1 Rd. fM h\xe4keln, 6 fM, 3 Rd. und 1 Lm., in Jgst. 10, Rd. 5",
+       "drei luftmaschen anschlagen eine runde feste maschen h\xe4keln sechs feste maschen drei runden und eine "
+       "luftmasche in jahrgangsstufe zehn runde f\xfcnf"},
       // A laboratory's units and a hike's ascent (each was spelled); a count
       // per micro unit (the slash was named), but a slash set apart.
       {"13,8 g/dl, 7 Tsd./\xb5l, 4,5 Mio./\xb5l, 18 ng/ml, 450 Hm, a /\xb5x",
