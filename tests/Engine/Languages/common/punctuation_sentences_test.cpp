@@ -127,6 +127,19 @@ void expect_read_as(const std::string& text, const std::string& written_out, int
   EXPECT_EQ(plain_words(sign.text), plain_words(written.text)) << sign.text;
 }
 
+// Each case reads as its words written out, in each program this build
+// holds; at least `at_least` of the cases' programs must be built.
+template <typename Cases>
+void expect_each_read_as(const Cases& cases, int at_least) {
+  int read = 0;
+  for (const auto& c : cases) {
+    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    expect_read_as(c.text, c.words, c.dialect);
+  }
+  EXPECT_GE(read, at_least);
+}
+
 TEST(PunctuationSentences, AMinusAfterASymbolIsSaidAsAfterABlank) {
   // The program's word for the minus: the second word of "a -5 b".
   const char* const after_symbol[] = {"a &-5 b",   "a *-5 b",    "*-5 b",          "a +-5 b",  "a @-5 b",
@@ -212,13 +225,7 @@ TEST(PunctuationSentences, AUnitWithItsPowerSignAfterASlashIsReadPerUnit) {
       {0x40000, "1,2 kg/m\xc2\xb3", "1,2 Kilogramm pro Kubikmeter"},
       {0x40000, "x/y\xc2\xb2", "x Schr\xc3\xa4gstrich y\xc2\xb2"},
   };
-  int read = 0;
-  for (const auto& c : cases) {
-    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
-    ++read;
-    expect_read_as(c.text, c.words, c.dialect);
-  }
-  EXPECT_GE(read, 12);
+  expect_each_read_as(cases, 12);
 }
 
 // A rate's units after a currency sign are no path: "25 €/Person/Monat"
@@ -237,13 +244,7 @@ TEST(PunctuationSentences, ARateAfterACurrencySignIsNoPath) {
        "Pre\xc3\xa7o 25 euros por pessoa por m\xc3\xaas hoje"},
       {0x40000, "Siehe /home/anna heute", "Siehe Schr\xc3\xa4gstrich home Schr\xc3\xa4gstrich anna heute"},
   };
-  int read = 0;
-  for (const auto& c : cases) {
-    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
-    ++read;
-    expect_read_as(c.text, c.words, c.dialect);
-  }
-  EXPECT_GE(read, 5);
+  expect_each_read_as(cases, 5);
 }
 
 // Lone letters listed with slashes (802.11 b/g, b/g/n) are spelled, the
@@ -270,13 +271,7 @@ TEST(PunctuationSentences, LettersListedWithSlashesAreNoUnit) {
       {0x20000, "Wi-Fi 802.11 b/g y 1,659 \xe2\x82\xac/l",
        "Wi-Fi 802.11 b barra g y uno coma seiscientos cincuenta y nueve euros por litro"},
   };
-  int read = 0;
-  for (const auto& c : cases) {
-    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
-    ++read;
-    expect_read_as(c.text, c.words, c.dialect);
-  }
-  EXPECT_GE(read, 9);
+  expect_each_read_as(cases, 9);
 }
 
 // A vulgar fraction's sign standing alone before the inch's mark (a ½"
@@ -298,13 +293,7 @@ TEST(PunctuationSentences, AFractionsSignAloneBeforeTheInchMarkIsAPartOfAnInch) 
       {0x50000, "un tubo da \xc2\xbd\" e da \xc2\xbe\"", "un tubo da un mezzo pollice e da tre quarti di pollice"},
       {0x90000, "\xc2\xbd\" putki", "yksi kahdesosa tuumaa putki"},
   };
-  int read = 0;
-  for (const auto& c : cases) {
-    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
-    ++read;
-    expect_read_as(c.text, c.words, c.dialect);
-  }
-  EXPECT_GE(read, 8);
+  expect_each_read_as(cases, 8);
 }
 
 // An ellipsis straight between two numbers (1…10, 1...10) is their range,
@@ -325,13 +314,7 @@ TEST(PunctuationSentences, AnEllipsisOrAnArrowBetweenNumbersIsSaid) {
       {0x70000, "P\xc3\xa1ginas 1\xe2\x80\xa6" "10", "P\xc3\xa1ginas 1 a 10"},
       {0x90000, "Sivut 5 \xe2\x86\x92 10", "Sivut 5 nuoli 10"},
   };
-  int read = 0;
-  for (const auto& c : cases) {
-    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
-    ++read;
-    expect_read_as(c.text, c.words, c.dialect);
-  }
-  EXPECT_GE(read, 8);
+  expect_each_read_as(cases, 8);
 }
 
 struct Heard {
