@@ -1326,7 +1326,9 @@ TEST_F(MexicanRoad, MexicanReadsFormBlanksMenuPathsAndCodes) { expect_sentences(
   {"Calcula 4*5 o 14*.", "[calcula cuatro asterisco cinco o catorce asterisco]"}, \
   /* A rating's stars out of their total (cuatro quintos de estrellas was said). */     \
   {"Le doy 4/5 estrellas y 3/5 Estrellas; come 3/4 de pizza.",                            \
-   "[le doy cuatro de cinco estrellas y tres de cinco estrellas][come tres cuartos de pizza]"}
+   "[le doy cuatro de cinco estrellas y tres de cinco estrellas][come tres cuartos de pizza]"}, \
+  /* One star out of five agrees with them (uno de cinco was said). */                  \
+  {"Solo 1/5 estrellas.", "[solo una de cinco estrellas]"}
 
 TEST_F(TextRoad, CastilianReadsAHotelsStars) { expect_sentences({STAR_READINGS}); }
 
