@@ -482,7 +482,7 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
    "[hay tres eme de coches]"},                                                                   \
   /* So after a molar read before it, and a buffer's mM is millimolar (its letters were spelled). */ \
   {"Tamp\xf3n Tris 50 mM, HCl 1 M y NaOH 2 M. El mM es raro.",                                          \
-   "[tamp\xf3n tris cincuenta milimolar hache ce ele un molar y naoh dos molar][el eme eme es raro]"},      \
+   "[tamp\xf3n tris cincuenta milimolar hache ce ele un molar y ene a o hache dos molar][el eme eme es raro]"}, \
   /* The trade mark sign named as the registered one (it was unsaid). */ \
   {"Acme\x99 y Acme\xae.", "[acme marca comercial y acme marca registrada]"},                         \
   {"No voy xq llueve.", "[no voy porque llueve]"},                                                \
