@@ -51,20 +51,32 @@ bool add_span_point_digits(rvm::Rule& r, const DecimalsUses& u, PtrVar a, PtrVar
   // is after a standard's or a language's capitals, spelled by now as
   // their letters' names (USB 3.0, HDMI 2.1, PHP 8.2: u ese be).
   // A second number that y or o joins to one after such a word is numbered
-  // so too (aulas 1.1 y 1.2: the second was read with coma).
-  constexpr int kJoinedReach = 4;
+  // so too (aulas 1.1 y 1.2: the second was read with coma). Farther back
+  // the earlier number's own point tells, past the letters written against
+  // it (802.11ax y 802.11n: a equis pushed the standard's word out of
+  // reach); a decimal's coma met first ends the look.
+  constexpr int kJoinedReach = 4, kChainReach = 8;
   int words = 0;
-  bool joined = false;
+  bool joined = false, decimal_first = false;
   const bool section =
       r.token_named(sep, u.section_point) &&
-      ::lang_common::text::word_earlier_where(r, u, a.get(), kJoinedReach, [&](const PtrVar& ws, const PtrVar& we) {
+      ::lang_common::text::word_earlier_where(r, u, a.get(), kChainReach, [&](const PtrVar& ws, const PtrVar& we) {
         if (++words == 1) joined = r.in_set(u.joiners, u.inp, ws, we);
         else if (!joined) return false;
+        if (words > kJoinedReach) {
+          // The point words stand with a gap on either side.
+          const uint32_t gap = r.next_token(we.get(), u.inp);
+          if (gap == 0) return false;
+          const uint32_t past = rvm::tok_right(gap);
+          if (::lang_common::text::numbers::spells_before(r, u.inp, past, u.section_point_word)) return true;
+          decimal_first = ::lang_common::text::numbers::spells_before(r, u.inp, past, u.point_word);
+          return decimal_first;
+        }
         if (r.in_set(u.section_words, u.inp, ws, we)) return true;
         for (const rvm::use::Text& spelled : u.section_spelled)
           if (::lang_common::text::numbers::spells_before(r, u.inp, we.get(), spelled)) return true;
         return false;
-      }) != 0;
+      }) != 0 && !decimal_first;
   if (!r.insert(section ? u.section_point_word : u.point_word, a, c)) return false;
   const bool leads_null = digit_value(r, u.digits, r.next_token(c.get(), u.inp)) == 0;
   if (!all_null && !leads_null && digits == 2) r.call(u.two, c, end);

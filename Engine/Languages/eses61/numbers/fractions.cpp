@@ -174,7 +174,18 @@ bool process_span_fraction(rvm::Rule& r, const ProcessUses& u, PtrVar a, PtrVar 
     const PtrVar n = r.ptr_local(rvm::tok_right(first)), d = r.ptr_local(rvm::tok_right(bar));
     r.call(u.char_name, d, e);
     r.insert(u.out_of, n, d);
-    r.call(u.char_name, f, n);
+    // A count of one agrees with what is rated (1/5 estrellas: una de
+    // cinco), where the digit's name uno was said.
+    if (digit_value(r, u.digits, first) != 1) {
+      r.call(u.char_name, f, n);
+      return b.set(r, e.get());
+    }
+    r.call(u.gender, ws, we);
+    const bool feminine = u.num_gender.get(r) == u.fem.get(r);
+    u.num_gender.set(r, int16_t{0});
+    r.insert(u.one_short, f, n);
+    r.insert_before(feminine ? u.feminine : u.masculine, n);
+    r.call(u.space, f);
     return b.set(r, e.get());
   }
   // A whole number and a part before a measure: the measure is the whole

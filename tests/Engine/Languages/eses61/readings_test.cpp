@@ -482,7 +482,7 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
    "[hay tres eme de coches]"},                                                                   \
   /* So after a molar read before it, and a buffer's mM is millimolar (its letters were spelled). */ \
   {"Tamp\xf3n Tris 50 mM, HCl 1 M y NaOH 2 M. El mM es raro.",                                          \
-   "[tamp\xf3n tris cincuenta milimolar hache ce ele un molar y naoh dos molar][el eme eme es raro]"},      \
+   "[tamp\xf3n tris cincuenta milimolar hache ce ele un molar y ene a o hache dos molar][el eme eme es raro]"}, \
   /* The trade mark sign named as the registered one (it was unsaid). */ \
   {"Acme\x99 y Acme\xae.", "[acme marca comercial y acme marca registrada]"},                         \
   {"No voy xq llueve.", "[no voy porque llueve]"},                                                \
@@ -961,6 +961,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* And after a router's, the letters against the number spelled (ac was read as a word). */             \
   {"Un router 802.11ac y wifi 802.11ax.",                                                                   \
    "[un router ochocientos dos punto once a ce y wifi ochocientos dos punto once a equis]"},                \
+  /* A number joined to one with letters against it keeps its punto (coma was said). */                  \
+  {"Wifi 802.11ax y 802.11n.", "[wifi ochocientos dos punto once a equis y ochocientos dos punto once ene]"}, \
   /* A room's number after its word is no clock either. */                 \
   {"Examen en el aula 2.14 y la sala 0.12.",                                                               \
    "[examen en el aula dos punto catorce y la sala cero punto doce]"},                                     \
@@ -1173,7 +1175,9 @@ TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) {
                     // a decimal's (las nueve y cincuenta y ocho was said); a clock keeps it.
                     {"Con un tiempo de 9.58 gan\xf3; la prueba dura 2.30 h y llega a las 9.58.",
                      "[con un tiempo de nueve coma cincuenta y ocho gan\xf3][la prueba dura dos horas y treinta "
-                     "minutos y llega a las nueve y cincuenta y ocho]"}});
+                     "minutos y llega a las nueve y cincuenta y ocho]"},
+                    // A decimal's coma joined before a number stops the look for a numbered part.
+                    {"Wifi 3,5 y 2.5 m.", "[wifi tres coma cinco y dos coma cinco metros]"}});
 }
 
 TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
@@ -1322,7 +1326,9 @@ TEST_F(MexicanRoad, MexicanReadsFormBlanksMenuPathsAndCodes) { expect_sentences(
   {"Calcula 4*5 o 14*.", "[calcula cuatro asterisco cinco o catorce asterisco]"}, \
   /* A rating's stars out of their total (cuatro quintos de estrellas was said). */     \
   {"Le doy 4/5 estrellas y 3/5 Estrellas; come 3/4 de pizza.",                            \
-   "[le doy cuatro de cinco estrellas y tres de cinco estrellas][come tres cuartos de pizza]"}
+   "[le doy cuatro de cinco estrellas y tres de cinco estrellas][come tres cuartos de pizza]"}, \
+  /* One star out of five agrees with them (uno de cinco was said). */                  \
+  {"Solo 1/5 estrellas.", "[solo una de cinco estrellas]"}
 
 TEST_F(TextRoad, CastilianReadsAHotelsStars) { expect_sentences({STAR_READINGS}); }
 
