@@ -267,6 +267,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Ptr, decimal_word, "decimal_number_word")                              \
   X(Text, vuorokausi_stem, "abbr.vuorokausi_stem")                         \
   X(Text, kerros_stem, "abbr.kerros_stem")                                 \
+  X(Text, kerrosta, "abbr.kerrosta")                                       \
   X(Text, ending_mark, "abbr.ending_mark")                                 \
   X(Text, ruutu_stem, "abbr.ruutu_stem")                                   \
   X(Text, kierros_stem, "abbr.kierros_stem")                               \
@@ -468,6 +469,18 @@ bool after_lone_one(rvm::Rule& r, const Uses& u, uint32_t at) {
                         (word_at == decimal || r.only_marks_between(word_at, decimal, u.word) ||
                          r.only_marks_between(decimal, word_at, u.word));
   return on_words || only_letters_between(r, u, decimal, at);
+}
+
+// The number before at was written as an ordinal: its period stays after
+// the ordinal's word (3. krs: kolmas kerros).
+bool after_ordinal_mark(const rvm::Rule& r, const FinAbbrUses& u, uint32_t at) {
+  namespace nc = lang_common::text::numbers;
+  uint32_t c = 0;
+  for (int n = 0; n < lang_common::text::kMaxInputRun && (c = nc::char_before(r, u.inp, at)) != 0 &&
+                  r.token_named(c, u.blank);
+       ++n)
+    at = nc::before(c);
+  return c != 0 && r.token_named(c, u.period);
 }
 
 // A lens's power is written with its decimals (-2,50 D, +0,75 D): the
@@ -834,6 +847,10 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     m.expansion = &u.opintopistetta;
     m.open = false;
   }
+  // A floor is counted by its ordinal (3. krs: kolmas kerros); after a
+  // count the rows of a knitting pattern are in the partitive (20 krs:
+  // kaksikymmentä kerrosta), where kerros was said.
+  if (action == u.a_kerros && after_number && !after_ordinal_mark(r, u, start.get())) m.expansion = &u.kerrosta;
   // The entries written as a partitive (kuukautta, vuorokautta,
   // kappaletta, the years' vuotta, a rate's first word) are the nominative
   // singular after a lone one (1 kk: yksi kuukausi, 1 fps: yksi ruutu
@@ -850,7 +867,8 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
                                           {&u.e_lyontia_minuutissa, &u.lyonti_minuutissa},
                                           {&u.e_pistetta_tuumalle, &u.piste_tuumalle},
                                           {&u.e_sivua_minuutissa, &u.sivu_minuutissa},
-                                          {&u.e_makuuhuonetta, &u.makuuhuone}};
+                                          {&u.e_makuuhuonetta, &u.makuuhuone},
+                                          {&u.kerrosta, &u.e_kerros}};
     for (const auto& [partitive, singular] : counted)
       if (m.expansion == partitive) {
         m.expansion = singular;

@@ -355,18 +355,29 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
   }
   // So is a span's part of two digits opening with zero, its unit written
   // against it (RA 05h 35m, 12h 07m): an amount of hours, minutes or
-  // seconds, where it was said digit by digit and the h spelled. Two zeros
-  // keep their digits (the amount would say nothing).
+  // seconds, where it was said digit by digit and the h spelled. Zeros
+  // alone are such an amount only before the span's next part (00h 42m:
+  // nolla tuntia neljäkymmentäkaksi minuuttia, where nolla nolla hoo and
+  // metriä were said); alone they keep their digits.
   bool span_part = false;
-  if (!dictated && !first_hour && digit_at(r, u, start.get()) == 0 && digit_run(r, u, start.get(), &run_end) == 2 &&
-      digit_at(r, u, past(char_after(r, u.inp, start.get()))) != 0) {
+  const int zero_run = digit_at(r, u, start.get()) == 0 ? digit_run(r, u, start.get(), &run_end) : 0;
+  const bool zeros = zero_run == 1 || (zero_run == 2 && digit_at(r, u, past(char_after(r, u.inp, start.get()))) == 0);
+  if (!dictated && !first_hour && (zero_run == 2 || zeros)) {
     const PtrVar unit_start = r.ptr_local(run_end), unit_end = r.ptr_local(run_end);
     for (int k = 0; k < lang_common::text::kMaxInputRun && r.token_is(char_after(r, u.inp, unit_end.get()), u.letter);
          ++k)
       unit_end.set(r, past(char_after(r, u.inp, unit_end.get())));
     const PtrVar word_end = r.ptr_local(unit_end.get());
+    uint32_t next_part = 0;
     span_part = !same_place(r, u.inp, unit_start.get(), unit_end.get()) && r.call(u.end_of_word, word_end) &&
-                r.in_set(u.span_units, u.inp, unit_start, unit_end);
+                r.in_set(u.span_units, u.inp, unit_start, unit_end) &&
+                (!zeros || (spells(r, u.inp, unit_end.get(), u.group_blank, &next_part) && is_digit_at(r, u, next_part)));
+    // Two zeros are the one zero the amount says (a leading zero says
+    // nothing, and 00 nothing at all).
+    if (span_part && zeros && zero_run == 2) {
+      const PtrVar zeros_end = r.ptr_local(run_end);
+      r.insert(u.digit.member[0], start, zeros_end);
+    }
   }
   if (dictated || (digit_at(r, u, start.get()) == 0 && !zero_point && !first_hour && !span_part)) {
     const bool code = digit_run(r, u, start.get(), &run_end) >= 2 || dictated;

@@ -406,13 +406,23 @@ bool misc_chars(rvm::Rule& r, const FinMiscCharsUses& u, PtrVar before, PtrVar e
   x.set(r, before.get());
   if (r.consume(u.skip, x)) return end.set(r, x.get());
   // The product's sign between two numbers (5 × 5) is said kertaa, as the
-  // x there is; by its name it was kertolaskumerkki.
+  // x there is; by its name it was kertolaskumerkki. So is the sign set
+  // apart by blanks between a counted noun and the next count (3 sarjaa ×
+  // 12 toistoa: kolme sarjaa kertaa kaksitoista toistoa).
+  namespace nc = lang_common::text::numbers;
+  const uint32_t blank_before = nc::char_before(r, u.inp, before.get());
+  const uint32_t word_before = blank_before != 0 && r.token_named(blank_before, u.blank)
+                                   ? nc::char_before(r, u.inp, nc::before(blank_before))
+                                   : 0;
+  const bool after_number = u.previous_kind.get(r) == u.number_kind.get(r);
+  const bool after_word = word_before != 0 && r.token_is(word_before, u.letter);
   x.set(r, before.get());
-  if (u.previous_kind.get(r) == u.number_kind.get(r) && r.consume(u.times_sign, x)) {
+  if ((after_word || after_number) && r.consume(u.times_sign, x)) {
     const PtrVar after = r.ptr_local(x.get());
-    for (int n = 0; n < kMaxInputRun && r.consume(u.blank, after); ++n) {
+    int blanks = 0;
+    for (; blanks < kMaxInputRun && r.consume(u.blank, after); ++blanks) {
     }
-    if (next_is(r, u, after, u.digit) && r.insert(u.times_word, before, x)) {
+    if ((after_number || blanks > 0) && next_is(r, u, after, u.digit) && r.insert(u.times_word, before, x)) {
       end.set(r, x.get());
       u.token_kind.set(r, u.letter_sequence_kind.get(r));
       r.call(u.separate, end);

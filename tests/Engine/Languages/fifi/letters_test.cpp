@@ -748,6 +748,14 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // number with none after it, its name.
       {"Koko 5 × 5 ja 2×3 m, merkki × ja 5 ×.",
        "koko viisi kertaa viisi ja kaksi kertaa kolme metriä merkki kertolaskumerkki ja viisi kertolaskumerkki"},
+      // Set apart between a counted noun and a count, kertaa too; before a
+      // word, its name.
+      {"Tee 3 sarjaa × 12 toistoa, hinta × 2 ja sarja × toisto.",
+       "tee kolme sarjaa kertaa kaksi toista toistoa hinta kertaa kaksi ja sarja kertolaskumerkki toisto"},
+      // Rows counted by a knitting pattern are in the partitive (kerros was
+      // said); after a lone one or a floor's ordinal, kerros.
+      {"Neulo 20 krs, sitten 1 krs, asunto 3. krs.",
+       "neulo kaksi kymmentä kerrosta sitten yksi kerros asunto kolmas kerros"},
       // The division sign before a number is jaettuna, the divisor in the
       // adessive, its decimals too (jakolaskumerkki was said); alone, or
       // before a number a letter is joined to, its name.

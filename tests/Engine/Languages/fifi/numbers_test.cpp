@@ -637,6 +637,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"RA 05h 35m, 1 h 1 m, juoksin 5 m.",
        "ra viisi tuntia kolmekymmentäviisi minuuttia yksi tunti yksi minuutti juoksin viisi metriä",
        {"get_case", "fin_abbr"}},
+      // Zeros are such an amount before the span's next part (nolla nolla hoo
+      // and metriä were said); alone they keep their digits.
+      {"Aika 00h 42m, 0h 00m 12s ja 00h.",
+       "aika nolla tuntia neljäkymmentäkaksi minuuttia nolla tuntia nolla minuuttia kaksitoista sekuntia ja nolla "
+       "nolla hoo",
+       {"get_case", "fin_abbr"}},
       {"Aallonpituus 532 nm, ei nm.", "aallonpituus viisisataakolmekymmentäkaksi nanometriä ei än äm",
        {"get_case", "fin_abbr"}},
       {"Levy 2TB, 1 KB ja 3 MW, ei TB.", "levy kaksi teratavua yksi kilotavu ja kolme megawattia ei tee bee",
