@@ -852,6 +852,8 @@ void marks_and_stars(Fixture& f) {
       // Out of a hundred after a mark's word; after another word the slash.
       {"Un score de 85/100.", "un score de quatre vingt cinq sur cent"},
       {"Il a obtenu 92/100.", "il a obtenu quatre vingt douze sur cent"},
+      // A school report's sport read as its word (barre oblique was said).
+      {"EPS 17/20.", "eps dix sept sur vingt"},
       {"Il a eu 78/100.", "il a eu soixante dix huit barre oblique cent"},
       {"Il a 14/20.", "il a quatorze barre oblique vingt"},
       {"Une note de 15/30.", "une note de quinze sur trente"},
