@@ -200,6 +200,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Action, a_knit_right, "abbreviations:knit_right")                        \
   X(Action, a_knit_together, "abbreviations:knit_together")                  \
   X(Text, knit_together_key, "abbr.knit.together_key")                       \
+  X(Text, knit_on_key, "abbr.knit.on_key")                                   \
+  X(Set, cast_on_verbs, "abbr.knit.cast_on_verbs")                           \
   X(Text, together, "abbr.knit.together")                                    \
   X(Text, knit_right_key, "abbr.knit.right_key")                             \
   X(Text, knit_wrong_key, "abbr.knit.wrong_key")                             \
@@ -691,7 +693,9 @@ inline constexpr int kKnittingRowReach = 12;
 // elsewhere "3 m. env." is some three metres. "end." and "env." after the
 // stitches are the right side and the wrong side. Stitches knitted
 // together (3 m. ens.) are said so anywhere: ens was read as a word and
-// the m. as metres. Null for any other entry or context.
+// the m. as metres. So are the stitches cast on after a
+// casting verb (Monter 86 m. sur aig.), sur the one word this reader
+// sees past them; elsewhere (il fait 3 m. sur 2 m.) they are metres. Null for any other entry or context.
 // The stitches' letters from start to end stand before their side: the
 // period, the blanks, then "end.", or "env." after a right side. The
 // number's gender reads this too (1 m. end.: une maille). The view names
@@ -703,6 +707,8 @@ bool stitches_before_side(rvm::Rule& r, const U& u, uint32_t start, uint32_t end
   const uint32_t next = past_stop == 0 ? 0 : after_blanks(r, u, past_stop);
   if (next == 0) return false;
   return spelled_at(r, u, next, u.knit_right_key) || spelled_at(r, u, next, u.knit_together_key) ||
+         (spelled_at(r, u, next, u.knit_on_key) &&
+          lang_common::text::word_earlier_in(r, u, start, u.cast_on_verbs, kKnittingRowReach)) ||
          (spelled_at(r, u, next, u.knit_wrong_key) &&
           lang_common::text::word_earlier_in(r, u, start, u.knitted_sides, kKnittingRowReach));
 }

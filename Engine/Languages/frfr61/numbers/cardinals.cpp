@@ -770,6 +770,8 @@ bool convert_fren_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Pt
   X(Text, knit_right_key, "abbr.knit.right_key")         \
   X(Text, knit_wrong_key, "abbr.knit.wrong_key")         \
   X(Text, knit_together_key, "abbr.knit.together_key")   \
+  X(Text, knit_on_key, "abbr.knit.on_key")               \
+  X(Set, cast_on_verbs, "abbr.knit.cast_on_verbs")       \
   X(Set, knitted_sides, "abbr.knit.sides")               \
   X(Text, speed_letter, "abbr.circa.letter")             \
   X(Set, gear_words, "abbr.circa.gear_words")            \

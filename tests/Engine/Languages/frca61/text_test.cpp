@@ -1489,6 +1489,11 @@ TEST_F(CanadianText, RecipesLeafletsAndTimetablesReadTheirShortForms) {
       {"Tricoter 21 m. end. puis 1 m. env., 1 m. de haut.",
        "tricoter vingt et une mailles endroit puis une maille envers un mètre de haut"},
       {"Il fait 3 m. env. de haut.", "il fait trois mètres environ de haut"},
+      // Stitches cast on after a casting verb (mètres sur was read); a
+      // surface's metres keep theirs.
+      {"Monter 86 m. sur aig. n° 4.", "monter quatre vingt six mailles sur aiguilles numéro quatre"},
+      {"Monter 1 m. sur aig.", "monter une maille sur aiguilles"},
+      {"Il fait 3 m. sur 2 m.", "il fait trois mètres sur deux mètres"},
       // Its needles and rows, and a label's alcohol by volume (the letters
       // were read, barre oblique said).
       {"Sur aig. n° 4, tricoter 10 rgs, vin 12,5 % alc./vol.",

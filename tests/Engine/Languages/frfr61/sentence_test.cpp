@@ -322,6 +322,10 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "dimanche et jours f" SENTENCE_TEST_E_ACUTE "ri" SENTENCE_TEST_E_ACUTE "s le jour f" SENTENCE_TEST_E_ACUTE "ri"
        SENTENCE_TEST_E_ACUTE " quatre vingt quinze centimes par pi" SENTENCE_TEST_E_GRAVE "ce une pi"
        SENTENCE_TEST_E_GRAVE "ce"},
+      // Stitches cast on after a casting verb (mètres sur was read).
+      {"Monter 86 m. sur aig. n" SENTENCE_TEST_DEGREE " 4.",
+       "monter quatre vingt six mailles sur aiguilles num" SENTENCE_TEST_E_ACUTE "ro quatre"},
+      {"Montez 1 m. sur aig.", "montez une maille sur aiguilles"},
       // After a letter's word AR is its acknowledgement of receipt (ar was
       // read as a word); after a car part's word the rear.
       {"Une lettre AR, les pneus AR.",
@@ -848,6 +852,8 @@ void marks_and_stars(Fixture& f) {
       // Out of a hundred after a mark's word; after another word the slash.
       {"Un score de 85/100.", "un score de quatre vingt cinq sur cent"},
       {"Il a obtenu 92/100.", "il a obtenu quatre vingt douze sur cent"},
+      // A school report's sport read as its word (barre oblique was said).
+      {"EPS 17/20.", "eps dix sept sur vingt"},
       {"Il a eu 78/100.", "il a eu soixante dix huit barre oblique cent"},
       {"Il a 14/20.", "il a quatorze barre oblique vingt"},
       {"Une note de 15/30.", "une note de quinze sur trente"},
