@@ -448,6 +448,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // names most often (they were einem and ein).
       {"Mit 1 Tochter, f\xfcr 1 Frau und 1 Wohnung, mit 1 Sohn", "mit einer tochter f\xfcr eine frau und eine wohnung "
                                                               "mit einem sohn"},
+      // A stay's night and rooms, the loan word's gender too (it was ein).
+      {"1 Suite f\xfcr 1 Nacht, mit 1 Suite", "eine suite f\xfcr eine nacht mit einer suite"},
       // The preposition's case reaches past a first count joined by und or
       // oder (it was ein); with no preposition before the first count the
       // one keeps ein.
