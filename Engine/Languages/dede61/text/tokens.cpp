@@ -770,13 +770,20 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     for (const rvm::use::Text& t : u.floor_before) floor = floor || numbers::span_is(r, at, word_start, word_end, t);
     if (!floor) return false;
   }
-  // Stars after a hotel's or a restaurant's word are its class; elsewhere
-  // (a line of them, a footnote's) their names are read.
+  // Stars after a hotel's or a restaurant's word are its class, and so
+  // after its capitalised name (Hotel Adler****); elsewhere (a line of
+  // them, a footnote's) their names are read.
   if (action == u.a_stars_2 || action == u.a_stars_3 || action == u.a_stars_4 || action == u.a_stars_5) {
-    const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
-    if (!r.call(u.previous_word, word_start, word_end, left) ||
-        !r.in_set(u.star_words, u.inp.number, word_start, word_end))
-      return false;
+    const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local();
+    if (!r.call(u.previous_word, word_start, word_end, left)) return false;
+    if (!r.in_set(u.star_words, u.inp.number, word_start, word_end)) {
+      const uint32_t name = r.on_stream(word_start.get(), u.inp.number)
+                                ? r.next_token(word_start.get(), u.inp.number) : 0;
+      from.set(r, word_start.get());
+      if (name == 0 || !r.token_is(name, u.upper) || !r.call(u.previous_word, word_start, word_end, from) ||
+          !r.in_set(u.star_words, u.inp.number, word_start, word_end))
+        return false;
+    }
   }
   // C and F are the scale only after the degree read as Grad (37,5° C);
   // elsewhere the letter.

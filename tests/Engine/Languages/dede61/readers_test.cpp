@@ -1650,6 +1650,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Hotel ***, Pension **** und Fu\xdfnote ***",
        "hotel drei sterne pension vier sterne und fu\xdfnote sternchen sternchen sternchen"},
       {"Hotel 4*, Rechne 3 * 4", "hotel vier sterne rechne drei sternchen vier"},
+      // After the hotel's name as well (the names were read); a word not
+      // a name keeps them.
+      {"Hotel Adler****, Gasthof Krone ***, der adler****", "hotel adler vier sterne gasthof krone drei sterne der "
+       "adler sternchen sternchen sternchen sternchen"},
       {"Hotel 1* oder Pension 1*.", "hotel ein stern oder pension ein stern"},
       // Before a hyphen and such a word the stars open its compound (the
       // star's name was read); before another word it stays.
