@@ -1567,6 +1567,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "fr\xfchst\xfc" "ck im erdgeschoss die eh gehrichtlinie donnerstag bis zwanzig uhr montag geschlossen dienstag "
        "ruhetag"},
       {"So geschlossen war es nie", "so geschlossen war es nie"},
+      // A stay's rooms and board by a price or a room's word (spelled); the
+      // firm's letters and a car's registration as they were.
+      {"89 \x80 im DZ mit HP, EZ 59 \x80, pro Person im DZ, Zimmer EZ", "neunundachtzig euro im doppelzimmer mit "
+       "halbpension einzelzimmer neunundf\xfcnfzig euro pro person im doppelzimmer zimmer einzelzimmer"},
+      {"Ein Drucker von HP, EZ 2019, die EZ", "ein drucker von hah peh erstzulassung zweitausend neunzehn die eh zett"},
       // A booking's nights after their number (read as a word).
       {"2 \xdcN inkl. Fr\xfchst\xfc" "ck, 1 \xdcN", "zwei \xfc" "bernachtungen inklusive fr\xfchst\xfc" "ck eine \xfc"
        "bernachtung"},
