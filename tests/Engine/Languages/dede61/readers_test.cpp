@@ -1509,10 +1509,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // and its period cut the sentence).
       {"M\xfcller (12.), Kane (90.) und mehr", "m\xfcller zw\xf6lften kane neunzigsten und mehr"},
       {"Gelb f\xfcr Kimmich (45.+2) und Rot", "gelb f\xfcr kimmich f\xfcnfundvierzigsten plus zwei und rot"},
-      // A contract's number of two parts (bis was said); a page's span keeps
+      // A contract's number of two parts, said digit by digit as an account's
+      // (bis was said, then its parts were cardinals); a page's span keeps
       // its bis.
-      {"Vertragsnr. 12-345678, Seite 12-14", "vertragsnummer zw\xf6lf bindestrich dreihundert "
-       "f\xfcnfundvierzigtausend sechshundert achtundsiebzig seite zw\xf6lf bis vierzehn"},
+      {"Vertragsnr. 12-345678, Seite 12-14", "vertragsnummer eins zwei bindestrich drei vier f\xfcnf sechs sieben "
+       "acht seite zw\xf6lf bis vierzehn"},
       // A forecast's Beaufort before its force and its range (spelled, and
       // the hyphen named), as after its number.
       // A share's range before its percent sign (the hyphen was named), a
