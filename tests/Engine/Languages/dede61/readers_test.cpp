@@ -1541,6 +1541,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // period cut the sentence).
       {"240 S., geb., 2. Aufl., geb., Max geb. 1901",
        "zweihundert vierzig seiten gebunden zweite auflage gebunden max geboren neunzehnhundert eins"},
+      // A butcher's mixed minced meat (gem\xe4\xdf was read); according to
+      // elsewhere.
+      {"500 g Hackfleisch gem. und Hack gem., gem. Vertrag", "f\xfcnfhundert gramm hackfleisch gemischt und hack "
+       "gemischt gem\xe4\xdf vertrag"},
       {"Sign. B 12 im Saal, ein Stern mit Mag. 3",
        "signatur beh zw\xf6lf im saal ein stern mit gr\xf6\xdf" "enklasse drei"},
       {"Sign. u. dat. 1920", "signiert und datiert neunzehnhundert zwanzig"},
