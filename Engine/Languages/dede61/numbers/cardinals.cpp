@@ -626,9 +626,10 @@ bool part_number_groups(rvm::Rule& r, const GerDigitsUses& u, const InputChars& 
 }
 
 // The digits of an account or a bank's code written in groups after a
-// blank each (Konto 1234 5678 90, BLZ 100 200 30), at least as many in all
-// as an account's: every group is said digit by digit (the groups were
-// cardinals). end moves past the last group.
+// blank each (Konto 1234 5678 90, BLZ 100 200 30), or a hyphen, which is
+// named (Vertragsnr. 12-345678), at least as many in all as an account's:
+// every group is said digit by digit (the groups were cardinals). end
+// moves past the last group.
 bool account_groups(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start,
                     const PtrVar& end) {
   constexpr int kMostGroups = 8;
@@ -636,7 +637,7 @@ bool account_groups(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, 
   int total = 0;
   for (int g = 0; g < kMostGroups; ++g) {
     uint32_t y = x;
-    if (g > 0 && !(in.take(y, u.blank) && in.next_is(y, u.digit))) break;
+    if (g > 0 && !(in.take_any(y, {&u.blank, &u.phone_hyphen}) && in.next_is(y, u.digit))) break;
     total += in.take_values(y, u.digit, InputChars::kMaxRun - total);
     x = y;
   }
@@ -648,7 +649,13 @@ bool account_groups(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, 
   const PtrVar group = r.ptr_local(start.get()), group_end = r.ptr_local();
   for (int g = 0; g < kMostGroups; ++g) {
     uint32_t y = group.get();
-    if (g > 0 && !(in.take(y, u.blank) && in.next_is(y, u.digit))) break;
+    const bool hyphen = g > 0 && in.take(y, u.phone_hyphen);
+    if (g > 0 && !((hyphen || in.take(y, u.blank)) && in.next_is(y, u.digit))) break;
+    if (hyphen) {
+      group_end.set(r, y);
+      r.call(u.single_chars, group, group_end);
+      y = group_end.get();
+    }
     group.set(r, y);
     in.take_values(y, u.digit);
     group_end.set(r, y);

@@ -49,7 +49,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, usa) R(X, cdu_csu) R(X, mdax) R(X, sdax) R(X, tecdax) R(X, ueber_normalnull) R(X, liebe_gruesse)       \
       R(X, stars_2) R(X, stars_3) R(X, stars_4) R(X, stars_5)                                                     \
       R(X, day_mo) R(X, day_di) R(X, day_mi) R(X, day_do) R(X, day_fr) R(X, day_sa) R(X, day_so)               \
-      R(X, tagesordnungspunkt) R(X, erstzulassung)                                                                \
+      R(X, tagesordnungspunkt) R(X, erstzulassung) R(X, halbpension) R(X, doppelzimmer)                           \
       R(X, grad_celsius) R(X, grad_fahrenheit) R(X, grad_deutscher_haerte) R(X, grad_plato) R(X, volumen) \
       R(X, volumenprozent) R(X, koerpergewicht) \
       R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) \
@@ -164,6 +164,9 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, one_dative_feminine, "abbr.dative.one_feminine") \
   X(Rule, plural_after, "is_plural_abbr")            \
   X(Set, star_words, "tokens.star_words")            \
+  X(Set, stay_words, "tokens.stay_words")            \
+  X(Set, stay_links, "tokens.stay_links")            \
+  X(Text, einzelzimmer, "tokens.einzelzimmer")       \
   X(Text, hours_hyphen, "tokens.hours_hyphen")       \
   X(Text, hours_colon, "tokens.hours_colon")         \
   X(Text, hours_word, "tokens.hours_word")           \
@@ -439,6 +442,22 @@ bool after_euro_word(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& l
   if (!r.call(u.previous_word, word_start, word_end, from)) return false;
   const rvm::PtrVar at = r.ptr_local(word_start.get());
   return r.consume(u.euro_word, at) && r.same(at, word_end);
+}
+
+// A stay's board and rooms (DZ, EZ, HP) stand before or after a price
+// (DZ 89 €, 89 € DZ) or after a room's or a stay's word (Zimmer mit HP,
+// pro Person im DZ), a link such as im or mit between; elsewhere the
+// capitals are a firm's or another name's (ein Drucker von HP).
+bool stay_context(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, const rvm::PtrVar& right) {
+  if (euro_amount_next(r, u, right.get()) || after_euro_word(r, u, left)) return true;
+  const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(left.get());
+  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  if (r.in_set(u.stay_words, u.inp.number, word_start, word_end)) return true;
+  if (!r.in_set(u.stay_links, u.inp.number, word_start, word_end)) return false;
+  from.set(r, word_start.get());
+  if (after_euro_word(r, u, from)) return true;
+  return r.call(u.previous_word, word_start, word_end, from) &&
+         r.in_set(u.stay_words, u.inp.number, word_start, word_end);
 }
 
 // A degree's minutes and seconds of arc (47° 22' 15"): one to three
@@ -737,9 +756,13 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   }
   // Elsewhere the capitals of an agenda's item and a registration are
   // another word's (die TOP 10, die EZ).
+  // EZ is a hotel's single room where a stay's words or a price stand by.
   if ((action == u.a_tagesordnungspunkt || action == u.a_erstzulassung) &&
-      !item_or_registration_next(r, u, right.get(), action == u.a_tagesordnungspunkt))
-    return false;
+      !item_or_registration_next(r, u, right.get(), action == u.a_tagesordnungspunkt)) {
+    if (action == u.a_tagesordnungspunkt || !stay_context(r, u, left, right)) return false;
+    reading = &u.einzelzimmer;
+  }
+  if ((action == u.a_halbpension || action == u.a_doppelzimmer) && !stay_context(r, u, left, right)) return false;
   // A weekday without its period before hours: a span of them, a clock, or
   // a number and Uhr (Sa 9-13 Uhr, Mo 9:00, So 10 Uhr); or before a comma
   // and a date or an ordinal (Mo, 5. Mai; Di, 3. Std.).
@@ -770,13 +793,20 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     for (const rvm::use::Text& t : u.floor_before) floor = floor || numbers::span_is(r, at, word_start, word_end, t);
     if (!floor) return false;
   }
-  // Stars after a hotel's or a restaurant's word are its class; elsewhere
-  // (a line of them, a footnote's) their names are read.
+  // Stars after a hotel's or a restaurant's word are its class, and so
+  // after its capitalised name (Hotel Adler****); elsewhere (a line of
+  // them, a footnote's) their names are read.
   if (action == u.a_stars_2 || action == u.a_stars_3 || action == u.a_stars_4 || action == u.a_stars_5) {
-    const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
-    if (!r.call(u.previous_word, word_start, word_end, left) ||
-        !r.in_set(u.star_words, u.inp.number, word_start, word_end))
-      return false;
+    const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local();
+    if (!r.call(u.previous_word, word_start, word_end, left)) return false;
+    if (!r.in_set(u.star_words, u.inp.number, word_start, word_end)) {
+      const uint32_t name = r.on_stream(word_start.get(), u.inp.number)
+                                ? r.next_token(word_start.get(), u.inp.number) : 0;
+      from.set(r, word_start.get());
+      if (name == 0 || !r.token_is(name, u.upper) || !r.call(u.previous_word, word_start, word_end, from) ||
+          !r.in_set(u.star_words, u.inp.number, word_start, word_end))
+        return false;
+    }
   }
   // C and F are the scale only after the degree read as Grad (37,5° C);
   // elsewhere the letter.

@@ -201,6 +201,8 @@ using rvm::use::Text;
   X(Text, n_str_knit, "abbr.str.knit")                     \
   X(Texts, knit_ways, "abbr.str.after.1 abbr.str.after.2 abbr.str.after.3") \
   X(Text, n_geb_bound, "abbr.geb.bound")                   \
+  X(Text, n_gem_mixed, "abbr.gem.mixed")                   \
+  X(Texts, gem_mixed_after, "abbr.gem.after.1 abbr.gem.after.2 abbr.gem.after.3 abbr.gem.after.4") \
   X(Texts, inv_number, "abbr.inv.number_word")            \
   X(Text, n_inv_before_number_word, "abbr.inv.before_number_word") \
   X(Texts, signed_joins, "abbr.signatur.join.1 abbr.signatur.join.2") \
@@ -459,6 +461,9 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   // geb. after a page count or an edition is a book's binding (240 S.,
   // geb.; 2. Aufl., geb.: gebunden), elsewhere born.
   if (action == u.a_geb && after_word_of(r, u, start, u.geb_bound_after)) name = &u.n_geb_bound;
+  // gem. after minced meat is a butcher's mixed (Hackfleisch gem.:
+  // gemischt), elsewhere according to (gem. § 5).
+  if (action == u.a_gem && after_word_of(r, u, start, u.gem_mixed_after)) name = &u.n_gem_mixed;
   // Sign. before und or u. is a label's signed with its capital (Sign. u.
   // dat.: signiert), elsewhere a shelf mark.
   if (action == u.a_signatur) {

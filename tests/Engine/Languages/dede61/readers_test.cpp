@@ -448,6 +448,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // names most often (they were einem and ein).
       {"Mit 1 Tochter, f\xfcr 1 Frau und 1 Wohnung, mit 1 Sohn", "mit einer tochter f\xfcr eine frau und eine wohnung "
                                                               "mit einem sohn"},
+      // A stay's night and rooms, the loan word's gender too (it was ein).
+      {"1 Suite f\xfcr 1 Nacht, mit 1 Suite", "eine suite f\xfcr eine nacht mit einer suite"},
       // The preposition's case reaches past a first count joined by und or
       // oder (it was ein); with no preposition before the first count the
       // one keeps ein.
@@ -1507,10 +1509,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // and its period cut the sentence).
       {"M\xfcller (12.), Kane (90.) und mehr", "m\xfcller zw\xf6lften kane neunzigsten und mehr"},
       {"Gelb f\xfcr Kimmich (45.+2) und Rot", "gelb f\xfcr kimmich f\xfcnfundvierzigsten plus zwei und rot"},
-      // A contract's number of two parts (bis was said); a page's span keeps
+      // A contract's number of two parts, said digit by digit as an account's
+      // (bis was said, then its parts were cardinals); a page's span keeps
       // its bis.
-      {"Vertragsnr. 12-345678, Seite 12-14", "vertragsnummer zw\xf6lf bindestrich dreihundert "
-       "f\xfcnfundvierzigtausend sechshundert achtundsiebzig seite zw\xf6lf bis vierzehn"},
+      {"Vertragsnr. 12-345678, Seite 12-14", "vertragsnummer eins zwei bindestrich drei vier f\xfcnf sechs sieben "
+       "acht seite zw\xf6lf bis vierzehn"},
       // A forecast's Beaufort before its force and its range (spelled, and
       // the hyphen named), as after its number.
       // A share's range before its percent sign (the hyphen was named), a
@@ -1538,6 +1541,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // period cut the sentence).
       {"240 S., geb., 2. Aufl., geb., Max geb. 1901",
        "zweihundert vierzig seiten gebunden zweite auflage gebunden max geboren neunzehnhundert eins"},
+      // A butcher's mixed minced meat (gem\xe4\xdf was read); according to
+      // elsewhere.
+      {"500 g Hackfleisch gem. und Hack gem., gem. Vertrag", "f\xfcnfhundert gramm hackfleisch gemischt und hack "
+       "gemischt gem\xe4\xdf vertrag"},
       {"Sign. B 12 im Saal, ein Stern mit Mag. 3",
        "signatur beh zw\xf6lf im saal ein stern mit gr\xf6\xdf" "enklasse drei"},
       {"Sign. u. dat. 1920", "signiert und datiert neunzehnhundert zwanzig"},
@@ -1565,6 +1572,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "fr\xfchst\xfc" "ck im erdgeschoss die eh gehrichtlinie donnerstag bis zwanzig uhr montag geschlossen dienstag "
        "ruhetag"},
       {"So geschlossen war es nie", "so geschlossen war es nie"},
+      // A stay's rooms and board by a price or a room's word (spelled); the
+      // firm's letters and a car's registration as they were.
+      {"89 \x80 im DZ mit HP, EZ 59 \x80, pro Person im DZ, Zimmer EZ", "neunundachtzig euro im doppelzimmer mit "
+       "halbpension einzelzimmer neunundf\xfcnfzig euro pro person im doppelzimmer zimmer einzelzimmer"},
+      {"Ein Drucker von HP, EZ 2019, die EZ", "ein drucker von hah peh erstzulassung zweitausend neunzehn die eh zett"},
       // A booking's nights after their number (read as a word).
       {"2 \xdcN inkl. Fr\xfchst\xfc" "ck, 1 \xdcN", "zwei \xfc" "bernachtungen inklusive fr\xfchst\xfc" "ck eine \xfc"
        "bernachtung"},
@@ -1648,6 +1660,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Hotel ***, Pension **** und Fu\xdfnote ***",
        "hotel drei sterne pension vier sterne und fu\xdfnote sternchen sternchen sternchen"},
       {"Hotel 4*, Rechne 3 * 4", "hotel vier sterne rechne drei sternchen vier"},
+      // After the hotel's name as well (the names were read); a word not
+      // a name keeps them.
+      {"Hotel Adler****, Gasthof Krone ***, der adler****", "hotel adler vier sterne gasthof krone drei sterne der "
+       "adler sternchen sternchen sternchen sternchen"},
       {"Hotel 1* oder Pension 1*.", "hotel ein stern oder pension ein stern"},
       // Before a hyphen and such a word the stars open its compound (the
       // star's name was read); before another word it stays.
