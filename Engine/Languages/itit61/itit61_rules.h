@@ -266,7 +266,7 @@
   X(shared, process_pathname, ::lang_common::text::process_pathname_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, hyphen, ::lang_common::text::hyphen_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, longdash, ::lang_common::text::longdash_rule) /* sentence loop: normalization (bound from US English) */ \
-  X(shared, shortdash, ::lang_common::text::italian_form::shortdash_rule) /* sentence loop: normalization (bound from French, with the range between two days) */ \
+  X(shared, shortdash, ::lang_common::text::italian_form::shortdash_rule) /* sentence loop: normalization (bound from French, with the range between two days or two dates) */ \
   X(shared, quote_mark, ::lang_common::text::part_inch_of_form::quote_mark_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, span_inverted_punct, ::lang_common::text::span_inverted_punct_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, bracket, ::lang_common::text::bracket_rule) /* sentence loop: normalization (bound from US English) */ \

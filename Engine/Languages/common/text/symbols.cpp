@@ -317,6 +317,15 @@ RVM_USES(DayRangeShortdashUses, DAY_RANGE_SHORTDASH_USES);
   X(Text, date_range, "abbr.date_range")    \
   X(Set, units_before_range, "unit_range_from")
 RVM_USES(FrenchShortdashUses, FRENCH_SHORTDASH_USES);
+// Italian writes the dates' range so too (5 mar.-10 apr.), its months
+// after the hyphen a set of their own: its days' set would make a month's
+// short form before a hyphen the day (mar.-dom.).
+#define ITALIAN_SHORTDASH_USES(X)                       \
+  DAY_RANGE_SHORTDASH_USES(X)                           \
+  X(Set, months_before_date, "date_range_months")       \
+  X(Set, months_after_date, "date_range_months_after") \
+  X(Text, date_range, "abbr.date_range")
+RVM_USES(ItalianShortdashUses, ITALIAN_SHORTDASH_USES);
 // English writes the sign of an amount of money before its currency sign
 // as well as after it (-$5 as $-5): the dash before a currency sign and a
 // digit is the amount's minus.
@@ -357,7 +366,12 @@ bool date_range_hyphen(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, rvm::Pt
   const int digits = over_run(r, u, e, u.digit);
   if (digits == 0 || digits > 2 || over_run(r, u, e, u.blank) == 0) return false;
   s.set(r, e.get());
-  if (over_run(r, u, e, u.letter) == 0 || !r.in_set(u.days_to, u.inp, s, e)) return false;
+  if (over_run(r, u, e, u.letter) == 0) return false;
+  if constexpr (requires { u.months_after_date; }) {
+    if (!r.in_set(u.months_after_date, u.inp, s, e)) return false;
+  } else if (!r.in_set(u.days_to, u.inp, s, e)) {
+    return false;
+  }
   if (!r.call(u.previous, s, e, tok) || !r.in_set(u.months_before_date, u.inp, s, e)) return false;
   if (!r.insert(u.date_range, tok, next)) return false;
   next.set(r, tok.get());
@@ -468,7 +482,10 @@ bool shortdash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
     if (meridiem_range_hyphen(r, u, tok, next) || spaced_date_range_dash(r, u, tok, next)) return true;
   }
   if constexpr (requires { u.date_range; }) {
-    if (date_range_hyphen(r, u, tok, next) || unit_range_hyphen(r, u, tok, next)) return true;
+    if (date_range_hyphen(r, u, tok, next)) return true;
+  }
+  if constexpr (requires { u.units_before_range; }) {
+    if (unit_range_hyphen(r, u, tok, next)) return true;
   }
   if (next_is(r, u, next, u.digit)) {
     // A word boundary right before it: a sign the number reader does not
@@ -1377,7 +1394,7 @@ constexpr ::rvm::SharedRule slash_rule = ::rvm::shared_rule<slash<FrenchSlashUse
 }  // namespace french_form
 namespace italian_form {
 RVM_SHARED_AS(slash, slash<ItalianSlashUses>);
-RVM_SHARED_AS(shortdash, shortdash<DayRangeShortdashUses>);
+RVM_SHARED_AS(shortdash, shortdash<ItalianShortdashUses>);
 }  // namespace italian_form
 namespace plain_form {
 RVM_SHARED_AS(parenthesis, parenthesis<PlainParenthesisUses>);

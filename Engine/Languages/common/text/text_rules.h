@@ -215,8 +215,8 @@ RVM_SHARED_DECL(misc_chars);
 RVM_SHARED_DECL(shortdash);
 }  // namespace english_form
 // The Italian slash, which leaves the slash before a few letters unread,
-// and the Italian short dash, the hyphen between two days read as the
-// range.
+// and the Italian short dash, the hyphen between two days or two dates
+// read as the range.
 namespace italian_form {
 RVM_SHARED_DECL(slash);
 RVM_SHARED_DECL(shortdash);

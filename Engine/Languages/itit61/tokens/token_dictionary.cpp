@@ -86,7 +86,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, valori_normali) R(X, valori_riferimento)                                                            \
   R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro) R(X, fdi) R(X, pdl) R(X, cda) R(X, cdm) R(X, nacl)    \
   R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) R(X, eccellente) \
-  R(X, grande_maestro) R(X, per_dieci) R(X, per_microlitro) ITAL_TRAIN_TOKENS(R, X) \
+  R(X, grande_maestro) R(X, per_dieci) R(X, per_microlitro) R(X, per_litro) ITAL_TRAIN_TOKENS(R, X) \
   R(X, ventiquattro_su_sette) R(X, micro_sd) R(X, mini_sd) R(X, micro_sdhc) R(X, micro_sdxc) R(X, micro_usb)  \
   R(X, mini_usb) R(X, micro_hdmi) R(X, mini_hdmi) R(X, i_os) R(X, mac_os) R(X, spo2) R(X, hba1c) R(X, destro)  \
   R(X, sinistro) R(X, prodotto) R(X, molare) R(X, al_giorno_die) R(X, magnitudo_momento) R(X, magnitudo_locale) \
@@ -683,12 +683,12 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
     if (follows && r.consume(u.follow_c, c)) r.insert(u.follow_a, a, b);
   }
   // The unit's words written against the sign or the word before the
-  // slash (1,659 €/l, euro/litro, 10^3/µL) keep a blank before them, so
+  // slash (1,659 €/l, euro/litro, 10^3/µL, 10^9/L) keep a blank before them, so
   // that the text the words are shown from does not run them together
   // (euroal).
   const uint32_t before = lang_common::text::numbers::char_before(r, u.inp, beg.get());
-  if (r.insert(*reading, beg, end) && (price_unit || action == u.a_per_microlitro) && before != 0 &&
-      !r.token_is(before, u.blank_char))
+  const bool count_unit = action == u.a_per_microlitro || action == u.a_per_litro;
+  if (r.insert(*reading, beg, end) && (price_unit || count_unit) && before != 0 && !r.token_is(before, u.blank_char))
     r.insert_after(u.blank, beg);
   // A period after the entry is its own, as an abbreviation's is, where
   // the sentence goes on after it (la Fiat S.p.A. ha sede, nel 50 a.C. fu):

@@ -699,6 +699,10 @@ TEST(PunctuationSentences, APowerInSuperscriptDigitsIsSaidWithItsWords) {
       {0x50000, "1,99 \xc2\xb7 10^30 kg", "uno virgola novantanove per dieci alla trentesima chilogrammi"},
       // A lab's count with the x written against the ten (ics was said, and the slash named before the unit).
       {0x50000, "7,2 x10^3/\xc2\xb5L", "sette virgola due per dieci alla terza per microlitro"},
+      // So is a count's litre in capitals (the slash was named and the letter said).
+      {0x50000, "leucociti 7,5 10^9/L, piastrine 250 x10^9/L",
+       "leucociti sette virgola cinque dieci alla nona per litro piastrine duecentocinquanta per dieci alla nona per "
+       "litro"},
       // Before a word or a class's capital the caret is no power: Italian writes the feminine ordinal's mark so
       // (the caret was named).
       {0x50000, "la 2^ corsa e la 3^B", "la seconda corsa e la terza bi"},

@@ -495,6 +495,9 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       // So after mar. and its period, which is Tuesday there (mar was read and its period cut the sentence).
       {"Aperta mar.-dom. dalle 10, chiuso mar.\xe2\x80\x93ven.",
        "aperta marted\xc3\xac a domenica dalle dieci chiuso marted\xc3\xac a venerd\xc3\xac"},
+      // Two dates with the hyphen after the first one's month are a range (the hyphen was the next day's minus).
+      {"Mostra dal 5 mar.-10 apr., poi 3 marzo-10 aprile.",
+       "mostra dal cinque marzo al dieci aprile poi tre marzo al dieci aprile"},
       // A title's period before a name ends no sentence; before an opener it may.
       {"Il prof. Bianchi parla col prof. Poi esce.", "il professor bianchi parla col prof / poi esce"},
       // A reference's numeral after vol. and the legislative decree keep
