@@ -1474,6 +1474,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // stays plural.
       {"Custa R$ 4 reais o kg.", "custa quatro reais o quilograma"},
       {"Custa 3 reais por km.", "custa tr\xeas reais por quil\xf4metro"},
+      // Right after a price's words the unit is the one it is asked for, as
+      // a shelf label writes it (quilogramas was said); after a count, many.
+      {"Tomate R$ 12,99 kg, 2 reais 3 kg.",
+       "tomate doze reais e noventa e nove centavos o quilograma dois reais tr\xeas quilogramas"},
       {"Vende a dz por 5 reais.", "vende a d\xfazia por cinco reais"},
       {"Comprei 2 kg e o kg subiu.", "comprei dois quilogramas e o quilograma subiu"},
       {"Quantos km faltam?", "quantos quil\xf4metros faltam"},
