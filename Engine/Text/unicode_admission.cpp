@@ -613,8 +613,15 @@ class Admission {
   // before a unit's Latin letter (5 μm, 10 μF), in a voice whose letters it
   // is not. Read as the letter it was the Greek letter's name and the
   // unit's letter (five mu em), where the micro sign is the unit's prefix.
+  // So after a rate's slash against a number or a unit's letter (8.000/μL,
+  // 10 mg/μL), where the count's per micro unit was read as the letters.
   bool micro_mu(uint32_t cp, std::size_t pos, std::size_t end) const {
-    if (cp != 0x03BC || language_owns(cp, dialect_) || !digit_before(pos) || !same_mark(end, 0)) return false;
+    if (cp != 0x03BC || language_owns(cp, dialect_) || !same_mark(end, 0)) return false;
+    const auto latin_or_digit = [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    const bool per_unit = pos >= 2 && text_[pos - 1] == '/' && latin_or_digit(text_[pos - 2]);
+    if (!digit_before(pos) && !per_unit) return false;
     const char c = text_[end];
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
   }

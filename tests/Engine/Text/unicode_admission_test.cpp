@@ -219,6 +219,10 @@ TEST(UnicodeAdmission, OrdinaryTextPerVoice) {
       {"\xE3\x8E\x9F", kUsEnglish, "mm\xC2\xB2"},
       // The Greek mu after a number before a unit's letter is the micro sign.
       {"5 \xCE\xBCm 5\xCE\xBC" "F", kItalian, "5 \xC2\xB5m 5\xC2\xB5" "F"},
+      // So after a rate's slash against a number or a unit; after a word's
+      // blank, or a slash with nothing before it, it stays the letter.
+      {"8.000/\xCE\xBCL 10 mg/\xCE\xBCL", kItalian, "8.000/\xC2\xB5L 10 mg/\xC2\xB5L"},
+      {"a \xCE\xBCL /\xCE\xBCL", kItalian, "a  mu L / mu L"},
       {"\xEF\xAC\x81sh H\xE2\x82\x82O", kSpanish, "fish H2O"},
       // A vulgar fraction alone by the voice's words (one slash three was
       // read); after a number its plain text, which the number's reader says

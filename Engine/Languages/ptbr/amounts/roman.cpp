@@ -49,14 +49,32 @@ RVM_USES(RomanNumHookUses, ROMAN_NUM_HOOK_USES);
   X(Set, number_words, "content_words.number_stems")         \
   X(Set, plural_number_words, "content_words.plural_number_words") \
   X(Value, reproc_no, "word.reproc=no")                   \
+  X(Value, reproc_roman, "word.reproc=roman")             \
   X(Stream, word, "word")                                 \
   X(Text, comma, "phrase.comma")                          \
   X(Rule, previous, "find_previous_word")                 \
   X(Rule, next, "find_next_word")                         \
   X(Rule, to_digits, "convert_roman_nums")                \
   X(Rule, digits, "convert_digits")                       \
-  X(Rule, to_ordinal, "convert_roman_num_to_ordinal")
+  X(Rule, to_ordinal, "convert_roman_num_to_ordinal")   \
+  X(Text, hyphen, "amounts.range_hyphen")                 \
+  X(Text, range_word, "amounts.range_word")              \
+  X(Text, span_word, "roman.span_word")
 RVM_USES(PorRomanUses, POR_ROMAN_USES);
+
+// A hyphen right after a numeral read and before another numeral's
+// capitals is a span's (sécs. XVII-XVIII: dezessete a dezoito), read a,
+// where it went unsaid inside the word.
+void numerals_span(rvm::Rule& r, const PorRomanUses& u, uint32_t end) {
+  const uint32_t h = char_after(r, u.inp, end);
+  if (h == 0 || !r.token_named(h, u.hyphen)) return;
+  const uint32_t c = char_after(r, u.inp, past(h));
+  if (c == 0 || !r.token_is(c, u.upper) ||
+      !(r.token_named(c, u.one) || r.token_named(c, u.five) || r.token_named(c, u.ten)))
+    return;
+  const PtrVar from = r.ptr_local(end), to = r.ptr_local(past(h));
+  r.insert(u.range_word, from, to);
+}
 
 // A word's edges found on the word stream, as input positions, with its
 // end moved before a closing period (cap., vol.) unless the period is
@@ -83,6 +101,13 @@ bool number_word_before(rvm::Rule& r, const PorRomanUses& u, uint32_t at) {
          ::lang_common::text::word_before_in(r, u, at, u.plural_number_words);
 }
 
+// The word right before at is a numeral's ordinal (IV: quart).
+bool numeral_word_before(rvm::Rule& r, const PorRomanUses& u, uint32_t at) {
+  const uint32_t word_at = r.context(at, u.word, rvm::leftwards);
+  const uint32_t near = word_at == 0 ? 0 : r.token_before(word_at, u.word);
+  return near != 0 && r.token_is(near, u.reproc_roman);
+}
+
 // The short numeral's context makes it an ordinal: a capitalised word
 // before it that does not open the sentence, or a word of set 55 before
 // it, else a word of set 56 after it. A firm's legal form after the
@@ -105,6 +130,9 @@ bool ordinal_in_context(rvm::Rule& r, const PorRomanUses& u, const PtrVar& start
       return true;
     const PtrVar before_from = r.ptr_local(w.start), before_to = r.ptr_local(w.end);
     if (r.in_set(u.after_word, u.inp, before_from, before_to)) return true;
+    // The second numeral of a span after the first one's reading (capítulos
+    // IV-VI: quarto a sexto), where its letters were read.
+    if (span_is(r, u.inp, w.start, w.end, u.span_word) && numeral_word_before(r, u, w.start)) return true;
   }
   // A law's item after its article's number and a comma (art. 3º, I:
   // primeiro), where the letter was read. The word before the comma must
@@ -157,12 +185,18 @@ bool convert_por_roman_num(rvm::Rule& r, const PorRomanUses& u, PtrVar start, Pt
   }
   if (n == 1 || span_is(r, u.inp, start.get(), end.get(), u.six)) {
     if (!ordinal_in_context(r, u, start, end)) return false;
+    numerals_span(r, u, end.get());
     r.call(u.to_ordinal, start, end);
     return true;
   }
   const uint32_t first = char_after(r, u.inp, start.get());
-  if (r.token_named(first, u.one) || r.token_named(first, u.five)) return r.call(u.to_ordinal, start, end);
+  if (r.token_named(first, u.one) || r.token_named(first, u.five)) {
+    if (!r.call(u.to_ordinal, start, end)) return false;
+    numerals_span(r, u, end.get());
+    return true;
+  }
   if (!r.call(u.to_digits, start, end)) return false;
+  numerals_span(r, u, end.get());
   u.number_kind.set(r, u.num_roman.get(r));
   r.call(u.digits, start, end);
   return true;

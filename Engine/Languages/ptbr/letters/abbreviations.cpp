@@ -239,6 +239,8 @@ using rvm::use::Text;
   X(Action, a_quadros, "abbreviations:quadros_por_segundo")           \
   X(Text, e_quadros, "abbr.quadros_por_segundo")                      \
   X(Set, one_unit_before, "abbr.one_unit_before")                     \
+  X(Set, price_before, "abbr.price_before")                           \
+  X(Text, price_article, "abbr.price_article")                        \
   X(Set, every_day_before, "abbr.every_day_before")                   \
   X(Set, before_amount, "abbr.before_amount")                         \
   X(Texts, money, ::ptbr::text::kMoneySigns)                          \
@@ -1557,7 +1559,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     return lang_common::text::word_before_in(r, u, start.get(), u.one_unit_before) || number_after(r, u, to) ||
            (r.consume(u.period, past_period) && number_after(r, u, past_period));
   };
-  if (ending == Ending::plural && !after_slash && (after_number || !one_unit())) r.call(u.plural, at, to);
+  // A unit right after a price's words is the one the price is asked for
+  // (R$ 12,99 kg: doze reais e noventa e nove centavos o quilograma), as a
+  // shelf label writes it, where quilogramas was said.
+  const bool per_price = ending == Ending::plural && !after_slash &&
+                         lang_common::text::word_before_in(r, u, start.get(), u.price_before);
+  if (per_price) r.insert_after(u.price_article, at);
+  else if (ending == Ending::plural && !after_slash && (after_number || !one_unit())) r.call(u.plural, at, to);
   r.call(u.uppercase, at, capital);
   return true;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/ptbr/numbers/numbers.h"
 
@@ -55,6 +56,9 @@ uint32_t fraction_shape(const rvm::Rule& r, const U& u, uint32_t at) {
   X(Token, word, "cur_word")                             \
   X(Field, reproc, "word.reproc")                        \
   X(Value, gendr, "word.reproc=gendr")                   \
+  X(Text, inch_mark, "numbers.inch_after")               \
+  X(Text, quote_space, "punct.space")                    \
+  X(Text, half_inch, "char.half_inch")                   \
   X(Rule, end_of_word, "end_of_word")                    \
   X(Rule, next_word, "find_next_word")                   \
   X(Rule, copy_string, "copy_string")                    \
@@ -96,10 +100,20 @@ bool process_por_fraction(rvm::Rule& r, const ProcessFractionUses& u, PtrVar fir
     // comprimido, 1/2 xícara: meio comprimido, meia xícara), as the sign ½
     // is read and agreeing as it does, where um meio was said; alone, or
     // before a word the fraction is read in place before, it is um meio.
-    const bool half_of_word = !whole && half && digit_value(r, u, char_after(r, u.inp, at)) == 1 &&
-                              r.call(u.next_word, end, word_start, word_end) &&
+    const bool one_half = !whole && half && digit_value(r, u, char_after(r, u.inp, at)) == 1;
+    // Before the inch's mark it is half an inch, as ½" is (1/2": meia
+    // polegada, the half taking the inch's gender), where um meio de
+    // polegada was said; a quotation's closing quote ("1/2") is no inch.
+    const bool half_inch =
+        one_half && lang_common::text::inch_quote_at(r, u.inp, u.inch_mark, u.quote_space, true, end.get());
+    const bool half_of_word = one_half && !half_inch && r.call(u.next_word, end, word_start, word_end) &&
                               !r.in_set(u.in_place_before, u.inp, word_start, word_end);
-    if (half_of_word) {
+    if (half_of_word || half_inch) {
+      const PtrVar mark = r.ptr_local(end.get());
+      const PtrVar past_mark = r.ptr_local(past(char_after(r, u.inp, end.get())));
+      // The inch's word is a word of its own after the half, whose gender
+      // the half then takes.
+      if (half_inch) r.insert(u.half_inch, mark, past_mark);
       r.insert(u.half, f, end);
       lang_common::set_field(r, u.word, u.reproc, rvm::kTypeShort, u.gendr.value);
     } else if (r.call(u.convert, f, end)) {

@@ -995,6 +995,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // half.
       {"Tem n\xfamero 92 e massa 238.", "tem n\xfamero noventa e dois e massa duzentos e trinta e oito"},
       {"Vi 2 ou 3 casas e 1 e meia x\xed" "cara.", "vi duas ou tr\xeas casas e uma e meia x\xed" "cara"},
+      // A hyphen between two numerals is the span's a (it went unsaid); a
+      // lone letter after a number's a is still no numeral.
+      {"Nos s\xe9" "cs. XVII-XVIII e no cap\xed" "tulo II-V, de 3 a V.",
+       "nos s\xe9" "culos dezessete a dezoito e no cap\xed" "tulo segundo a quinto de tr\xeas a v\xea"},
   };
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "waits for the sentence loop";
   PTBR_AMOUNTS_NEEDS("letter_sequence", "convert_digits_to_words", "convert_por_digits_to_words", "end_of_word",

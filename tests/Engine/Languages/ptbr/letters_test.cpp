@@ -1437,9 +1437,11 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "tela de seis v\xedrgula sete polegadas cano de uma polegada e tev\xea trinta e duas polegadas"},
       {"Ele disse \"tenho 2\" e saiu.", "ele disse tenho dois e saiu"},
       // After a fraction alone the inch is the part of one (3/4" was tr\xeas
-      // quartos polegadas); a quotation's close after one is still unsaid.
+      // quartos polegadas), and after one half half an inch, as the sign
+      // \xbd reads (um meio de polegada was said); a quotation's close after
+      // one is still unsaid.
       {"Tubo de 3/4\" e 1/2\", disse \"3/4\" hoje.",
-       "tubo de tr\xeas quartos de polegada e um meio de polegada disse tr\xeas quartos hoje"},
+       "tubo de tr\xeas quartos de polegada e meia polegada disse tr\xeas quartos hoje"},
       // A fraction of one part counts its unit in the singular (1/2 V was
       // um meio volts); more parts count many. The half before its unit is
       // meio, as the sign \xbd reads (um meio was said).
@@ -1472,6 +1474,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // stays plural.
       {"Custa R$ 4 reais o kg.", "custa quatro reais o quilograma"},
       {"Custa 3 reais por km.", "custa tr\xeas reais por quil\xf4metro"},
+      // Right after a price's words the unit is the one it is asked for, as
+      // a shelf label writes it (quilogramas was said); after a count, many.
+      {"Tomate R$ 12,99 kg, 2 reais 3 kg.",
+       "tomate doze reais e noventa e nove centavos o quilograma dois reais tr\xeas quilogramas"},
       {"Vende a dz por 5 reais.", "vende a d\xfazia por cinco reais"},
       {"Comprei 2 kg e o kg subiu.", "comprei dois quilogramas e o quilograma subiu"},
       {"Quantos km faltam?", "quantos quil\xf4metros faltam"},

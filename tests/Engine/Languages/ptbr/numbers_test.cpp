@@ -730,6 +730,9 @@ TEST_F(PortugueseNumbers, AHalfAgreesWithItsNoun) {
       // meio comprimido, um meio x\xc3\xadcara were said); alone it is um meio.
       {"Tome 1/2 comprimido e 1/2 x\xc3\xad" "cara, a raz\xc3\xa3o \xc3\xa9 1/2.",
        "tome meio comprimido e meia x\xc3\xad" "cara a raz\xc3\xa3o \xc3\xa9 um meio"},
+      // Before the inch's mark it is half an inch, as \xc2\xbd" reads (um meio
+      // de polegada was said), whatever word follows the inch.
+      {"Tubo de 1/2\" de a\xc3\xa7o e 1/2\" hoje.", "tubo de meia polegada de a\xc3\xa7o e meia polegada hoje"},
       {"S\xc3\xa3o 2 \xc2\xbd.", "s\xc3\xa3o dois e meio"},
       {"Dormi 2 \xc2\xbc horas.", "dormi duas horas e um quarto"},
       {"Dormi 2 \xc2\xbe horas.", "dormi duas horas e tr\xc3\xaas quartos"},
