@@ -364,7 +364,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"It uses 5.8 l/100 km, 6 L/100km, eGFR 90 mL/min/1.73m\xb2.",
        "it uses five point eight litres per one hundred kilometres six litres per one hundred kilometres egfr ninety "
        "millilitres per minute per one point seven three square metres"},
-      {"Add 1/2 km and/or 3 km.", "add one slash two kilometres and slash or three kilometres"},
+      {"Add 1/2 km and/or 3 km, x/2 m.",
+       "add one slash two kilometres and slash or three kilometres ex slash two metres"},
       {"Yr 9 set 3, after yr 1, a 5 yr deal, 5 yrs, a dbl room.",
        "year nine set three after year one a five year deal five years a double room"},
       {"Oven 200C/180C fan, room 5C/5D.",
@@ -384,8 +385,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "the second edition edited by ay brown reprinted two thousand and five the repr of it"},
       {"Race of 1m 2f today, over 7f, 5m 3s.",
        "race of one mile two furlongs today over seven ef five minutes three seconds"},
-      {"The 2m 110yds chase, a 3m 5y hurdle, 2m 10cm.",
-       "the two miles one hundred and ten yards chase a three miles five yards hurdle two metres ten centimetres"},
+      {"The 2m 110yds chase, a 3m 5y hurdle, 2m 10cm, 200m 10yds.",
+       "the two miles one hundred and ten yards chase a three miles five yards hurdle two metres ten centimetres two "
+       "hundred metres ten yards"},
       {"It cost 2s 6d, then \xA3" "1 1s 1d, ran 2s 6 days.",
        "it cost two shillings six pence then one pound one shilling one penny ran twos six days"},
       {"Ch. Oakwood Blue won, see Ch. IV.", "champion oakwood blue won see chapter four"},
