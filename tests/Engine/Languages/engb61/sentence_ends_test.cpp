@@ -377,8 +377,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Add a 1.5 cm SA, 10 mm SA, the SA team.",
        "add a one point five centimetre seam allowance ten millimetres seam allowance the sa team"},
       {"Sizes in \xb5m, the \xb5m scale, 5 \xb5m.", "sizes in microns the microns scale five micrometres"},
-      {"It is 2.5 million ly away, 3 thousand km off.",
-       "it is two point five million light years away three thousand kilometres off"},
+      {"It is 2.5 million ly away, 3 thousand km off, a million km out, a thousand in the bank.",
+       "it is two point five million light years away three thousand kilometres off a million kilometres out a thousand in "
+       "the bank"},
       {"Take 1 cap. twice daily, give 2 caps PO, bought 2 caps, a cap.",
        "take one capsule twice daily give two capsules pee oh bought two caps a cap"},
       {"The 2nd ed., ed. by A. Brown, repr. 2005, the repr of it.",
