@@ -85,6 +85,7 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Value, m_upper, "inp.name=M")                         \
   X(Value, percent, "inp.name=%")                         \
   X(Value, degree, "inp.name=\xb0")                       \
+  X(Value, micro, "inp.name=\xb5")                        \
   X(Texts, digit, "digit0..digit9")                                \
   X(Texts, teen, kTeens)                                  \
   X(Texts, tens, kTens)                                   \
@@ -952,6 +953,17 @@ bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar numb
       sign != 0 && (r.token_is(sign, u.percent) || r.token_is(sign, u.degree))) {
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;
+  }
+  // So is a micro sign opening a unit's letters there (5-10 µm, 2-4 µg): the
+  // word sets see letters only, and the token dictionary names the unit later.
+  if (const uint32_t sign = char_after(r, u.inp, sign_at); sign != 0 && r.token_is(sign, u.micro)) {
+    uint32_t q = past(sign);
+    for (uint32_t c; (c = char_after(r, u.inp, q)) != 0 && r.token_is(c, u.letter_type);) q = past(c);
+    we.set(r, q);
+    if (q != past(sign) && r.call(u.end_of_word, we)) {
+      u.hyphen_reading.set(r, u.hyphen_range.get(r));
+      return true;
+    }
   }
   // Or such a word written against the second number (4-7pm, 2-3hrs).
   uint32_t p = second_end.get();

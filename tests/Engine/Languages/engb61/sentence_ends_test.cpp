@@ -376,7 +376,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "and twenty one knit two together purl two together"},
       {"Add a 1.5 cm SA, 10 mm SA, the SA team.",
        "add a one point five centimetre seam allowance ten millimetres seam allowance the sa team"},
-      {"Sizes in \xb5m, the \xb5m scale, 5 \xb5m.", "sizes in microns the microns scale five micrometres"},
+      {"Sizes in \xb5m, the \xb5m scale, 5 \xb5m, 5-10 \xb5m, 2-4\xb5g.",
+       "sizes in microns the microns scale five micrometres five to ten micrometres two to four micrograms"},
       {"It is 2.5 million ly away, 3 thousand km off, a million km out, a thousand in the bank.",
        "it is two point five million light years away three thousand kilometres off a million kilometres out a thousand in "
        "the bank"},

@@ -946,7 +946,8 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       {"Take 1 cap. twice daily, give 2 caps PO, bought 2 caps, a cap.",
        "take one capsule twice daily give two capsules pee oh bought two caps a cap"},
       // The micrometre with no number before it names its unit.
-      {"Sizes in \xb5m, the \xb5m scale, 5 \xb5m.", "sizes in microns the microns scale five micrometers"},
+      {"Sizes in \xb5m, the \xb5m scale, 5 \xb5m, 5-10 \xb5m, 2-4\xb5g.",
+       "sizes in microns the microns scale five micrometers five to ten micrometers two to four micrograms"},
       // A unit after a number, or an article, and its scale's word is counted.
       {"It is 2.5 million ly away, 3 thousand km off, a million km out, a thousand in the bank.",
        "it is two point five million light years away three thousand kilometers off a million kilometers out a thousand in "
