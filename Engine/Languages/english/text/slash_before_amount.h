@@ -19,7 +19,8 @@
   X(Value, amount_squared, "inp.name=\xb2")          \
   X(Value, amount_cubed, "inp.name=\xb3")           \
   X(Short, amount_prev_kind, "prev_token_kind")      \
-  X(Short, amount_number, "tk_number")
+  X(Short, amount_number, "tk_number")               \
+  X(Short, amount_spelled, "tk_single_char")
 
 namespace english_text {
 
@@ -33,7 +34,11 @@ bool slash_before_amount(rvm::Rule& r, const U& u, const rvm::PtrVar& start, con
   using lang_common::text::over_run;
   using lang_common::text::past_one;
   using lang_common::text::prev_is;
-  if (u.amount_prev_kind.get(r) == u.amount_number.get(r) || !prev_is(r, u, start, u.letter)) return false;
+  // A letter alone, spelled by its name before the slash (x/2 m), is a
+  // quantity over the number, no unit.
+  const auto before = u.amount_prev_kind.get(r);
+  if (before == u.amount_number.get(r) || before == u.amount_spelled.get(r) || !prev_is(r, u, start, u.letter))
+    return false;
   const rvm::PtrVar p = r.ptr_local(end.get());
   if (over_run(r, u, p, u.digit) == 0) return false;
   if (next_is(r, u, p, u.amount_point)) {

@@ -783,10 +783,12 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
           }
         }
         // After a number and its scale's word (2.5 million ly, 3 thousand
-        // km), the unit counted, where its letters were read.
+        // km), or the scale's article and word (a million km), the unit
+        // counted, where its letters were read.
         if (!measure && r.in_set(u.unit_scale_words, u.inp, s, e2)) {
           const rvm::PtrVar s0 = r.ptr_local(), e0 = r.ptr_local();
-          measure = r.call(u.previous, s0, e0, s) && r.in_set(u.cardinal_words, u.inp, s0, e0);
+          measure = r.call(u.previous, s0, e0, s) &&
+                    (r.in_set(u.cardinal_words, u.inp, s0, e0) || r.in_set(u.unit_scale_articles, u.inp, s0, e0));
         }
         // After a number and its plus (3+ yrs, 12+ hrs), the unit counted.
         if (!measure && r.scan(s, u.inp, rvm::rightwards) && r.text(u.plus_word) && r.at(e2)) {
@@ -1391,6 +1393,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, dose_verbs, "dose_verbs")                 \
   X(Set, seam_lengths, "seam_lengths")             \
   X(Set, unit_scale_words, "unit_scale_words")     \
+  X(Set, unit_scale_articles, "unit_scale_articles") \
   X(Set, race_verb_after, "race_verb_after")       \
   X(Ptr, span_start, "dict_match_start")           \
   X(Ptr, span_end, "dict_match_end")               \

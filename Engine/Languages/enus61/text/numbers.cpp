@@ -85,6 +85,7 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Value, m_upper, "inp.name=M")                         \
   X(Value, percent, "inp.name=%")                         \
   X(Value, degree, "inp.name=\xb0")                       \
+  X(Value, micro, "inp.name=\xb5")                        \
   X(Texts, digit, "digit0..digit9")                                \
   X(Texts, teen, kTeens)                                  \
   X(Texts, tens, kTens)                                   \
@@ -388,13 +389,15 @@ struct ShortPair {
   const rvm::use::Set& first_words;
   // The most digits of the second amount (a mile's yards run to four).
   int second_digits = 2;
+  // Whether the number read may be the first amount at all.
+  bool may_open = true;
 };
 
 // one says the number read was 1.
 bool pair_written_short(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start, const rvm::PtrVar& end,
                         bool one, const ShortPair& pair) {
   uint32_t after = 0;
-  if (spells(r, u.inp, end.get(), pair.first_mark, &after)) {
+  if (pair.may_open && spells(r, u.inp, end.get(), pair.first_mark, &after)) {
     const uint32_t blank = char_after(r, u.inp, after);
     if (blank == 0 || !r.token_is(blank, u.blank)) return false;
     uint32_t digits_end = 0, mark_end = 0;
@@ -807,6 +810,11 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
   const int run = digit_run(r, u, start.get(), &digits_end, 5);
   const int year = run == 4 ? digits_value(r, u, start.get(), 4) : -1;
   const bool one = run == 1 && digit_at(r, u, start.get()) == 1;
+  // A race's miles run to two digits against their m; a longer number there
+  // (200m 10yds) is metres, read by the trailing letters.
+  constexpr int kRaceMileDigits = 2;
+  uint32_t mile_mark_end = 0;
+  const bool race_miles = run <= kRaceMileDigits && spells(r, u.inp, digits_end, u.mile_mark, &mile_mark_end);
   if (r.call(u.date, start, end) || r.call(u.day_of_month, start, end) || r.call(u.time, start, end) ||
       r.call(u.money, start, end, kind, dollar) || r.call(u.phone, start, end) ||
       (u.dialect.get(r) == u.dialect_default.get(r) && r.call(u.ssn, start, end)))
@@ -832,10 +840,13 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
   }
   if (u.number_kind.get(r) == u.suffixed.get(r)) return true;
   const ShortPair old_money{u.suffix_s, u.shilling, u.shillings, u.pence_mark, u.penny, u.pence, u.shilling_words};
-  const ShortPair race_distance{u.mile_mark, u.mile, u.miles, u.furlong_mark, u.furlong, u.furlongs, u.mile_words};
-  constexpr int kYardsDigits = 4;
-  const ShortPair race_yards{u.mile_mark, u.mile, u.miles, u.yards_mark, u.yard, u.yards, u.mile_words, kYardsDigits};
-  const ShortPair race_yard{u.mile_mark, u.mile, u.miles, u.yard_mark, u.yard, u.yards, u.mile_words, kYardsDigits};
+  constexpr int kFurlongDigits = 2, kYardsDigits = 4;
+  const ShortPair race_distance{u.mile_mark, u.mile, u.miles, u.furlong_mark, u.furlong, u.furlongs,
+                                u.mile_words, kFurlongDigits, race_miles};
+  const ShortPair race_yards{u.mile_mark, u.mile, u.miles, u.yards_mark, u.yard, u.yards, u.mile_words, kYardsDigits,
+                             race_miles};
+  const ShortPair race_yard{u.mile_mark, u.mile, u.miles, u.yard_mark, u.yard, u.yards, u.mile_words, kYardsDigits,
+                            race_miles};
   for (const ShortPair* pair : {&old_money, &race_distance, &race_yards, &race_yard})
     if (pair_written_short(r, u, start, end, one, *pair)) return true;
   if (seconds_written_short(r, u, start, end)) return true;
@@ -942,6 +953,17 @@ bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar numb
       sign != 0 && (r.token_is(sign, u.percent) || r.token_is(sign, u.degree))) {
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;
+  }
+  // So is a micro sign opening a unit's letters there (5-10 µm, 2-4 µg): the
+  // word sets see letters only, and the token dictionary names the unit later.
+  if (const uint32_t sign = char_after(r, u.inp, sign_at); sign != 0 && r.token_is(sign, u.micro)) {
+    uint32_t q = past(sign);
+    for (uint32_t c; (c = char_after(r, u.inp, q)) != 0 && r.token_is(c, u.letter_type);) q = past(c);
+    we.set(r, q);
+    if (q != past(sign) && r.call(u.end_of_word, we)) {
+      u.hyphen_reading.set(r, u.hyphen_range.get(r));
+      return true;
+    }
   }
   // Or such a word written against the second number (4-7pm, 2-3hrs).
   uint32_t p = second_end.get();

@@ -946,10 +946,12 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       {"Take 1 cap. twice daily, give 2 caps PO, bought 2 caps, a cap.",
        "take one capsule twice daily give two capsules pee oh bought two caps a cap"},
       // The micrometre with no number before it names its unit.
-      {"Sizes in \xb5m, the \xb5m scale, 5 \xb5m.", "sizes in microns the microns scale five micrometers"},
-      // A unit after a number and its scale's word is counted.
-      {"It is 2.5 million ly away, 3 thousand km off.",
-       "it is two point five million light years away three thousand kilometers off"},
+      {"Sizes in \xb5m, the \xb5m scale, 5 \xb5m, 5-10 \xb5m, 2-4\xb5g.",
+       "sizes in microns the microns scale five micrometers five to ten micrometers two to four micrograms"},
+      // A unit after a number, or an article, and its scale's word is counted.
+      {"It is 2.5 million ly away, 3 thousand km off, a million km out, a thousand in the bank.",
+       "it is two point five million light years away three thousand kilometers off a million kilometers out a thousand in "
+       "the bank"},
       // A seam allowance after its length; the letters elsewhere.
       {"Add a 1.5 cm SA, 10 mm SA, the SA team.",
        "add a one point five centimeter seam allowance ten millimeters seam allowance the sa team"},
@@ -968,11 +970,12 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       {"He weighs 11st 4lb, she 9 st, the 21st runner.",
        "he weighs eleven stone four pounds she nine stone the twenty first runner"},
       // A unit shared out over an amount of another after the slash; a
-      // fraction's slash and one between words keep their name.
-      {"It uses 5.8 l/100 km, 6 L/100km, eGFR 90 mL/min/1.73m\xb2, 1/2 km and/or 3 km.",
+      // fraction's slash, one between words and one after a letter spelled
+      // alone keep their name.
+      {"It uses 5.8 l/100 km, 6 L/100km, eGFR 90 mL/min/1.73m\xb2, 1/2 km and/or 3 km, x/2 m.",
        "it uses five point eight liters per one hundred kilometers six liters per one hundred kilometers egfr ninety "
        "milliliters per minute per one point seven three square meters one slash two kilometers and slash or three "
-       "kilometers"},
+       "kilometers ex slash two meters"},
       // A lab's millimolar and micromoles, a book's bindings, and counts
       // after a range that are neither units nor times.
       {"A 5 mm gap, 50 mM salt, 78 \xb5mol/L, 1 \xb5mol, hbk., pbk.",
@@ -992,8 +995,10 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // A race's miles and furlongs written so; a lone furlong stays its letter.
       {"Race of 1m 2f today, over 7f, 5m 3s.",
        "race of one mile two furlongs today over seven ef five minutes three seconds"},
-      {"The 2m 110yds chase, a 3m 5y hurdle, 2m 10cm.",
-       "the two miles one hundred ten yards chase a three miles five yards hurdle two meters ten centimeters"},
+      // Miles run to two digits: a longer number's m is metres.
+      {"The 2m 110yds chase, a 3m 5y hurdle, 2m 10cm, 200m 10yds.",
+       "the two miles one hundred ten yards chase a three miles five yards hurdle two meters ten centimeters two "
+       "hundred meters ten yards"},
       {"He ran a 10K race.", "he ran a ten kay race"},
       {"Press k twice.", "press kay twice"},
       // A capital X between two numbers is the dimension, as the small x is.
