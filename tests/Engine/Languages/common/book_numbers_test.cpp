@@ -14,7 +14,6 @@
 namespace book_numbers_test {
 namespace {
 
-using frfr61_marked::letters_of;
 using frfr61_marked::narrow;
 
 constexpr char kBooks[] = "ISBN 978-3-16-148410-0, ISBN 9788804123456.";
@@ -24,20 +23,6 @@ constexpr char kSecond[] = "9788804123456";
 template <class Of>
 class BookNumbers : public frfr61_marked::SentenceReader<program_test::ProgramOf<Of>> {
  protected:
-  // The words of the text's sentences, blank-separated.
-  std::string words_of(const char* text) {
-    std::string said;
-    this->each_sentence(narrow(text), [&] {
-      bool any = false;
-      for (uint32_t w : this->chart_tokens("word"))
-        if (const std::string l = letters_of(this->names_over(w, "inp")); !l.empty()) {
-          said += (said.empty() ? "" : " ") + l;
-          any = true;
-        }
-      return any;
-    });
-    return said;
-  }
   // The letters' names, then each digit of both numbers by its name.
   void check_digits(const char* letters, const char* const (&digits)[10]) {
     std::string want;
@@ -45,7 +30,7 @@ class BookNumbers : public frfr61_marked::SentenceReader<program_test::ProgramOf
       want += (want.empty() ? "" : " ") + std::string(letters);
       for (const char* d = number; *d != '\0'; ++d) want += " " + std::string(digits[*d - '0']);
     }
-    EXPECT_EQ(words_of(kBooks), narrow(want.c_str())) << kBooks;
+    EXPECT_EQ(this->words_of(kBooks), narrow(want.c_str())) << kBooks;
   }
 };
 

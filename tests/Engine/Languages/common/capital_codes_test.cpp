@@ -13,27 +13,12 @@
 namespace capital_codes_test {
 namespace {
 
-using frfr61_marked::letters_of;
 using frfr61_marked::narrow;
 
 template <class Of>
 class CapitalCodes : public frfr61_marked::SentenceReader<program_test::ProgramOf<Of>> {
  protected:
-  // The words of the text's sentences, blank-separated.
-  std::string words_of(const char* text) {
-    std::string said;
-    this->each_sentence(narrow(text), [&] {
-      bool any = false;
-      for (uint32_t w : this->chart_tokens("word"))
-        if (const std::string l = letters_of(this->names_over(w, "inp")); !l.empty()) {
-          said += (said.empty() ? "" : " ") + l;
-          any = true;
-        }
-      return any;
-    });
-    return said;
-  }
-  void check(const char* text, const char* words) { EXPECT_EQ(words_of(text), narrow(words)) << text; }
+  void check(const char* text, const char* words) { EXPECT_EQ(this->words_of(text), narrow(words)) << text; }
 };
 
 using AmericanEnglish = CapitalCodes<program_test::Of<0x10000>>;

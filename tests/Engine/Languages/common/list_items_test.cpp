@@ -17,7 +17,6 @@
 namespace list_items_test {
 namespace {
 
-using frfr61_marked::letters_of;
 using frfr61_marked::narrow;
 
 struct Case {
@@ -28,21 +27,8 @@ struct Case {
 template <class Of>
 class ListItems : public frfr61_marked::SentenceReader<program_test::ProgramOf<Of>> {
  protected:
-  std::string sentences_of(const char* text) {
-    std::string said;
-    this->each_sentence(narrow(text), [&] {
-      std::string words;
-      for (uint32_t w : this->chart_tokens("word"))
-        if (const std::string l = letters_of(this->names_over(w, "inp")); !l.empty())
-          words += (words.empty() ? "" : " ") + l;
-      if (words.empty()) return false;
-      said += (said.empty() ? "" : " / ") + words;
-      return true;
-    });
-    return said;
-  }
   void check(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(this->words_of(c.text, " / "), narrow(c.sentences)) << c.text;
   }
 };
 

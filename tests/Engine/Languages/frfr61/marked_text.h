@@ -67,6 +67,25 @@ class SentenceReader : public Fixture {
     }
     testing::internal::GetCapturedStderr();
   }
+  // The words of the sentence the loop left, blank-separated.
+  std::string sentence_words() const {
+    std::string words;
+    for (uint32_t w : this->chart_tokens("word"))
+      if (const std::string l = letters_of(this->names_over(w, "inp")); !l.empty())
+        words += (words.empty() ? "" : " ") + l;
+    return words;
+  }
+  // The words of the text's sentences, the sentences parted by `between`.
+  std::string words_of(const char* text, const char* between = " ") {
+    std::string said;
+    each_sentence(narrow(text), [&] {
+      const std::string words = sentence_words();
+      if (words.empty()) return false;
+      said += (said.empty() ? "" : between) + words;
+      return true;
+    });
+    return said;
+  }
 };
 
 }  // namespace frfr61_marked
