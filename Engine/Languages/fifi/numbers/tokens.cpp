@@ -371,7 +371,8 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
     uint32_t next_part = 0;
     span_part = !same_place(r, u.inp, unit_start.get(), unit_end.get()) && r.call(u.end_of_word, word_end) &&
                 r.in_set(u.span_units, u.inp, unit_start, unit_end) &&
-                (!zeros || (spells(r, u.inp, unit_end.get(), u.group_blank, &next_part) && is_digit_at(r, u, next_part)));
+                (!zeros ||
+                 (spells(r, u.inp, unit_end.get(), u.group_blank, &next_part) && is_digit_at(r, u, next_part)));
     // Two zeros are the one zero the amount says (a leading zero says
     // nothing, and 00 nothing at all).
     if (span_part && zeros && zero_run == 2) {

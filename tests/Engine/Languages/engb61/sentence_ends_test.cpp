@@ -379,8 +379,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Sizes in \xb5m, the \xb5m scale, 5 \xb5m, 5-10 \xb5m, 2-4\xb5g.",
        "sizes in microns the microns scale five micrometres five to ten micrometres two to four micrograms"},
       {"It is 2.5 million ly away, 3 thousand km off, a million km out, a thousand in the bank.",
-       "it is two point five million light years away three thousand kilometres off a million kilometres out a thousand in "
-       "the bank"},
+       "it is two point five million light years away three thousand kilometres off a million kilometres out "
+       "a thousand in the bank"},
       {"Take 1 cap. twice daily, give 2 caps PO, bought 2 caps, a cap.",
        "take one capsule twice daily give two capsules pee oh bought two caps a cap"},
       {"The 2nd ed., ed. by A. Brown, repr. 2005, the repr of it.",

@@ -950,8 +950,8 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
        "sizes in microns the microns scale five micrometers five to ten micrometers two to four micrograms"},
       // A unit after a number, or an article, and its scale's word is counted.
       {"It is 2.5 million ly away, 3 thousand km off, a million km out, a thousand in the bank.",
-       "it is two point five million light years away three thousand kilometers off a million kilometers out a thousand in "
-       "the bank"},
+       "it is two point five million light years away three thousand kilometers off a million kilometers out "
+       "a thousand in the bank"},
       // A seam allowance after its length; the letters elsewhere.
       {"Add a 1.5 cm SA, 10 mm SA, the SA team.",
        "add a one point five centimeter seam allowance ten millimeters seam allowance the sa team"},
