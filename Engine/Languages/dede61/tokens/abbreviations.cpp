@@ -65,7 +65,8 @@ using rvm::use::Text;
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \
   R(X, kps) R(X, reb)                                                                                             \
-  R(X, lj) R(X, enth) R(X, mon) R(X, tbl) R(X, wo) R(X, buchst) R(X, dek) R(X, tg) R(X, fl) R(X, lm)
+  R(X, lj) R(X, enth) R(X, mon) R(X, tbl) R(X, wo) R(X, buchst) R(X, dek) R(X, tg) R(X, fl) R(X, lm) \
+  R(X, filmtbl)
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
 // "Tab" are also words). S. after a number counts pages, as its own step
 // below reads it (240 S.).
@@ -182,6 +183,7 @@ using rvm::use::Text;
   X(Text, ue_nn_word, "abbr.ue.nn.word")                   \
   X(Text, ue_d, "abbr.ue.d")                               \
   X(Text, u_and, "abbr.u.and")                             \
+  X(Text, u_letter, "abbr.u.letter")                       \
   X(Text, st_saint, "abbr.st_saint")                       \
   X(Text, ue_m, "abbr.ue.m")                               \
   X(Text, ue_dm_word, "abbr.ue.dm.word")                   \
@@ -755,10 +757,26 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     p.set(r, ends.back());
     return inflected && pass_all(r, u.blank, p) > 0 && next_on(r, u.inp.number, p, u.upper);
   };
+  // So before und or u., a second adjective written short and their noun
+  // (2., verb. u. erw. Aufl.: verbesserte), where the bare verbessert was
+  // read.
+  const auto joined_then_noun = [&](const PtrVar& at) {
+    const PtrVar p = r.ptr_local(at.get());
+    if (!(r.consume(u.u_letter, p) && r.consume(u.period, p))) {
+      p.set(r, at.get());
+      if (!r.consume(u.u_and, p)) return false;
+    }
+    if (pass_all(r, u.blank, p) == 0) return false;
+    int letters = 0;
+    for (; letters < kMaxLetterRun && next_on(r, u.inp.number, p, u.lower); ++letters)
+      p.set(r, rvm::tok_right(r.next_token(p.get(), u.inp.number)));
+    return letters > 0 && r.consume(u.period, p) && pass_all(r, u.blank, p) > 0 &&
+           next_on(r, u.inp.number, p, u.upper);
+  };
   const auto noun_next = [&] {
     const PtrVar at = r.ptr_local(u.action_end.get(r));
     if (!r.consume(u.period, at) || pass_all(r, u.blank, at) == 0) return false;
-    return next_on(r, u.inp.number, at, u.upper) || inflected_then_noun(at);
+    return next_on(r, u.inp.number, at, u.upper) || inflected_then_noun(at) || joined_then_noun(at);
   };
 #define ABBR_ADJECTIVE_CASE(X, n)          \
   if (action == u.a_##n) {                 \

@@ -856,7 +856,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // does (it read deutsch before every noun).
       {"Die dt. Regierung, der dt. Regierung und ein dt. Unternehmen", "die deutsche regierung der deutschen "
                                                                        "regierung und ein deutsches unternehmen"},
-      {"Dt. Bank und dt. und engl. Texte", "deutsche bank und deutsch und englische texte"},
+      // The first of two joined before their noun too (deutsch was read).
+      {"Dt. Bank und dt. und engl. Texte", "deutsche bank und deutsche und englische texte"},
       {"Der ehem. Pr\xe4sident und die sog. Experten", "der ehemalige pr\xe4sident und die sogenannten experten"},
       {"Auf das o. g. Konto den o. g. Betrag", "auf das oben genannte konto den oben genannten betrag"},
       // Before an inflected adjective and its noun too (sog. was bare), and
@@ -1080,6 +1081,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "zweite durchgesehene auflage und f\xfcnfte neubearbeitete auflage unver\xe4nderter nachdruck"},
       {"2., verb. Aufl., bearb. von Max, erw. Aufl., die Liste aktual.",
        "zweite verbesserte auflage bearbeitet von max erweiterte auflage die liste aktualisiert"},
+      // Two adjectives joined before their noun: the first's ending too
+      // (zweiten verbessert was read).
+      {"2., verb. u. erw. Aufl. und 3., verb. und erw. Aufl.",
+       "zweite verbesserte und erweiterte auflage und dritte verbesserte und erweiterte auflage"},
       // A buffer's strength, a vehicle's permitted total weight and a
       // calendar week before its number (the letters were spelled); after a
       // number KW keeps its letters.
@@ -1127,6 +1132,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A leaflet's tablets, one feminine, and a fabric's width (spelled).
       {"Je 1 Tbl. oder 2 Tbl., 1,40 m br. und blau",
        "je eine tablette oder zwei tabletten eins komma vier null meter breit und blau"},
+      {"20 Filmtbl. und 1 Filmtbl.", "zwanzig filmtabletten und eine filmtablette"},
       // Stitches knitted together; a delivery's span of working days (its
       // hyphen was named) and the ordinal day.
       {"Dann 2 M. re. zus. stricken, Lieferzeit 3-5 Werktage, am 3. Werktag",
@@ -1548,6 +1554,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Sign. B 12 im Saal, ein Stern mit Mag. 3",
        "signatur beh zw\xf6lf im saal ein stern mit gr\xf6\xdf" "enklasse drei"},
       {"Sign. u. dat. 1920", "signiert und datiert neunzehnhundert zwanzig"},
+      // A shelf mark's letter after its number (Ampere was read); a fuse's
+      // stays the unit.
+      {"Sign. 4 A 123, Sicherung 16 A", "signatur vier ah einhundert dreiundzwanzig sicherung sechzehn ampere"},
       {"Inv. Nr. 2019/45 und Inv.-Nr. 5", "inventar nummer zweitausend neunzehn schr\xe4gstrich f\xfcnfundvierzig und "
        "inventarnummer f\xfcnf"},
       // A training plan's repeats after their number (the singular and ein
@@ -1576,6 +1585,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // firm's letters and a car's registration as they were.
       {"89 \x80 im DZ mit HP, EZ 59 \x80, pro Person im DZ, Zimmer EZ", "neunundachtzig euro im doppelzimmer mit "
        "halbpension einzelzimmer neunundf\xfcnfzig euro pro person im doppelzimmer zimmer einzelzimmer"},
+      // So with the price's opening word between (the letters were spelled).
+      {"DZ ab 89 \x80, EZ f\xfcr 59 \x80, HP ab 18 Uhr", "doppelzimmer ab neunundachtzig euro einzelzimmer f\xfcr "
+       "neunundf\xfcnfzig euro hah peh ab achtzehn uhr"},
+      // A measure's height, width and depth before their length (the
+      // letters were spelled); a type's letter stays.
+      {"Vase H 45 cm, B 120 x T 60 x H 75 cm, Typ B 12 und H 2", "vase h\xf6he f\xfcnfundvierzig zentimeter breite "
+       "einhundert zwanzig mal tiefe sechzig mal h\xf6he f\xfcnfundsiebzig zentimeter typ beh zw\xf6lf und hah zwei"},
       {"Ein Drucker von HP, EZ 2019, die EZ", "ein drucker von hah peh erstzulassung zweitausend neunzehn die eh zett"},
       // A booking's nights after their number (read as a word).
       {"2 \xdcN inkl. Fr\xfchst\xfc" "ck, 1 \xdcN", "zwei \xfc" "bernachtungen inklusive fr\xfchst\xfc" "ck eine \xfc"
@@ -1616,6 +1632,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Raum 2.014, Version 2.014, Kapitel 1.100, f\xfcr 2.014 Leute",
        "raum zwei punkt null eins vier version zwei punkt null eins vier kapitel eins punkt eins null null f\xfcr "
        "zweitausend vierzehn leute"},
+      // Nor a day and a month after such a word at a sentence's end (ersten
+      // Mai was read); a date elsewhere.
+      {"Am 1.05. im Zimmer 3.12.", "am ersten mai im zimmer drei punkt eins zwei"},
       // So after a building's letter after such a word (they were
       // thousands); a short word that is no letter's name stays.
       {"H\xf6rsaal B 2.014 und Raum A 1.023, im Raum ab 1.000 Euro",
