@@ -1635,6 +1635,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // Nor a day and a month after such a word at a sentence's end (ersten
       // Mai was read); a date elsewhere.
       {"Am 1.05. im Zimmer 3.12.", "am ersten mai im zimmer drei punkt eins zwei"},
+      // The period after such a number goes on with the sentence (it cut the
+      // sentence there); before a word that opens one it ends it.
+      {"Siehe Kapitel 2.4. und Version 3.11. Dort", "siehe kapitel zwei punkt vier und version drei punkt eins eins"},
       // So after a building's letter after such a word (they were
       // thousands); a short word that is no letter's name stays.
       {"H\xf6rsaal B 2.014 und Raum A 1.023, im Raum ab 1.000 Euro",
