@@ -52,7 +52,7 @@ using rvm::use::Text;
   R(X, insg) R(X, sign) R(X, dat) R(X, pfr) R(X, rp) R(X, tr) R(X, rgt) R(X, div) R(X, btl) R(X, inf_rgt) \
   R(X, best_first) R(X, art_first) R(X, beschl) R(X, dm) R(X, bl) R(X, pf) R(X, gez) R(X, entspr) \
   R(X, dekl) R(X, hob) R(X, signatur) R(X, slg) R(X, vers_first) R(X, versst) R(X, abk) \
-  R(X, jgst)
+  R(X, jgst) R(X, brosch) R(X, kart)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
@@ -209,7 +209,8 @@ using rvm::use::Text;
   X(Text, n_inv_before_number_word, "abbr.inv.before_number_word") \
   X(Texts, signed_joins, "abbr.signatur.join.1 abbr.signatur.join.2") \
   X(Texts, geb_bound_after, "abbr.geb.after.1 abbr.geb.after.2 abbr.geb.after.3 abbr.geb.after.4 " \
-                            "abbr.geb.after.5 abbr.geb.after.6") \
+                            "abbr.geb.after.5 abbr.geb.after.6 abbr.geb.after.7 abbr.geb.after.8") \
+  X(Text, n_geb_maiden, "abbr.geb.maiden")                 \
   X(Text, pages_plural, "abbr.s.plural")                   \
   X(Action, a_league_n, "abbreviations:league_n")          \
   X(Texts, league, GER_LEAGUE_COUNTS)                      \
@@ -463,6 +464,17 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   // geb. after a page count or an edition is a book's binding (240 S.,
   // geb.; 2. Aufl., geb.: gebunden), elsewhere born.
   if (action == u.a_geb && after_word_of(r, u, start, u.geb_bound_after)) name = &u.n_geb_bound;
+  // Between a name and a capitalised one it gives a maiden name (Anna
+  // Müller geb. Schmidt, Weber, geb. Krause: geborene), where geboren was
+  // read; after a word in small letters it stays (er ist geb. Berliner).
+  if (action == u.a_geb && name != &u.n_geb_bound) {
+    const uint32_t on_word = r.context(start.get(), u.word, rvm::leftwards);
+    const uint32_t word = on_word == 0 ? 0 : r.token_before(on_word, u.word);
+    const PtrVar at = r.ptr_local(u.action_end.get(r));
+    if (word != 0 && next_on(r, u.inp.number, r.ptr_local(rvm::tok_left(word)), u.upper) &&
+        r.consume(u.period, at) && pass_all(r, u.blank, at) > 0 && next_on(r, u.inp.number, at, u.upper))
+      name = &u.n_geb_maiden;
+  }
   // gem. after minced meat is a butcher's mixed (Hackfleisch gem.:
   // gemischt), elsewhere according to (gem. § 5).
   if (action == u.a_gem && after_word_of(r, u, start, u.gem_mixed_after)) name = &u.n_gem_mixed;

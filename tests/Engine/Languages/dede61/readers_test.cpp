@@ -1547,6 +1547,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // period cut the sentence).
       {"240 S., geb., 2. Aufl., geb., Max geb. 1901",
        "zweihundert vierzig seiten gebunden zweite auflage gebunden max geboren neunzehnhundert eins"},
+      // A maiden name between names (geboren was read), a hardcover's binding
+      // and a book's other covers (their letters were read as words).
+      {"Anna M\xfcller geb. Schmidt, Weber, geb. Krause, er ist geb. Berliner",
+       "anna m\xfcller geborene schmidt weber geborene krause er ist geboren berliner"},
+      {"Hardcover, geb., 24 \x80, brosch. 12 \x80, kart. 9 \x80",
+       "hardcover gebunden vierundzwanzig euro broschiert zw\xf6lf euro kartoniert neun euro"},
       // A butcher's mixed minced meat (gem\xe4\xdf was read); according to
       // elsewhere.
       {"500 g Hackfleisch gem. und Hack gem., gem. Vertrag", "f\xfcnfhundert gramm hackfleisch gemischt und hack "
