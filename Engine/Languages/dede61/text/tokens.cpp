@@ -668,7 +668,13 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   // number, and S, O and E stay letters.
   const bool quarter = action == u.a_newton || action == u.a_watt || action == u.a_hemisphere_sued ||
                        action == u.a_hemisphere_ost;
-  if (quarter && after_one_of(r, u, left, u.arc_words)) {
+  // So the wind's quarter after its word or aus (Wind W 4-5, aus O 3),
+  // before the force's number; the letter was read.
+  const auto wind_quarter = [&] {
+    const rvm::PtrVar number = r.ptr_local();
+    return after_one_of(r, u, left, u.compass_words) && r.call(u.before_number, right, number);
+  };
+  if (quarter && (after_one_of(r, u, left, u.arc_words) || wind_quarter())) {
     if (action == u.a_newton) reading = &u.hemisphere_nord;
     if (action == u.a_watt) reading = &u.hemisphere_west;
     letter_unit = false;
@@ -966,7 +972,7 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
 }  // namespace
 
 RVM_SHARED(tok_dict);
-RVM_SHARED_LOCALS(ger_tok_dict, 40);
+RVM_SHARED_LOCALS(ger_tok_dict, 48);
 
 int32_t input_next(void* instance, uint32_t& position) {
   if (instance == nullptr || position == 0 || !rvm::in_stream(instance, position, kInp)) return -1;

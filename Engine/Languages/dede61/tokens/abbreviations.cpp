@@ -40,7 +40,8 @@ using rvm::use::Text;
   R(X, mind) R(X, jg) R(X, zw) R(X, anm) R(X, abb) R(X, bd) R(X, ziff) R(X, bsp) R(X, aufl) R(X, ausg) \
   R(X, whg) R(X, abschn) R(X, ff) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm) R(X, nr) R(X, urt) R(X, az) \
   R(X, abt_ltr) \
-  R(X, vj) R(X, tgl) R(X, mtl) R(X, jaehrl) R(X, woechentl) \
+  R(X, vj) R(X, tgl) R(X, mtl) R(X, jaehrl) R(X, woechentl) R(X, vierteljaehrl) R(X, halbjaehrl) \
+  R(X, ausschl) R(X, abfl) R(X, ank) R(X, mob) \
   R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, rer) R(X, nat) R(X, pol)   \
   R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft) R(X, lit) R(X, kto) R(X, schriftl) R(X, muendl) \
   R(X, geb_first) R(X, str_first) R(X, abt_first) R(X, inv_first) R(X, st_first) R(X, vors) R(X, prot) \
@@ -60,7 +61,7 @@ using rvm::use::Text;
   R(X, reg) R(X, poln) R(X, ital) R(X, span) R(X, russ) R(X, oesterr) R(X, niederl) R(X, amerik) R(X, europ)    \
   R(X, griech) R(X, tschech) R(X, allerg) R(X, westl) R(X, oestl) R(X, noerdl) R(X, suedl) R(X, max) R(X, zul) \
   R(X, gesetzl) R(X, fruehestmoegl) R(X, ueberarb) R(X, durchges) R(X, verb) R(X, erw_edition) R(X, bearb)  \
-  R(X, neubearb) R(X, unveraend) R(X, aktual)
+  R(X, neubearb) R(X, unveraend) R(X, aktual) R(X, voraussichtl) R(X, zusaetzl) R(X, erforderl)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \
@@ -612,6 +613,9 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_##n) name = r.call(u.ambiguous, u.action_end) ? nullptr : &u.n_##n;
   ABBR_AMBIGUOUS(ABBR_AMBIGUOUS_CASE, X)
 #undef ABBR_AMBIGUOUS_CASE
+  // After a day's ordinal Jan. is the month, also where its period ends
+  // the sentence (am 3. und 17. Jan.), where the name's letters were read.
+  if (action == u.a_jan && name == nullptr && after_digit_ordinal(r, u, start)) name = &u.n_jan;
   // Mi. before a number of three digits or more is a stamp's in the Michel
   // catalogue (Mi. 210), where the weekday was read: a weekday's hours and
   // dates have one or two (Mi. 14-18 Uhr, Mi. 4.6.), and after am, ab or

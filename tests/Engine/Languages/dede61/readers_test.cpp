@@ -339,6 +339,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"am Montag, 4. Januar.", "am montag vierten januar"},
       {"Am Freitag, 3. M\xe4rz, beginnt es", "am freitag dritten m\xe4rz beginnt es"},
       {"Er kam, 4. Jan. zur\xfc" "ck", "er kam vierten januar zur\xfc" "ck"},
+      // After a day's ordinal at the sentence's end too (jan was read); a
+      // name's stays.
+      {"Gelber Sack am 3. und 17. Jan.", "gelber sack am dritten und siebzehnten januar"},
+      {"Das war Jan. Er kam.", "das war jan"},
       {"Er wurde, wie gesagt, 4. Das war gut.", "er wurde wie gesagt vier"},
       // A day's period after der or am that ends the sentence is the
       // sentence's end too, for a digit's stem, a teen and two digits (the
@@ -1115,10 +1119,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A forecast's wind force after its direction's capitals or its word
       // (the hyphen was named); after other capitals and a score as before.
       // A direction of two capitals is its word there (it was spelled), and
-      // after aus, nach or Richtung; elsewhere NO stays as it was.
+      // after aus, nach or Richtung; elsewhere NO stays as it was. A quarter
+      // of one capital after the wind's word before its force (the letter
+      // was read); after another word the letter.
       {"Wind SW 4-5, aus NW 3-4, Wind W 5-6, Windst\xe4rke 6-7, Typ W 5-6, endete 2-1.",
-       "wind s\xfc" "dwest vier bis f\xfcnf aus nordwest drei bis vier wind weh f\xfcnf bis sechs windst\xe4rke "
+       "wind s\xfc" "dwest vier bis f\xfcnf aus nordwest drei bis vier wind west f\xfcnf bis sechs windst\xe4rke "
        "sechs bis sieben typ weh f\xfcnf bindestrich sechs endete zwei bindestrich eins"},
+      {"Wind O 3, aus S 6, Wind 5 W", "wind ost drei aus s\xfc" "d sechs wind f\xfcnf watt"},
       {"Richtung SO, sp\xe4ter NO 5, das NO ist giftig",
        "richtung s\xfc" "dost sp\xe4ter nordost f\xfcnf das no ist giftig"},
       // So are the sixteen points' three capitals (they were spelled); a
@@ -1132,6 +1139,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A leaflet's tablets, one feminine, and a fabric's width (spelled).
       {"Je 1 Tbl. oder 2 Tbl., 1,40 m br. und blau",
        "je eine tablette oder zwei tabletten eins komma vier null meter breit und blau"},
+      // A timetable's, a contract's and a leaflet's words written short
+      // (their letters were read as words and the period cut the sentence).
+      {"Abfl. 10:20 Uhr, Ank. voraussichtl. 12:05 Uhr, Mob. 0171 2345", "abflug zehn uhr zwanzig ankunft "
+       "voraussichtlich zw\xf6lf uhr f\xfcnf mobil null eins sieben eins zwei drei vier f\xfcnf"},
+      {"Zahlung viertelj\xe4hrl. oder halbj\xe4hrl., zus\xe4tzl. Kosten, ausschl. hier, die erforderl. Unterlagen",
+       "zahlung viertelj\xe4hrlich oder halbj\xe4hrlich zus\xe4tzliche kosten ausschlie\xdflich hier die "
+       "erforderlichen unterlagen"},
       {"20 Filmtbl. und 1 Filmtbl.", "zwanzig filmtabletten und eine filmtablette"},
       // Stitches knitted together; a delivery's span of working days (its
       // hyphen was named) and the ordinal day.
