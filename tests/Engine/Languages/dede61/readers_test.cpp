@@ -616,6 +616,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // An abbreviated noun counted in order after a comma (the ordinal's
       // period ended the sentence).
       {"Keramik, 5. Jh. v. Chr., Buch, 2. Aufl.", "keramik f\xfcnftes jahrhundert vor christus buch zweite auflage"},
+      // A month's Febr. and a race's stage after a comma (the cardinal was
+      // read and the period cut the sentence).
+      {"Am Do., 4. Febr. um 9 Uhr, Tour, 12. Etappe", "am donnerstag vierten februar um neun uhr tour zw\xf6lfte "
+       "etappe"},
       {"Von Gl. 2 und nach Gl. 3", "von gleis zwei und nach geh ell"},
       // Written closed in contracts, job adverts and lecture lists (spelled
       // and cutting the sentence; i.V.m. read in Vertretung and an m).
@@ -964,6 +968,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "pfarrer im ruhestand m\xfcller das infanterieregiment achtzehn die sechste division und das zweite bataillon"},
       {"Die Best.-Nr. 4711 und Art.-Nr. 4712 gelten", "die bestellnummer vier sieben eins eins und artikelnummer "
        "vier sieben eins zwei gelten"},
+      // A payslip's staff number (Personen was read) and an inn before its
+      // name (spelled, and the period cut the sentence).
+      {"Pers.-Nr. 004711, Einkehr im Gh. Adler", "personalnummer null null vier sieben eins eins einkehr im gasthaus "
+       "adler"},
       // A part's number in groups of points with a short last group, after
       // any word (it was thousands and a decimal), and a version's so
       // written (its first point was a thousands mark); thousands stay.
@@ -999,6 +1007,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // An airline's code that looks like a word is spelled as well (ew was
       // read, and the number was thousands).
       {"Flug EW 9462 nach K\xf6ln", "flug eh weh neun vier sechs zwei nach k\xf6ln"},
+      // Codes read as words (the flight's digits were a year), a payslip's
+      // insurance and a cinema's version and subtitles.
+      {"Flug DE 1412, AV 1,3 %, OV mit UT", "flug deh eh eins vier eins zwei ah fau eins komma drei prozent oh fau "
+       "mit uh teh"},
       // A number plate's digits after its letters (it was zw\xf6lfhundert
       // vierunddrei\xdfig); a count after the word alone stays.
       {"Kennzeichen B MW 1234, das Kennzeichen 5",
