@@ -42,7 +42,7 @@ using rvm::use::Text;
   R(X, abt_ltr) \
   R(X, vj) R(X, tgl) R(X, mtl) R(X, jaehrl) R(X, woechentl) R(X, vierteljaehrl) R(X, halbjaehrl) \
   R(X, ausschl) R(X, abfl) R(X, ank) R(X, mob) \
-  R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, rer) R(X, nat) R(X, pol)   \
+  R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, dent) R(X, rer) R(X, nat) R(X, pol)   \
   R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft) R(X, lit) R(X, kto) R(X, schriftl) R(X, muendl) \
   R(X, geb_first) R(X, str_first) R(X, abt_first) R(X, inv_first) R(X, st_first) R(X, vors) R(X, prot) \
   R(X, ebd) R(X, wdh) R(X, geschl) R(X, lkr) R(X, st_after) R(X, erb) R(X, erw) R(X, ew) R(X, anschl) R(X, alc) \
@@ -53,7 +53,7 @@ using rvm::use::Text;
   R(X, insg) R(X, sign) R(X, dat) R(X, pfr) R(X, rp) R(X, tr) R(X, rgt) R(X, div) R(X, btl) R(X, inf_rgt) \
   R(X, best_first) R(X, art_first) R(X, beschl) R(X, dm) R(X, bl) R(X, pf) R(X, gez) R(X, entspr) \
   R(X, dekl) R(X, hob) R(X, signatur) R(X, slg) R(X, vers_first) R(X, versst) R(X, abk) \
-  R(X, jgst) R(X, brosch) R(X, kart) R(X, gh) R(X, pers_first)
+  R(X, jgst) R(X, brosch) R(X, kart) R(X, gh) R(X, pers_first) R(X, ri)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).

@@ -731,6 +731,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                      "mit einhundert megabit pro sekunde"},
       // A tariff's throttled speed and a line's (kbit was read as a word).
       {"Auf 64 kbit/s, bis 1 Gbit/s", "auf vierundsechzig kilobit pro sekunde bis ein gigabit pro sekunde"},
+      // The bit's capital (read as a word) and a route's climb in small
+      // letters (spelled).
+      {"Bis 250 MBit/s, 1 GBit/s, 2.800 hm", "bis zweihundert f\xfcnfzig megabit pro sekunde ein gigabit pro sekunde "
+       "zweitausend achthundert h\xf6henmeter"},
       {"In GB und das MB", "in geh beh und das emm beh"},
       // Written against the number a unit in capitals is named too; other
       // capitals there are spelled.
@@ -972,6 +976,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // name (spelled, and the period cut the sentence).
       {"Pers.-Nr. 004711, Einkehr im Gh. Adler", "personalnummer null null vier sieben eins eins einkehr im gasthaus "
        "adler"},
+      // A dentist's faculty and a train's direction (read as words, and the
+      // period cut the sentence).
+      {"Dr. med. dent. Schulz, mit der S5 Ri. Strausberg", "doktor medizin\xe4 dentari\xe4 schulz mit der ess "
+       "f\xfcnf richtung strausberg"},
       // A part's number in groups of points with a short last group, after
       // any word (it was thousands and a decimal), and a version's so
       // written (its first point was a thousands mark); thousands stay.
