@@ -1757,6 +1757,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // label's alcohol and a notice's possible (each cut the sentence).
       {"Rechne 12 \xb7 7 und 3 \xb7 x, 5 % Alk., am Automaten m\xf6gl. und",
        "rechne zw\xf6lf mal sieben und drei mittelpunkt ix f\xfcnf prozent alkohol am automaten m\xf6glich und"},
+      // A bar between a listing's times or numbers is a pause (its name was
+      // read); between letters it keeps its name. The bar is written as the
+      // engine hands it over, escaped.
+      {"Um 17:45 Uhr \\| 20:30 Uhr, Saal 2 \\| 3 und a \\| b", "um siebzehn uhr f\xfcnfundvierzig zwanzig uhr "
+       "drei\xdfig saal zwei drei und ah senkrechter strich beh"},
       // A customer's number after the verb that names it is said digit by
       // digit (it was twelve thousand and more); another word's stays.
       {"Ihre Kundennr. lautet 12345, die Zahl lautet 12345",
