@@ -1146,6 +1146,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "wind s\xfc" "dwest vier bis f\xfcnf aus nordwest drei bis vier wind west f\xfcnf bis sechs windst\xe4rke "
        "sechs bis sieben typ weh f\xfcnf bindestrich sechs endete zwei bindestrich eins"},
       {"Wind O 3, aus S 6, Wind 5 W", "wind ost drei aus s\xfc" "d sechs wind f\xfcnf watt"},
+      // A direction read as its word opening a forecast's line, and an oven's
+      // shelf after a comma (the hyphen was named; the cardinal was read and
+      // the period cut the sentence).
+      {"NW 5-6, Ofen 200 \xb0" "C, 2. Schiene von unten", "nordwest f\xfcnf bis sechs ofen zweihundert grad celsius "
+       "zweite schiene von unten"},
       {"Richtung SO, sp\xe4ter NO 5, das NO ist giftig",
        "richtung s\xfc" "dost sp\xe4ter nordost f\xfcnf das no ist giftig"},
       // So are the sixteen points' three capitals (they were spelled); a
