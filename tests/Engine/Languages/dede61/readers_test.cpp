@@ -1171,6 +1171,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Zahlung viertelj\xe4hrl. oder halbj\xe4hrl., zus\xe4tzl. Kosten, ausschl. hier, die erforderl. Unterlagen",
        "zahlung viertelj\xe4hrlich oder halbj\xe4hrlich zus\xe4tzliche kosten ausschlie\xdflich hier die "
        "erforderlichen unterlagen"},
+      {"Er verl\xe4ngert sich autom. um 12 Mon., die autom. Verl\xe4ngerung", "er verl\xe4ngert sich automatisch um "
+       "zw\xf6lf monate die automatische verl\xe4ngerung"},
       {"20 Filmtbl. und 1 Filmtbl.", "zwanzig filmtabletten und eine filmtablette"},
       // Stitches knitted together; a delivery's span of working days (its
       // hyphen was named) and the ordinal day.
