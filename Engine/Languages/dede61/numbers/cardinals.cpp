@@ -184,7 +184,9 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Set, account_links, "numbers.account_links")         \
   X(Texts, bank_code_letters, "numbers.bank_code.1 numbers.bank_code.2 numbers.bank_code.3") \
   X(Texts, id_letters, "numbers.id_code.1 numbers.id_code.2") \
-  X(Texts, isbn_letters, "numbers.isbn_code.1 numbers.isbn_code.2 numbers.isbn_code.3 numbers.isbn_code.4")
+  X(Texts, isbn_letters, "numbers.isbn_code.1 numbers.isbn_code.2 numbers.isbn_code.3 numbers.isbn_code.4") \
+  X(Set, version_words, "dates.version_words")           \
+  X(Rule, end_of_sentence, "end_of_sentence")
 RVM_USES(GerDigitsUses, GER_DIGITS_USES);
 
 // A number written in hexadecimal (0x80070005, 0xFF): where it ends. Such
@@ -691,6 +693,19 @@ void point_numbered(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, 
   r.call(u.single_chars, b, c);
 }
 
+// A release's, a room's or a section's number read with its point keeps
+// the period after it inside the sentence (Kapitel 2.4. und weiter,
+// Version 3.11. behebt), as a date's day and month do, where the period
+// cut the sentence there; a period that ends the sentence stays its own.
+void numbered_period(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start,
+                     const PtrVar& end) {
+  uint32_t x = end.get();
+  if (!in.take(x, u.address_period) || in.next_is(x, u.digit)) return;
+  if (!previous_word_in(r, u, start, u.version_words) && !previous_word_in(r, u, start, u.point_words)) return;
+  if (r.call(u.end_of_sentence, end)) return;
+  end.set(r, x);
+}
+
 // Where the digits after a degree's leading zeros begin, when the degree
 // sign and a count of minutes follow them (010° 52,3'); 0 otherwise, and
 // where no zero leads.
@@ -809,7 +824,9 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
     // made "null nullsten" (a day 05. was taken above).
     if (!zero_led && r.call(u.ordinal, start, end)) return true;
     const PtrVar at = r.ptr_local(end.get());
-    if (!r.call(u.point_digits, at, end) && r.call(u.fraction, at, end)) return true;
+    const bool decimals = r.call(u.point_digits, at, end);
+    if (!decimals && r.call(u.fraction, at, end)) return true;
+    if (decimals) numbered_period(r, u, in, start, end);
     r.call(u.compound, start, end, end);
   }
   return true;

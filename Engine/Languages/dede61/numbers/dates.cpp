@@ -145,6 +145,7 @@ bool identify_ger_year(rvm::Rule& r, const IdentifyYearUses& u, PtrVar start, Pt
   X(Rule, end_of_sentence, "end_of_sentence")                \
   X(Rule, previous_word, "find_previous_word")               \
   X(Set, version_words, "dates.version_words")               \
+  X(Set, point_words, "numbers.point_words")                 \
   X(Set, spelled_system_words, "dates.spelled_system_words") \
   X(Texts, spelled_system_end, "dates.spelled_system.o dates.spelled_system.s") \
   X(Set, place_words, "one.place_words")                     \
@@ -324,10 +325,12 @@ bool convert_ger_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end)
     return convert_month_year(r, u, in, start, end);
   // After a word that names a release or a section the digits are its
   // number (Version 3.11., Version 2.3.11, Kapitel 2.4.), no day and
-  // month; a year of four digits still makes a date.
+  // month, and so after a room's (Raum 1.05. at a sentence's end: ersten
+  // Mai was read); a year of four digits still makes a date.
   const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
   if (d.year_digits != kWholeYearDigits && r.call(u.previous_word, word_start, word_end, start) &&
       (r.in_set(u.version_words, u.inp.number, word_start, word_end) ||
+       r.in_set(u.point_words, u.inp.number, word_start, word_end) ||
        after_spelled_system(r, u, word_start, word_end)))
     return false;
   // Days that cannot exist: 32 to 39, 0 and 00.

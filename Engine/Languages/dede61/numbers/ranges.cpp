@@ -161,6 +161,7 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar a, P
   X(Text, phrase_end_mark, "phrase_end_mark")             \
   X(Set, compass_last, "ranges.compass_last")             \
   X(Set, compass_before, "ranges.compass_before")         \
+  X(Set, compass_read, "ranges.compass_read")             \
   X(Set, water_last, "ranges.water_last")                 \
   X(Set, water_before, "ranges.water_before")             \
   X(Text, date_separator, "dates.separator")              \
@@ -266,7 +267,10 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
     u.range.set(r, int16_t{1});
     return true;
   }
+  // A direction read as its word is one whatever stands before it (a
+  // forecast's line that opens with it: NW 5-6).
   if (spelled_before(r, u, start, end, u.compass_last, u.compass_before) ||
+      (start.get() != 0 && r.in_set(u.compass_read, u.inp.number, start, end)) ||
       spelled_before(r, u, start, end, u.water_last, u.water_before)) {
     u.range.set(r, int16_t{1});
     return true;

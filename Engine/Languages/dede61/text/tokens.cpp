@@ -70,7 +70,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, erdgeschoss) R(X, feste_maschen) R(X, v_max) R(X, t_max) R(X, p_max) R(X, hf_max) \
       R(X, weiblich_kurz) R(X, anschlussstelle) R(X, autobahndreieck) \
       R(X, autobahnkreuz) \
-      R(X, nordwest) R(X, nordost) R(X, suedwest) R(X, suedost) R(X, veroeffentlichung) GER_COMPASS_POINTS(R, X)
+      R(X, nordwest) R(X, nordost) R(X, suedwest) R(X, suedost) R(X, veroeffentlichung) GER_COMPASS_POINTS(R, X) \
+      R(X, hoehe) R(X, breite) R(X, tiefe)
 // The sixteen points' three capitals (Wind aus WSW).
 #define GER_COMPASS_POINTS(R, X) R(X, nordnordwest) R(X, nordnordost) R(X, ostnordost) R(X, ostsuedost) \
   R(X, suedsuedost) R(X, suedsuedwest) R(X, westsuedwest) R(X, westnordwest)
@@ -166,6 +167,9 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Set, star_words, "tokens.star_words")            \
   X(Set, stay_words, "tokens.stay_words")            \
   X(Set, stay_links, "tokens.stay_links")            \
+  X(Texts, dimension_units, "abbr.length.cm abbr.length.mm abbr.length.m tokens.dimension.times") \
+  X(Texts, shelf_mark_words, "tokens.shelf_mark.1 tokens.shelf_mark.2") \
+  X(Texts, price_openers, "tokens.price_opener.ab tokens.price_opener.fuer tokens.price_opener.je") \
   X(Text, einzelzimmer, "tokens.einzelzimmer")       \
   X(Text, hours_hyphen, "tokens.hours_hyphen")       \
   X(Text, hours_colon, "tokens.hours_colon")         \
@@ -249,6 +253,25 @@ bool magnitude_context(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar&
   return false;
 }
 
+// The word before the number before left is one of words: one that opens
+// an age (ab 6, unter 12, über 18) or asks for the dative (nach 10 km).
+// A preposition's case reaches past a first count joined by und (mit 3
+// Zi. und 78 m²); an age's opening word does not (ab 1 J. und 1 J. alt).
+bool after_word_before_number(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left,
+                              const rvm::use::Texts& words, bool past_joined = false) {
+  const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(left.get());
+  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  from.set(r, word_start.get());
+  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  const rvm::PtrVar at = r.ptr_local();
+  const auto one_of_words = [&] {
+    for (const rvm::use::Text& t : words)
+      if (numbers::span_is(r, at, word_start, word_end, t)) return true;
+    return false;
+  };
+  return one_of_words() || (past_joined && numbers::past_joined_count(r, u, word_start, word_end) && one_of_words());
+}
+
 // Where a unit a single letter writes stands as the unit: after a number,
 // or after a slash that was read as "pro" before it (the slash reader
 // found it among the units of measure). After a number not where an
@@ -260,6 +283,9 @@ bool letter_unit_context(rvm::Rule& r, const GerTokDictUses& u, int32_t action, 
   const int16_t previous = u.previous_kind.get(r);
   if (previous == u.number_kind.get(r)) {
     if (action == u.a_jahr_per) return false;
+    // A library's shelf mark numbers its shelf with letters (Sign. 4 A 123),
+    // where the ampere was read.
+    if (after_word_before_number(r, u, left, u.shelf_mark_words)) return false;
     if (r.token_is(r.token_before(left.get(), u.inp.number), u.apostrophe)) return false;
     if (lang_common::text::after_tyre_rim(r, u, left, u.previous_word)) return false;
     if (action == u.a_watt && lang_common::text::oil_grade_at(r, u, left.get(), right.get())) return false;
@@ -356,25 +382,6 @@ bool between_capitals(const rvm::Rule& r, const GerTokDictUses& u, uint32_t righ
   return next == 0 || !in.is(next, u.letter);
 }
 
-// The word before the number before left is one of words: one that opens
-// an age (ab 6, unter 12, über 18) or asks for the dative (nach 10 km).
-// A preposition's case reaches past a first count joined by und (mit 3
-// Zi. und 78 m²); an age's opening word does not (ab 1 J. und 1 J. alt).
-bool after_word_before_number(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left,
-                              const rvm::use::Texts& words, bool past_joined = false) {
-  const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(left.get());
-  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
-  from.set(r, word_start.get());
-  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
-  const rvm::PtrVar at = r.ptr_local();
-  const auto one_of_words = [&] {
-    for (const rvm::use::Text& t : words)
-      if (numbers::span_is(r, at, word_start, word_end, t)) return true;
-    return false;
-  };
-  return one_of_words() || (past_joined && numbers::past_joined_count(r, u, word_start, word_end) && one_of_words());
-}
-
 // The number before left ends a span of hours after a weekday (Mo-Fr
 // 7-19: freitag sieben bis neunzehn), each end one word, as hours are.
 bool day_hours_span(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left) {
@@ -450,6 +457,11 @@ bool after_euro_word(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& l
 // capitals are a firm's or another name's (ein Drucker von HP).
 bool stay_context(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, const rvm::PtrVar& right) {
   if (euro_amount_next(r, u, right.get()) || after_euro_word(r, u, left)) return true;
+  // The price's opening word may stand between (DZ ab 89 €, EZ für 59 €).
+  const InputChars in(r, u.inp.number, 0);
+  if (uint32_t x = right.get(); in.take(x, u.blank))
+    for (const rvm::use::Text& opener : u.price_openers)
+      if (uint32_t y = x; in.take(y, opener) && in.take(y, u.blank) && euro_amount_next(r, u, y)) return true;
   const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(left.get());
   if (!r.call(u.previous_word, word_start, word_end, from)) return false;
   if (r.in_set(u.stay_words, u.inp.number, word_start, word_end)) return true;
@@ -458,6 +470,23 @@ bool stay_context(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left
   if (after_euro_word(r, u, from)) return true;
   return r.call(u.previous_word, word_start, word_end, from) &&
          r.in_set(u.stay_words, u.inp.number, word_start, word_end);
+}
+
+// A measure's height, width or depth written as its capital before its
+// number (H 45 cm, B 120 x T 60 x H 75 cm): a unit of length or the times
+// sign of the next measure follows the number. Elsewhere the capital is a
+// letter (Hörsaal B 2.014).
+bool dimension_context(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& right) {
+  const rvm::PtrVar number = r.ptr_local();
+  if (!r.call(u.before_number, right, number)) return false;
+  const InputChars in(r, u.inp.number, 0);
+  uint32_t x = number.get();
+  if (in.take_values(x, u.digit) == 0) return false;
+  if (uint32_t y = x; in.take(y, u.decimal_comma) && in.take_values(y, u.digit) > 0) x = y;
+  if (!in.take(x, u.blank)) return false;
+  for (const rvm::use::Text& unit : u.dimension_units)
+    if (uint32_t z = x; in.take(z, unit) && !in.next_is(z, u.letter)) return true;
+  return false;
 }
 
 // A degree's minutes and seconds of arc (47° 22' 15"): one to three
@@ -639,7 +668,13 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   // number, and S, O and E stay letters.
   const bool quarter = action == u.a_newton || action == u.a_watt || action == u.a_hemisphere_sued ||
                        action == u.a_hemisphere_ost;
-  if (quarter && after_one_of(r, u, left, u.arc_words)) {
+  // So the wind's quarter after its word or aus (Wind W 4-5, aus O 3),
+  // before the force's number; the letter was read.
+  const auto wind_quarter = [&] {
+    const rvm::PtrVar number = r.ptr_local();
+    return after_one_of(r, u, left, u.compass_words) && r.call(u.before_number, right, number);
+  };
+  if (quarter && (after_one_of(r, u, left, u.arc_words) || wind_quarter())) {
     if (action == u.a_newton) reading = &u.hemisphere_nord;
     if (action == u.a_watt) reading = &u.hemisphere_west;
     letter_unit = false;
@@ -763,6 +798,8 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     reading = &u.einzelzimmer;
   }
   if ((action == u.a_halbpension || action == u.a_doppelzimmer) && !stay_context(r, u, left, right)) return false;
+  if ((action == u.a_hoehe || action == u.a_breite || action == u.a_tiefe) && !dimension_context(r, u, right))
+    return false;
   // A weekday without its period before hours: a span of them, a clock, or
   // a number and Uhr (Sa 9-13 Uhr, Mo 9:00, So 10 Uhr); or before a comma
   // and a date or an ordinal (Mo, 5. Mai; Di, 3. Std.).
@@ -935,7 +972,7 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
 }  // namespace
 
 RVM_SHARED(tok_dict);
-RVM_SHARED_LOCALS(ger_tok_dict, 40);
+RVM_SHARED_LOCALS(ger_tok_dict, 48);
 
 int32_t input_next(void* instance, uint32_t& position) {
   if (instance == nullptr || position == 0 || !rvm::in_stream(instance, position, kInp)) return -1;

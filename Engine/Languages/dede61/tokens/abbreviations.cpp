@@ -40,8 +40,9 @@ using rvm::use::Text;
   R(X, mind) R(X, jg) R(X, zw) R(X, anm) R(X, abb) R(X, bd) R(X, ziff) R(X, bsp) R(X, aufl) R(X, ausg) \
   R(X, whg) R(X, abschn) R(X, ff) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm) R(X, nr) R(X, urt) R(X, az) \
   R(X, abt_ltr) \
-  R(X, vj) R(X, tgl) R(X, mtl) R(X, jaehrl) R(X, woechentl) \
-  R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, rer) R(X, nat) R(X, pol)   \
+  R(X, vj) R(X, tgl) R(X, mtl) R(X, jaehrl) R(X, woechentl) R(X, vierteljaehrl) R(X, halbjaehrl) \
+  R(X, ausschl) R(X, abfl) R(X, ank) R(X, mob) \
+  R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, dent) R(X, rer) R(X, nat) R(X, pol)   \
   R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft) R(X, lit) R(X, kto) R(X, schriftl) R(X, muendl) \
   R(X, geb_first) R(X, str_first) R(X, abt_first) R(X, inv_first) R(X, st_first) R(X, vors) R(X, prot) \
   R(X, ebd) R(X, wdh) R(X, geschl) R(X, lkr) R(X, st_after) R(X, erb) R(X, erw) R(X, ew) R(X, anschl) R(X, alc) \
@@ -52,7 +53,7 @@ using rvm::use::Text;
   R(X, insg) R(X, sign) R(X, dat) R(X, pfr) R(X, rp) R(X, tr) R(X, rgt) R(X, div) R(X, btl) R(X, inf_rgt) \
   R(X, best_first) R(X, art_first) R(X, beschl) R(X, dm) R(X, bl) R(X, pf) R(X, gez) R(X, entspr) \
   R(X, dekl) R(X, hob) R(X, signatur) R(X, slg) R(X, vers_first) R(X, versst) R(X, abk) \
-  R(X, jgst)
+  R(X, jgst) R(X, brosch) R(X, kart) R(X, gh) R(X, pers_first) R(X, ri)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
@@ -60,12 +61,14 @@ using rvm::use::Text;
   R(X, reg) R(X, poln) R(X, ital) R(X, span) R(X, russ) R(X, oesterr) R(X, niederl) R(X, amerik) R(X, europ)    \
   R(X, griech) R(X, tschech) R(X, allerg) R(X, westl) R(X, oestl) R(X, noerdl) R(X, suedl) R(X, max) R(X, zul) \
   R(X, gesetzl) R(X, fruehestmoegl) R(X, ueberarb) R(X, durchges) R(X, verb) R(X, erw_edition) R(X, bearb)  \
-  R(X, neubearb) R(X, unveraend) R(X, aktual)
+  R(X, neubearb) R(X, unveraend) R(X, aktual) R(X, voraussichtl) R(X, zusaetzl) R(X, erforderl) \
+  R(X, autom)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \
   R(X, kps) R(X, reb)                                                                                             \
-  R(X, lj) R(X, enth) R(X, mon) R(X, tbl) R(X, wo) R(X, buchst) R(X, dek) R(X, tg) R(X, fl) R(X, lm)
+  R(X, lj) R(X, enth) R(X, mon) R(X, tbl) R(X, wo) R(X, buchst) R(X, dek) R(X, tg) R(X, fl) R(X, lm) \
+  R(X, filmtbl)
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
 // "Tab" are also words). S. after a number counts pages, as its own step
 // below reads it (240 S.).
@@ -182,6 +185,7 @@ using rvm::use::Text;
   X(Text, ue_nn_word, "abbr.ue.nn.word")                   \
   X(Text, ue_d, "abbr.ue.d")                               \
   X(Text, u_and, "abbr.u.and")                             \
+  X(Text, u_letter, "abbr.u.letter")                       \
   X(Text, st_saint, "abbr.st_saint")                       \
   X(Text, ue_m, "abbr.ue.m")                               \
   X(Text, ue_dm_word, "abbr.ue.dm.word")                   \
@@ -207,7 +211,8 @@ using rvm::use::Text;
   X(Text, n_inv_before_number_word, "abbr.inv.before_number_word") \
   X(Texts, signed_joins, "abbr.signatur.join.1 abbr.signatur.join.2") \
   X(Texts, geb_bound_after, "abbr.geb.after.1 abbr.geb.after.2 abbr.geb.after.3 abbr.geb.after.4 " \
-                            "abbr.geb.after.5 abbr.geb.after.6") \
+                            "abbr.geb.after.5 abbr.geb.after.6 abbr.geb.after.7 abbr.geb.after.8") \
+  X(Text, n_geb_maiden, "abbr.geb.maiden")                 \
   X(Text, pages_plural, "abbr.s.plural")                   \
   X(Action, a_league_n, "abbreviations:league_n")          \
   X(Texts, league, GER_LEAGUE_COUNTS)                      \
@@ -461,6 +466,17 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   // geb. after a page count or an edition is a book's binding (240 S.,
   // geb.; 2. Aufl., geb.: gebunden), elsewhere born.
   if (action == u.a_geb && after_word_of(r, u, start, u.geb_bound_after)) name = &u.n_geb_bound;
+  // Between a name and a capitalised one it gives a maiden name (Anna
+  // Müller geb. Schmidt, Weber, geb. Krause: geborene), where geboren was
+  // read; after a word in small letters it stays (er ist geb. Berliner).
+  if (action == u.a_geb && name != &u.n_geb_bound) {
+    const uint32_t on_word = r.context(start.get(), u.word, rvm::leftwards);
+    const uint32_t word = on_word == 0 ? 0 : r.token_before(on_word, u.word);
+    const PtrVar at = r.ptr_local(u.action_end.get(r));
+    if (word != 0 && next_on(r, u.inp.number, r.ptr_local(rvm::tok_left(word)), u.upper) &&
+        r.consume(u.period, at) && pass_all(r, u.blank, at) > 0 && next_on(r, u.inp.number, at, u.upper))
+      name = &u.n_geb_maiden;
+  }
   // gem. after minced meat is a butcher's mixed (Hackfleisch gem.:
   // gemischt), elsewhere according to (gem. § 5).
   if (action == u.a_gem && after_word_of(r, u, start, u.gem_mixed_after)) name = &u.n_gem_mixed;
@@ -598,6 +614,9 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_##n) name = r.call(u.ambiguous, u.action_end) ? nullptr : &u.n_##n;
   ABBR_AMBIGUOUS(ABBR_AMBIGUOUS_CASE, X)
 #undef ABBR_AMBIGUOUS_CASE
+  // After a day's ordinal Jan. is the month, also where its period ends
+  // the sentence (am 3. und 17. Jan.), where the name's letters were read.
+  if (action == u.a_jan && name == nullptr && after_digit_ordinal(r, u, start)) name = &u.n_jan;
   // Mi. before a number of three digits or more is a stamp's in the Michel
   // catalogue (Mi. 210), where the weekday was read: a weekday's hours and
   // dates have one or two (Mi. 14-18 Uhr, Mi. 4.6.), and after am, ab or
@@ -755,10 +774,26 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     p.set(r, ends.back());
     return inflected && pass_all(r, u.blank, p) > 0 && next_on(r, u.inp.number, p, u.upper);
   };
+  // So before und or u., a second adjective written short and their noun
+  // (2., verb. u. erw. Aufl.: verbesserte), where the bare verbessert was
+  // read.
+  const auto joined_then_noun = [&](const PtrVar& at) {
+    const PtrVar p = r.ptr_local(at.get());
+    if (!(r.consume(u.u_letter, p) && r.consume(u.period, p))) {
+      p.set(r, at.get());
+      if (!r.consume(u.u_and, p)) return false;
+    }
+    if (pass_all(r, u.blank, p) == 0) return false;
+    int letters = 0;
+    for (; letters < kMaxLetterRun && next_on(r, u.inp.number, p, u.lower); ++letters)
+      p.set(r, rvm::tok_right(r.next_token(p.get(), u.inp.number)));
+    return letters > 0 && r.consume(u.period, p) && pass_all(r, u.blank, p) > 0 &&
+           next_on(r, u.inp.number, p, u.upper);
+  };
   const auto noun_next = [&] {
     const PtrVar at = r.ptr_local(u.action_end.get(r));
     if (!r.consume(u.period, at) || pass_all(r, u.blank, at) == 0) return false;
-    return next_on(r, u.inp.number, at, u.upper) || inflected_then_noun(at);
+    return next_on(r, u.inp.number, at, u.upper) || inflected_then_noun(at) || joined_then_noun(at);
   };
 #define ABBR_ADJECTIVE_CASE(X, n)          \
   if (action == u.a_##n) {                 \

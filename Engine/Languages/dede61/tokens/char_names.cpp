@@ -592,6 +592,9 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
   else if (action == u.a_o_stroke && (name = stroke_before_number(r, u, start, end)) != nullptr) {
   }
   else if (action == u.a_middle_dot && between_numbers(r, u, end)) name = &u.n_times;
+  // A bar between a listing's times or numbers (17:45 | 20:30 Uhr) parts
+  // them with a pause, where its name was read.
+  else if (action == u.a_bar && between_numbers(r, u, end)) name = &u.slash_phone;
   // Right before a number the hash is the number's word (Hund #14: Nummer
   // vierzehn), where Raute was said; a tag's or a key's keeps its name.
   else if (const uint32_t next = r.next_token(end.get(), u.inp);

@@ -339,6 +339,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"am Montag, 4. Januar.", "am montag vierten januar"},
       {"Am Freitag, 3. M\xe4rz, beginnt es", "am freitag dritten m\xe4rz beginnt es"},
       {"Er kam, 4. Jan. zur\xfc" "ck", "er kam vierten januar zur\xfc" "ck"},
+      // After a day's ordinal at the sentence's end too (jan was read); a
+      // name's stays.
+      {"Gelber Sack am 3. und 17. Jan.", "gelber sack am dritten und siebzehnten januar"},
+      {"Das war Jan. Er kam.", "das war jan"},
       {"Er wurde, wie gesagt, 4. Das war gut.", "er wurde wie gesagt vier"},
       // A day's period after der or am that ends the sentence is the
       // sentence's end too, for a digit's stem, a teen and two digits (the
@@ -612,6 +616,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // An abbreviated noun counted in order after a comma (the ordinal's
       // period ended the sentence).
       {"Keramik, 5. Jh. v. Chr., Buch, 2. Aufl.", "keramik f\xfcnftes jahrhundert vor christus buch zweite auflage"},
+      // A month's Febr. and a race's stage after a comma (the cardinal was
+      // read and the period cut the sentence).
+      {"Am Do., 4. Febr. um 9 Uhr, Tour, 12. Etappe", "am donnerstag vierten februar um neun uhr tour zw\xf6lfte "
+       "etappe"},
       {"Von Gl. 2 und nach Gl. 3", "von gleis zwei und nach geh ell"},
       // Written closed in contracts, job adverts and lecture lists (spelled
       // and cutting the sentence; i.V.m. read in Vertretung and an m).
@@ -723,6 +731,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                      "mit einhundert megabit pro sekunde"},
       // A tariff's throttled speed and a line's (kbit was read as a word).
       {"Auf 64 kbit/s, bis 1 Gbit/s", "auf vierundsechzig kilobit pro sekunde bis ein gigabit pro sekunde"},
+      // The bit's capital (read as a word) and a route's climb in small
+      // letters (spelled).
+      {"Bis 250 MBit/s, 1 GBit/s, 2.800 hm", "bis zweihundert f\xfcnfzig megabit pro sekunde ein gigabit pro sekunde "
+       "zweitausend achthundert h\xf6henmeter"},
       {"In GB und das MB", "in geh beh und das emm beh"},
       // Written against the number a unit in capitals is named too; other
       // capitals there are spelled.
@@ -856,7 +868,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // does (it read deutsch before every noun).
       {"Die dt. Regierung, der dt. Regierung und ein dt. Unternehmen", "die deutsche regierung der deutschen "
                                                                        "regierung und ein deutsches unternehmen"},
-      {"Dt. Bank und dt. und engl. Texte", "deutsche bank und deutsch und englische texte"},
+      // The first of two joined before their noun too (deutsch was read).
+      {"Dt. Bank und dt. und engl. Texte", "deutsche bank und deutsche und englische texte"},
       {"Der ehem. Pr\xe4sident und die sog. Experten", "der ehemalige pr\xe4sident und die sogenannten experten"},
       {"Auf das o. g. Konto den o. g. Betrag", "auf das oben genannte konto den oben genannten betrag"},
       // Before an inflected adjective and its noun too (sog. was bare), and
@@ -959,6 +972,14 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "pfarrer im ruhestand m\xfcller das infanterieregiment achtzehn die sechste division und das zweite bataillon"},
       {"Die Best.-Nr. 4711 und Art.-Nr. 4712 gelten", "die bestellnummer vier sieben eins eins und artikelnummer "
        "vier sieben eins zwei gelten"},
+      // A payslip's staff number (Personen was read) and an inn before its
+      // name (spelled, and the period cut the sentence).
+      {"Pers.-Nr. 004711, Einkehr im Gh. Adler", "personalnummer null null vier sieben eins eins einkehr im gasthaus "
+       "adler"},
+      // A dentist's faculty and a train's direction (read as words, and the
+      // period cut the sentence).
+      {"Dr. med. dent. Schulz, mit der S5 Ri. Strausberg", "doktor medizin\xe4 dentari\xe4 schulz mit der ess "
+       "f\xfcnf richtung strausberg"},
       // A part's number in groups of points with a short last group, after
       // any word (it was thousands and a decimal), and a version's so
       // written (its first point was a thousands mark); thousands stay.
@@ -994,6 +1015,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // An airline's code that looks like a word is spelled as well (ew was
       // read, and the number was thousands).
       {"Flug EW 9462 nach K\xf6ln", "flug eh weh neun vier sechs zwei nach k\xf6ln"},
+      // Codes read as words (the flight's digits were a year), a payslip's
+      // insurance and a cinema's version and subtitles.
+      {"Flug DE 1412, AV 1,3 %, OV mit UT", "flug deh eh eins vier eins zwei ah fau eins komma drei prozent oh fau "
+       "mit uh teh"},
       // A number plate's digits after its letters (it was zw\xf6lfhundert
       // vierunddrei\xdfig); a count after the word alone stays.
       {"Kennzeichen B MW 1234, das Kennzeichen 5",
@@ -1080,6 +1105,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "zweite durchgesehene auflage und f\xfcnfte neubearbeitete auflage unver\xe4nderter nachdruck"},
       {"2., verb. Aufl., bearb. von Max, erw. Aufl., die Liste aktual.",
        "zweite verbesserte auflage bearbeitet von max erweiterte auflage die liste aktualisiert"},
+      // Two adjectives joined before their noun: the first's ending too
+      // (zweiten verbessert was read).
+      {"2., verb. u. erw. Aufl. und 3., verb. und erw. Aufl.",
+       "zweite verbesserte und erweiterte auflage und dritte verbesserte und erweiterte auflage"},
       // A buffer's strength, a vehicle's permitted total weight and a
       // calendar week before its number (the letters were spelled); after a
       // number KW keeps its letters.
@@ -1110,10 +1139,18 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A forecast's wind force after its direction's capitals or its word
       // (the hyphen was named); after other capitals and a score as before.
       // A direction of two capitals is its word there (it was spelled), and
-      // after aus, nach or Richtung; elsewhere NO stays as it was.
+      // after aus, nach or Richtung; elsewhere NO stays as it was. A quarter
+      // of one capital after the wind's word before its force (the letter
+      // was read); after another word the letter.
       {"Wind SW 4-5, aus NW 3-4, Wind W 5-6, Windst\xe4rke 6-7, Typ W 5-6, endete 2-1.",
-       "wind s\xfc" "dwest vier bis f\xfcnf aus nordwest drei bis vier wind weh f\xfcnf bis sechs windst\xe4rke "
+       "wind s\xfc" "dwest vier bis f\xfcnf aus nordwest drei bis vier wind west f\xfcnf bis sechs windst\xe4rke "
        "sechs bis sieben typ weh f\xfcnf bindestrich sechs endete zwei bindestrich eins"},
+      {"Wind O 3, aus S 6, Wind 5 W", "wind ost drei aus s\xfc" "d sechs wind f\xfcnf watt"},
+      // A direction read as its word opening a forecast's line, and an oven's
+      // shelf after a comma (the hyphen was named; the cardinal was read and
+      // the period cut the sentence).
+      {"NW 5-6, Ofen 200 \xb0" "C, 2. Schiene von unten", "nordwest f\xfcnf bis sechs ofen zweihundert grad celsius "
+       "zweite schiene von unten"},
       {"Richtung SO, sp\xe4ter NO 5, das NO ist giftig",
        "richtung s\xfc" "dost sp\xe4ter nordost f\xfcnf das no ist giftig"},
       // So are the sixteen points' three capitals (they were spelled); a
@@ -1127,6 +1164,16 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A leaflet's tablets, one feminine, and a fabric's width (spelled).
       {"Je 1 Tbl. oder 2 Tbl., 1,40 m br. und blau",
        "je eine tablette oder zwei tabletten eins komma vier null meter breit und blau"},
+      // A timetable's, a contract's and a leaflet's words written short
+      // (their letters were read as words and the period cut the sentence).
+      {"Abfl. 10:20 Uhr, Ank. voraussichtl. 12:05 Uhr, Mob. 0171 2345", "abflug zehn uhr zwanzig ankunft "
+       "voraussichtlich zw\xf6lf uhr f\xfcnf mobil null eins sieben eins zwei drei vier f\xfcnf"},
+      {"Zahlung viertelj\xe4hrl. oder halbj\xe4hrl., zus\xe4tzl. Kosten, ausschl. hier, die erforderl. Unterlagen",
+       "zahlung viertelj\xe4hrlich oder halbj\xe4hrlich zus\xe4tzliche kosten ausschlie\xdflich hier die "
+       "erforderlichen unterlagen"},
+      {"Er verl\xe4ngert sich autom. um 12 Mon., die autom. Verl\xe4ngerung", "er verl\xe4ngert sich automatisch um "
+       "zw\xf6lf monate die automatische verl\xe4ngerung"},
+      {"20 Filmtbl. und 1 Filmtbl.", "zwanzig filmtabletten und eine filmtablette"},
       // Stitches knitted together; a delivery's span of working days (its
       // hyphen was named) and the ordinal day.
       {"Dann 2 M. re. zus. stricken, Lieferzeit 3-5 Werktage, am 3. Werktag",
@@ -1541,6 +1588,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // period cut the sentence).
       {"240 S., geb., 2. Aufl., geb., Max geb. 1901",
        "zweihundert vierzig seiten gebunden zweite auflage gebunden max geboren neunzehnhundert eins"},
+      // A maiden name between names (geboren was read), a hardcover's binding
+      // and a book's other covers (their letters were read as words).
+      {"Anna M\xfcller geb. Schmidt, Weber, geb. Krause, er ist geb. Berliner",
+       "anna m\xfcller geborene schmidt weber geborene krause er ist geboren berliner"},
+      {"Hardcover, geb., 24 \x80, brosch. 12 \x80, kart. 9 \x80",
+       "hardcover gebunden vierundzwanzig euro broschiert zw\xf6lf euro kartoniert neun euro"},
       // A butcher's mixed minced meat (gem\xe4\xdf was read); according to
       // elsewhere.
       {"500 g Hackfleisch gem. und Hack gem., gem. Vertrag", "f\xfcnfhundert gramm hackfleisch gemischt und hack "
@@ -1548,6 +1601,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Sign. B 12 im Saal, ein Stern mit Mag. 3",
        "signatur beh zw\xf6lf im saal ein stern mit gr\xf6\xdf" "enklasse drei"},
       {"Sign. u. dat. 1920", "signiert und datiert neunzehnhundert zwanzig"},
+      // A shelf mark's letter after its number (Ampere was read); a fuse's
+      // stays the unit.
+      {"Sign. 4 A 123, Sicherung 16 A", "signatur vier ah einhundert dreiundzwanzig sicherung sechzehn ampere"},
       {"Inv. Nr. 2019/45 und Inv.-Nr. 5", "inventar nummer zweitausend neunzehn schr\xe4gstrich f\xfcnfundvierzig und "
        "inventarnummer f\xfcnf"},
       // A training plan's repeats after their number (the singular and ein
@@ -1576,6 +1632,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // firm's letters and a car's registration as they were.
       {"89 \x80 im DZ mit HP, EZ 59 \x80, pro Person im DZ, Zimmer EZ", "neunundachtzig euro im doppelzimmer mit "
        "halbpension einzelzimmer neunundf\xfcnfzig euro pro person im doppelzimmer zimmer einzelzimmer"},
+      // So with the price's opening word between (the letters were spelled).
+      {"DZ ab 89 \x80, EZ f\xfcr 59 \x80, HP ab 18 Uhr", "doppelzimmer ab neunundachtzig euro einzelzimmer f\xfcr "
+       "neunundf\xfcnfzig euro hah peh ab achtzehn uhr"},
+      // A measure's height, width and depth before their length (the
+      // letters were spelled); a type's letter stays.
+      {"Vase H 45 cm, B 120 x T 60 x H 75 cm, Typ B 12 und H 2", "vase h\xf6he f\xfcnfundvierzig zentimeter breite "
+       "einhundert zwanzig mal tiefe sechzig mal h\xf6he f\xfcnfundsiebzig zentimeter typ beh zw\xf6lf und hah zwei"},
       {"Ein Drucker von HP, EZ 2019, die EZ", "ein drucker von hah peh erstzulassung zweitausend neunzehn die eh zett"},
       // A booking's nights after their number (read as a word).
       {"2 \xdcN inkl. Fr\xfchst\xfc" "ck, 1 \xdcN", "zwei \xfc" "bernachtungen inklusive fr\xfchst\xfc" "ck eine \xfc"
@@ -1616,6 +1679,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Raum 2.014, Version 2.014, Kapitel 1.100, f\xfcr 2.014 Leute",
        "raum zwei punkt null eins vier version zwei punkt null eins vier kapitel eins punkt eins null null f\xfcr "
        "zweitausend vierzehn leute"},
+      // Nor a day and a month after such a word at a sentence's end (ersten
+      // Mai was read); a date elsewhere.
+      {"Am 1.05. im Zimmer 3.12.", "am ersten mai im zimmer drei punkt eins zwei"},
+      // The period after such a number goes on with the sentence (it cut the
+      // sentence there); before a word that opens one it ends it.
+      {"Siehe Kapitel 2.4. und Version 3.11. Dort", "siehe kapitel zwei punkt vier und version drei punkt eins eins"},
       // So after a building's letter after such a word (they were
       // thousands); a short word that is no letter's name stays.
       {"H\xf6rsaal B 2.014 und Raum A 1.023, im Raum ab 1.000 Euro",
@@ -1695,6 +1764,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // label's alcohol and a notice's possible (each cut the sentence).
       {"Rechne 12 \xb7 7 und 3 \xb7 x, 5 % Alk., am Automaten m\xf6gl. und",
        "rechne zw\xf6lf mal sieben und drei mittelpunkt ix f\xfcnf prozent alkohol am automaten m\xf6glich und"},
+      // A bar between a listing's times or numbers is a pause (its name was
+      // read); between letters it keeps its name. The bar is written as the
+      // engine hands it over, escaped.
+      {"Um 17:45 Uhr \\| 20:30 Uhr, Saal 2 \\| 3 und a \\| b", "um siebzehn uhr f\xfcnfundvierzig zwanzig uhr "
+       "drei\xdfig saal zwei drei und ah senkrechter strich beh"},
       // A customer's number after the verb that names it is said digit by
       // digit (it was twelve thousand and more); another word's stays.
       {"Ihre Kundennr. lautet 12345, die Zahl lautet 12345",
