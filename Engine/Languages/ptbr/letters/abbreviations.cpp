@@ -330,6 +330,17 @@ using rvm::use::Text;
   X(Action, a_bilhoes, "abbreviations:bilhoes_after_number")          \
   X(Text, e_bilhoes, "abbr.bilhoes")                                  \
   X(Text, e_bilhao, "abbr.bilhao")                                    \
+  X(Text, e_milha, "abbr.milha")                                      \
+  X(Action, a_ponto_baixo, "abbreviations:ponto_baixo")               \
+  X(Text, e_pontos_baixos, "abbr.pontos_baixos")                      \
+  X(Text, e_ponto_baixo, "abbr.ponto_baixo")                          \
+  X(Action, a_ponto_alto, "abbreviations:ponto_alto")                 \
+  X(Text, e_pontos_altos, "abbr.pontos_altos")                        \
+  X(Text, e_ponto_alto, "abbr.ponto_alto")                            \
+  X(Action, a_correntinha, "abbreviations:correntinha")               \
+  X(Text, e_correntinhas, "abbr.correntinhas")                        \
+  X(Text, e_correntinha, "abbr.correntinha")                          \
+  X(Set, each_before, "abbr.each_before")                             \
   X(Text, e_counted_of, "abbr.counted_of")                            \
   X(Text, decimal_word, "numbers.decimal_word")                       \
   X(Text, one_word, "text.one_masc")                                  \
@@ -996,6 +1007,18 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (!after_number) return false;
     expansion = many ? &u.e_unidades_astronomicas : &u.e_unidade_astronomica;
   }
+  // A crochet pattern's stitches after their count (1 pb, 3 corr.: ponto
+  // baixo, três correntinhas) or after cada (em cada pb), whose two words
+  // agree; elsewhere the letters, and corr the word it was.
+  const bool each = lang_common::text::word_before_in(r, u, start.get(), u.each_before);
+  const auto stitch = [&](const Text& some, const Text& one) {
+    if (!after_number && !each) return false;
+    expansion = many ? &some : &one;
+    return true;
+  };
+  if (action == u.a_ponto_baixo && !stitch(u.e_pontos_baixos, u.e_ponto_baixo)) return false;
+  if (action == u.a_ponto_alto && !stitch(u.e_pontos_altos, u.e_ponto_alto)) return false;
+  if (action == u.a_correntinha && !stitch(u.e_correntinhas, u.e_correntinha)) return false;
   // A kit's pieces after their number (230 pç., 12 pçs): the small pç
   // elsewhere is the square (pç. da Sé).
   if ((action == u.a_praca && after_number && !r.token_is(first, u.upper)) || action == u.a_pecas) {
@@ -1029,7 +1052,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // of what they count (10 mi de downloads, 1,5 bi de pessoas): the
   // words, one after one or after one with decimals, as the amounts say
   // them (1,5 bilhão); elsewhere mi and bi stay as they are (a nota mi).
-  if (action == u.a_milhoes || action == u.a_bilhoes) {
+  // After a pace's slash mi is the mile it is reckoned by (1:01/mi: por
+  // milha), where its letters were read.
+  if (action == u.a_milhoes && u.prev_token_kind.get(r) == u.slash_kind.get(r)) {
+    expansion = &u.e_milha;
+  } else if (action == u.a_milhoes || action == u.a_bilhoes) {
     if (!after_number || !word_after(r, u, end, u.e_counted_of)) return false;
     const bool million = action == u.a_milhoes;
     const bool one = u.read_singular.get(r) != u.flag_no.get(r) || one_with_decimals_before(r, u, start);
@@ -1200,6 +1227,8 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_ponto) unit(u.e_ponto, nullptr, false);
   // A clock's "em pt." is sharp (às 8 em pt.: em ponto), where the letters
   // were read; its period ends the sentence only before a capital.
+  // So is a crochet pattern's one stitch after cada (em cada pt: ponto).
+  if (action == u.a_ponto && each) expansion = &u.e_ponto;
   if (action == u.a_ponto && !after_number && lang_common::text::word_before_in(r, u, start.get(), u.sharp_before)) {
     const PtrVar after = r.ptr_local(end.get());
     expansion = &u.e_ponto;

@@ -746,6 +746,11 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Ritmo de 9:00/km, 4:15/km, 5:00 min/km e 10:30/dia.",
        "ritmo de nove minutos por quil\xf4metro quatro minutos e quinze segundos por quil\xf4metro cinco minutos por "
        "quil\xf4metro e dez e meia por dia"},
+      // A pace by the mile: its minutes and seconds stay masculine before
+      // the feminine milha (uma minuto was said), and mi after the slash is
+      // the mile (its letters were read).
+      {"Ritmo de 1:01/mi, 1:00/mi e 1:01 min/milha.",
+       "ritmo de um minuto e um segundo por milha um minuto por milha e um minuto e um segundo por milha"},
       // The hour's sign written apart after the time says nothing more.
       {"Joga \xe0s 16:00 h de domingo.", "joga \xe0s dezesseis horas de domingo"},
       {"Chega \xe0s 9:30 hs e sai.", "chega \xe0s nove e meia e sai"},
@@ -911,6 +916,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // Before the number it marks, its period between, the row is one
       // (carreiras dois was said).
       {"Na carr. 2 e carr. 1, tricote 3 carr.", "na carreira dois e carreira um tricote tr\xeas carreiras"},
+      // A crochet pattern's stitches after their count or cada (the letters
+      // were spelled, and corr. was read as a word and cut the sentence).
+      {"Use 1 pb em cada pt, 3 corr. e 12 pa em cada pb.",
+       "use um ponto baixo em cada ponto tr\xeas correntinhas e doze pontos altos em cada ponto baixo"},
       // A date's year joins its last group with "e" as the number alone
       // does, and only where the number does.
       {"Em 3/1/2027 fui.", "em tr\xeas de um de dois mil e vinte e sete fui"},
