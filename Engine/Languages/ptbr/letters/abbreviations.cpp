@@ -341,6 +341,10 @@ using rvm::use::Text;
   X(Text, e_correntinhas, "abbr.correntinhas")                        \
   X(Text, e_correntinha, "abbr.correntinha")                          \
   X(Set, each_before, "abbr.each_before")                             \
+  X(Action, a_atualizada, "abbreviations:atualizada")                 \
+  X(Text, e_atualizada, "abbr.atualizada")                            \
+  X(Set, updated_after, "abbr.updated_after")                         \
+  X(Set, edition_joint, "abbr.edition_joint")                         \
   X(Text, e_counted_of, "abbr.counted_of")                            \
   X(Text, decimal_word, "numbers.decimal_word")                       \
   X(Text, one_word, "text.one_masc")                                  \
@@ -1445,6 +1449,19 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (!heading && !numbered && !small_after && !coded && !left_context(r, u, start)) return false;
     expansion = &u.e_referencia;
     if (numbered || small_after || coded) ending = Ending::title;
+  }
+  // A catalogue's updated edition after its edition's or its revised word,
+  // or after e and one of them (2. ed. rev. atual. e ampl., ed. rev. e
+  // atual.: atualizada), where atual was said and its period cut the
+  // sentence; elsewhere the word (o preço atual.).
+  if (action == u.a_atualizada) {
+    const PtrVar after = r.ptr_local(end.get());
+    if (!r.consume(u.period, after) ||
+        !(lang_common::text::word_before_in(r, u, start.get(), u.updated_after) ||
+          lang_common::text::words_before_in(r, u, start.get(), u.updated_after, u.edition_joint)))
+      return false;
+    expansion = &u.e_atualizada;
+    if (small_word_after(r, u, after)) ending = Ending::title;
   }
   // "cat." and "Ag." only before what they name, a letter or a number
   // (cat. B, Ag. 1234); elsewhere the letters (o cat.). "alt." only before

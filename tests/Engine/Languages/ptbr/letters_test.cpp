@@ -797,6 +797,12 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // document's revision stays.
       {"A 2. ed. rev. e ampl. saiu na rev. 3.",
        "a segunda edi\xe7\xe3o revista e ampliada saiu na revis\xe3o tr\xeas"},
+      // And an updated one after the revised or the edition's word, with e
+      // between too (atual was said and its period cut the sentence); the
+      // current price stays atual.
+      {"A 2. ed. rev. atual. e ampl. e a ed. rev. e atual. saem, o pre\xe7o atual. Vemos.",
+       "a segunda edi\xe7\xe3o revista atualizada e ampliada e a edi\xe7\xe3o revista e atualizada saem o pre\xe7o "
+       "atual vemos"},
       // A catalogue's count of volumes before its comma (the letter was
       // named); a small v after a number elsewhere keeps the letter.
       {"Obra de 1998, 2 v., 23 cm, e a bateria de 12 v.",
