@@ -857,6 +857,12 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Fonte de 12 Vcc, 1 Vcc e 127 Vca, o Vcc.",
        "fonte de doze volts em corrente cont\xednua um volt em corrente cont\xednua e cento e vinte e sete volts em "
        "corrente alternada o v\xea c\xea c\xea"},
+      // So are a label's volts with the tilde against them (v\xea til was
+      // said), and a supply's range before its volts or hertz is a range (the
+      // hyphen was named).
+      {"Entrada 100-240 V, 50-60 Hz, tomada 220 V~ e 1 V~.",
+       "entrada cem a duzentos e quarenta volts cinquenta a sessenta hertz tomada duzentos e vinte volts em corrente "
+       "alternada e um volt em corrente alternada"},
       // A lab result's immunoglobulins are spelled (read as words).
       {"IgG e IgM reagentes, IgA normal.", "i g\xea g\xea e i g\xea eme reagentes i g\xea \xe1 normal"},
       // An SSD's NVMe spelled (it was a word), a court's REsp the appeal
