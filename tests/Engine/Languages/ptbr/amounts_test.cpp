@@ -530,7 +530,10 @@ TEST_F(PortugueseAmounts, AHyphenBetweenNumbersIsARangeByTheWordsAround) {
   } rows[] = {{"de ", "", true},       {"p\xe1ginas ", "", true}, {"", " anos", true},
               {"", " pessoas", true},  {"entre ", " casas", false}, {"", "", false},
               // Sections' numbers, as a doubled section sign reads (§§ 7-9).
-              {"par\xe1grafos ", "", true}};
+              {"par\xe1grafos ", "", true},
+              // Before a workout's repetitions, the seconds' s or a supply's
+              // volts.
+              {"", " repeti\xe7\xf5" "es", true}, {"", " s", true}, {"", " V", true}};
   for (const auto& row : rows) {
     const std::string before = row.before, text_laid = before + "10-20" + row.after;
     lay(text_laid, static_cast<int>(before.size()));
@@ -751,6 +754,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // the mile (its letters were read).
       {"Ritmo de 1:01/mi, 1:00/mi e 1:01 min/milha.",
        "ritmo de um minuto e um segundo por milha um minuto por milha e um minuto e um segundo por milha"},
+      // A workout's repetitions after its sets (the hyphen was named).
+      {"Fa\xe7" "a 4x10-12 agachamentos e descanse 60-90 s.",
+       "fa\xe7" "a quatro por dez a doze agachamentos e descanse sessenta a noventa segundos"},
       // The hour's sign written apart after the time says nothing more.
       {"Joga \xe0s 16:00 h de domingo.", "joga \xe0s dezesseis horas de domingo"},
       {"Chega \xe0s 9:30 hs e sai.", "chega \xe0s nove e meia e sai"},
