@@ -797,6 +797,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // document's revision stays.
       {"A 2. ed. rev. e ampl. saiu na rev. 3.",
        "a segunda edi\xe7\xe3o revista e ampliada saiu na revis\xe3o tr\xeas"},
+      // A cinema listing's subtitled and dubbed sessions and its rating (the
+      // letters were read as words and classif. cut the sentence); a leg of
+      // a flight stays the word.
+      {"Sess\xe3o 2D dub. e 3D leg. hoje, classif. 16 anos, a leg do voo.",
+       "sess\xe3o dois d\xea dublado e tr\xeas d\xea legendado hoje classifica\xe7\xe3o dezesseis anos a leg do voo"},
       // And an updated one after the revised or the edition's word, with e
       // between too (atual was said and its period cut the sentence); the
       // current price stays atual.
@@ -1021,6 +1026,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Vou ir declarar o IR.", "vou ir declarar o i erre"},
       {"Aplicar 1 ampola IM.", "aplicar uma ampola i eme"},
       {"O trem IC 23 atrasou.", "o trem i c\xea vinte e tr\xeas atrasou"},
+      // A dentist's council is spelled (read as a syllable).
+      {"Dr. Jo\xe3o, CRO-SP 98765.",
+       "doutor jo\xe3o c\xea erre \xf3 esse p\xea noventa e oito mil setecentos e sessenta e cinco"},
       // A prescription's vein spelled (ev was read), a railway's name.
       {"Dipirona 1 g EV na E.F. Central.", "dipirona um grama \xe9 v\xea na estrada de ferro central"},
       // The care of someone before a name or the contraction that names
