@@ -1123,10 +1123,14 @@ TEST_F(PortugueseLetterSentences, AMatchsMinuteMarkIsReadAsItsMinutes) {
       {"Fez 1'35\"2 e 52\"3 na prova.",
        "fez um minuto trinta e cinco segundos dois e cinquenta e dois segundos tr\xeas na prova"},
       // A race's time with its units' letters and hundredths (the s was
-      // named); whole seconds stay the abbreviation's.
+      // named); whole seconds stay the abbreviation's, the minutes' letters
+      // before them read (min was said), and so are the hours' before the
+      // minutes (the letter h was said).
       {"Fez 10s21, 1min55s32, 01min05s3 e 1min23s.",
        "fez dez segundos vinte e um um minuto cinquenta e cinco segundos trinta e dois um minuto cinco segundos "
-       "tr\xeas e um min vinte e tr\xeas segundos"},
+       "tr\xeas e um minuto vinte e tr\xeas segundos"},
+      {"Fez 4h32min15s e 1h05min30s.",
+       "fez quatro horas trinta e dois minutos quinze segundos e uma hora cinco minutos trinta segundos"},
       // Minutes and seconds with their marks are counted (the minute's mark
       // was dropped and the seconds were inches); a quotation stays one.
       {"Fez 31'45\", chegou 1'23\" antes e disse \"ok 5'\".",
