@@ -56,6 +56,7 @@ using rvm::use::Text;
   X(Value, letter, "inp.character_type=letter")                \
   X(Value, digit, "inp.character_type=digit")                  \
   X(Value, hyphen_char, "inp.name=-")                          \
+  X(Value, minute_mark, "inp.name='")                          \
   X(Text, reps_span, "char.reps_span")                         \
   X(Value, fraction, "inp.character_type=fraction")            \
   X(Value, upper, "inp.letcase=upper")                         \
@@ -461,7 +462,9 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
     uint32_t past = r.next_token(to.get(), u.inp);
     for (int k = 0; k < kMaxBlanksBeside && past != 0 && r.token_is(past, u.digit); ++k)
       past = r.next_token(rvm::tok_right(past), u.inp);
-    if (past == 0 || !r.token_is(past, u.letter))
+    // The minute's mark after the number (5x1': cinco por um minuto) is no
+    // word's letter, though it is written as the apostrophe.
+    if (past == 0 || !r.token_is(past, u.letter) || r.token_is(past, u.minute_mark))
       name = equals_after_operand(r, u, to.get()) ? &u.n_times : &u.n_times_by;
     // A workout's sets by a range of repetitions (4x10-12 agachamentos:
     // quatro por dez a doze): the hyphen after the first number is the

@@ -1026,6 +1026,7 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Vou ir declarar o IR.", "vou ir declarar o i erre"},
       {"Aplicar 1 ampola IM.", "aplicar uma ampola i eme"},
       {"O trem IC 23 atrasou.", "o trem i c\xea vinte e tr\xeas atrasou"},
+      {"Voo GRU-GIG.", "voo g\xea erre u g\xea i g\xea"},
       // A dentist's council is spelled (read as a syllable).
       {"Dr. Jo\xe3o, CRO-SP 98765.",
        "doutor jo\xe3o c\xea erre \xf3 esse p\xea noventa e oito mil setecentos e sessenta e cinco"},
@@ -1559,6 +1560,9 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Lote 12x30, foto 10x15 e 3x4 = 12.",
        "lote doze por trinta foto dez por quinze e tr\xeas vezes quatro igual a doze"},
       {"C\xf3" "digo 0x1F.", "c\xf3" "digo zero xis um efe"},
+      // So before a workout's minute's mark (the letter was said), and a set
+      // of repetitions' range after it reads a (the hyphen was named).
+      {"Fa\xe7" "a 5x1' e 3x8-10.", "fa\xe7" "a cinco por um minuto e tr\xeas por oito a dez"},
       // Written against a size's numbers too (12x30 m was doze xis trinta),
       // and a screen's pixels are a size's unit.
       {"Lote 12x30 m, caixa 30x20x10 cm e tela 1920x1080 pixels.",
