@@ -35,7 +35,7 @@ using rvm::PtrVar;
   R(X, pp) R(X, microfarad) R(X, nanofarad) R(X, picofarad)    \
   R(X, micrograma) R(X, microunidade) R(X, microlitro) R(X, h_sem) R(X, x_sem) R(X, gbps) \
   R(X, micrometro) R(X, microvolt) R(X, microampere) R(X, milivolt) R(X, kwp) R(X, wp) R(X, mwp) \
-  R(X, newton_metro) R(X, milimol) R(X, miliunidade) R(X, kgfm) R(X, volt_ca)
+  R(X, newton_metro) R(X, milimol) R(X, miliunidade) R(X, kgfm) R(X, volt_ca) R(X, mb)
 // The letters of c/, s/ and p/ written against a number (c/2 quartos,
 // p/4 pessoas): the reading of the short form with its slash, the slash
 // read as a blank.
@@ -163,6 +163,9 @@ bool race_time_at(rvm::Rule& r, const PorTokDictUses& u, uint32_t at, bool hours
   }
   const bool hundredths = lang_common::text::hundredths_after(r, u, t);
   if (!hundredths && minutes_at == 0) return false;
+  // Whole seconds of two digits say no zero either (2h11min08s: oito
+  // segundos), where zero oito was said.
+  if (!hundredths) lang_common::text::drop_leading_zero(r, u, seconds, seconds_digits);
   if (hundredths) {
     // The seconds first, so that the minutes' points before them hold.
     const PtrVar mark = r.ptr_local(rvm::tok_left(t)), past_mark = r.ptr_local(rvm::tok_right(t));

@@ -1130,8 +1130,9 @@ TEST_F(PortugueseLetterSentences, AMatchsMinuteMarkIsReadAsItsMinutes) {
       {"Fez 10s21, 1min55s32, 01min05s3 e 1min23s.",
        "fez dez segundos vinte e um um minuto cinquenta e cinco segundos trinta e dois um minuto cinco segundos "
        "tr\xeas e um minuto vinte e tr\xeas segundos"},
-      {"Fez 4h32min15s e 1h05min30s.",
-       "fez quatro horas trinta e dois minutos quinze segundos e uma hora cinco minutos trinta segundos"},
+      {"Fez 4h32min15s, 1h05min30s e 2h11min08s.",
+       "fez quatro horas trinta e dois minutos quinze segundos uma hora cinco minutos trinta segundos e duas horas "
+       "onze minutos oito segundos"},
       // Minutes and seconds with their marks are counted (the minute's mark
       // was dropped and the seconds were inches); a quotation stays one.
       {"Fez 31'45\", chegou 1'23\" antes e disse \"ok 5'\".",
