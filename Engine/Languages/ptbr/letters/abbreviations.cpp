@@ -346,6 +346,8 @@ using rvm::use::Text;
   X(Text, e_atualizada, "abbr.atualizada")                            \
   X(Set, updated_after, "abbr.updated_after")                         \
   X(Set, edition_joint, "abbr.edition_joint")                         \
+  X(Set, dimension_words, "abbr.dimension_words")                     \
+  X(Text, e_profundidade, "abbr.profundidade")                        \
   X(Text, e_counted_of, "abbr.counted_of")                            \
   X(Text, decimal_word, "numbers.decimal_word")                       \
   X(Text, one_word, "text.one_masc")                                  \
@@ -860,6 +862,16 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     POR_ABBR_PLACE(POR_ABBR_CASE, X)
   }
 #undef POR_ABBR_CASE
+  // A measure's label in brackets, its period closing them (20 (prof.) x
+  // 30 cm), is the depth, where the teacher was said.
+  const uint32_t opening = action == u.a_professor ? after_comma_or_bracket(r, u, start.get()) : 0;
+  if (opening != 0 && r.token_named(opening, u.open_bracket)) {
+    const PtrVar after = r.ptr_local(end.get());
+    if (r.consume(u.period, after) && r.token_is(r.next_token(after.get(), u.inp), u.close_paren)) {
+      expansion = &u.e_profundidade;
+      ending = Ending::plain;
+    }
+  }
 #define POR_ABBR_PERIOD_CASE(X, n) needs_period = needs_period || action == u.a_##n;
   bool needs_period = false;
   POR_ABBR_WITH_PERIOD(POR_ABBR_PERIOD_CASE, X)
@@ -1094,7 +1106,16 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (price_after) {
     expansion = &u.e_vezes;
   } else if (action == u.a_vezes) {
-    if (!after_number || equation_sign_after(r, u, start, end)) return false;
+    // After a measure's label in brackets (45 cm (alt.) x 30 cm, 20 (larg.)
+    // x 15 (prof.)) it is por, as between the measures, where the letter
+    // was said.
+    uint32_t label_close = r.token_before(start.get(), u.inp);
+    for (int k = 0; k < kBracketReach && label_close != 0 && r.token_named(label_close, u.blank); ++k)
+      label_close = r.token_before(rvm::tok_left(label_close), u.inp);
+    const bool after_label = !after_number && number_after(r, u, end) && label_close != 0 &&
+                             r.token_is(label_close, u.close_paren) &&
+                             lang_common::text::word_before_in(r, u, start.get(), u.dimension_words);
+    if (!after_label && (!after_number || equation_sign_after(r, u, start, end))) return false;
     // Before a number of a count's units it is how many times (2 x 50 W:
     // dois vezes cinquenta watts). A screen's resolution is a size with no
     // unit written (resolução de 2560 x 1440: por).
@@ -1117,7 +1138,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
                        lang_common::text::word_earlier_in(r, u, start.get(), u.fastener_words, kResolutionReach) &&
                        !::ptbr::text::operand_sign_beside(r, u, end.get(), true) &&
                        !::ptbr::text::operand_sign_beside(r, u, start.get(), false);
-    if (resolution || shift || gauge || size_after(r, u, end)) {
+    if (after_label || resolution || shift || gauge || size_after(r, u, end)) {
       expansion = &u.e_size_by;
     } else {
       // Beside a sum's or an equation's sign it multiplies (10 x 20 = 200,

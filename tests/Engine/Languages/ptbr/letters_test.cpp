@@ -922,6 +922,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // after it (their periods cut the sentence).
       {"Mede 45 cm (alt.), 30 cm (larg.) e larg. 2 m.",
        "mede quarenta e cinco cent\xedmetros altura trinta cent\xedmetros largura e largura dois metros"},
+      // A set-apart x after a measure's label in brackets is por, and the
+      // depth's prof. there is no teacher (the letter and professor were
+      // said); an x after a word elsewhere keeps the letter.
+      {"Mede 20 (larg.) x 15 (prof.) x 30 (alt.) cm, e a altura x 2.",
+       "mede vinte largura por quinze profundidade por trinta altura cent\xedmetros e a altura xis dois"},
       // So is an inventory's number after inv. (it cut the sentence), its
       // number sign too.
       {"Tela, inv. 1.234, e pe\xe7" "a inv. n\xba 45.",
