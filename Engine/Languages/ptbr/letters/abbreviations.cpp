@@ -44,7 +44,8 @@ using rvm::use::Text;
   R(X, esferico) R(X, cilindrico) R(X, les_sudeste) R(X, sul_sudeste) R(X, sul_sudoeste) R(X, oes_sudoeste)    \
   R(X, oes_noroeste) R(X, nor_noroeste)                                                                        \
   R(X, imunoglobulina_a) R(X, imunoglobulina_e) R(X, imunoglobulina_g) R(X, imunoglobulina_m) \
-  R(X, nvme) R(X, recurso_especial) R(X, superior) R(X, dpi) R(X, ipm) R(X, metros_de_coluna_de_agua)
+  R(X, nvme) R(X, recurso_especial) R(X, superior) R(X, dpi) R(X, ipm) R(X, metros_de_coluna_de_agua)   \
+  R(X, classificacao)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \
@@ -69,7 +70,7 @@ using rvm::use::Text;
 // il): only with their period.
 #define POR_ABBR_WITH_PERIOD(R, X) R(X, portugues) R(X, matematica) R(X, geografia) R(X, historia) R(X, revisao) \
   R(X, validade) R(X, fabricacao) R(X, ilustracoes) R(X, ampliada) R(X, tiragem) \
-  R(X, reimpressao)
+  R(X, reimpressao) R(X, legendado) R(X, dublado)
 // The words of a series before its number (séc. XX, cap. IV): their
 // period ends no sentence, though the Roman numeral after it is capitals.
 #define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, volumes) R(X, artigo) R(X, artigos) \
@@ -330,6 +331,23 @@ using rvm::use::Text;
   X(Action, a_bilhoes, "abbreviations:bilhoes_after_number")          \
   X(Text, e_bilhoes, "abbr.bilhoes")                                  \
   X(Text, e_bilhao, "abbr.bilhao")                                    \
+  X(Text, e_milha, "abbr.milha")                                      \
+  X(Action, a_ponto_baixo, "abbreviations:ponto_baixo")               \
+  X(Text, e_pontos_baixos, "abbr.pontos_baixos")                      \
+  X(Text, e_ponto_baixo, "abbr.ponto_baixo")                          \
+  X(Action, a_ponto_alto, "abbreviations:ponto_alto")                 \
+  X(Text, e_pontos_altos, "abbr.pontos_altos")                        \
+  X(Text, e_ponto_alto, "abbr.ponto_alto")                            \
+  X(Action, a_correntinha, "abbreviations:correntinha")               \
+  X(Text, e_correntinhas, "abbr.correntinhas")                        \
+  X(Text, e_correntinha, "abbr.correntinha")                          \
+  X(Set, each_before, "abbr.each_before")                             \
+  X(Action, a_atualizada, "abbreviations:atualizada")                 \
+  X(Text, e_atualizada, "abbr.atualizada")                            \
+  X(Set, updated_after, "abbr.updated_after")                         \
+  X(Set, edition_joint, "abbr.edition_joint")                         \
+  X(Set, dimension_words, "abbr.dimension_words")                     \
+  X(Text, e_profundidade, "abbr.profundidade")                        \
   X(Text, e_counted_of, "abbr.counted_of")                            \
   X(Text, decimal_word, "numbers.decimal_word")                       \
   X(Text, one_word, "text.one_masc")                                  \
@@ -844,6 +862,16 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     POR_ABBR_PLACE(POR_ABBR_CASE, X)
   }
 #undef POR_ABBR_CASE
+  // A measure's label in brackets, its period closing them (20 (prof.) x
+  // 30 cm), is the depth, where the teacher was said.
+  const uint32_t opening = action == u.a_professor ? after_comma_or_bracket(r, u, start.get()) : 0;
+  if (opening != 0 && r.token_named(opening, u.open_bracket)) {
+    const PtrVar after = r.ptr_local(end.get());
+    if (r.consume(u.period, after) && r.token_is(r.next_token(after.get(), u.inp), u.close_paren)) {
+      expansion = &u.e_profundidade;
+      ending = Ending::plain;
+    }
+  }
 #define POR_ABBR_PERIOD_CASE(X, n) needs_period = needs_period || action == u.a_##n;
   bool needs_period = false;
   POR_ABBR_WITH_PERIOD(POR_ABBR_PERIOD_CASE, X)
@@ -996,6 +1024,18 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (!after_number) return false;
     expansion = many ? &u.e_unidades_astronomicas : &u.e_unidade_astronomica;
   }
+  // A crochet pattern's stitches after their count (1 pb, 3 corr.: ponto
+  // baixo, três correntinhas) or after cada (em cada pb), whose two words
+  // agree; elsewhere the letters, and corr the word it was.
+  const bool each = lang_common::text::word_before_in(r, u, start.get(), u.each_before);
+  const auto stitch = [&](const Text& some, const Text& one) {
+    if (!after_number && !each) return false;
+    expansion = many ? &some : &one;
+    return true;
+  };
+  if (action == u.a_ponto_baixo && !stitch(u.e_pontos_baixos, u.e_ponto_baixo)) return false;
+  if (action == u.a_ponto_alto && !stitch(u.e_pontos_altos, u.e_ponto_alto)) return false;
+  if (action == u.a_correntinha && !stitch(u.e_correntinhas, u.e_correntinha)) return false;
   // A kit's pieces after their number (230 pç., 12 pçs): the small pç
   // elsewhere is the square (pç. da Sé).
   if ((action == u.a_praca && after_number && !r.token_is(first, u.upper)) || action == u.a_pecas) {
@@ -1029,7 +1069,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // of what they count (10 mi de downloads, 1,5 bi de pessoas): the
   // words, one after one or after one with decimals, as the amounts say
   // them (1,5 bilhão); elsewhere mi and bi stay as they are (a nota mi).
-  if (action == u.a_milhoes || action == u.a_bilhoes) {
+  // After a pace's slash mi is the mile it is reckoned by (1:01/mi: por
+  // milha), where its letters were read.
+  if (action == u.a_milhoes && u.prev_token_kind.get(r) == u.slash_kind.get(r)) {
+    expansion = &u.e_milha;
+  } else if (action == u.a_milhoes || action == u.a_bilhoes) {
     if (!after_number || !word_after(r, u, end, u.e_counted_of)) return false;
     const bool million = action == u.a_milhoes;
     const bool one = u.read_singular.get(r) != u.flag_no.get(r) || one_with_decimals_before(r, u, start);
@@ -1062,7 +1106,16 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (price_after) {
     expansion = &u.e_vezes;
   } else if (action == u.a_vezes) {
-    if (!after_number || equation_sign_after(r, u, start, end)) return false;
+    // After a measure's label in brackets (45 cm (alt.) x 30 cm, 20 (larg.)
+    // x 15 (prof.)) it is por, as between the measures, where the letter
+    // was said.
+    uint32_t label_close = r.token_before(start.get(), u.inp);
+    for (int k = 0; k < kBracketReach && label_close != 0 && r.token_named(label_close, u.blank); ++k)
+      label_close = r.token_before(rvm::tok_left(label_close), u.inp);
+    const bool after_label = !after_number && number_after(r, u, end) && label_close != 0 &&
+                             r.token_is(label_close, u.close_paren) &&
+                             lang_common::text::word_before_in(r, u, start.get(), u.dimension_words);
+    if (!after_label && (!after_number || equation_sign_after(r, u, start, end))) return false;
     // Before a number of a count's units it is how many times (2 x 50 W:
     // dois vezes cinquenta watts). A screen's resolution is a size with no
     // unit written (resolução de 2560 x 1440: por).
@@ -1085,7 +1138,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
                        lang_common::text::word_earlier_in(r, u, start.get(), u.fastener_words, kResolutionReach) &&
                        !::ptbr::text::operand_sign_beside(r, u, end.get(), true) &&
                        !::ptbr::text::operand_sign_beside(r, u, start.get(), false);
-    if (resolution || shift || gauge || size_after(r, u, end)) {
+    if (after_label || resolution || shift || gauge || size_after(r, u, end)) {
       expansion = &u.e_size_by;
     } else {
       // Beside a sum's or an equation's sign it multiplies (10 x 20 = 200,
@@ -1200,6 +1253,8 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_ponto) unit(u.e_ponto, nullptr, false);
   // A clock's "em pt." is sharp (às 8 em pt.: em ponto), where the letters
   // were read; its period ends the sentence only before a capital.
+  // So is a crochet pattern's one stitch after cada (em cada pt: ponto).
+  if (action == u.a_ponto && each) expansion = &u.e_ponto;
   if (action == u.a_ponto && !after_number && lang_common::text::word_before_in(r, u, start.get(), u.sharp_before)) {
     const PtrVar after = r.ptr_local(end.get());
     expansion = &u.e_ponto;
@@ -1416,6 +1471,19 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (!heading && !numbered && !small_after && !coded && !left_context(r, u, start)) return false;
     expansion = &u.e_referencia;
     if (numbered || small_after || coded) ending = Ending::title;
+  }
+  // A catalogue's updated edition after its edition's or its revised word,
+  // or after e and one of them (2. ed. rev. atual. e ampl., ed. rev. e
+  // atual.: atualizada), where atual was said and its period cut the
+  // sentence; elsewhere the word (o preço atual.).
+  if (action == u.a_atualizada) {
+    const PtrVar after = r.ptr_local(end.get());
+    if (!r.consume(u.period, after) ||
+        !(lang_common::text::word_before_in(r, u, start.get(), u.updated_after) ||
+          lang_common::text::words_before_in(r, u, start.get(), u.updated_after, u.edition_joint)))
+      return false;
+    expansion = &u.e_atualizada;
+    if (small_word_after(r, u, after)) ending = Ending::title;
   }
   // "cat." and "Ag." only before what they name, a letter or a number
   // (cat. B, Ag. 1234); elsewhere the letters (o cat.). "alt." only before

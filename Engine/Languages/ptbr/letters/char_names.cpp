@@ -55,6 +55,9 @@ using rvm::use::Text;
   X(Dictionary, names, "char_names")                           \
   X(Value, letter, "inp.character_type=letter")                \
   X(Value, digit, "inp.character_type=digit")                  \
+  X(Value, hyphen_char, "inp.name=-")                          \
+  X(Value, minute_mark, "inp.name='")                          \
+  X(Text, reps_span, "char.reps_span")                         \
   X(Value, fraction, "inp.character_type=fraction")            \
   X(Value, upper, "inp.letcase=upper")                         \
   X(Value, acute_acc, "inp.letter_type=acute_acc")             \
@@ -459,8 +462,18 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
     uint32_t past = r.next_token(to.get(), u.inp);
     for (int k = 0; k < kMaxBlanksBeside && past != 0 && r.token_is(past, u.digit); ++k)
       past = r.next_token(rvm::tok_right(past), u.inp);
-    if (past == 0 || !r.token_is(past, u.letter))
+    // The minute's mark after the number (5x1': cinco por um minuto) is no
+    // word's letter, though it is written as the apostrophe.
+    if (past == 0 || !r.token_is(past, u.letter) || r.token_is(past, u.minute_mark))
       name = equals_after_operand(r, u, to.get()) ? &u.n_times : &u.n_times_by;
+    // A workout's sets by a range of repetitions (4x10-12 agachamentos:
+    // quatro por dez a doze): the hyphen after the first number is the
+    // range's a, where it was named.
+    if (name == &u.n_times_by && past != 0 && r.token_is(past, u.hyphen_char) &&
+        r.token_is(r.next_token(rvm::tok_right(past), u.inp), u.digit)) {
+      const PtrVar span_at = r.ptr_local(rvm::tok_left(past)), span_end = r.ptr_local(rvm::tok_right(past));
+      r.insert(u.reps_span, span_at, span_end);
+    }
   }
   // So is the x between a screw's thread and its length (parafuso M6x30:
   // eme seis por trinta), where the letter was said.
@@ -572,9 +585,10 @@ RVM_USES(CharNameHookUses, CHAR_NAME_HOOK_USES);
 }  // namespace
 }  // namespace char_names
 
-// The screw's word test holds cells of its own.
+// The screw's word test holds cells of its own, and so does the hyphen of
+// a workout's range of repetitions.
 RVM_SHARED_DECL(por_char_name);
-constexpr ::rvm::SharedRule por_char_name_rule = ::rvm::shared_rule<char_names::por_char_name, 14>("por_char_name");
+constexpr ::rvm::SharedRule por_char_name_rule = ::rvm::shared_rule<char_names::por_char_name, 16>("por_char_name");
 // The hook of the shared character readers: in another language it
 // succeeds having named nothing.
 RVM_SHARED_AS(char_name, (lang_common::frame::language_making_hook<char_names::CharNameHookUses>));

@@ -822,6 +822,15 @@ bool read_minutes_seconds(rvm::Rule& r, const DigitsUses& u, const PtrVar& first
   const bool one_minute = digits_value(r, u, first.get(), minutes) == 1;
   const bool one_second = digits_value(r, u, seconds_at, 2) == 1;
   const PtrVar mark = r.ptr_local(seconds_end), mark_to = r.ptr_local(mark_end);
+  // The minutes and the seconds are counted in the masculine there and
+  // then, as the clock's minutes are: a pace's feminine unit after them
+  // (1:01/mi: um minuto e um segundo por milha) would have made them uma.
+  const int16_t kind = u.kind.get(r);
+  const auto cardinal = [&](const PtrVar& from, const PtrVar& to) {
+    u.kind.set(r, u.kind_minutes.get(r));
+    r.call(u.cardinal, from, to);
+    u.kind.set(r, kind);
+  };
   // No seconds are said where there are none (5:00 min/km: cinco
   // minutos), where zero segundos was said.
   if (digits_value(r, u, seconds_at, 2) == 0) {
@@ -829,7 +838,7 @@ bool read_minutes_seconds(rvm::Rule& r, const DigitsUses& u, const PtrVar& first
     if (!r.insert(one_minute ? u.minute_alone : u.minutes_alone, colon, mark_to)) return false;
     const PtrVar minutes_to = r.ptr_local(minutes_end);
     last.set(r, mark_to.get());
-    r.call(u.cardinal, first, minutes_to);
+    cardinal(first, minutes_to);
     u.is_one.set(r, int16_t{0});
     return true;
   }
@@ -843,11 +852,11 @@ bool read_minutes_seconds(rvm::Rule& r, const DigitsUses& u, const PtrVar& first
     r.erase(u.inp, seconds, zero_end);
     seconds.set(r, zero_end.get());
   }
-  r.call(u.cardinal, seconds, seconds_to);
+  cardinal(seconds, seconds_to);
   const PtrVar colon = r.ptr_local(minutes_end), colon_to = r.ptr_local(seconds.get());
   r.insert(one_minute ? u.minute_and : u.minutes_and, colon, colon_to);
   const PtrVar minutes_to = r.ptr_local(minutes_end);
-  r.call(u.cardinal, first, minutes_to);
+  cardinal(first, minutes_to);
   last.set(r, mark_to.get());
   u.is_one.set(r, int16_t{0});
   return true;

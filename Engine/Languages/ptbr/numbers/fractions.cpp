@@ -59,6 +59,8 @@ uint32_t fraction_shape(const rvm::Rule& r, const U& u, uint32_t at) {
   X(Text, inch_mark, "numbers.inch_after")               \
   X(Text, quote_space, "punct.space")                    \
   X(Text, half_inch, "char.half_inch")                   \
+  X(Text, whole_inches, "numbers.whole_inches")          \
+  X(Short, whole_is_one, "number_is_one")                \
   X(Rule, end_of_word, "end_of_word")                    \
   X(Rule, next_word, "find_next_word")                   \
   X(Rule, copy_string, "copy_string")                    \
@@ -82,6 +84,15 @@ bool process_por_fraction(rvm::Rule& r, const ProcessFractionUses& u, PtrVar fir
   const PtrVar f = r.ptr_local(at), end = r.ptr_local(shape_end);
   if (!r.call(u.end_of_word, end)) return false;
   u.mode.set(r, u.mode_fraction.get(r));
+  // A whole number's part before the inch's mark (2 1/2", 1 ½") follows
+  // the inch's word, the mark read as that word, as a noun's part follows
+  // the noun (duas polegadas e um meio, uma polegada e meia), where dois e
+  // um meio polegadas was said.
+  if (whole && lang_common::text::inch_quote_at(r, u.inp, u.inch_mark, u.quote_space, true, end.get())) {
+    const PtrVar mark = r.ptr_local(end.get());
+    const PtrVar past_mark = r.ptr_local(past(char_after(r, u.inp, end.get())));
+    r.insert(u.whole_is_one.get(r) != 0 ? u.half_inch : u.whole_inches, mark, past_mark);
+  }
   const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
   if (whole && r.call(u.next_word, end, word_start, word_end) &&
       !r.in_set(u.in_place_before, u.inp, word_start, word_end)) {

@@ -35,7 +35,7 @@ using rvm::PtrVar;
   R(X, pp) R(X, microfarad) R(X, nanofarad) R(X, picofarad)    \
   R(X, micrograma) R(X, microunidade) R(X, microlitro) R(X, h_sem) R(X, x_sem) R(X, gbps) \
   R(X, micrometro) R(X, microvolt) R(X, microampere) R(X, milivolt) R(X, kwp) R(X, wp) R(X, mwp) \
-  R(X, newton_metro) R(X, milimol) R(X, miliunidade) R(X, kgfm)
+  R(X, newton_metro) R(X, milimol) R(X, miliunidade) R(X, kgfm) R(X, volt_ca) R(X, mb)
 // The letters of c/, s/ and p/ written against a number (c/2 quartos,
 // p/4 pessoas): the reading of the short form with its slash, the slash
 // read as a blank.
@@ -86,6 +86,9 @@ using rvm::PtrVar;
   X(Text, arcsecond_after, "tokens.arcsecond_after")         \
   X(Text, seconds_letter, "tokens.seconds_letter")          \
   X(Text, minutes_letters, "tokens.minutes_letters")        \
+  X(Text, hour_letter, "tokens.hour_letter")                \
+  X(Text, hours_after, "tokens.hours_after")                \
+  X(Text, hour_after, "tokens.hour_after")                  \
   X(Text, care_contracted, "tokens.aos_cuidados_contracted") \
   X(Set, care_contractions, "tokens.care_contractions")     \
   X(Set, fuel_after, "tokens.fuel_after")                   \
@@ -134,18 +137,21 @@ bool race_seconds(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
 // hundredths after the seconds (10s21, 57s89, 1min55s32): the minutes and
 // the seconds counted, the hundredths said after them, as with the marks
 // (52"30), where the letter s was named (dez esse vinte e um). Whole
-// seconds (1min23s) are left to the seconds' abbreviation after its number.
-bool race_time_letters(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
+// seconds after the minutes (32min15s) are left to the seconds'
+// abbreviation after its number, the minutes' letters read before them,
+// where min was said. hours says hours stand before the minutes, which
+// then must be there.
+bool race_time_at(rvm::Rule& r, const PorTokDictUses& u, uint32_t at, bool hours) {
   namespace nc = lang_common::text::numbers;
   constexpr int kMost = lang_common::text::kMaxHundredthsSeconds;
-  const uint32_t first = r.next_token(start.get(), u.inp);
+  const uint32_t first = r.next_token(at, u.inp);
   uint32_t digits_end = 0;
-  const int leading = nc::digit_run(r, u, start.get(), &digits_end, kMost + 1);
+  const int leading = nc::digit_run(r, u, at, &digits_end, kMost + 1);
   uint32_t t = r.next_token(digits_end, u.inp);
   if (leading == 0 || leading > kMost || t == 0) return false;
   uint32_t seconds = first, minutes_at = 0, minutes_past = 0;
   int seconds_digits = leading;
-  if (!r.token_named(t, u.seconds_letter)) {
+  if (hours || !r.token_named(t, u.seconds_letter)) {
     const PtrVar past = r.ptr_local(digits_end);
     if (!r.consume(u.minutes_letters, past)) return false;
     minutes_at = digits_end;
@@ -155,14 +161,20 @@ bool race_time_letters(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& star
     t = r.next_token(digits_end, u.inp);
     if (seconds_digits == 0 || seconds_digits > kMost || t == 0 || !r.token_named(t, u.seconds_letter)) return false;
   }
-  if (!lang_common::text::hundredths_after(r, u, t)) return false;
-  // The seconds first, so that the minutes' points before them hold.
-  const PtrVar mark = r.ptr_local(rvm::tok_left(t)), past_mark = r.ptr_local(rvm::tok_right(t));
-  const uint32_t second_value = lang_common::text::past_leading_zero(r, u, seconds, seconds_digits);
-  const bool one_second = (seconds_digits == 1 || second_value != seconds) && r.token_named(second_value, u.one);
-  if (!r.insert(one_second ? u.second_after : u.seconds_after, mark, past_mark)) return false;
-  r.insert_before(u.blank, past_mark);
-  lang_common::text::drop_leading_zero(r, u, seconds, seconds_digits);
+  const bool hundredths = lang_common::text::hundredths_after(r, u, t);
+  if (!hundredths && minutes_at == 0) return false;
+  // Whole seconds of two digits say no zero either (2h11min08s: oito
+  // segundos), where zero oito was said.
+  if (!hundredths) lang_common::text::drop_leading_zero(r, u, seconds, seconds_digits);
+  if (hundredths) {
+    // The seconds first, so that the minutes' points before them hold.
+    const PtrVar mark = r.ptr_local(rvm::tok_left(t)), past_mark = r.ptr_local(rvm::tok_right(t));
+    const uint32_t second_value = lang_common::text::past_leading_zero(r, u, seconds, seconds_digits);
+    const bool one_second = (seconds_digits == 1 || second_value != seconds) && r.token_named(second_value, u.one);
+    if (!r.insert(one_second ? u.second_after : u.seconds_after, mark, past_mark)) return false;
+    r.insert_before(u.blank, past_mark);
+    lang_common::text::drop_leading_zero(r, u, seconds, seconds_digits);
+  }
   if (minutes_at == 0) return true;
   const PtrVar letters = r.ptr_local(minutes_at), letters_past = r.ptr_local(minutes_past);
   const uint32_t minute_value = lang_common::text::past_leading_zero(r, u, first, leading);
@@ -170,6 +182,25 @@ bool race_time_letters(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& star
   if (!r.insert(one_minute ? u.minute_after : u.minutes_after, letters, letters_past)) return false;
   r.insert_before(u.blank, letters_past);
   lang_common::text::drop_leading_zero(r, u, first, leading);
+  return true;
+}
+
+// The hours' letter before such minutes (2h05min30s, 1h20min30s: duas
+// horas cinco minutos trinta segundos), read as the hours counted, where
+// its letter was said; the clock's 1h20min is read before.
+bool race_time_letters(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
+  constexpr int kHourDigits = 2;
+  uint32_t hours_end = 0;
+  const int hours = lang_common::text::numbers::digit_run(r, u, start.get(), &hours_end, kHourDigits + 1);
+  const uint32_t h = hours_end == 0 ? 0 : r.next_token(hours_end, u.inp);
+  if (hours == 0 || hours > kHourDigits || h == 0 || !r.token_named(h, u.hour_letter))
+    return race_time_at(r, u, start.get(), false);
+  if (!race_time_at(r, u, rvm::tok_right(h), true)) return false;
+  const uint32_t first = r.next_token(start.get(), u.inp);
+  const PtrVar mark = r.ptr_local(rvm::tok_left(h)), past_mark = r.ptr_local(rvm::tok_right(h));
+  const bool one_hour = hours == 1 && r.token_named(first, u.one);
+  if (!r.insert(one_hour ? u.hour_after : u.hours_after, mark, past_mark)) return false;
+  r.insert_before(u.blank, past_mark);
   return true;
 }
 

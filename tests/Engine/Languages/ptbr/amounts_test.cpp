@@ -530,7 +530,10 @@ TEST_F(PortugueseAmounts, AHyphenBetweenNumbersIsARangeByTheWordsAround) {
   } rows[] = {{"de ", "", true},       {"p\xe1ginas ", "", true}, {"", " anos", true},
               {"", " pessoas", true},  {"entre ", " casas", false}, {"", "", false},
               // Sections' numbers, as a doubled section sign reads (§§ 7-9).
-              {"par\xe1grafos ", "", true}};
+              {"par\xe1grafos ", "", true},
+              // Before a workout's repetitions, the seconds' s, a supply's volts
+              // or a wind's knots.
+              {"", " repeti\xe7\xf5" "es", true}, {"", " s", true}, {"", " V", true}, {"", " n\xf3s", true}};
   for (const auto& row : rows) {
     const std::string before = row.before, text_laid = before + "10-20" + row.after;
     lay(text_laid, static_cast<int>(before.size()));
@@ -746,6 +749,14 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Ritmo de 9:00/km, 4:15/km, 5:00 min/km e 10:30/dia.",
        "ritmo de nove minutos por quil\xf4metro quatro minutos e quinze segundos por quil\xf4metro cinco minutos por "
        "quil\xf4metro e dez e meia por dia"},
+      // A pace by the mile: its minutes and seconds stay masculine before
+      // the feminine milha (uma minuto was said), and mi after the slash is
+      // the mile (its letters were read).
+      {"Ritmo de 1:01/mi, 1:00/mi e 1:01 min/milha.",
+       "ritmo de um minuto e um segundo por milha um minuto por milha e um minuto e um segundo por milha"},
+      // A workout's repetitions after its sets (the hyphen was named).
+      {"Fa\xe7" "a 4x10-12 agachamentos e descanse 60-90 s.",
+       "fa\xe7" "a quatro por dez a doze agachamentos e descanse sessenta a noventa segundos"},
       // The hour's sign written apart after the time says nothing more.
       {"Joga \xe0s 16:00 h de domingo.", "joga \xe0s dezesseis horas de domingo"},
       {"Chega \xe0s 9:30 hs e sai.", "chega \xe0s nove e meia e sai"},
@@ -911,6 +922,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // Before the number it marks, its period between, the row is one
       // (carreiras dois was said).
       {"Na carr. 2 e carr. 1, tricote 3 carr.", "na carreira dois e carreira um tricote tr\xeas carreiras"},
+      // A crochet pattern's stitches after their count or cada (the letters
+      // were spelled, and corr. was read as a word and cut the sentence).
+      {"Use 1 pb em cada pt, 3 corr. e 12 pa em cada pb.",
+       "use um ponto baixo em cada ponto tr\xeas correntinhas e doze pontos altos em cada ponto baixo"},
       // A date's year joins its last group with "e" as the number alone
       // does, and only where the number does.
       {"Em 3/1/2027 fui.", "em tr\xeas de um de dois mil e vinte e sete fui"},

@@ -797,6 +797,17 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // document's revision stays.
       {"A 2. ed. rev. e ampl. saiu na rev. 3.",
        "a segunda edi\xe7\xe3o revista e ampliada saiu na revis\xe3o tr\xeas"},
+      // A cinema listing's subtitled and dubbed sessions and its rating (the
+      // letters were read as words and classif. cut the sentence); a leg of
+      // a flight stays the word.
+      {"Sess\xe3o 2D dub. e 3D leg. hoje, classif. 16 anos, a leg do voo.",
+       "sess\xe3o dois d\xea dublado e tr\xeas d\xea legendado hoje classifica\xe7\xe3o dezesseis anos a leg do voo"},
+      // And an updated one after the revised or the edition's word, with e
+      // between too (atual was said and its period cut the sentence); the
+      // current price stays atual.
+      {"A 2. ed. rev. atual. e ampl. e a ed. rev. e atual. saem, o pre\xe7o atual. Vemos.",
+       "a segunda edi\xe7\xe3o revista atualizada e ampliada e a edi\xe7\xe3o revista e atualizada saem o pre\xe7o "
+       "atual vemos"},
       // A catalogue's count of volumes before its comma (the letter was
       // named); a small v after a number elsewhere keeps the letter.
       {"Obra de 1998, 2 v., 23 cm, e a bateria de 12 v.",
@@ -851,6 +862,12 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Fonte de 12 Vcc, 1 Vcc e 127 Vca, o Vcc.",
        "fonte de doze volts em corrente cont\xednua um volt em corrente cont\xednua e cento e vinte e sete volts em "
        "corrente alternada o v\xea c\xea c\xea"},
+      // So are a label's volts with the tilde against them (v\xea til was
+      // said), and a supply's range before its volts or hertz is a range (the
+      // hyphen was named).
+      {"Entrada 100-240 V, 50-60 Hz, tomada 220 V~ e 1 V~.",
+       "entrada cem a duzentos e quarenta volts cinquenta a sessenta hertz tomada duzentos e vinte volts em corrente "
+       "alternada e um volt em corrente alternada"},
       // A lab result's immunoglobulins are spelled (read as words).
       {"IgG e IgM reagentes, IgA normal.", "i g\xea g\xea e i g\xea eme reagentes i g\xea \xe1 normal"},
       // An SSD's NVMe spelled (it was a word), a court's REsp the appeal
@@ -905,6 +922,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // after it (their periods cut the sentence).
       {"Mede 45 cm (alt.), 30 cm (larg.) e larg. 2 m.",
        "mede quarenta e cinco cent\xedmetros altura trinta cent\xedmetros largura e largura dois metros"},
+      // A set-apart x after a measure's label in brackets is por, and the
+      // depth's prof. there is no teacher (the letter and professor were
+      // said); an x after a word elsewhere keeps the letter.
+      {"Mede 20 (larg.) x 15 (prof.) x 30 (alt.) cm, e a altura x 2.",
+       "mede vinte largura por quinze profundidade por trinta altura cent\xedmetros e a altura xis dois"},
       // So is an inventory's number after inv. (it cut the sentence), its
       // number sign too.
       {"Tela, inv. 1.234, e pe\xe7" "a inv. n\xba 45.",
@@ -1009,6 +1031,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Vou ir declarar o IR.", "vou ir declarar o i erre"},
       {"Aplicar 1 ampola IM.", "aplicar uma ampola i eme"},
       {"O trem IC 23 atrasou.", "o trem i c\xea vinte e tr\xeas atrasou"},
+      {"Voo GRU-GIG.", "voo g\xea erre u g\xea i g\xea"},
+      // A dentist's council is spelled (read as a syllable).
+      {"Dr. Jo\xe3o, CRO-SP 98765.",
+       "doutor jo\xe3o c\xea erre \xf3 esse p\xea noventa e oito mil setecentos e sessenta e cinco"},
       // A prescription's vein spelled (ev was read), a railway's name.
       {"Dipirona 1 g EV na E.F. Central.", "dipirona um grama \xe9 v\xea na estrada de ferro central"},
       // The care of someone before a name or the contraction that names
@@ -1103,10 +1129,15 @@ TEST_F(PortugueseLetterSentences, AMatchsMinuteMarkIsReadAsItsMinutes) {
       {"Fez 1'35\"2 e 52\"3 na prova.",
        "fez um minuto trinta e cinco segundos dois e cinquenta e dois segundos tr\xeas na prova"},
       // A race's time with its units' letters and hundredths (the s was
-      // named); whole seconds stay the abbreviation's.
+      // named); whole seconds stay the abbreviation's, the minutes' letters
+      // before them read (min was said), and so are the hours' before the
+      // minutes (the letter h was said).
       {"Fez 10s21, 1min55s32, 01min05s3 e 1min23s.",
        "fez dez segundos vinte e um um minuto cinquenta e cinco segundos trinta e dois um minuto cinco segundos "
-       "tr\xeas e um min vinte e tr\xeas segundos"},
+       "tr\xeas e um minuto vinte e tr\xeas segundos"},
+      {"Fez 4h32min15s, 1h05min30s e 2h11min08s.",
+       "fez quatro horas trinta e dois minutos quinze segundos uma hora cinco minutos trinta segundos e duas horas "
+       "onze minutos oito segundos"},
       // Minutes and seconds with their marks are counted (the minute's mark
       // was dropped and the seconds were inches); a quotation stays one.
       {"Fez 31'45\", chegou 1'23\" antes e disse \"ok 5'\".",
@@ -1535,6 +1566,9 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Lote 12x30, foto 10x15 e 3x4 = 12.",
        "lote doze por trinta foto dez por quinze e tr\xeas vezes quatro igual a doze"},
       {"C\xf3" "digo 0x1F.", "c\xf3" "digo zero xis um efe"},
+      // So before a workout's minute's mark (the letter was said), and a set
+      // of repetitions' range after it reads a (the hyphen was named).
+      {"Fa\xe7" "a 5x1' e 3x8-10.", "fa\xe7" "a cinco por um minuto e tr\xeas por oito a dez"},
       // Written against a size's numbers too (12x30 m was doze xis trinta),
       // and a screen's pixels are a size's unit.
       {"Lote 12x30 m, caixa 30x20x10 cm e tela 1920x1080 pixels.",

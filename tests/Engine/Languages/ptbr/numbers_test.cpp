@@ -719,10 +719,14 @@ TEST_F(PortugueseNumbers, AHalfAgreesWithItsNoun) {
       // was said).
       {"Caixa de 2\xc2\xbd x 3 m.", "caixa de dois e meio por tr\xc3\xaas metros"},
       // Before the inch's mark it is half an inch, a quarter a part of one
-      // (the mark went unsaid); after a whole number the number counts the
-      // inches, and a quotation's closing quote is no inch.
+      // (the mark went unsaid); after a whole number the part follows the
+      // inches the number counts, as it follows a noun (uma e meia polegadas
+      // and dois e um meio polegadas were said), and a quotation's closing
+      // quote is no inch.
       {"Cano de \xc2\xbd\" de PVC.", "cano de meia polegada de p\xc3\xaa v\xc3\xaa c\xc3\xaa"},
-      {"Use \xc2\xbe\" e 1\xc2\xbd\".", "use tr\xc3\xaas quartos de polegada e uma e meia polegadas"},
+      {"Use \xc2\xbe\" e 1\xc2\xbd\".", "use tr\xc3\xaas quartos de polegada e uma polegada e meia"},
+      {"Cano de 2 1/2\" e 1 3/4\" hoje.",
+       "cano de duas polegadas e um meio e uma polegada e tr\xc3\xaas quartos hoje"},
       {"Ele disse \"\xc2\xbd\" e foi.", "ele disse meio e foi"},
       {"Dormi meia hora.", "dormi meia hora"},
       {"Dormi 2 1/2 horas.", "dormi duas horas e um meio"},

@@ -286,6 +286,10 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       // The same rates with the second's slash (their letters were spelled).
       {"Mb/s", other, "megabits por segundo"}, {"kb/s", one, "quilobit por segundo"},
       {"Gb/s", other, "gigabits por segundo"},
+      // A plan's megabits written short, and a label's volts of alternating
+      // current (their letters were spelled, the tilde named).
+      {"Mb", one, "megabit"},                  {"Mb", other, "megabits"},
+      {"V~", one, "volt em corrente alternada"}, {"V~", other, "volts em corrente alternada"},
       {"h/sem", one, "hora por semana"},       {"h/sem", other, "horas por semana"},
       {"x/sem", one, "vez por semana"},        {"x/sem", other, "vezes por semana"},
       // A solar plant's peak power (its letters were read).
