@@ -190,6 +190,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, spoons, "abbr.c.plural")                                           \
   X(Action, a_bedrooms, "abbreviations:ch")                                  \
   X(Set, car_words, "abbr.ch.car_words")                                     \
+  X(Set, room_kinds, "abbr.ch.room_kinds")                                   \
   X(Action, a_cars, "abbreviations:voit")                                    \
   X(Texts, listed, ::frfr61::letters::abbr_context::kListed)                 \
   X(Set, experience_after, "abbr.exp.after_words")                           \
@@ -666,9 +667,22 @@ bool horsepower_at(rvm::Rule& r, const U& u, uint32_t start, uint32_t end) {
          lang_common::text::word_earlier_in(r, u, start, u.car_words, kCarWordReach);
 }
 
+// Before the kind of room a hotel or a listing names (ch. dbl, ch.
+// double, ch. twin) the ch. with no number before it is the one room:
+// the letters were spelled and the period cut the sentence, or the
+// Canadian chemin was read.
+template <class U>
+bool before_room_kind(rvm::Rule& r, const U& u, uint32_t end) {
+  uint32_t past = 0, to = 0;
+  if (letters_after_period(r, u, end, &past, &to) == 0) return false;
+  const rvm::PtrVar from = r.ptr_local(past), until = r.ptr_local(to);
+  return r.in_set(u.room_kinds, u.inp, from, until);
+}
+
 template <class U>
 const rvm::use::Text* listing_count(rvm::Rule& r, const U& u, int32_t action, uint32_t start, uint32_t end) {
-  if (u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
+  if (u.prev_token_type.get(r) != u.number.get(r))
+    return action == u.a_bedrooms && before_room_kind(r, u, end) ? &u.listed[1] : nullptr;
   int kind = -1;
   if (action == u.a_bedrooms) kind = horsepower_at(r, u, start, end) ? 3 : 0;
   if (action == u.a_for_example && !before_for_example(r, u, end, u.for_example_next)) kind = 1;

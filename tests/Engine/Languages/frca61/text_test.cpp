@@ -721,6 +721,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "bac plus deux et deux à trois ans d' expérience expérience cinq ans date d' expiration deux mille vingt sept"},
       {"Studio 1 p., 1 ch. et 1 voit.", "studio une pièce une chambre et une voiture"},
       {"Villa 21 ch. Libre.", "villa vingt et une chambres"},
+      // A hotel's room and its kind with no number before it (the road's
+      // chemin was read, dbl spelled).
+      {"Réservation ch. dbl avec vue, lit dbl.", "réservation chambre double avec vue lit double"},
       {"Sans exp. ni diplôme.", "sans expérience ni diplôme"},
       // A classified ad's condition and price, a rent's charges after its
       // month, land in hectares, two days' short forms joined by a hyphen

@@ -407,6 +407,10 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"F3 de 3 p. au 2e \xe9t.", "effe trois de trois pi" SENTENCE_TEST_E_GRAVE "ces au deuxi" SENTENCE_TEST_E_GRAVE
        "me " SENTENCE_TEST_E_ACUTE "tage"},
       {"Il a 4 ch. Puis il part.", "il a quatre chambres"},
+      // A hotel's room and its kind with no number before it (spelled, the
+      // period cutting the sentence); two of them keep their plural.
+      {"R\xe9servation ch. dbl avec vue, 2 ch. double, lit dble.",
+       "r" SENTENCE_TEST_E_ACUTE "servation chambre double avec vue deux chambres double lit double"},
       // A hotel's breakfast and a menu's lunch written short (the letters
       // were read and the period ended the sentence).
       {"Petit-d\xe9j. inclus, d\xe9j. offert.", "petit d" SENTENCE_TEST_E_ACUTE "jeuner inclus d" SENTENCE_TEST_E_ACUTE
