@@ -315,6 +315,10 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, pdt_not_after, "tokens.pdt_not_after")         \
   MINUTE_MARK_USES(X) MINUTE_SECOND_USES(X)               \
   X(Text, second_after, "tokens.second_after")           \
+  X(Set, arc_words, "arc_seconds.words")                 \
+  X(Text, zero_counted_once, "tokens.zero")              \
+  X(Text, arc_seconds_after, "arc_seconds.after")        \
+  X(Text, arc_second_after, "arc_seconds.after_one")     \
   X(Texts, match_words, "tokens.match_la")               \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
       FREN_TOKENS_TITLE_BEFORE_NAME(FREN_TOKEN_ROW, X)
@@ -664,8 +668,35 @@ bool spectral_type(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left) {
   return false;
 }
 
+// The words back from an angle's seconds to an apparent diameter's or a
+// parallax's word (diamètre apparent 44").
+constexpr int kArcWordReach = 6;
+
+// An angle's seconds, their double quote against the number a few words
+// after an apparent diameter's or a parallax's word (diamètre apparent
+// 1"): the seconds of arc are put in the mark's place before the number
+// is said, so that it agrees with them (une seconde d'arc, vingt et une
+// secondes d'arc), where un was said; a zero before one digit goes.
+bool arc_seconds_mark(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& start) {
+  namespace tx = lang_common::text;
+  const uint32_t first = r.next_token(start.get(), u.inp);
+  int digits = 0;
+  const uint32_t t = tx::past_minute_digits(r, u, first, &digits);
+  if (digits == 0 || digits > tx::kMaxMinuteDigits || t == 0 || !r.token_named(t, u.seconds_mark)) return false;
+  const PtrVar mark = r.ptr_local(rvm::tok_left(t)), after = r.ptr_local(rvm::tok_right(t));
+  if (!r.call(u.end_of_word, after) || !tx::quotes_paired_before(r, u.inp, u.seconds_mark, mark.get()) ||
+      !tx::word_earlier_in(r, u, start.get(), u.arc_words, kArcWordReach))
+    return false;
+  const uint32_t value = tx::past_leading_zero(r, u, first, digits);
+  const bool one = (digits == 1 || value != first) && tx::counts_once(r, u, value);
+  if (!r.insert(one ? u.arc_second_after : u.arc_seconds_after, mark, after)) return false;
+  tx::drop_leading_zero(r, u, first, digits);
+  return true;
+}
+
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   if (!span_past_slash(r, u, left, right) && lang_common::text::minute_mark(r, u, left)) return true;
+  if (arc_seconds_mark(r, u, left)) return true;
   const int32_t action = r.lookup(u.table, left, right);
   if (action < 0) return false;
   const rvm::use::Text* reading = nullptr;
@@ -918,7 +949,6 @@ RVM_USES(FrenQuoteMarkUses, FREN_QUOTE_MARK_USES);
 // demi pouce; ¾": trois quarts de pouce), it is the inch too, one inch's
 // part, where it went unsaid. A few words after an apparent diameter's
 // or a parallax's word it counts the angle's seconds.
-constexpr int kArcWordReach = 6;
 bool fren_quote_mark(rvm::Rule& r, const FrenQuoteMarkUses& u, PtrVar tok, PtrVar next) {
   namespace tx = lang_common::text;
   const bool after_number = u.prev_token_type.get(r) == u.number.get(r);

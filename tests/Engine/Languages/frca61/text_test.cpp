@@ -1307,10 +1307,13 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Un écran de 6,1\", une vis de 1\" et il a dit \"5\" hier.",
        "un écran de six virgule un pouces une vis de un pouce et il a dit cinq hier"},
       // After an apparent diameter's or a separation's word it counts an
-      // angle's seconds (pouces was said).
+      // angle's seconds (pouces was said), one of them feminine (un
+      // seconde was said).
       {"Diamètre apparent 44\", séparation de 2,5\", écran de 27\".",
-       "diamètre apparent quarante quatre secondes d'arc séparation de deux virgule cinq secondes d'arc écran de "
+       "diamètre apparent quarante quatre secondes d' arc séparation de deux virgule cinq secondes d'arc écran de "
        "vingt sept pouces"},
+      {"Diamètre apparent 1\", apparent 21\" et 00'.",
+       "diamètre apparent une seconde d' arc apparent vingt et une secondes d' arc et zéro minute"},
       // Minutes with their mark against them, and seconds after them with
       // theirs (the mark was dropped, the seconds read as inches); after
       // la the match's minute, one minute in the singular, an angle's

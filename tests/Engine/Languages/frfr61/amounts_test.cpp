@@ -425,6 +425,12 @@ TEST_F(FrenchAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Parallaxe 0,77\", s" AMOUNTS_TEST_E_ACUTE "paration de 2,5\", " AMOUNTS_TEST_E_ACUTE "cran de 27\".",
        "parallaxe z" AMOUNTS_TEST_E_ACUTE "ro virgule soixante-dix-sept seconde d'arc s" AMOUNTS_TEST_E_ACUTE
        "paration de deux virgule cinq secondes d'arc " AMOUNTS_TEST_E_ACUTE "cran de vingt-sept pouces"},
+      // One of them, or one written with its zero, is feminine (un seconde
+      // was said); zero counts a minute or a second in the singular.
+      {"Diam\xe8" "tre apparent 1\" et 00'.", "diam\xe8" "tre apparent une seconde d' arc et z" AMOUNTS_TEST_E_ACUTE
+       "ro minute"},
+      {"Parallaxe 01\", s" AMOUNTS_TEST_E_ACUTE "paration 00\".",
+       "parallaxe une seconde d' arc s" AMOUNTS_TEST_E_ACUTE "paration z" AMOUNTS_TEST_E_ACUTE "ro seconde d' arc"},
       {"Pour 25 " AMOUNTS_TEST_EURO ".", "pour vingt-cinq euros"},
       {"Pour 12,50 " AMOUNTS_TEST_EURO ".", "pour douze euros cinquante"},
       {"Pour 1 " AMOUNTS_TEST_EURO ".", "pour un euro"},
