@@ -858,6 +858,11 @@ void marks_and_stars(Fixture& f) {
       {"Il a obtenu 92/100.", "il a obtenu quatre vingt douze sur cent"},
       // A school report's sport read as its word (barre oblique was said).
       {"EPS 17/20.", "eps dix sept sur vingt"},
+      // Out of twenty after a subject spelled as letters (barre oblique was
+      // said); after a lone letter the slash stays.
+      {"SVT 15/20, HG 14,5/20.", "esse v" SENTENCE_TEST_E_ACUTE " t" SENTENCE_TEST_E_ACUTE " quinze sur vingt ache g"
+       SENTENCE_TEST_E_ACUTE " quatorze virgule cinq sur vingt"},
+      {"Voie B 15/20.", "voie b" SENTENCE_TEST_E_ACUTE " quinze barre oblique vingt"},
       {"Il a eu 78/100.", "il a eu soixante dix huit barre oblique cent"},
       {"Il a 14/20.", "il a quatorze barre oblique vingt"},
       {"Une note de 15/30.", "une note de quinze sur trente"},
