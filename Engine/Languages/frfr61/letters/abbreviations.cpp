@@ -139,7 +139,13 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // An author's initial before the work's year is left to the letters.
   if (action == u.a_m && abbr_context::initial_before_year(r, u, start.get(), end.get())) return false;
-  if (action == u.a_ed) flag = abbr_context::edition_period(r, u, end.get()) == abbr_context::Period::inside;
+  // A book's series or preface before a sentence's opening word ends it
+  // as the edition's may (de la coll. Puis rien).
+#define FREN_ABBR_BOOK_PERIOD(X, n) \
+  if (action == u.a_ed || action == u.a_##n) \
+    flag = abbr_context::edition_period(r, u, end.get()) == abbr_context::Period::inside;
+  FREN_ABBR_BOOK(FREN_ABBR_BOOK_PERIOD, X)
+#undef FREN_ABBR_BOOK_PERIOD
   // "le 3 mar." is March, "mar. 3" Tuesday.
   if (action == u.a_month) expansion = after_number ? &u.month_after_number : &u.month_else;
   // "av. J.-C." is before the era; any other "av." an avenue, whose

@@ -781,6 +781,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // were read as words and the period cut the sentence).
       {"Coll. Folio, avec une préf. de Jean Roy, exercices corr. en fin.",
        "collection folio avec une préface de jean roy exercices corrigé en fin"},
+      // Before a sentence's opening word the series' period ends it (the
+      // two sentences were one).
+      {"Un livre de la coll. Puis rien.", "un livre de la collection"},
       // A training plan's repetitions (rép was read as a word and the period
       // cut the sentence), a knitting pattern's stitches knitted together
       // (trois mètres ens was said), a timetable's days before their kind

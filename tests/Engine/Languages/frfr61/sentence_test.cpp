@@ -310,6 +310,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Coll. Folio, avec une pr" SENTENCE_TEST_E_ACUTE "f. de Jean Roy, exercices corr. en fin.",
        "collection folio avec une pr" SENTENCE_TEST_E_ACUTE "face de jean roy exercices corrig" SENTENCE_TEST_E_ACUTE
        " en fin"},
+      // Before a sentence's opening word the series' period ends it (the
+      // two sentences were one).
+      {"Un livre de la coll. Puis rien.", "un livre de la collection"},
       // A training plan's repetitions (rép was read as a word and the period
       // cut the sentence), a knitting pattern's stitches knitted together
       // (trois mètres ens was said), a timetable's days before their kind
