@@ -127,6 +127,10 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   }
   // The recipe's spoon (c. à thé); any other "c." is left to the letter
   // readers.
+  if (const Text* kind = context::spoon_kind(r, u, action, start.get()); kind != nullptr) {
+    *period = context::Period::unit;
+    return kind;
+  }
   if (action == u.a_spoon) {
     *period = context::Period::inside;
     return context::spoon_before(r, u, end.get());

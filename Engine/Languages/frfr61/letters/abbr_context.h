@@ -188,6 +188,10 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, spoon, "abbr.c")                                                   \
   X(Text, spoon_next, "abbr.c.before")                                       \
   X(Text, spoons, "abbr.c.plural")                                           \
+  X(Set, spoon_words, "abbr.c.spoon_words")                                  \
+  X(Set, spoon_to, "abbr.c.to")                                              \
+  X(Text, soup, "abbr.c.soup")                                               \
+  X(Text, coffee, "abbr.c.coffee")                                           \
   X(Action, a_bedrooms, "abbreviations:ch")                                  \
   X(Set, car_words, "abbr.ch.car_words")                                     \
   X(Set, room_kinds, "abbr.ch.room_kinds")                                   \
@@ -869,6 +873,16 @@ template <class U>
 const rvm::use::Text* spoon_before(const rvm::Rule& r, const U& u, uint32_t end) {
   if (u.prev_token_type.get(r) != u.number.get(r) || !before_for_example(r, u, end, u.spoon_next)) return nullptr;
   return counted_once(r, u) ? &u.spoon : &u.spoons;
+}
+
+// What a recipe's spoon holds, written short after its à (2 c. à s., 1
+// c. à c.): soupe and café, where the letters esse and cé were said; null
+// for any other entry or context.
+template <class U>
+const rvm::use::Text* spoon_kind(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
+  if (action != u.a_s && action != u.a_spoon) return nullptr;
+  if (!lang_common::text::words_before_in(r, u, start, u.spoon_words, u.spoon_to)) return nullptr;
+  return action == u.a_s ? &u.soup : &u.coffee;
 }
 
 // A law code's C. before its name's short form (C. civ., C. pén., C.

@@ -94,6 +94,10 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     unit = true;
   }
   if (const Text* sec = abbr_context::seconds_or_century(r, u, action, start.get()); sec != nullptr) expansion = sec;
+  if (const Text* kind = abbr_context::spoon_kind(r, u, action, start.get()); kind != nullptr) {
+    expansion = kind;
+    unit = true;
+  }
   if (const Text* lived = abbr_context::habitable_after_area(r, u, action, start.get()); lived != nullptr)
     expansion = lived;
   if (const Text* copies = abbr_context::copies_after_number(r, u, action); copies != nullptr) {
@@ -189,7 +193,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   // Before its code a reference's period ends no sentence (réf. FR123).
   if (action == u.a_ref && abbr_context::before_code(r, u, end.get())) flag = true;
   // The recipe's spoon; any other "c." is left to the letter readers.
-  if (action == u.a_spoon) {
+  if (action == u.a_spoon && expansion != &u.coffee) {
     expansion = abbr_context::spoon_before(r, u, end.get());
     if (expansion == nullptr) return false;
     flag = true;

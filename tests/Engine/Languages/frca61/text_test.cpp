@@ -1461,6 +1461,10 @@ TEST_F(CanadianText, RecipesLeafletsAndTimetablesReadTheirShortForms) {
       {
       {"Ajoutez 2 c. à soupe de sucre et 1 c. à café de sel.",
        "ajoutez deux cuillères à soupe de sucre et une cuillère à café de sel"},
+      // What the spoon holds written short after its à (the letters were
+      // said).
+      {"Ajoutez 2 c. à s. d'huile et 1 c. à c. de sel.",
+       "ajoutez deux cuillères à soupe d' huile et une cuillère à café de sel"},
       {"Pour 4 pers. : 500 g de pâtes.", "pour quatre personnes"},
       {"Prendre 1 à 2 cp. toutes les 6 h.", "prendre un à deux comprimés toutes les six heures"},
       {"Le 2e trim. commence le 6 janv.", "le deuxième trimestre commence le six janvier"},

@@ -329,6 +329,11 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Monter 86 m. sur aig. n" SENTENCE_TEST_DEGREE " 4.",
        "monter quatre vingt six mailles sur aiguilles num" SENTENCE_TEST_E_ACUTE "ro quatre"},
       {"Montez 1 m. sur aig.", "montez une maille sur aiguilles"},
+      // A recipe's spoons and what they hold written short (the letters
+      // were said).
+      {"Ajouter 2 c. " SENTENCE_TEST_A_GRAVE " s. d'huile et 1 c. " SENTENCE_TEST_A_GRAVE " c. de sel.",
+       "ajouter deux cuill" SENTENCE_TEST_E_GRAVE "res " SENTENCE_TEST_A_GRAVE " soupe d' huile et une cuill"
+       SENTENCE_TEST_E_GRAVE "re " SENTENCE_TEST_A_GRAVE " caf" SENTENCE_TEST_E_ACUTE " de sel"},
       // After a letter's word AR is its acknowledgement of receipt (ar was
       // read as a word); after a car part's word the rear.
       {"Une lettre AR, les pneus AR.",
