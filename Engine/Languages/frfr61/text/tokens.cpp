@@ -547,12 +547,26 @@ bool span_past_slash(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVar&
   return false;
 }
 
+// The digits of a group of thousands, set apart from the ones before by
+// a blank (1 100 m).
+constexpr int kThousandsDigits = 3;
+
 // The number at first_digit counts what the letter stands for (metres,
-// hours): its digits, at most one blank, then the letter ending the word.
+// hours): its digits, its groups of thousands each after a blank (D- 1
+// 100 m: the descent's letter was said), at most one blank, then the
+// letter ending the word.
 bool letter_unit_after(rvm::Rule& r, const FrenTokDictUses& u, uint32_t first_digit, const rvm::use::Text& letter) {
   uint32_t t = first_digit;
-  for (int n = 0; n < kMaxSpanTokens && t != 0 && r.token_is(t, u.digit); ++n)
+  for (int n = 0; n < kMaxSpanTokens && t != 0 && r.token_is(t, u.digit); ++n) {
     t = r.next_token(rvm::tok_right(t), u.inp);
+    if (t == 0 || !r.token_named(t, u.blank)) continue;
+    // A blank, then a group's three digits and no fourth: the number goes on.
+    uint32_t g = r.next_token(rvm::tok_right(t), u.inp);
+    int digits = 0;
+    for (; g != 0 && r.token_is(g, u.digit) && digits <= kThousandsDigits; g = r.next_token(rvm::tok_right(g), u.inp))
+      ++digits;
+    if (digits == kThousandsDigits) t = r.next_token(rvm::tok_right(t), u.inp);
+  }
   if (t != 0 && r.token_named(t, u.blank)) t = r.next_token(rvm::tok_right(t), u.inp);
   if (t == 0 || !r.token_named(t, letter)) return false;
   const PtrVar end = r.ptr_local(rvm::tok_right(t));

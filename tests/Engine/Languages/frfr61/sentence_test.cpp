@@ -683,6 +683,9 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
        " n" SENTENCE_TEST_E_ACUTE "gatif quatre cent dix m" SENTENCE_TEST_E_GRAVE "tres d" SENTENCE_TEST_E_ACUTE
        "nivel" SENTENCE_TEST_E_ACUTE " n" SENTENCE_TEST_E_ACUTE "gatif trois cents m" SENTENCE_TEST_E_GRAVE
        "tres la d" SENTENCE_TEST_E_ACUTE " quatre"},
+      // Metres counted in thousands, their group after a blank (d\xe9 was said).
+      {"Rando D- 1 100 m.", "rando d" SENTENCE_TEST_E_ACUTE "nivel" SENTENCE_TEST_E_ACUTE " n" SENTENCE_TEST_E_ACUTE
+       "gatif mille cent m" SENTENCE_TEST_E_GRAVE "tres"},
       // After the word itself only the sense is said (d\xe9nivel\xe9 was said twice).
       {"D" SENTENCE_TEST_E_ACUTE "nivel" SENTENCE_TEST_E_ACUTE " D+ 850 m, d" SENTENCE_TEST_E_ACUTE "nivel"
        SENTENCE_TEST_E_ACUTE " D- 410 m.",
