@@ -944,6 +944,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Rafales 25 nd et 1 nd, 2x/j.", "rafales vingt cinq nœuds et un nœud deux fois par jour"},
       // A log's international knot (its letters were spelled).
       {"Vent 15 kn, rafales 1 kn.", "vent quinze nœuds rafales un nœud"},
+      // As a marine forecast writes the knots and the nautical miles (each
+      // was spelled).
+      {"Vent 15 à 20 kt, visibilité > 5 MN, 1 MN.",
+       "vent quinze à vingt nœuds visibilité supérieur à cinq milles nautiques un mille nautique"},
       // A cup's round written as its fraction.
       {"Les 1/8 de finale.", "les huitièmes de finale"},
       {"Tous les 1/4 d'heure, un 1/4 d'heure.", "tous les quarts d' heure un quart d' heure"},

@@ -654,6 +654,7 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // The knots of the wind after their number (spelled), and the
       // second written with its ending (deux ène dé was read).
       {"Rafales 25 nd, 30 nds et 1 nd.", "rafales vingt cinq n\x9cuds trente n\x9cuds et un n\x9cud"},
+      {"Vent 20 kt, 5 MN.", "vent vingt n\x9cuds cinq milles nautiques"},
       // A cup's round written as its fraction (un barre oblique huit was
       // said), in the plural after a plural determiner; a half elsewhere
       // stays as it was.
