@@ -806,7 +806,9 @@ Pair pair_after_word(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& 
   if (word == 0) return Pair::none;
   uint32_t t = r.next_token(rvm::tok_right(word), u.inp);
   for (int k = 0; k < kPairReach && t != 0 && rvm::tok_left(t) != tok.get(); ++k) {
-    if (r.token_is(t, u.punct)) return Pair::none;
+    // The period against the word is its abbreviation's (four th. 7/8:
+    // thermostat sept huit, where the slash was named).
+    if (r.token_is(t, u.punct) && !(k == 0 && r.token_is(t, u.period))) return Pair::none;
     t = r.next_token(rvm::tok_right(t), u.inp);
   }
   if (t == 0 || rvm::tok_left(t) != tok.get()) return Pair::none;

@@ -903,6 +903,9 @@ void marks_and_stars(Fixture& f) {
       // (barre oblique was said); a number after a comma is no pair's.
       {"Taille 38/40, pointure 42/43, thermostat 5/6, cote 3/1.",
        "taille trente huit quarante pointure quarante deux quarante trois thermostat cinq six cote trois contre un"},
+      // The thermostat written short, its period against it (the slash was
+      // named).
+      {"Four th. 7/8.", "four thermostat sept huit"},
       {"En taille 3, 1/2 des gens.", "en taille trois un barre oblique deux des gens"},
       {"Tube \xd8 14/16, plateaux 50/34.", "tube diam" SENTENCE_TEST_E_GRAVE "tre quatorze seize plateaux cinquante "
        "trente quatre"},
