@@ -1046,6 +1046,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A lone capital E after a terminal's or a Wi-Fi's number is its
       // name's letter (deuxième was read); elsewhere it stays the ending.
       {"2E étage, terminal 2E, Wi-Fi 6E et le 3E.", "deuxième étage terminal deux e wi fi six e et le troisième"},
+      // After the terminal's T spelled too (deuxième was read).
+      {"Correspondance à CDG T2E.", "correspondance à cé dé gé té deux e"},
       // The second written with its ending (deux ène dé was read).
       {"Le 2nd tour, la 2nde, les 2ndes.", "le second tour la seconde les secondes"},
       // The second's shorter ending (deux de was said) and a scooter's
