@@ -169,8 +169,11 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, range_samedi) R(X, range_dimanche)
 // A flight level's letters before its number (FL 350: niveau de vol
 // trois cent cinquante, where effe elle was said), and a hike's climb
-// (D+ 410 m: dé plus was said); elsewhere the letters.
-#define FREN_TOKENS_BEFORE_NUMBER(R, X) R(X, niveau_de_vol) R(X, denivele_positif) R(X, ascension_droite)
+// (D+ 410 m: dé plus was said), and a tide table's high and low water
+// before their hour (PM 08h47, BM 15h02: the letters were spelled);
+// elsewhere the letters.
+#define FREN_TOKENS_BEFORE_NUMBER(R, X) \
+  R(X, niveau_de_vol) R(X, denivele_positif) R(X, ascension_droite) R(X, pleine_mer) R(X, basse_mer)
 #define FREN_TOKEN_ROUND_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 // The European Union's letters in English (l'EU, taille EU 42), spelled
 // (the participle eu was read); in a text in capitals the participle (IL
@@ -573,6 +576,19 @@ bool letter_unit_after(rvm::Rule& r, const FrenTokDictUses& u, uint32_t first_di
   return r.call(u.end_of_word, end);
 }
 
+// The digits of a clock's hour at most.
+constexpr int kHourDigits = 2;
+
+// The number at first_digit is a clock's hour: one or two digits, then
+// the hour's letter (08h47, 9h).
+bool hour_after(const rvm::Rule& r, const FrenTokDictUses& u, uint32_t first_digit) {
+  uint32_t t = first_digit;
+  int digits = 0;
+  for (; t != 0 && r.token_is(t, u.digit) && digits <= kHourDigits; t = r.next_token(rvm::tok_right(t), u.inp))
+    ++digits;
+  return digits > 0 && digits <= kHourDigits && t != 0 && r.token_named(t, u.hour_letter);
+}
+
 // A hike's climb or descent right after the word dénivelé says only its
 // sense (Dénivelé D+ 850 m: positif), the word not said twice; any other
 // reading stays as it is.
@@ -774,6 +790,8 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     // A star's right ascension only before its hours (AD 05h 34m): any
     // other AD is left to the letters.
     if (reading == &u.t_ascension_droite && !letter_unit_after(r, u, first_digit, u.hour_letter)) return false;
+    // The tide's waters only before their hour, its minutes against it.
+    if ((reading == &u.t_pleine_mer || reading == &u.t_basse_mer) && !hour_after(r, u, first_digit)) return false;
     return r.insert(hike_reading(r, u, *reading, left), left, right);
   }
   FREN_TOKENS_ROUND(FREN_TOKEN_CASE, X)

@@ -940,6 +940,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Technicien H/F, assistante F/H.", "technicien homme ou femme assistante femme ou homme"},
       // A tide table's heading (the letters and the slash were named).
       {"Horaires PM/BM et BM/PM.", "horaires pleine mer basse mer et basse mer pleine mer"},
+      // Each alone before its hour (spelled); elsewhere the letters.
+      {"PM 08h47, BM 15h02, le PM.", "pleine mer huit heures quarante sept basse mer quinze heures deux le pé ème"},
       {"Vent de SO 4 à 5 Bft, 1 Bft.", "vent de sud ouest quatre à cinq beaufort un beaufort"},
       {"Rafales 25 nd et 1 nd, 2x/j.", "rafales vingt cinq nœuds et un nœud deux fois par jour"},
       // A log's international knot (its letters were spelled).

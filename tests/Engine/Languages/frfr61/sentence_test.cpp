@@ -497,6 +497,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Technicien H/F, assistante F/H.", "technicien homme ou femme assistante femme ou homme"},
       // A tide table's heading (the letters and the slash were named).
       {"Horaires PM/BM et BM/PM.", "horaires pleine mer basse mer et basse mer pleine mer"},
+      // Each alone before its hour (spelled); elsewhere the letters.
+      {"PM 08h47, BM 15h02, le PM.",
+       "pleine mer huit heures quarante sept basse mer quinze heures deux le p" SENTENCE_TEST_E_ACUTE " \xe8me"},
       {"Le #1, C#.", "le num" SENTENCE_TEST_E_ACUTE "ro un c" SENTENCE_TEST_E_ACUTE " di" SENTENCE_TEST_E_GRAVE "se"},
       {"Le bug #4821, tapez #.",
        "le bug num" SENTENCE_TEST_E_ACUTE "ro quatre mille huit cent vingt et un tapez di" SENTENCE_TEST_E_GRAVE "se"},
