@@ -185,6 +185,20 @@ bool minute_mark(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
     if (digits > 0 && digits <= kMaxHundredthsSeconds && t != 0 && r.token_named(t, u.seconds_mark))
       return seconds_hundredths(r, u, t);
   }
+  if constexpr (requires { u.minute_decimal; }) {
+    // An angle's minutes with decimals, as a sea chart's position writes
+    // them (48°21,5' N): counted, where the mark went unsaid and the
+    // compass point after it was read as a unit (newtons). The view names
+    // the decimal comma minute_decimal.
+    if (digits > 0 && digits < kMaxMinuteDigits && t != 0 && r.token_named(t, u.minute_decimal)) {
+      int decimals = 0;
+      const uint32_t m = past_minute_digits(r, u, r.next_token(rvm::tok_right(t), u.inp), &decimals);
+      if (decimals == 0 || decimals > kMaxMinuteDigits || m == 0 || !r.token_named(m, u.minute_mark)) return false;
+      const rvm::PtrVar mark = r.ptr_local(rvm::tok_left(m)), after = r.ptr_local(rvm::tok_right(m));
+      return r.call(u.end_of_word, after) && marks_paired_before(r, u, u.minute_mark, mark.get()) &&
+             r.insert(u.minutes_after, mark, after);
+    }
+  }
   if (digits == 0 || digits > kMaxMinuteDigits || t == 0 || !r.token_named(t, u.minute_mark)) return false;
   const rvm::PtrVar mark = r.ptr_local(rvm::tok_left(t)), after = r.ptr_local(rvm::tok_right(t));
   const uint32_t value = past_leading_zero(r, u, first, digits);

@@ -320,6 +320,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, second_after, "tokens.second_after")           \
   X(Set, arc_words, "arc_seconds.words")                 \
   X(Text, zero_counted_once, "tokens.zero")              \
+  X(Text, minute_decimal, "decimal.separator")           \
   X(Text, arc_seconds_after, "arc_seconds.after")        \
   X(Text, arc_second_after, "arc_seconds.after_one")     \
   X(Texts, match_words, "tokens.match_la")               \
@@ -748,6 +749,11 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
       return r.insert(*reading, left, right);
     return action == u.a_nord && letter_unit(r, u, left, right, u.t_newtons);
   }
+  // After an angle's degrees or minutes the W of a position is the west,
+  // as charts write it (004°30,2' W: double vé was said); after a number
+  // the watts.
+  if (action == u.a_watts && lang_common::text::word_before_in(r, u, left.get(), u.angle_words))
+    return r.insert(u.t_ouest, left, right);
   FREN_TOKENS_AFTER_DISTANCE(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
     return lang_common::text::word_before_in(r, u, left.get(), u.race_distances) && r.insert(*reading, left, right);

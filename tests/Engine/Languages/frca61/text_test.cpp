@@ -1325,6 +1325,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "vingt sept pouces"},
       {"Diamètre apparent 1\", apparent 21\" et 00'.",
        "diamètre apparent une seconde d' arc apparent vingt et une secondes d' arc et zéro minute"},
+      // A chart's position, its minutes with decimals and the west's W
+      // (the mark went unsaid, newtons and watts were read).
+      {"Zone 48°21,5' N et 004°30,2' W, four de 800 W.",
+       "zone quarante huit degrés vingt et un virgule cinq minutes nord et quatre degrés trente virgule deux minutes "
+       "ouest four de huit cents watts"},
       // Minutes with their mark against them, and seconds after them with
       // theirs (the mark was dropped, the seconds read as inches); after
       // la the match's minute, one minute in the singular, an angle's
