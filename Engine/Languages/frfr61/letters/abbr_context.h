@@ -216,6 +216,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, wrong_side, "abbr.knit.wrong")                                     \
   X(Set, stitch_words, "abbr.knit.stitch_words")                             \
   X(Set, knitted_sides, "abbr.knit.sides")                                   \
+  X(Set, number_words, "numbers.number_words")                               \
   X(Action, a_code, "abbreviations:code")                                    \
   X(Action, a_penal, "abbreviations:pen")                                    \
   X(Action, a_labour, "abbreviations:trav")                                  \
@@ -705,6 +706,25 @@ const rvm::use::Text* listing_count(rvm::Rule& r, const U& u, int32_t action, ui
 // The most words a knitting pattern's row reads between its right side
 // and a wrong side's stitches (2 m. end., 2 m. env.).
 inline constexpr int kKnittingRowReach = 12;
+// The most number words passed over on the way, as many as a count of
+// stitches is said with.
+inline constexpr int kKnittingNumberWords = 8;
+
+// One of the kKnittingRowReach words before at, the number words passed
+// over, is of the set. The count's words are said when the stitches are
+// read but not yet when the count's gender is, so counted they made the
+// two disagree at the reach's end (une mètre was said).
+template <class U>
+bool knitting_word_earlier(rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Set& set) {
+  bool found = false;
+  int others = 0;
+  lang_common::text::word_earlier_where(
+      r, u, at, kKnittingRowReach + kKnittingNumberWords, [&](const rvm::PtrVar& a, const rvm::PtrVar& b) {
+        if ((found = r.in_set(set, u.inp, a, b))) return true;
+        return !r.in_set(u.number_words, u.inp, a, b) && ++others >= kKnittingRowReach;
+      });
+  return found;
+}
 // A knitting pattern's stitches: "m." after a number and before "end." is
 // the stitches (3 m. end.: mètres end was read), and before "env." too in
 // a row that has knitted a right side already (2 m. end., 2 m. env.);
@@ -725,10 +745,8 @@ bool stitches_before_side(rvm::Rule& r, const U& u, uint32_t start, uint32_t end
   const uint32_t next = past_stop == 0 ? 0 : after_blanks(r, u, past_stop);
   if (next == 0) return false;
   return spelled_at(r, u, next, u.knit_right_key) || spelled_at(r, u, next, u.knit_together_key) ||
-         (spelled_at(r, u, next, u.knit_on_key) &&
-          lang_common::text::word_earlier_in(r, u, start, u.cast_on_verbs, kKnittingRowReach)) ||
-         (spelled_at(r, u, next, u.knit_wrong_key) &&
-          lang_common::text::word_earlier_in(r, u, start, u.knitted_sides, kKnittingRowReach));
+         (spelled_at(r, u, next, u.knit_on_key) && knitting_word_earlier(r, u, start, u.cast_on_verbs)) ||
+         (spelled_at(r, u, next, u.knit_wrong_key) && knitting_word_earlier(r, u, start, u.knitted_sides));
 }
 
 // The m. after a span's hours is its minutes, its period the sentence's

@@ -1519,6 +1519,10 @@ TEST_F(CanadianText, RecipesLeafletsAndTimetablesReadTheirShortForms) {
       // surface's metres keep theirs.
       {"Monter 86 m. sur aig. n° 4.", "monter quatre vingt six mailles sur aiguilles numéro quatre"},
       {"Monter 1 m. sur aig.", "monter une maille sur aiguilles"},
+      // The verb far before the count: its gender and its stitches agree
+      // (une mètre was said).
+      {"Monter avec le fil double et les deux pelotes ensemble bien serrées 1 m. sur aig.",
+       "monter avec le fil double et les deux pelotes ensemble bien serrées une maille sur aiguilles"},
       {"Il fait 3 m. sur 2 m.", "il fait trois mètres sur deux mètres"},
       // Its needles and rows, and a label's alcohol by volume (the letters
       // were read, barre oblique said).
