@@ -480,6 +480,9 @@ const rvm::use::Text* count_after_per(rvm::Rule& r, const U& u, int32_t action, 
 #define FREN_ABBR_PER_CASE(X, n) \
   if (action == u.a_##n) return &u.one_##n;
   FREN_ABBR_COUNTS(FREN_ABBR_PER_CASE, X)
+  // And the spans it shares out over (2 par sem., 3 fois par h.): sem was
+  // read as a word.
+  FREN_ABBR_PER_CASE(X, sem) FREN_ABBR_PER_CASE(X, min) FREN_ABBR_PER_CASE(X, h)
 #undef FREN_ABBR_PER_CASE
   return nullptr;
 }

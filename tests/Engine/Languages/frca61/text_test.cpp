@@ -1113,6 +1113,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "heures"},
       {"Prévoir 30 € par pers. et par j., taxes incl. en plus.",
        "prévoir trente euros par personne et par jour taxes inclus en plus"},
+      // And the spans it shares out over (sem was read as a word).
+      {"Kiné 2 par sem., 3 fois par h. et 2 par min.", "kiné deux par semaine trois fois par heure et deux par minute"},
       {"Le v. du poème.", "le vé du poème"},
       // After its number and a bicycle's or a gearbox's word, the speeds
       // (vé was read); far from one the letter stays.

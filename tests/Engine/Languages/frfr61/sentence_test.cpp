@@ -306,6 +306,8 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Un livre de 320 p., ill. en couleur.", "un livre de trois cent vingt pages illustrations en couleur"},
       // A refund (remb was read as a word and the period cut the sentence).
       {"Remb. sous 30 j.", "remboursement sous trente jours"},
+      // A count shared out over a span after par (sem was read as a word).
+      {"Kin\xe9 2 par sem.", "kin" SENTENCE_TEST_E_ACUTE " deux par semaine"},
       // A book's series before its name (the period cut the sentence), its
       // preface before its author and its corrected exercises (the letters
       // were read as words and the period cut the sentence).
