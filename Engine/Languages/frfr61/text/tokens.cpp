@@ -39,7 +39,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, rendez_vous) R(X, quatre_quatre) \
   R(X, salle_de_bains) R(X, salut) R(X, bonjour) R(X, desole) R(X, s_il_te_plait) R(X, tres_bon_etat) \
   R(X, diametre) R(X, toutes) R(X, taux) R(X, pendant) \
-  R(X, vends) R(X, dbl) R(X, jour_mois_annee) R(X, heures_pleines_creuses) R(X, appartement) R(X, homme_ou_femme)   \
+  R(X, vends) R(X, dbl) R(X, temperature) R(X, jour_mois_annee) R(X, heures_pleines_creuses)                 \
+  R(X, appartement) R(X, homme_ou_femme)                                                                  \
   R(X, femme_ou_homme) R(X, pleine_mer_basse_mer) R(X, basse_mer_pleine_mer) R(X, second) R(X, seconde)         \
   R(X, seconds) R(X, secondes_rang) R(X, mouvement) R(X, mouvements)
 // The readings of a sign only after a number: M, a million in amounts

@@ -724,6 +724,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A hotel's room and its kind with no number before it (the road's
       // chemin was read, dbl spelled).
       {"Réservation ch. dbl avec vue, lit dbl.", "réservation chambre double avec vue lit double"},
+      // A ski report's temperature written short (té degré was said).
+      {"T° mini -12 °C.", "température mini moins douze degrés celsius"},
       {"Sans exp. ni diplôme.", "sans expérience ni diplôme"},
       // A classified ad's condition and price, a rent's charges after its
       // month, land in hectares, two days' short forms joined by a hyphen

@@ -423,6 +423,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // period cutting the sentence); two of them keep their plural.
       {"R\xe9servation ch. dbl avec vue, 2 ch. double, lit dble.",
        "r" SENTENCE_TEST_E_ACUTE "servation chambre double avec vue deux chambres double lit double"},
+      // A ski report's temperature written short (t\xe9 degr\xe9 was said).
+      {"T\xb0 mini -12 \xb0" "C.", "temp" SENTENCE_TEST_E_ACUTE "rature mini moins douze degr" SENTENCE_TEST_E_ACUTE
+       "s celsius"},
       // A hotel's breakfast and a menu's lunch written short (the letters
       // were read and the period ended the sentence).
       {"Petit-d\xe9j. inclus, d\xe9j. offert.", "petit d" SENTENCE_TEST_E_ACUTE "jeuner inclus d" SENTENCE_TEST_E_ACUTE
