@@ -698,7 +698,7 @@ bool decimal_before(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& t
 }
 
 // The letters' names a school subject is spelled with before its mark
-// (SVT 15/20, HG 12/20: esse vé té, ache gé), the fewest.
+// (SVT 15/20, HG 12/20: esse vÃ© tÃ©, ache gÃ©), the fewest.
 constexpr int kSubjectLetters = 2;
 
 // The number just read before the slash at tok follows a subject spelled
