@@ -154,21 +154,55 @@ bool seconds_hundredths(rvm::Rule& r, const U& u, uint32_t mark) {
 // noventa minutos; aos 12': aos doze minutos; an angle's minutes alike,
 // 40° 25'). Dropped, the mark left the number alone. The reading is put
 // in its place and read again.
+// The digits from first, one more than a minute has at most: the token
+// after them, their count in digits.
+template <class U>
+uint32_t past_minute_digits(const rvm::Rule& r, const U& u, uint32_t first, int* digits) {
+  uint32_t t = first;
+  *digits = 0;
+  for (; t != 0 && r.token_is(t, u.digit) && *digits <= kMaxMinuteDigits; t = r.next_token(rvm::tok_right(t), u.inp))
+    ++*digits;
+  return t;
+}
+
+// The number's last digit at value counts its unit once: a one, or where
+// the program's zero counts it in the singular too (French: zéro minute,
+// where zéro minutes was said) a zero, which the view then names
+// zero_counted_once.
+template <class U>
+bool counts_once(const rvm::Rule& r, const U& u, uint32_t value) {
+  if (r.token_named(value, u.one)) return true;
+  if constexpr (requires { u.zero_counted_once; }) return r.token_named(value, u.zero_counted_once);
+  return false;
+}
+
 template <class U>
 bool minute_mark(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
   const uint32_t first = r.next_token(start.get(), u.inp);
-  uint32_t t = first;
   int digits = 0;
-  for (; t != 0 && r.token_is(t, u.digit) && digits <= kMaxMinuteDigits; t = r.next_token(rvm::tok_right(t), u.inp))
-    ++digits;
+  uint32_t t = past_minute_digits(r, u, first, &digits);
   if constexpr (requires { u.seconds_after; }) {
     if (digits > 0 && digits <= kMaxHundredthsSeconds && t != 0 && r.token_named(t, u.seconds_mark))
       return seconds_hundredths(r, u, t);
   }
+  if constexpr (requires { u.minute_decimal; }) {
+    // An angle's minutes with decimals, as a sea chart's position writes
+    // them (48°21,5' N): counted, where the mark went unsaid and the
+    // compass point after it was read as a unit (newtons). The view names
+    // the decimal comma minute_decimal.
+    if (digits > 0 && digits < kMaxMinuteDigits && t != 0 && r.token_named(t, u.minute_decimal)) {
+      int decimals = 0;
+      const uint32_t m = past_minute_digits(r, u, r.next_token(rvm::tok_right(t), u.inp), &decimals);
+      if (decimals == 0 || decimals > kMaxMinuteDigits || m == 0 || !r.token_named(m, u.minute_mark)) return false;
+      const rvm::PtrVar mark = r.ptr_local(rvm::tok_left(m)), after = r.ptr_local(rvm::tok_right(m));
+      return r.call(u.end_of_word, after) && marks_paired_before(r, u, u.minute_mark, mark.get()) &&
+             r.insert(u.minutes_after, mark, after);
+    }
+  }
   if (digits == 0 || digits > kMaxMinuteDigits || t == 0 || !r.token_named(t, u.minute_mark)) return false;
   const rvm::PtrVar mark = r.ptr_local(rvm::tok_left(t)), after = r.ptr_local(rvm::tok_right(t));
   const uint32_t value = past_leading_zero(r, u, first, digits);
-  const bool one = (digits == 1 || value != first) && r.token_named(value, u.one);
+  const bool one = (digits == 1 || value != first) && counts_once(r, u, value);
   if constexpr (requires { u.seconds_after; }) {
     // Minutes and two digits of seconds with their marks (a runner's pace
     // or a song's length, 4'30"/km, 3'05"): the minutes and the seconds

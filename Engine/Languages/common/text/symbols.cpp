@@ -697,6 +697,26 @@ bool decimal_before(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& t
   return decimal;
 }
 
+// The letters' names a school subject is spelled with before its mark
+// (SVT 15/20, HG 12/20: esse vé té, ache gé), the fewest.
+constexpr int kSubjectLetters = 2;
+
+// The number just read before the slash at tok follows a subject spelled
+// as letters' names: the words before the number's own (and its
+// decimal's virgule) are letters' names, at least two of them.
+bool after_spelled_subject(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok) {
+  int names = 0;
+  bool past_number = false;
+  const auto stop = [&](const rvm::PtrVar& a, const rvm::PtrVar& b) {
+    if (!past_number && (r.in_set(u.number_words, u.inp, a, b) || word_spells(r, u, a.get(), b.get(), u.decimal_word)))
+      return false;
+    past_number = true;
+    return !r.in_set(u.letter_names, u.inp, a, b) || ++names == kSubjectLetters;
+  };
+  word_earlier_where(r, u, tok.get(), kMarkWordReach + kSubjectLetters, stop);
+  return names == kSubjectLetters;
+}
+
 // The mark: a number just read before the slash at tok, with a mark's
 // word or a decimal's among the words before it or no other word, and
 // five, ten, twenty or a hundred ending a word after it, or another total
@@ -714,7 +734,10 @@ bool mark_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar&
       break;
     }
   }
-  const bool mark_word = word_earlier_in(r, u, tok.get(), u.mark_words, kMarkWordReach);
+  // Out of twenty after a school subject spelled as letters too (SVT
+  // 15/20: barre oblique was said), as after one read as a word (EPS).
+  const bool mark_word = word_earlier_in(r, u, tok.get(), u.mark_words, kMarkWordReach) ||
+                         (total == &u.marks_of_twenty && after_spelled_subject(r, u, tok));
   if (total == nullptr) {
     // After a mark's word any total of two digits or more is one (note
     // 32/40, score de 45/50); a shorter one may be a part (note 3/4), but
@@ -783,7 +806,9 @@ Pair pair_after_word(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& 
   if (word == 0) return Pair::none;
   uint32_t t = r.next_token(rvm::tok_right(word), u.inp);
   for (int k = 0; k < kPairReach && t != 0 && rvm::tok_left(t) != tok.get(); ++k) {
-    if (r.token_is(t, u.punct)) return Pair::none;
+    // The period against the word is its abbreviation's (four th. 7/8:
+    // thermostat sept huit, where the slash was named).
+    if (r.token_is(t, u.punct) && !(k == 0 && r.token_is(t, u.period))) return Pair::none;
     t = r.next_token(rvm::tok_right(t), u.inp);
   }
   if (t == 0 || rvm::tok_left(t) != tok.get()) return Pair::none;

@@ -127,6 +127,10 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   }
   // The recipe's spoon (c. à thé); any other "c." is left to the letter
   // readers.
+  if (const Text* kind = context::spoon_kind(r, u, action, start.get()); kind != nullptr) {
+    *period = context::Period::unit;
+    return kind;
+  }
   if (action == u.a_spoon) {
     *period = context::Period::inside;
     return context::spoon_before(r, u, end.get());
@@ -135,6 +139,15 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   if (context::only_in_law_code(u, action)) return nullptr;
   // An author's initial before the work's year is left to the letters.
   if (action == u.a_m && context::initial_before_year(r, u, start.get(), end.get())) return nullptr;
+  // A book's series or preface before a sentence's opening word ends it
+  // as the edition's may (de la coll. Puis rien).
+#define FRCA_ABBR_BOOK_WHEN(X, n)                              \
+  if (action == u.a_##n) {                                     \
+    *period = context::edition_period(r, u, end.get());         \
+    return &u.e_##n;                                           \
+  }
+  FREN_ABBR_BOOK(FRCA_ABBR_BOOK_WHEN, X)
+#undef FRCA_ABBR_BOOK_WHEN
 #define FRCA_ABBR_TITLE_WHEN(X, n)     \
   if (action == u.a_##n) {             \
     *period = context::Period::inside; \

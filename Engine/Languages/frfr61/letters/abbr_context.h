@@ -31,7 +31,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   R(X, corr) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets) R(X, cit)   \
   R(X, trim) R(X, educ) R(X, etage) R(X, asc) R(X, deb) R(X, moy) R(X, tlj) R(X, incl) R(X, aig) R(X, alc) \
   R(X, dispo) R(X, suppl) R(X, coef) R(X, dej) R(X, dev) R(X, conso) R(X, rev) R(X, augm)  \
-  R(X, rel) R(X, fr) R(X, sociol) R(X, ill)
+  R(X, rel) R(X, fr) R(X, sociol) R(X, ill) R(X, remb)
 // Counts both dictionaries read only after their number, as recipes,
 // leaflets and votes write them (4 pers., 2 cp., 1 gél., 3 abst.): alone
 // they are letters.
@@ -188,8 +188,13 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, spoon, "abbr.c")                                                   \
   X(Text, spoon_next, "abbr.c.before")                                       \
   X(Text, spoons, "abbr.c.plural")                                           \
+  X(Set, spoon_words, "abbr.c.spoon_words")                                  \
+  X(Set, spoon_to, "abbr.c.to")                                              \
+  X(Text, soup, "abbr.c.soup")                                               \
+  X(Text, coffee, "abbr.c.coffee")                                           \
   X(Action, a_bedrooms, "abbreviations:ch")                                  \
   X(Set, car_words, "abbr.ch.car_words")                                     \
+  X(Set, room_kinds, "abbr.ch.room_kinds")                                   \
   X(Action, a_cars, "abbreviations:voit")                                    \
   X(Texts, listed, ::frfr61::letters::abbr_context::kListed)                 \
   X(Set, experience_after, "abbr.exp.after_words")                           \
@@ -211,6 +216,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, wrong_side, "abbr.knit.wrong")                                     \
   X(Set, stitch_words, "abbr.knit.stitch_words")                             \
   X(Set, knitted_sides, "abbr.knit.sides")                                   \
+  X(Set, number_words, "numbers.number_words")                               \
   X(Action, a_code, "abbreviations:code")                                    \
   X(Action, a_penal, "abbreviations:pen")                                    \
   X(Action, a_labour, "abbreviations:trav")                                  \
@@ -474,6 +480,9 @@ const rvm::use::Text* count_after_per(rvm::Rule& r, const U& u, int32_t action, 
 #define FREN_ABBR_PER_CASE(X, n) \
   if (action == u.a_##n) return &u.one_##n;
   FREN_ABBR_COUNTS(FREN_ABBR_PER_CASE, X)
+  // And the spans it shares out over (2 par sem., 3 fois par h.): sem was
+  // read as a word.
+  FREN_ABBR_PER_CASE(X, sem) FREN_ABBR_PER_CASE(X, min) FREN_ABBR_PER_CASE(X, h)
 #undef FREN_ABBR_PER_CASE
   return nullptr;
 }
@@ -666,9 +675,22 @@ bool horsepower_at(rvm::Rule& r, const U& u, uint32_t start, uint32_t end) {
          lang_common::text::word_earlier_in(r, u, start, u.car_words, kCarWordReach);
 }
 
+// Before the kind of room a hotel or a listing names (ch. dbl, ch.
+// double, ch. twin) the ch. with no number before it is the one room:
+// the letters were spelled and the period cut the sentence, or the
+// Canadian chemin was read.
+template <class U>
+bool before_room_kind(rvm::Rule& r, const U& u, uint32_t end) {
+  uint32_t past = 0, to = 0;
+  if (letters_after_period(r, u, end, &past, &to) == 0) return false;
+  const rvm::PtrVar from = r.ptr_local(past), until = r.ptr_local(to);
+  return r.in_set(u.room_kinds, u.inp, from, until);
+}
+
 template <class U>
 const rvm::use::Text* listing_count(rvm::Rule& r, const U& u, int32_t action, uint32_t start, uint32_t end) {
-  if (u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
+  if (u.prev_token_type.get(r) != u.number.get(r))
+    return action == u.a_bedrooms && before_room_kind(r, u, end) ? &u.listed[1] : nullptr;
   int kind = -1;
   if (action == u.a_bedrooms) kind = horsepower_at(r, u, start, end) ? 3 : 0;
   if (action == u.a_for_example && !before_for_example(r, u, end, u.for_example_next)) kind = 1;
@@ -687,6 +709,25 @@ const rvm::use::Text* listing_count(rvm::Rule& r, const U& u, int32_t action, ui
 // The most words a knitting pattern's row reads between its right side
 // and a wrong side's stitches (2 m. end., 2 m. env.).
 inline constexpr int kKnittingRowReach = 12;
+// The most number words passed over on the way, as many as a count of
+// stitches is said with.
+inline constexpr int kKnittingNumberWords = 8;
+
+// One of the kKnittingRowReach words before at, the number words passed
+// over, is of the set. The count's words are said when the stitches are
+// read but not yet when the count's gender is, so counted they made the
+// two disagree at the reach's end (une mètre was said).
+template <class U>
+bool knitting_word_earlier(rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Set& set) {
+  bool found = false;
+  int others = 0;
+  lang_common::text::word_earlier_where(
+      r, u, at, kKnittingRowReach + kKnittingNumberWords, [&](const rvm::PtrVar& a, const rvm::PtrVar& b) {
+        if ((found = r.in_set(set, u.inp, a, b))) return true;
+        return !r.in_set(u.number_words, u.inp, a, b) && ++others >= kKnittingRowReach;
+      });
+  return found;
+}
 // A knitting pattern's stitches: "m." after a number and before "end." is
 // the stitches (3 m. end.: mètres end was read), and before "env." too in
 // a row that has knitted a right side already (2 m. end., 2 m. env.);
@@ -707,10 +748,8 @@ bool stitches_before_side(rvm::Rule& r, const U& u, uint32_t start, uint32_t end
   const uint32_t next = past_stop == 0 ? 0 : after_blanks(r, u, past_stop);
   if (next == 0) return false;
   return spelled_at(r, u, next, u.knit_right_key) || spelled_at(r, u, next, u.knit_together_key) ||
-         (spelled_at(r, u, next, u.knit_on_key) &&
-          lang_common::text::word_earlier_in(r, u, start, u.cast_on_verbs, kKnittingRowReach)) ||
-         (spelled_at(r, u, next, u.knit_wrong_key) &&
-          lang_common::text::word_earlier_in(r, u, start, u.knitted_sides, kKnittingRowReach));
+         (spelled_at(r, u, next, u.knit_on_key) && knitting_word_earlier(r, u, start, u.cast_on_verbs)) ||
+         (spelled_at(r, u, next, u.knit_wrong_key) && knitting_word_earlier(r, u, start, u.knitted_sides));
 }
 
 // The m. after a span's hours is its minutes, its period the sentence's
@@ -855,6 +894,16 @@ template <class U>
 const rvm::use::Text* spoon_before(const rvm::Rule& r, const U& u, uint32_t end) {
   if (u.prev_token_type.get(r) != u.number.get(r) || !before_for_example(r, u, end, u.spoon_next)) return nullptr;
   return counted_once(r, u) ? &u.spoon : &u.spoons;
+}
+
+// What a recipe's spoon holds, written short after its à (2 c. à s., 1
+// c. à c.): soupe and café, where the letters esse and cé were said; null
+// for any other entry or context.
+template <class U>
+const rvm::use::Text* spoon_kind(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
+  if (action != u.a_s && action != u.a_spoon) return nullptr;
+  if (!lang_common::text::words_before_in(r, u, start, u.spoon_words, u.spoon_to)) return nullptr;
+  return action == u.a_s ? &u.soup : &u.coffee;
 }
 
 // A law code's C. before its name's short form (C. civ., C. pén., C.

@@ -94,6 +94,10 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     unit = true;
   }
   if (const Text* sec = abbr_context::seconds_or_century(r, u, action, start.get()); sec != nullptr) expansion = sec;
+  if (const Text* kind = abbr_context::spoon_kind(r, u, action, start.get()); kind != nullptr) {
+    expansion = kind;
+    unit = true;
+  }
   if (const Text* lived = abbr_context::habitable_after_area(r, u, action, start.get()); lived != nullptr)
     expansion = lived;
   if (const Text* copies = abbr_context::copies_after_number(r, u, action); copies != nullptr) {
@@ -139,7 +143,13 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // An author's initial before the work's year is left to the letters.
   if (action == u.a_m && abbr_context::initial_before_year(r, u, start.get(), end.get())) return false;
-  if (action == u.a_ed) flag = abbr_context::edition_period(r, u, end.get()) == abbr_context::Period::inside;
+  // A book's series or preface before a sentence's opening word ends it
+  // as the edition's may (de la coll. Puis rien).
+#define FREN_ABBR_BOOK_PERIOD(X, n) \
+  if (action == u.a_ed || action == u.a_##n) \
+    flag = abbr_context::edition_period(r, u, end.get()) == abbr_context::Period::inside;
+  FREN_ABBR_BOOK(FREN_ABBR_BOOK_PERIOD, X)
+#undef FREN_ABBR_BOOK_PERIOD
   // "le 3 mar." is March, "mar. 3" Tuesday.
   if (action == u.a_month) expansion = after_number ? &u.month_after_number : &u.month_else;
   // "av. J.-C." is before the era; any other "av." an avenue, whose
@@ -183,7 +193,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   // Before its code a reference's period ends no sentence (réf. FR123).
   if (action == u.a_ref && abbr_context::before_code(r, u, end.get())) flag = true;
   // The recipe's spoon; any other "c." is left to the letter readers.
-  if (action == u.a_spoon) {
+  if (action == u.a_spoon && expansion != &u.coffee) {
     expansion = abbr_context::spoon_before(r, u, end.get());
     if (expansion == nullptr) return false;
     flag = true;

@@ -773,6 +773,7 @@ bool convert_fren_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Pt
   X(Text, knit_on_key, "abbr.knit.on_key")               \
   X(Set, cast_on_verbs, "abbr.knit.cast_on_verbs")       \
   X(Set, knitted_sides, "abbr.knit.sides")               \
+  X(Set, number_words, "numbers.number_words")           \
   X(Text, speed_letter, "abbr.circa.letter")             \
   X(Set, gear_words, "abbr.circa.gear_words")            \
   X(Rule, end_of_word, "end_of_word")

@@ -39,7 +39,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, rendez_vous) R(X, quatre_quatre) \
   R(X, salle_de_bains) R(X, salut) R(X, bonjour) R(X, desole) R(X, s_il_te_plait) R(X, tres_bon_etat) \
   R(X, diametre) R(X, toutes) R(X, taux) R(X, pendant) \
-  R(X, vends) R(X, jour_mois_annee) R(X, heures_pleines_creuses) R(X, appartement) R(X, homme_ou_femme)   \
+  R(X, vends) R(X, dbl) R(X, temperature) R(X, jour_mois_annee) R(X, heures_pleines_creuses)                 \
+  R(X, appartement) R(X, homme_ou_femme)                                                                  \
   R(X, femme_ou_homme) R(X, pleine_mer_basse_mer) R(X, basse_mer_pleine_mer) R(X, second) R(X, seconde)         \
   R(X, seconds) R(X, secondes_rang) R(X, mouvement) R(X, mouvements)
 // The readings of a sign only after a number: M, a million in amounts
@@ -169,8 +170,11 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, range_samedi) R(X, range_dimanche)
 // A flight level's letters before its number (FL 350: niveau de vol
 // trois cent cinquante, where effe elle was said), and a hike's climb
-// (D+ 410 m: dé plus was said); elsewhere the letters.
-#define FREN_TOKENS_BEFORE_NUMBER(R, X) R(X, niveau_de_vol) R(X, denivele_positif) R(X, ascension_droite)
+// (D+ 410 m: dé plus was said), and a tide table's high and low water
+// before their hour (PM 08h47, BM 15h02: the letters were spelled);
+// elsewhere the letters.
+#define FREN_TOKENS_BEFORE_NUMBER(R, X) \
+  R(X, niveau_de_vol) R(X, denivele_positif) R(X, ascension_droite) R(X, pleine_mer) R(X, basse_mer)
 #define FREN_TOKEN_ROUND_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 // The European Union's letters in English (l'EU, taille EU 42), spelled
 // (the participle eu was read); in a text in capitals the participle (IL
@@ -315,6 +319,11 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, pdt_not_after, "tokens.pdt_not_after")         \
   MINUTE_MARK_USES(X) MINUTE_SECOND_USES(X)               \
   X(Text, second_after, "tokens.second_after")           \
+  X(Set, arc_words, "arc_seconds.words")                 \
+  X(Text, zero_counted_once, "tokens.zero")              \
+  X(Text, minute_decimal, "decimal.separator")           \
+  X(Text, arc_seconds_after, "arc_seconds.after")        \
+  X(Text, arc_second_after, "arc_seconds.after_one")     \
   X(Texts, match_words, "tokens.match_la")               \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
       FREN_TOKENS_TITLE_BEFORE_NAME(FREN_TOKEN_ROW, X)
@@ -543,16 +552,43 @@ bool span_past_slash(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVar&
   return false;
 }
 
+// The digits of a group of thousands, set apart from the ones before by
+// a blank (1 100 m).
+constexpr int kThousandsDigits = 3;
+
 // The number at first_digit counts what the letter stands for (metres,
-// hours): its digits, at most one blank, then the letter ending the word.
+// hours): its digits, its groups of thousands each after a blank (D- 1
+// 100 m: the descent's letter was said), at most one blank, then the
+// letter ending the word.
 bool letter_unit_after(rvm::Rule& r, const FrenTokDictUses& u, uint32_t first_digit, const rvm::use::Text& letter) {
   uint32_t t = first_digit;
-  for (int n = 0; n < kMaxSpanTokens && t != 0 && r.token_is(t, u.digit); ++n)
+  for (int n = 0; n < kMaxSpanTokens && t != 0 && r.token_is(t, u.digit); ++n) {
     t = r.next_token(rvm::tok_right(t), u.inp);
+    if (t == 0 || !r.token_named(t, u.blank)) continue;
+    // A blank, then a group's three digits and no fourth: the number goes on.
+    uint32_t g = r.next_token(rvm::tok_right(t), u.inp);
+    int digits = 0;
+    for (; g != 0 && r.token_is(g, u.digit) && digits <= kThousandsDigits; g = r.next_token(rvm::tok_right(g), u.inp))
+      ++digits;
+    if (digits == kThousandsDigits) t = r.next_token(rvm::tok_right(t), u.inp);
+  }
   if (t != 0 && r.token_named(t, u.blank)) t = r.next_token(rvm::tok_right(t), u.inp);
   if (t == 0 || !r.token_named(t, letter)) return false;
   const PtrVar end = r.ptr_local(rvm::tok_right(t));
   return r.call(u.end_of_word, end);
+}
+
+// The digits of a clock's hour at most.
+constexpr int kHourDigits = 2;
+
+// The number at first_digit is a clock's hour: one or two digits, then
+// the hour's letter (08h47, 9h).
+bool hour_after(const rvm::Rule& r, const FrenTokDictUses& u, uint32_t first_digit) {
+  uint32_t t = first_digit;
+  int digits = 0;
+  for (; t != 0 && r.token_is(t, u.digit) && digits <= kHourDigits; t = r.next_token(rvm::tok_right(t), u.inp))
+    ++digits;
+  return digits > 0 && digits <= kHourDigits && t != 0 && r.token_named(t, u.hour_letter);
 }
 
 // A hike's climb or descent right after the word dénivelé says only its
@@ -664,8 +700,35 @@ bool spectral_type(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left) {
   return false;
 }
 
+// The words back from an angle's seconds to an apparent diameter's or a
+// parallax's word (diamètre apparent 44").
+constexpr int kArcWordReach = 6;
+
+// An angle's seconds, their double quote against the number a few words
+// after an apparent diameter's or a parallax's word (diamètre apparent
+// 1"): the seconds of arc are put in the mark's place before the number
+// is said, so that it agrees with them (une seconde d'arc, vingt et une
+// secondes d'arc), where un was said; a zero before one digit goes.
+bool arc_seconds_mark(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& start) {
+  namespace tx = lang_common::text;
+  const uint32_t first = r.next_token(start.get(), u.inp);
+  int digits = 0;
+  const uint32_t t = tx::past_minute_digits(r, u, first, &digits);
+  if (digits == 0 || digits > tx::kMaxMinuteDigits || t == 0 || !r.token_named(t, u.seconds_mark)) return false;
+  const PtrVar mark = r.ptr_local(rvm::tok_left(t)), after = r.ptr_local(rvm::tok_right(t));
+  if (!r.call(u.end_of_word, after) || !tx::quotes_paired_before(r, u.inp, u.seconds_mark, mark.get()) ||
+      !tx::word_earlier_in(r, u, start.get(), u.arc_words, kArcWordReach))
+    return false;
+  const uint32_t value = tx::past_leading_zero(r, u, first, digits);
+  const bool one = (digits == 1 || value != first) && tx::counts_once(r, u, value);
+  if (!r.insert(one ? u.arc_second_after : u.arc_seconds_after, mark, after)) return false;
+  tx::drop_leading_zero(r, u, first, digits);
+  return true;
+}
+
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   if (!span_past_slash(r, u, left, right) && lang_common::text::minute_mark(r, u, left)) return true;
+  if (arc_seconds_mark(r, u, left)) return true;
   const int32_t action = r.lookup(u.table, left, right);
   if (action < 0) return false;
   const rvm::use::Text* reading = nullptr;
@@ -687,6 +750,11 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
       return r.insert(*reading, left, right);
     return action == u.a_nord && letter_unit(r, u, left, right, u.t_newtons);
   }
+  // After an angle's degrees or minutes the W of a position is the west,
+  // as charts write it (004°30,2' W: double vé was said); after a number
+  // the watts.
+  if (action == u.a_watts && lang_common::text::word_before_in(r, u, left.get(), u.angle_words))
+    return r.insert(u.t_ouest, left, right);
   FREN_TOKENS_AFTER_DISTANCE(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
     return lang_common::text::word_before_in(r, u, left.get(), u.race_distances) && r.insert(*reading, left, right);
@@ -729,6 +797,8 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     // A star's right ascension only before its hours (AD 05h 34m): any
     // other AD is left to the letters.
     if (reading == &u.t_ascension_droite && !letter_unit_after(r, u, first_digit, u.hour_letter)) return false;
+    // The tide's waters only before their hour, its minutes against it.
+    if ((reading == &u.t_pleine_mer || reading == &u.t_basse_mer) && !hour_after(r, u, first_digit)) return false;
     return r.insert(hike_reading(r, u, *reading, left), left, right);
   }
   FREN_TOKENS_ROUND(FREN_TOKEN_CASE, X)
@@ -918,7 +988,6 @@ RVM_USES(FrenQuoteMarkUses, FREN_QUOTE_MARK_USES);
 // demi pouce; ¾": trois quarts de pouce), it is the inch too, one inch's
 // part, where it went unsaid. A few words after an apparent diameter's
 // or a parallax's word it counts the angle's seconds.
-constexpr int kArcWordReach = 6;
 bool fren_quote_mark(rvm::Rule& r, const FrenQuoteMarkUses& u, PtrVar tok, PtrVar next) {
   namespace tx = lang_common::text;
   const bool after_number = u.prev_token_type.get(r) == u.number.get(r);

@@ -721,6 +721,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "bac plus deux et deux à trois ans d' expérience expérience cinq ans date d' expiration deux mille vingt sept"},
       {"Studio 1 p., 1 ch. et 1 voit.", "studio une pièce une chambre et une voiture"},
       {"Villa 21 ch. Libre.", "villa vingt et une chambres"},
+      // A hotel's room and its kind with no number before it (the road's
+      // chemin was read, dbl spelled).
+      {"Réservation ch. dbl avec vue, lit dbl.", "réservation chambre double avec vue lit double"},
+      // A ski report's temperature written short (té degré was said).
+      {"T° mini -12 °C.", "température mini moins douze degrés celsius"},
       {"Sans exp. ni diplôme.", "sans expérience ni diplôme"},
       // A classified ad's condition and price, a rent's charges after its
       // month, land in hectares, two days' short forms joined by a hyphen
@@ -773,11 +778,16 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"La 2e éd. rev. Elle est bonne.", "la deuxième édition revue"},
       // A catalogue's illustrations (ill was read as a word).
       {"Un livre de 320 p., ill. en couleur.", "un livre de trois cent vingt pages illustrations en couleur"},
+      // A refund (remb was read as a word and the period cut the sentence).
+      {"Remb. sous 30 j.", "remboursement sous trente jours"},
       // A book's series before its name (the period cut the sentence), its
       // preface before its author and its corrected exercises (the letters
       // were read as words and the period cut the sentence).
       {"Coll. Folio, avec une préf. de Jean Roy, exercices corr. en fin.",
        "collection folio avec une préface de jean roy exercices corrigé en fin"},
+      // Before a sentence's opening word the series' period ends it (the
+      // two sentences were one).
+      {"Un livre de la coll. Puis rien.", "un livre de la collection"},
       // A training plan's repetitions (rép was read as a word and the period
       // cut the sentence), a knitting pattern's stitches knitted together
       // (trois mètres ens was said), a timetable's days before their kind
@@ -934,10 +944,16 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Technicien H/F, assistante F/H.", "technicien homme ou femme assistante femme ou homme"},
       // A tide table's heading (the letters and the slash were named).
       {"Horaires PM/BM et BM/PM.", "horaires pleine mer basse mer et basse mer pleine mer"},
+      // Each alone before its hour (spelled); elsewhere the letters.
+      {"PM 08h47, BM 15h02, le PM.", "pleine mer huit heures quarante sept basse mer quinze heures deux le pé ème"},
       {"Vent de SO 4 à 5 Bft, 1 Bft.", "vent de sud ouest quatre à cinq beaufort un beaufort"},
       {"Rafales 25 nd et 1 nd, 2x/j.", "rafales vingt cinq nœuds et un nœud deux fois par jour"},
       // A log's international knot (its letters were spelled).
       {"Vent 15 kn, rafales 1 kn.", "vent quinze nœuds rafales un nœud"},
+      // As a marine forecast writes the knots and the nautical miles (each
+      // was spelled).
+      {"Vent 15 à 20 kt, visibilité > 5 MN, 1 MN.",
+       "vent quinze à vingt nœuds visibilité supérieur à cinq milles nautiques un mille nautique"},
       // A cup's round written as its fraction.
       {"Les 1/8 de finale.", "les huitièmes de finale"},
       {"Tous les 1/4 d'heure, un 1/4 d'heure.", "tous les quarts d' heure un quart d' heure"},
@@ -1036,6 +1052,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A lone capital E after a terminal's or a Wi-Fi's number is its
       // name's letter (deuxième was read); elsewhere it stays the ending.
       {"2E étage, terminal 2E, Wi-Fi 6E et le 3E.", "deuxième étage terminal deux e wi fi six e et le troisième"},
+      // After the terminal's T spelled too (deuxième was read).
+      {"Correspondance à CDG T2E.", "correspondance à cé dé gé té deux e"},
       // The second written with its ending (deux ène dé was read).
       {"Le 2nd tour, la 2nde, les 2ndes.", "le second tour la seconde les secondes"},
       // The second's shorter ending (deux de was said) and a scooter's
@@ -1097,6 +1115,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "heures"},
       {"Prévoir 30 € par pers. et par j., taxes incl. en plus.",
        "prévoir trente euros par personne et par jour taxes inclus en plus"},
+      // And the spans it shares out over (sem was read as a word).
+      {"Kiné 2 par sem., 3 fois par h. et 2 par min.", "kiné deux par semaine trois fois par heure et deux par minute"},
       {"Le v. du poème.", "le vé du poème"},
       // After its number and a bicycle's or a gearbox's word, the speeds
       // (vé was read); far from one the letter stays.
@@ -1304,10 +1324,18 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Un écran de 6,1\", une vis de 1\" et il a dit \"5\" hier.",
        "un écran de six virgule un pouces une vis de un pouce et il a dit cinq hier"},
       // After an apparent diameter's or a separation's word it counts an
-      // angle's seconds (pouces was said).
+      // angle's seconds (pouces was said), one of them feminine (un
+      // seconde was said).
       {"Diamètre apparent 44\", séparation de 2,5\", écran de 27\".",
-       "diamètre apparent quarante quatre secondes d'arc séparation de deux virgule cinq secondes d'arc écran de "
+       "diamètre apparent quarante quatre secondes d' arc séparation de deux virgule cinq secondes d'arc écran de "
        "vingt sept pouces"},
+      {"Diamètre apparent 1\", apparent 21\" et 00'.",
+       "diamètre apparent une seconde d' arc apparent vingt et une secondes d' arc et zéro minute"},
+      // A chart's position, its minutes with decimals and the west's W
+      // (the mark went unsaid, newtons and watts were read).
+      {"Zone 48°21,5' N et 004°30,2' W, four de 800 W.",
+       "zone quarante huit degrés vingt et un virgule cinq minutes nord et quatre degrés trente virgule deux minutes "
+       "ouest four de huit cents watts"},
       // Minutes with their mark against them, and seconds after them with
       // theirs (the mark was dropped, the seconds read as inches); after
       // la the match's minute, one minute in the singular, an angle's
@@ -1452,6 +1480,10 @@ TEST_F(CanadianText, RecipesLeafletsAndTimetablesReadTheirShortForms) {
       {
       {"Ajoutez 2 c. à soupe de sucre et 1 c. à café de sel.",
        "ajoutez deux cuillères à soupe de sucre et une cuillère à café de sel"},
+      // What the spoon holds written short after its à (the letters were
+      // said).
+      {"Ajoutez 2 c. à s. d'huile et 1 c. à c. de sel.",
+       "ajoutez deux cuillères à soupe d' huile et une cuillère à café de sel"},
       {"Pour 4 pers. : 500 g de pâtes.", "pour quatre personnes"},
       {"Prendre 1 à 2 cp. toutes les 6 h.", "prendre un à deux comprimés toutes les six heures"},
       {"Le 2e trim. commence le 6 janv.", "le deuxième trimestre commence le six janvier"},
@@ -1493,6 +1525,10 @@ TEST_F(CanadianText, RecipesLeafletsAndTimetablesReadTheirShortForms) {
       // surface's metres keep theirs.
       {"Monter 86 m. sur aig. n° 4.", "monter quatre vingt six mailles sur aiguilles numéro quatre"},
       {"Monter 1 m. sur aig.", "monter une maille sur aiguilles"},
+      // The verb far before the count: its gender and its stitches agree
+      // (une mètre was said).
+      {"Monter avec le fil double et les deux pelotes ensemble bien serrées 1 m. sur aig.",
+       "monter avec le fil double et les deux pelotes ensemble bien serrées une maille sur aiguilles"},
       {"Il fait 3 m. sur 2 m.", "il fait trois mètres sur deux mètres"},
       // Its needles and rows, and a label's alcohol by volume (the letters
       // were read, barre oblique said).

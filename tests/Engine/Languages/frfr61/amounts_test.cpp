@@ -425,6 +425,17 @@ TEST_F(FrenchAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Parallaxe 0,77\", s" AMOUNTS_TEST_E_ACUTE "paration de 2,5\", " AMOUNTS_TEST_E_ACUTE "cran de 27\".",
        "parallaxe z" AMOUNTS_TEST_E_ACUTE "ro virgule soixante-dix-sept seconde d'arc s" AMOUNTS_TEST_E_ACUTE
        "paration de deux virgule cinq secondes d'arc " AMOUNTS_TEST_E_ACUTE "cran de vingt-sept pouces"},
+      // One of them, or one written with its zero, is feminine (un seconde
+      // was said); zero counts a minute or a second in the singular.
+      {"Diam\xe8" "tre apparent 1\" et 00'.", "diam\xe8" "tre apparent une seconde d' arc et z" AMOUNTS_TEST_E_ACUTE
+       "ro minute"},
+      // A chart's position, its minutes with decimals and the west's W
+      // (the mark went unsaid, newtons and watts were read).
+      {"Zone 48\xb0" "21,5' N et 004\xb0" "30,2' W.",
+       "zone quarante-huit degr" AMOUNTS_TEST_E_ACUTE "s vingt et un virgule cinq minutes nord et quatre degr"
+       AMOUNTS_TEST_E_ACUTE "s trente virgule deux minutes ouest"},
+      {"Parallaxe 01\", s" AMOUNTS_TEST_E_ACUTE "paration 00\".",
+       "parallaxe une seconde d' arc s" AMOUNTS_TEST_E_ACUTE "paration z" AMOUNTS_TEST_E_ACUTE "ro seconde d' arc"},
       {"Pour 25 " AMOUNTS_TEST_EURO ".", "pour vingt-cinq euros"},
       {"Pour 12,50 " AMOUNTS_TEST_EURO ".", "pour douze euros cinquante"},
       {"Pour 1 " AMOUNTS_TEST_EURO ".", "pour un euro"},

@@ -304,12 +304,19 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Le 3e mvt, les 4 mvts.", "le troisi" SENTENCE_TEST_E_GRAVE "me mouvement les quatre mouvements"},
       // A catalogue's illustrations (ill was read as a word).
       {"Un livre de 320 p., ill. en couleur.", "un livre de trois cent vingt pages illustrations en couleur"},
+      // A refund (remb was read as a word and the period cut the sentence).
+      {"Remb. sous 30 j.", "remboursement sous trente jours"},
+      // A count shared out over a span after par (sem was read as a word).
+      {"Kin\xe9 2 par sem.", "kin" SENTENCE_TEST_E_ACUTE " deux par semaine"},
       // A book's series before its name (the period cut the sentence), its
       // preface before its author and its corrected exercises (the letters
       // were read as words and the period cut the sentence).
       {"Coll. Folio, avec une pr" SENTENCE_TEST_E_ACUTE "f. de Jean Roy, exercices corr. en fin.",
        "collection folio avec une pr" SENTENCE_TEST_E_ACUTE "face de jean roy exercices corrig" SENTENCE_TEST_E_ACUTE
        " en fin"},
+      // Before a sentence's opening word the series' period ends it (the
+      // two sentences were one).
+      {"Un livre de la coll. Puis rien.", "un livre de la collection"},
       // A training plan's repetitions (rép was read as a word and the period
       // cut the sentence), a knitting pattern's stitches knitted together
       // (trois mètres ens was said), a timetable's days before their kind
@@ -326,6 +333,11 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Monter 86 m. sur aig. n" SENTENCE_TEST_DEGREE " 4.",
        "monter quatre vingt six mailles sur aiguilles num" SENTENCE_TEST_E_ACUTE "ro quatre"},
       {"Montez 1 m. sur aig.", "montez une maille sur aiguilles"},
+      // A recipe's spoons and what they hold written short (the letters
+      // were said).
+      {"Ajouter 2 c. " SENTENCE_TEST_A_GRAVE " s. d'huile et 1 c. " SENTENCE_TEST_A_GRAVE " c. de sel.",
+       "ajouter deux cuill" SENTENCE_TEST_E_GRAVE "res " SENTENCE_TEST_A_GRAVE " soupe d' huile et une cuill"
+       SENTENCE_TEST_E_GRAVE "re " SENTENCE_TEST_A_GRAVE " caf" SENTENCE_TEST_E_ACUTE " de sel"},
       // After a letter's word AR is its acknowledgement of receipt (ar was
       // read as a word); after a car part's word the rear.
       {"Une lettre AR, les pneus AR.",
@@ -407,6 +419,13 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"F3 de 3 p. au 2e \xe9t.", "effe trois de trois pi" SENTENCE_TEST_E_GRAVE "ces au deuxi" SENTENCE_TEST_E_GRAVE
        "me " SENTENCE_TEST_E_ACUTE "tage"},
       {"Il a 4 ch. Puis il part.", "il a quatre chambres"},
+      // A hotel's room and its kind with no number before it (spelled, the
+      // period cutting the sentence); two of them keep their plural.
+      {"R\xe9servation ch. dbl avec vue, 2 ch. double, lit dble.",
+       "r" SENTENCE_TEST_E_ACUTE "servation chambre double avec vue deux chambres double lit double"},
+      // A ski report's temperature written short (t\xe9 degr\xe9 was said).
+      {"T\xb0 mini -12 \xb0" "C.", "temp" SENTENCE_TEST_E_ACUTE "rature mini moins douze degr" SENTENCE_TEST_E_ACUTE
+       "s celsius"},
       // A hotel's breakfast and a menu's lunch written short (the letters
       // were read and the period ended the sentence).
       {"Petit-d\xe9j. inclus, d\xe9j. offert.", "petit d" SENTENCE_TEST_E_ACUTE "jeuner inclus d" SENTENCE_TEST_E_ACUTE
@@ -485,6 +504,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Technicien H/F, assistante F/H.", "technicien homme ou femme assistante femme ou homme"},
       // A tide table's heading (the letters and the slash were named).
       {"Horaires PM/BM et BM/PM.", "horaires pleine mer basse mer et basse mer pleine mer"},
+      // Each alone before its hour (spelled); elsewhere the letters.
+      {"PM 08h47, BM 15h02, le PM.",
+       "pleine mer huit heures quarante sept basse mer quinze heures deux le p" SENTENCE_TEST_E_ACUTE " \xe8me"},
       {"Le #1, C#.", "le num" SENTENCE_TEST_E_ACUTE "ro un c" SENTENCE_TEST_E_ACUTE " di" SENTENCE_TEST_E_GRAVE "se"},
       {"Le bug #4821, tapez #.",
        "le bug num" SENTENCE_TEST_E_ACUTE "ro quatre mille huit cent vingt et un tapez di" SENTENCE_TEST_E_GRAVE "se"},
@@ -642,6 +664,7 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // The knots of the wind after their number (spelled), and the
       // second written with its ending (deux ène dé was read).
       {"Rafales 25 nd, 30 nds et 1 nd.", "rafales vingt cinq n\x9cuds trente n\x9cuds et un n\x9cud"},
+      {"Vent 20 kt, 5 MN.", "vent vingt n\x9cuds cinq milles nautiques"},
       // A cup's round written as its fraction (un barre oblique huit was
       // said), in the plural after a plural determiner; a half elsewhere
       // stays as it was.
@@ -671,6 +694,9 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
        " n" SENTENCE_TEST_E_ACUTE "gatif quatre cent dix m" SENTENCE_TEST_E_GRAVE "tres d" SENTENCE_TEST_E_ACUTE
        "nivel" SENTENCE_TEST_E_ACUTE " n" SENTENCE_TEST_E_ACUTE "gatif trois cents m" SENTENCE_TEST_E_GRAVE
        "tres la d" SENTENCE_TEST_E_ACUTE " quatre"},
+      // Metres counted in thousands, their group after a blank (d\xe9 was said).
+      {"Rando D- 1 100 m.", "rando d" SENTENCE_TEST_E_ACUTE "nivel" SENTENCE_TEST_E_ACUTE " n" SENTENCE_TEST_E_ACUTE
+       "gatif mille cent m" SENTENCE_TEST_E_GRAVE "tres"},
       // After the word itself only the sense is said (d\xe9nivel\xe9 was said twice).
       {"D" SENTENCE_TEST_E_ACUTE "nivel" SENTENCE_TEST_E_ACUTE " D+ 850 m, d" SENTENCE_TEST_E_ACUTE "nivel"
        SENTENCE_TEST_E_ACUTE " D- 410 m.",
@@ -854,6 +880,11 @@ void marks_and_stars(Fixture& f) {
       {"Il a obtenu 92/100.", "il a obtenu quatre vingt douze sur cent"},
       // A school report's sport read as its word (barre oblique was said).
       {"EPS 17/20.", "eps dix sept sur vingt"},
+      // Out of twenty after a subject spelled as letters (barre oblique was
+      // said); after a lone letter the slash stays.
+      {"SVT 15/20, HG 14,5/20.", "esse v" SENTENCE_TEST_E_ACUTE " t" SENTENCE_TEST_E_ACUTE " quinze sur vingt ache g"
+       SENTENCE_TEST_E_ACUTE " quatorze virgule cinq sur vingt"},
+      {"Voie B 15/20.", "voie b" SENTENCE_TEST_E_ACUTE " quinze barre oblique vingt"},
       {"Il a eu 78/100.", "il a eu soixante dix huit barre oblique cent"},
       {"Il a 14/20.", "il a quatorze barre oblique vingt"},
       {"Une note de 15/30.", "une note de quinze sur trente"},
@@ -882,6 +913,9 @@ void marks_and_stars(Fixture& f) {
       // (barre oblique was said); a number after a comma is no pair's.
       {"Taille 38/40, pointure 42/43, thermostat 5/6, cote 3/1.",
        "taille trente huit quarante pointure quarante deux quarante trois thermostat cinq six cote trois contre un"},
+      // The thermostat written short, its period against it (the slash was
+      // named).
+      {"Four th. 7/8.", "four thermostat sept huit"},
       {"En taille 3, 1/2 des gens.", "en taille trois un barre oblique deux des gens"},
       {"Tube \xd8 14/16, plateaux 50/34.", "tube diam" SENTENCE_TEST_E_GRAVE "tre quatorze seize plateaux cinquante "
        "trente quatre"},
