@@ -858,6 +858,17 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   });
 }
 
+// Mexican parts decimals by a point, but a time the article or the hour's
+// sign marks as a clock's is one (a las 9.15: nueve punto quince was said).
+TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
+  expect_sentences({
+      {"Abre a las 9.15 y cierra a las 22.30 h.", "[abre a las nueve y quince y cierra a las veintid\xf3s y media]"},
+      {"Cita: 16.30 h. Luego sale.", "[cita][las diecis\xe9is y media][luego sale]"},
+      {"Mide 1.75 m y la tasa es 22.30 hoy.",
+       "[mide uno punto setenta y cinco metros y la tasa es veintid\xf3s punto treinta hoy]"},
+  });
+}
+
 // The abbreviations of everyday writing by how they are read: plainly,
 // as a word before a name or capitals whose period ends no sentence, as
 // a unit plural after a number, and as a unit letter after a number only
