@@ -91,6 +91,11 @@ using Text = rvm::use::Text;
 // The small ud. and uds.: units after a number (3 uds., unidades), usted
 // and ustedes elsewhere, as Ud. and Uds. are.
 #define ABBR_UNIT_OR_YOU(R, X) R(X, ud_small, ud) R(X, uds_small, uds)
+// A crochet pattern's stitches after their count, one and more (1 pb, 3
+// pb: un punto bajo, tres puntos bajos); the letters elsewhere.
+#define ABBR_STITCH(R, X) R(X, pb) R(X, pa_stitch) R(X, pd)
+#define STITCH_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n) \
+  X(Text, e_##n##_many, "abbr." #n "_many")
 #define UNIT_OR_YOU_ROW(X, n, you) X(Action, a_##n, "abbreviations:" #n)
 
 #define SPAN_ABBR_USES(X)                               \
@@ -160,6 +165,10 @@ using Text = rvm::use::Text;
       X(Set, unit_before, "abbr.unit_before") X(Set, each_word, "abbr.each") X(Text, e_chain, "abbr.chain")      \
       X(Text, e_height, "abbr.height") X(Action, a_resp, "abbreviations:resp") X(Text, e_resp, "abbr.resp")  \
       X(Texts, resp_after, "abbr.resp_after")                                                            \
+      ABBR_STITCH(STITCH_ROW, X) X(Action, a_knit, "abbreviations:knit") X(Text, e_knit, "abbr.knit")      \
+      X(Text, e_purl, "abbr.purl") X(Set, stitch_nouns, "abbr.stitch_nouns")                             \
+      X(Action, a_seg_capital, "abbreviations:seg_capital") X(Text, e_security, "abbr.security")          \
+      X(Texts, security_after, "abbr.social abbr.social_small")                                          \
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
   ABBR_DOTTED_CONTEXT(ABBR_ROW, X) X(Text, e_due, "abbr.due") X(Set, gear_words, "abbr.gear_words")          \
   X(Set, zoom_words, "abbr.zoom_words") X(Text, e_magnification, "abbr.magnification")                     \
@@ -672,6 +681,32 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       expansion = &u.e_chain;
     }
 #undef UNIT_OR_YOU_CASE
+#define STITCH_CASE(X, n)                                                         \
+  if (action == u.a_##n && after_number) {                                       \
+    expansion = r.call(u.singular, left) ? &u.e_##n : &u.e_##n##_many;           \
+    ending = Ending::plain;                                                       \
+    capital.set(r, int16_t{0});                                                   \
+  }
+    ABBR_STITCH(STITCH_CASE, X)
+#undef STITCH_CASE
+    // After a stitch, der. and rev. are the side it is worked on (2 p. der.:
+    // dos puntos derechos; 1 p. rev.: un punto revés), where the sentence
+    // was cut at der and revista was said; der. agrees with the stitch.
+    if ((action == u.a_knit || action == u.a_rev) &&
+        ::lang_common::text::word_before_in(r, u, left.get(), u.stitch_nouns)) {
+      bool feminine = false;
+      if (action == u.a_knit) agreeing_word_before(r, u, left.get(), feminine, agree_plural);
+      expansion = action == u.a_knit ? &u.e_knit : &u.e_purl;
+      ending = Ending::plain;
+    }
+    // Seg. before Social is the Seguridad Social of a payslip (Seg. Social
+    // 6,35 %), where segundo was said and the sentence cut; a capital Seg.
+    // is read so only there.
+    if ((action == u.a_seg || action == u.a_seg_capital) &&
+        ::lang_common::text::word_after_period(r, u, right, u.security_after) != 0) {
+      expansion = &u.e_security;
+      ending = Ending::title;
+    }
     // pts. after a whole number is the peseta, as pts is to the money
     // reader, which leaves the period to this one (500 pts. más IVA was cut
     // at it); a league table's are points (45 pts. en la clasificación),

@@ -31,6 +31,7 @@ using rvm::PtrVar;
       R(X, cubic) R(X, real_decreto) R(X, lunes_a_viernes) R(X, cuanto_baste_para) \
       R(X, lunes_a_sabado) R(X, lunes_a_domingo) \
       R(X, dia_mes_ano) R(X, volt_alternating) R(X, descanse_en_paz) R(X, denominacion_de_origen) \
+      R(X, denominacion_de_origen_calificada) \
       R(X, minimo_comun_multiplo) R(X, maximo_comun_divisor) R(X, temperatura) R(X, sobre_el_nivel_del_mar) \
       R(X, metros_sobre_el_nivel_del_mar) R(X, dona_title) R(X, db_a) R(X, kwh_year) \
       R(X, que_en_paz_descanse) R(X, nacl) R(X, naoh) R(X, paseo_title) R(X, diametro)      \
@@ -466,8 +467,9 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
   // there: it ends no sentence, even before the capital of a. C.
   if (leading) u.no_sentence_end.set(r, int16_t{1});
   // A wine's D.O. names the region after it (D.O. Rioja), as a title names
-  // its name: its period ends no sentence before the blank and the name.
-  if (action == u.a_denominacion_de_origen) {
+  // its name: its period ends no sentence before the blank and the name;
+  // so does the qualified one's D.O.Ca.
+  if (action == u.a_denominacion_de_origen || action == u.a_denominacion_de_origen_calificada) {
     const uint32_t period = r.next_token(end.get(), u.inp);
     const uint32_t blank = period == 0 ? 0 : r.next_token(rvm::tok_right(period), u.inp);
     const uint32_t name = blank == 0 ? 0 : r.next_token(rvm::tok_right(blank), u.inp);

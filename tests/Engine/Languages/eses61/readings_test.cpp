@@ -1006,6 +1006,9 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   /* which its period was taken to open a sentence with. */                                               \
   {"Un vino D.O. de la zona.", "[un vino denominaci\xf3n de origen de la zona]"},                          \
   {"Un tinto D.O. Rioja. Luego otro.", "[un tinto denominaci\xf3n de origen rioja][luego otro]"},            \
+  /* The qualified one's D.O.Ca. (punto ca was read, and cut). */                                        \
+  {"Un tinto D.O.Ca. Rioja. Luego otro.",                                                                  \
+   "[un tinto denominaci\xf3n de origen calificada rioja][luego otro]"},                                    \
   /* A unit's period against the slash of its rate ends no sentence (it */                                 \
   /* was cut before por); a tablet is counted (dos comprimido), a pulse */                                 \
   /* is latidos por minuto. */                                                                            \
@@ -1168,7 +1171,12 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   /* letters were said, and alt. and resp. cut the sentence). */                                            \
   {"Bollo 0,95 \x80 la ud. y 2 \x80 cada ud.; Ud. paga. Con 20 cad. y 1 pb en cada cad.; fecha de cad. 2028.", \
    "[bollo noventa y cinco c\xe9ntimos la unidad y dos euros cada unidad][usted paga][con veinte cadenetas y " \
-   "un pe be en cada cadeneta][fecha de caducidad dos mil veintiocho]"},                                       \
+   "un punto bajo en cada cadeneta][fecha de caducidad dos mil veintiocho]"},                                  \
+  /* A crochet pattern's pb, pa and pd after their count, and der. and rev. after a stitch (the letters */ \
+  /* were spelled, der. cut the sentence and rev. was revista); a payslip's Seg. Social (segundo, cut). */  \
+  {"Tejer 3 p. der. y 1 p. rev.; 3 pb, 2 pa y 1 pd. Seg. Social 6 % y seg. social; tarda 5 seg.",           \
+   "[tejer tres puntos derechos y un punto rev\xe9s][tres puntos bajos dos puntos altos y un punto "          \
+   "deslizado][seguridad social seis por ciento y seguridad social][tarda cinco segundos]"},                  \
   {"Pieza de 35 cm de alt., de los ss. XVI y XVII; ver p\xe1g. 5 y ss. Resp. civil de 45 \x80 p/p.",           \
    "[pieza de treinta y cinco cent\xedmetros de altura de los siglos diecis\xe9is y diecisiete][ver p\xe1gina " \
    "cinco y siguientes][responsabilidad civil de cuarenta y cinco euros por persona]"}
