@@ -107,6 +107,10 @@ using rvm::PtrVar;
   X(Action, a_stars_superior, "token_dictionary:stars_superior") \
   X(Text, t_stars_superior, "tokens.stars_superior")  \
   X(Texts, star_math, "tokens.star_math1..tokens.star_math6") \
+  X(Action, a_star_class, "token_dictionary:star_class") \
+  X(Texts, star_class, "tokens.star_class2..tokens.star_class5") \
+  X(Set, star_places, "tokens.star_places")          \
+  X(Stream, word, "word")                             \
   X(Value, letter, "inp.character_type=letter")       \
   MINUTE_MARK_USES(X)                                 \
   MINUTE_SECOND_USES(X)                               \
@@ -421,6 +425,30 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
     const PtrVar from = r.ptr_local(rvm::tok_left(star));
     const rvm::use::Text& stars = action == u.a_star ? u.t_star : action == u.a_stars ? u.t_stars : u.t_stars_superior;
     return r.insert(stars, from, end);
+  }
+  // A hotel's class written as its asterisks alone, after its word or its
+  // capitalised name of a few words (Hotel Sol***, Hotel Gran Via ****,
+  // hostal **): the stars counted (tres estrellas), where each asterisk's
+  // name was said; elsewhere (a line of them, a footnote's) the names stay.
+  if (action == u.a_star_class) {
+    if (!r.call(u.end_of_word, end)) return false;
+    int count = 0;
+    for (uint32_t t = r.next_token(start.get(), u.inp); t != 0 && rvm::tok_left(t) != end.get();
+         t = r.next_token(rvm::tok_right(t), u.inp))
+      ++count;
+    if (count < 2 || count > 5) return false;
+    constexpr int kNameWords = 3;
+    uint32_t at = start.get();
+    bool placed = ::lang_common::text::word_before_in(r, u, at, u.star_places);
+    for (int k = 0; k < kNameWords && !placed; ++k) {
+      const uint32_t word_at = r.context(at, u.word, rvm::leftwards);
+      const uint32_t name = word_at == 0 ? 0 : r.token_before(word_at, u.word);
+      const uint32_t first = name == 0 ? 0 : r.next_token(rvm::tok_left(name), u.inp);
+      if (first == 0 || !r.token_is(first, u.upper)) return false;
+      at = rvm::tok_left(name);
+      placed = ::lang_common::text::word_before_in(r, u, at, u.star_places);
+    }
+    return placed && r.insert(u.star_class[count], start, end);
   }
   // A postcode's capitals without their points (CP 28013) are código
   // postal as C.P. is, but only before its number: elsewhere they are the

@@ -1347,7 +1347,11 @@ TEST_F(MexicanRoad, MexicanReadsFormBlanksMenuPathsAndCodes) { expect_sentences(
   {"Le doy 4/5 estrellas y 3/5 Estrellas; come 3/4 de pizza.",                            \
    "[le doy cuatro de cinco estrellas y tres de cinco estrellas][come tres cuartos de pizza]"}, \
   /* One star out of five agrees with them (uno de cinco was said). */                  \
-  {"Solo 1/5 estrellas.", "[solo una de cinco estrellas]"}
+  {"Solo 1/5 estrellas.", "[solo una de cinco estrellas]"},                                \
+  /* Its asterisks alone after its word or its name are counted (each was named). */    \
+  {"Hotel Sol***, hostal ** y Hotel Gran V\xed" "a ****; ese Sol***.",                      \
+   "[hotel sol tres estrellas hostal dos estrellas y hotel gran v\xed" "a cuatro estrellas]" \
+   "[ese sol asterisco asterisco asterisco]"}
 
 TEST_F(TextRoad, CastilianReadsAHotelsStars) { expect_sentences({STAR_READINGS}); }
 
