@@ -57,6 +57,11 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       {"Hornea a 220\xba, gira hasta 90\xba y pasa a 2\xba; el 150\xba aniversario, rumbo 270\xba.",
        "[hornea a doscientos veinte grados gira hasta noventa grados y pasa a segundo][el cent\xe9simo "
        "quincuag\xe9simo aniversario rumbo doscientos setenta grados]"},
+      // Before an angle's minutes it is a degree's after any number (an ordinal
+      // was read, and the zero's sign went unsaid); a place's minutes keep it.
+      {"Cumbre: 42\xba 38' 15\", 0\xba 2' 30\" y 42\xba" "38'; fue 5\xba, a 2' del primero.",
+       "[cumbre][cuarenta y dos grados treinta y ocho minutos quince segundos cero grados dos minutos treinta "
+       "segundos y cuarenta y dos grados treinta y ocho minutos][fue quinto a dos minutos del primero]"},
       // The points between the compass's (their letters were spelled), and a
       // church before its saint (its period cut the sentence).
       {"Viento NNE 12 km/h, rachas del OSO; boda en la Igl. de San Juan.",
