@@ -214,6 +214,7 @@ using Text = rvm::use::Text;
   X(Set, in_unit, "abbr.in_unit")                                                                        \
   X(Set, letter_before, "abbr.letter_before")                                                            \
   X(Action, a_times, "abbreviations:times") X(Text, e_times, "abbr.times")                                 \
+  X(Text, gravity, "abbr.gravity")                                                                         \
   X(Set, number_last, "abbr.number_last")                                                                \
   X(Set, score_words, "money.score_words") X(Set, decimal_words, "char.decimal_words")                    \
   X(Text, dollar_sign, "money.dollar_symbol") X(Text, euro_sign, "money.euro_symbol")                     \
@@ -878,7 +879,11 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       const bool amount = r.consume(u.blank, sign) &&
                           (r.consume(u.dollar_sign, sign) || r.consume(u.euro_sign, sign)) &&
                           r.token_is(r.next_token(sign.get(), u.inp), u.digit);
-      if (amount || r.call(u.before_number, at, number)) {
+      // And one before the g of a centrifuge's force (10.000 x g: por ge),
+      // which no count of things is, where it went unsaid.
+      const PtrVar g_end = r.ptr_local(right.get());
+      const bool force = r.consume(u.blank, g_end) && r.consume(u.gravity, g_end) && r.call(u.end_of_word, g_end);
+      if (amount || force || r.call(u.before_number, at, number)) {
         expansion = &u.e_times;
         ending = Ending::plain;
       } else if (uint32_t ws = 0, we = 0;

@@ -1117,6 +1117,8 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
    "cinco por treinta mil\xedmetros]"},                                                                \
   /* So is a data sheet's between a count and its port (dos equis u ese be was said). */            \
   {"Tiene 2 x USB y 1 x HDMI.", "[tiene dos u ese be y un hache de eme i]"},                           \
+  /* Before a centrifuge's g it is por (it went unsaid, as a count's). */                             \
+  {"Centrifugar a 10.000 x g durante 5 min.", "[centrifugar a diez mil por ge durante cinco minutos]"},   \
   /* Against its number before a word in capitals too; before one in lower case it is a term's x, */ \
   /* which was lost (the minus before a letter comes from the input step as its word). */           \
   {"Con 2x USB o 3x entonces.", "[con dos u ese be o tres equis entonces]"},                         \
