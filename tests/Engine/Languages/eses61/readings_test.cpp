@@ -1355,6 +1355,8 @@ TEST_F(MexicanRoad, MexicanReadsFormBlanksMenuPathsAndCodes) { expect_sentences(
    "[le doy cuatro de cinco estrellas y tres de cinco estrellas][come tres cuartos de pizza]"}, \
   /* One star out of five agrees with them (uno de cinco was said). */                  \
   {"Solo 1/5 estrellas.", "[solo una de cinco estrellas]"},                                \
+  /* So are a score's points (un quinto de puntos was said). */                            \
+  {"Obtuvo 4/5 puntos y 1/5 puntos.", "[obtuvo cuatro de cinco puntos y uno de cinco puntos]"}, \
   /* Its asterisks alone after its word or its name are counted (each was named). */    \
   {"Hotel Sol***, hostal ** y Hotel Gran V\xed" "a ****; ese Sol***.",                      \
    "[hotel sol tres estrellas hostal dos estrellas y hotel gran v\xed" "a cuatro estrellas]" \
