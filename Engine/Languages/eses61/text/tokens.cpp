@@ -111,6 +111,9 @@ using rvm::PtrVar;
   X(Texts, star_class, "tokens.star_class2..tokens.star_class5") \
   X(Set, star_places, "tokens.star_places")          \
   X(Stream, word, "word")                             \
+  X(Action, a_loading, "token_dictionary:carga_y_descarga") \
+  X(Text, t_loading, "tokens.carga_y_descarga")       \
+  X(Set, loading_places, "tokens.loading_places")     \
   X(Value, letter, "inp.character_type=letter")       \
   MINUTE_MARK_USES(X)                                 \
   MINUTE_SECOND_USES(X)                               \
@@ -425,6 +428,15 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
     const PtrVar from = r.ptr_local(rvm::tok_left(star));
     const rvm::use::Text& stars = action == u.a_star ? u.t_star : action == u.a_stars ? u.t_stars : u.t_stars_superior;
     return r.insert(stars, from, end);
+  }
+  // A street's C/D after the word of its bay or its hours (zona de C/D,
+  // horario de C/D) is carga y descarga, where the letters and the slash
+  // were named; elsewhere (grupo C/D) they stay.
+  if (action == u.a_loading) {
+    constexpr int kLoadingReach = 2;
+    if (!::lang_common::text::word_earlier_in(r, u, start.get(), u.loading_places, kLoadingReach)) return false;
+    reading = &u.t_loading;
+    capital.set(r, int16_t{0});
   }
   // A hotel's class written as its asterisks alone, after its word or its
   // capitalised name of a few words (Hotel Sol***, Hotel Gran Via ****,

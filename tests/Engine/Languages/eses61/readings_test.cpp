@@ -1014,6 +1014,9 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   /* The qualified one's D.O.Ca. (punto ca was read, and cut). */                                        \
   {"Un tinto D.O.Ca. Rioja. Luego otro.",                                                                  \
    "[un tinto denominaci\xf3n de origen calificada rioja][luego otro]"},                                    \
+  /* A street's C/D after its bay's or its hours' word (ce barra de was said); a group's stays. */       \
+  {"Zona de C/D y horario de C/D; grupo C/D.", "[zona de carga y descarga y horario de carga y descarga]"    \
+   "[grupo ce barra de]"},                                                                                \
   /* A unit's period against the slash of its rate ends no sentence (it */                                 \
   /* was cut before por); a tablet is counted (dos comprimido), a pulse */                                 \
   /* is latidos por minuto. */                                                                            \
