@@ -985,6 +985,10 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   /* And after a standard's or a language's spelled capitals. */                                          \
   {"Con USB 3.0, HDMI 2.1 y PHP 8.2.",                                                                     \
    "[con u ese be tres punto cero hache de eme i dos punto uno y pe hache pe ocho punto dos]"},              \
+  /* A secure link's and the web's protocols, and a bus's word (uno coma tres was said). */            \
+  {"Con TLS 1.3, SSL 3.0, HTTP 1.1 y PCIe 4.0.",                                                           \
+   "[con te ele ese uno punto tres ese ese ele tres punto cero hache te te pe uno punto uno y pcie cuatro "   \
+   "punto cero]"},                                                                                          \
   /* A room's number after its word (it was dos coma tres). */                                            \
   {"Examen en el aula 2.3 y la sala 1.14.", "[examen en el aula dos punto tres y la sala uno punto catorce]"},   \
   /* And the second one y joins (it was uno coma dos); a chart's W is the west. */                       \
