@@ -85,6 +85,7 @@ bool convert_span_ordinal(rvm::Rule& r, const OrdinalUses& u, PtrVar a, PtrVar b
   if (r.token_named(ind, u.point)) ind = r.next_token(rvm::tok_right(ind), u.inp);
   if (ind == 0) return false;
   bool fem = r.token_named(ind, u.feminine_indicator);
+  bool apocope = false;
   const PtrVar end = r.ptr_local(rvm::tok_right(ind));
   if (!fem && !r.token_named(ind, u.masculine_indicator)) {
     auto letters = [&](const Text& t) {
@@ -92,6 +93,7 @@ bool convert_span_ordinal(rvm::Rule& r, const OrdinalUses& u, PtrVar a, PtrVar b
       return r.consume(t, end);
     };
     bool found = letters(u.short_indicator);
+    apocope = found;
     for (const Text& t : u.masculine_letters) found = found || letters(t);
     for (const Text& t : u.feminine_letters) {
       if (found) break;
@@ -122,6 +124,13 @@ bool convert_span_ordinal(rvm::Rule& r, const OrdinalUses& u, PtrVar a, PtrVar b
   r.call(u.digits_reader, a, n);
   // The indicator and its point are said by the words: they go.
   r.erase(u.inp, n, end);
+  // Its letters er say the short form whatever follows (1.er y 3.er martes:
+  // primer y tercer), where primero was read before y.
+  if (apocope) {
+    const uint32_t last = r.token_before(n.get(), u.inp);
+    if (last != 0 && r.token_named(last, u.masculine_final))
+      r.erase(u.inp, r.ptr_local(rvm::tok_left(last)), n);
+  }
   // A feminine ordinal: each of its words ends in the feminine letter
   // (vigésima primera, not vigésimo primera).
   if (fem) {

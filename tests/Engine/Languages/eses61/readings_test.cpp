@@ -126,6 +126,8 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
       {"Abre a las 9 hrs.", "[abre a las nueve horas]"},
       // The indicator of primer and tercer.
       {"Es el 3.er piso.", "[es el tercer piso]"},
+      // Whatever follows them (primero was read before y).
+      {"Recogida el 1.er y 3.er martes.", "[recogida el primer y tercer martes]"},
       // A code's zero is kept past the hyphen Mexican names (e guion cuatro
       // was read); a number's hyphen leads no code.
       {"Error E-04 en la p\xe1g. 5-05.", "[error e guion cero cuatro en la p\xe1gina cinco guion cinco]"},
@@ -1586,7 +1588,7 @@ TEST_F(TextRoad, CastilianPassesOverAClosingDashAndTheBlanksBeforeAStop) {
   {"2\xaa' \xa1" "a! Y", "[segunda a][y]"},                                                    \
   {"1\xba' -\xa1" "a. Y", "[primero a][y]"},                                                   \
   {"1.\xba' -\xa1" "a. Y", "[primero a][y]"},                                                  \
-  {"1er' -\xa1" "a. Y", "[primero a][y]"},                                                     \
+  {"1er' -\xa1" "a. Y", "[primer a][y]"},                                                      \
   {"2\xaa' -\xa1" "a. Y", "[segunda a][y]"}
 
 TEST_F(TextRoad, CastilianReadsAnOrdinalBeforeAnApostropheAsItsWord) {
