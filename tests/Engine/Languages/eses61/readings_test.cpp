@@ -1309,6 +1309,8 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
   /* another letter's name (mil uno was said). */                                               \
   {"El vuelo AF 1001 sale; el vuelo a 1200 metros.",                                             \
    "[el vuelo a efe uno cero cero uno sale][el vuelo a mil doscientos metros]"},                 \
+  /* So is a label's lot after its word (dos mil trescientos was said); a sale's short one is counted. */ \
+  {"Lote L2345 y lote 678; el lote 12.", "[lote ele dos tres cuatro cinco y lote seis siete ocho][el lote doce]"}, \
   /* A study's confidence interval is spelled, and so is a prescription's */                     \
   /* right eye (it was od). */                                                                  \
   {"El IC 95% es amplio.", "[el i ce noventa y cinco por ciento es amplio]"},                     \
