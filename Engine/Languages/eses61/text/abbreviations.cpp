@@ -34,7 +34,7 @@ using Text = rvm::use::Text;
   R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed) R(X, cda) R(X, cdas)    \
   R(X, cdta) R(X, cdtas) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, ppp) R(X, lpm) R(X, exp) R(X, ref)      \
   R(X, pts) R(X, ctrl) R(X, xq) R(X, tb) R(X, q) R(X, eds) R(X, cit) R(X, alc) R(X, cad) R(X, univ) R(X, ibid)  \
-  R(X, cont) R(X, esf) R(X, cardiol) R(X, reimpr) R(X, dur) R(X, corr) R(X, aum) R(X, prol)
+  R(X, cont) R(X, esf) R(X, cardiol) R(X, reimpr) R(X, dur) R(X, corr) R(X, aum) R(X, prol) R(X, gbps) R(X, kbps)
 // An abbreviation that is also a word (No, the negation): expanded only
 // with its period and a number after it (No. 5).
 #define ABBR_BEFORE_NUMBER(R, X) R(X, no_number) R(X, page) R(X, opus) R(X, alt) R(X, fol)
@@ -94,6 +94,9 @@ using Text = rvm::use::Text;
 // A crochet pattern's stitches after their count, one and more (1 pb, 3
 // pb: un punto bajo, tres puntos bajos); the letters elsewhere.
 #define ABBR_STITCH(R, X) R(X, pb) R(X, pa_stitch) R(X, pd)
+// A line's rates, read singular after one.
+#define ABBR_RATE(R, X) R(X, mbps) R(X, gbps) R(X, kbps)
+#define RATE_ROW(X, n) X(Text, e_##n##_one, "abbr." #n "_one")
 #define STITCH_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n) \
   X(Text, e_##n##_many, "abbr." #n "_many")
 #define UNIT_OR_YOU_ROW(X, n, you) X(Action, a_##n, "abbreviations:" #n)
@@ -165,10 +168,12 @@ using Text = rvm::use::Text;
       X(Set, unit_before, "abbr.unit_before") X(Set, each_word, "abbr.each") X(Text, e_chain, "abbr.chain")      \
       X(Text, e_height, "abbr.height") X(Action, a_resp, "abbreviations:resp") X(Text, e_resp, "abbr.resp")  \
       X(Texts, resp_after, "abbr.resp_after")                                                            \
-      ABBR_STITCH(STITCH_ROW, X) X(Action, a_knit, "abbreviations:knit") X(Text, e_knit, "abbr.knit")      \
+      ABBR_STITCH(STITCH_ROW, X) ABBR_RATE(RATE_ROW, X)                                                  \
+      X(Action, a_knit, "abbreviations:knit") X(Text, e_knit, "abbr.knit")                                \
       X(Text, e_purl, "abbr.purl") X(Set, stitch_nouns, "abbr.stitch_nouns")                             \
       X(Action, a_seg_capital, "abbreviations:seg_capital") X(Text, e_security, "abbr.security")          \
       X(Texts, security_after, "abbr.social abbr.social_small")                                          \
+      X(Texts, alc_after, "abbr.vol_capital abbr.vol_small")                                              \
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
   ABBR_DOTTED_CONTEXT(ABBR_ROW, X) X(Text, e_due, "abbr.due") X(Set, gear_words, "abbr.gear_words")          \
   X(Set, zoom_words, "abbr.zoom_words") X(Text, e_magnification, "abbr.magnification")                     \
@@ -448,7 +453,7 @@ int day_or_month_listed_after(rvm::Rule& r, const SpanAbbrUses& u, uint32_t end)
 bool counted_noun_action(const SpanAbbrUses& u, int32_t action) {
   return action == u.a_art || action == u.a_cap || action == u.a_fig || action == u.a_tab || action == u.a_num ||
          action == u.a_doc || action == u.a_ref || action == u.a_ej || action == u.a_tel || action == u.a_dpto ||
-         action == u.a_apdo;
+         action == u.a_apdo || action == u.a_sab || action == u.a_dom;
 }
 
 // The characters of a code looked at after a reference's period.
@@ -690,6 +695,12 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   }
     ABBR_STITCH(STITCH_CASE, X)
 #undef STITCH_CASE
+    // A line's rate after one is singular (1 Gbps: un gigabit por segundo),
+    // where uno gigabits was said.
+#define RATE_ONE_CASE(X, n) \
+  if (action == u.a_##n && after_number && r.call(u.singular, left)) expansion = &u.e_##n##_one;
+    ABBR_RATE(RATE_ONE_CASE, X)
+#undef RATE_ONE_CASE
     // After a stitch, der. and rev. are the side it is worked on (2 p. der.:
     // dos puntos derechos; 1 p. rev.: un punto revés), where the sentence
     // was cut at der and revista was said; der. agrees with the stitch.
@@ -700,6 +711,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       expansion = action == u.a_knit ? &u.e_knit : &u.e_purl;
       ending = Ending::plain;
     }
+    // A label's Alc. before its Vol. leaves the sentence going on (45% Alc.
+    // Vol.), where the capital after it was taken to open the next.
+    if (action == u.a_alc && ::lang_common::text::word_after_period(r, u, right, u.alc_after) != 0)
+      ending = Ending::title;
     // Seg. before Social is the Seguridad Social of a payslip (Seg. Social
     // 6,35 %), where segundo was said and the sentence cut; a capital Seg.
     // is read so only there.

@@ -737,6 +737,12 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   {"Va a 300 Mbps y 1400 rpm con 420 ppm.",                                                          \
    "[va a trescientos megabits por segundo y mil cuatrocientas revoluciones por minuto con "         \
    "cuatrocientas veinte partes por mill\xf3n]"},                                                    \
+  /* A line's gigabits and kilobits, and one of each rate (uno megabits, ge be pe ese were said). */  \
+  {"Va a 1 Gbps, 1 Mbps o 128 kbps.",                                                                   \
+   "[va a un gigabit por segundo un megabit por segundo o ciento veintiocho kilobits por segundo]"},     \
+  /* A label's Alc. and Vol. (the capital cut the sentence) and weekdays after los (they stayed one). */  \
+  {"Tiene 45% Alc. Vol.; abre los s\xe1" "b. y los dom.",                                                  \
+   "[tiene cuarenta y cinco por ciento alcohol volumen][abre los s\xe1" "bados y los domingos]"},          \
   {"Pide exp. de 3 a\xf1os y la ref. 45.", "[pide experiencia de tres a\xf1os y la referencia cuarenta y cinco]"}, \
   /* A sound level weighted A (the parenthesis was named). */                                            \
   {"Mide 44 dB(A) y 1 dB(A).", "[mide cuarenta y cuatro decibelios a y un decibelio a]"},                 \
