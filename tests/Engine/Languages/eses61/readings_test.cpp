@@ -180,7 +180,10 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
 TEST_F(TextRoad, CastilianReadsTheDollarsLetterForms) {
   expect_sentences({DOLLAR_CODE_READINGS,
                     {"Cargo de -34,99 EUR.",
-                     "[cargo de menos treinta y cuatro euros con noventa y nueve c\xe9ntimos]"}});
+                     "[cargo de menos treinta y cuatro euros con noventa y nueve c\xe9ntimos]"},
+                    // The peso's code after the $ names the peso (d\xf3lares ... pesos was said).
+                    {"Cobra $12,500.50 MXN y $100 MXN.",
+                     "[cobra doce mil quinientos pesos con cincuenta centavos y cien pesos]"}});
 }
 
 TEST_F(MexicanRoad, MexicanReadsTheDollarsLetterForms) {
