@@ -37,7 +37,7 @@ using Text = rvm::use::Text;
   R(X, cont) R(X, esf) R(X, cardiol) R(X, reimpr) R(X, dur) R(X, corr) R(X, aum) R(X, prol) R(X, gbps) R(X, kbps)
 // An abbreviation that is also a word (No, the negation): expanded only
 // with its period and a number after it (No. 5).
-#define ABBR_BEFORE_NUMBER(R, X) R(X, no_number) R(X, page) R(X, opus) R(X, alt) R(X, fol)
+#define ABBR_BEFORE_NUMBER(R, X) R(X, no_number) R(X, page) R(X, opus) R(X, alt) R(X, fol) R(X, form_model)
 // Read by the words before them, only with their period: a folio's back
 // (folio 45 vto.), a bicycle's speeds (de 11 v.).
 #define ABBR_DOTTED_CONTEXT(R, X) R(X, vto) R(X, v_small)

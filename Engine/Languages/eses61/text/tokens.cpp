@@ -114,6 +114,9 @@ using rvm::PtrVar;
   X(Action, a_loading, "token_dictionary:carga_y_descarga") \
   X(Text, t_loading, "tokens.carga_y_descarga")       \
   X(Set, loading_places, "tokens.loading_places")     \
+  X(Action, a_social_security, "token_dictionary:seguridad_social") \
+  X(Text, t_social_security, "tokens.seguridad_social") \
+  X(Set, feminine_article, "abbr.feminine_article")   \
   X(Value, letter, "inp.character_type=letter")       \
   MINUTE_MARK_USES(X)                                 \
   MINUTE_SECOND_USES(X)                               \
@@ -436,6 +439,13 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
     constexpr int kLoadingReach = 2;
     if (!::lang_common::text::word_earlier_in(r, u, start.get(), u.loading_places, kLoadingReach)) return false;
     reading = &u.t_loading;
+    capital.set(r, int16_t{0});
+  }
+  // A payslip's S.S. after la is the Seguridad Social (alta en la S.S.),
+  // where its letters were spelled; elsewhere they stay.
+  if (action == u.a_social_security) {
+    if (!::lang_common::text::word_before_in(r, u, start.get(), u.feminine_article)) return false;
+    reading = &u.t_social_security;
     capital.set(r, int16_t{0});
   }
   // A hotel's class written as its asterisks alone, after its word or its

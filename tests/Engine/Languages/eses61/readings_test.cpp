@@ -1032,6 +1032,9 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   /* A street's C/D after its bay's or its hours' word (ce barra de was said); a group's stays. */       \
   {"Zona de C/D y horario de C/D; grupo C/D.", "[zona de carga y descarga y horario de carga y descarga]"    \
    "[grupo ce barra de]"},                                                                                \
+  /* A payslip's S.S. after la and a tax form's mod. before its number (ese ese, and mod cut). */           \
+  {"Alta en la S.S. y mod. 303; dijo S.S. el papa.",                                                       \
+   "[alta en la seguridad social y modelo trescientos tres][dijo ese ese el papa]"},                        \
   /* A unit's period against the slash of its rate ends no sentence (it */                                 \
   /* was cut before por); a tablet is counted (dos comprimido), a pulse */                                 \
   /* is latidos por minuto. */                                                                            \
