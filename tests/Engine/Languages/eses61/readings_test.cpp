@@ -62,6 +62,10 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       {"Cumbre: 42\xba 38' 15\", 0\xba 2' 30\" y 42\xba" "38'; fue 5\xba, a 2' del primero.",
        "[cumbre][cuarenta y dos grados treinta y ocho minutos quince segundos cero grados dos minutos treinta "
        "segundos y cuarenta y dos grados treinta y ocho minutos][fue quinto a dos minutos del primero]"},
+      // A compass letter after an angle's minutes or seconds is its point (ene and o were said).
+      {"Est\xe1 a 42\xb0 38' 15\" N y 3\xba 42' O.",
+       "[est\xe1 a cuarenta y dos grados treinta y ocho minutos quince segundos norte y tres grados cuarenta "
+       "y dos minutos oeste]"},
       // The points between the compass's (their letters were spelled), and a
       // church before its saint (its period cut the sentence).
       {"Viento NNE 12 km/h, rachas del OSO; boda en la Igl. de San Juan.",
