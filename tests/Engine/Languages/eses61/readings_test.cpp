@@ -1412,7 +1412,12 @@ TEST_F(MexicanRoad, MexicanReadsAHotelsStars) { expect_sentences({STAR_READINGS}
    "minuto cinco segundos m\xe1s]"},                                                           \
   /* An angle's seconds a blank after its minutes (they were inches). */                        \
   {"Est\xe1 a 40\xb0 25' 30\" de latitud.",                                                       \
-   "[est\xe1 a cuarenta grados veinticinco minutos treinta segundos de latitud]"}
+   "[est\xe1 a cuarenta grados veinticinco minutos treinta segundos de latitud]"},                \
+  /* A race's gap after a rider's name and a, or after its word (they were inches); a pipe's */   \
+  /* or a screen's number keeps its inches. */                                                   \
+  {"Gan\xf3 Pogacar; 2.\xba Gil a 35\", con ventaja de 12\"; un tubo a 3\" y una tele de 55\".",    \
+   "[gan\xf3 pogacar][segundo gil a treinta y cinco segundos con ventaja de doce segundos][un tubo a "  \
+   "tres pulgadas y una tele de cincuenta y cinco pulgadas]"}
 
 TEST_F(TextRoad, CastilianReadsAMatchsMinute) { expect_sentences({MINUTE_READINGS}); }
 
