@@ -189,6 +189,8 @@ constexpr char kTimeArticlesBefore[] = "times.article_before times.article_one_b
   X(Texts, digit, "numbers.digit0..numbers.digit9") \
   X(Text, group, "times.separator")                 \
   X(Text, marked, "times.marked_separator")         \
+  X(Text, percent_sign, "times.percent_sign")       \
+  X(Text, per_cent_words, "times.per_cent_words")   \
   X(Text, colon, "numbers.colon")                   \
   X(Text, blank, "blank")                           \
   X(Value, letter, "inp.character_type=letter")     \
@@ -269,6 +271,17 @@ bool counts_an_amount(rvm::Rule& r, const TimeUses& u, uint32_t start, uint32_t 
   return false;
 }
 
+// A share's number before its percent sign or words (10.88 %, 22.30 por
+// ciento) is no clock's.
+bool before_percent(rvm::Rule& r, const TimeUses& u, uint32_t at) {
+  const PtrVar p = r.ptr_local(at);
+  r.consume(u.blank, p);
+  const PtrVar q = r.ptr_local(p.get());
+  if (r.consume(u.percent_sign, q)) return true;
+  q.set(r, p.get());
+  return r.consume(u.per_cent_words, q) && r.call(u.end_of_word, q);
+}
+
 // The word before the position is one of duration, or de after one.
 bool after_duration_word(rvm::Rule& r, const TimeUses& u, uint32_t at) {
   if (::lang_common::text::word_before_in(r, u, at, u.duration_words)) return true;
@@ -304,7 +317,9 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
       !article_before(r, u.inp, u.blank, u.article_before, u.text_start.get(r), start.get()) &&
       !hour_sign_after(r, u, rvm::tok_right(t[hour + 2])))
     return false;
-  if (!tokens.named(hour, u.colon) && counts_an_amount(r, u, start.get(), rvm::tok_right(t[hour + 2]))) return false;
+  if (!tokens.named(hour, u.colon) && (counts_an_amount(r, u, start.get(), rvm::tok_right(t[hour + 2])) ||
+                                       before_percent(r, u, rvm::tok_right(t[hour + 2]))))
+    return false;
   // After the word of a numbered part or a version the point numbers it
   // (art. 3.12, Python 3.12: tres punto doce).
   if (!tokens.named(hour, u.colon) && ::lang_common::text::word_before_in(r, u, start.get(), u.section_words))
@@ -404,6 +419,6 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
 }  // namespace
 
 RVM_SHARED_LOCALS(convert_span_date, 10);
-RVM_SHARED_LOCALS(convert_span_time, 21);
+RVM_SHARED_LOCALS(convert_span_time, 23);
 
 }  // namespace eses61::numbers

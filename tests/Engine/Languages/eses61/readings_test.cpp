@@ -875,6 +875,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
       {"Pesa 2.45 kg hoy.", "[pesa dos coma cuarenta y cinco kilos hoy]"},
       {"Cuesta \xa3" "3.50 hoy.", "[cuesta libras tres coma cincuenta hoy]"},
       {"Llega a las 3.50 hoy.", "[llega a las tres y cincuenta hoy]"},
+      // So does it before a share's sign or words (las diez y ochenta y ocho was said).
+      {"Retiene 10.88 % y 22.30 por ciento.", "[retiene diez coma ochenta y ocho por ciento y veintid\xf3s coma "
+                                               "treinta por ciento]"},
   });
 }
 
