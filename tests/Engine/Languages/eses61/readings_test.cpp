@@ -1042,6 +1042,8 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   /* A payslip's S.S. after la and a tax form's mod. before its number (ese ese, and mod cut). */           \
   {"Alta en la S.S. y mod. 303; dijo S.S. el papa.",                                                       \
    "[alta en la seguridad social y modelo trescientos tres][dijo ese ese el papa]"},                        \
+  /* A walk's or a ticket's i/v (i barra uve was said). */                                                \
+  {"Ruta de 6 h i/v y billete I/V.", "[ruta de seis horas ida y vuelta y billete ida y vuelta]"},            \
   /* A unit's period against the slash of its rate ends no sentence (it */                                 \
   /* was cut before por); a tablet is counted (dos comprimido), a pulse */                                 \
   /* is latidos por minuto. */                                                                            \
