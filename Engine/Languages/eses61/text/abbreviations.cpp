@@ -196,7 +196,8 @@ using Text = rvm::use::Text;
   X(Text, e_key_minor, "abbr.key_minor")                                                                 \
   X(Value, lower, "inp.letcase=lower")                                                                   \
   X(Action, a_megabit, "abbreviations:megabit") X(Text, e_megabit, "abbr.megabit")                        \
-  X(Text, e_megabits, "abbr.megabits")                                                                   \
+  X(Text, e_megabits, "abbr.megabits") X(Action, a_gigabit, "abbreviations:gigabit")                     \
+  X(Text, e_gigabit, "abbr.gigabit") X(Text, e_gigabits, "abbr.gigabits")                                \
   X(Action, a_pta, "abbreviations:pta") X(Text, e_door, "abbr.door")                                     \
   X(Action, a_ui, "abbreviations:ui") X(Text, e_ui, "abbr.ui") X(Text, e_ui_one, "abbr.ui_one")          \
   X(Action, a_mui, "abbreviations:mui") X(Text, e_mui, "abbr.mui") X(Text, e_mui_one, "abbr.mui_one")   \
@@ -785,6 +786,12 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     if ((action == u.a_molar || action == u.a_metre) && !after_number &&
         ::lang_common::text::word_before_in(r, u, left.get(), u.key_notes)) {
       expansion = action == u.a_molar ? &u.e_key_major : &u.e_key_minor;
+      ending = Ending::plain;
+      capital.set(r, int16_t{0});
+    }
+    // So does Gb a fibre line's gigabits (1 Gb: un gigabit).
+    if (action == u.a_gigabit && after_number) {
+      expansion = r.call(u.singular, left) ? &u.e_gigabit : &u.e_gigabits;
       ending = Ending::plain;
       capital.set(r, int16_t{0});
     }

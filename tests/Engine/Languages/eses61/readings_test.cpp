@@ -747,6 +747,8 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   /* A line's gigabits and kilobits, and one of each rate (uno megabits, ge be pe ese were said). */  \
   {"Va a 1 Gbps, 1 Mbps o 128 kbps.",                                                                   \
    "[va a un gigabit por segundo un megabit por segundo o ciento veintiocho kilobits por segundo]"},     \
+  /* A fibre line's Gb (ge be was said). */                                                              \
+  {"Fibra de 1 Gb y 10 Gb.", "[fibra de un gigabit y diez gigabits]"},                                   \
   /* A label's Alc. and Vol. (the capital cut the sentence) and weekdays after los (they stayed one). */  \
   {"Tiene 45% Alc. Vol.; abre los s\xe1" "b. y los dom.",                                                  \
    "[tiene cuarenta y cinco por ciento alcohol volumen][abre los s\xe1" "bados y los domingos]"},          \
@@ -1044,6 +1046,10 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
    "[alta en la seguridad social y modelo trescientos tres][dijo ese ese el papa]"},                        \
   /* A walk's or a ticket's i/v (i barra uve was said). */                                                \
   {"Ruta de 6 h i/v y billete I/V.", "[ruta de seis horas ida y vuelta y billete ida y vuelta]"},            \
+  /* A stage's m.t. and a film's V.O. and V.O.S.E. (their letters were spelled). */                        \
+  {"2.\xba Gil m.t.; la V.O. y la V.O.S.E. a las 20 h.",                                                     \
+   "[segundo gil mismo tiempo][la versi\xf3n original y la versi\xf3n original subtitulada en espa\xf1ol a las " \
+   "veinte horas]"},                                                                                       \
   /* A unit's period against the slash of its rate ends no sentence (it */                                 \
   /* was cut before por); a tablet is counted (dos comprimido), a pulse */                                 \
   /* is latidos por minuto. */                                                                            \
