@@ -174,6 +174,8 @@ using Text = rvm::use::Text;
       X(Action, a_seg_capital, "abbreviations:seg_capital") X(Text, e_security, "abbr.security")          \
       X(Texts, security_after, "abbr.social abbr.social_small")                                          \
       X(Texts, alc_after, "abbr.vol_capital abbr.vol_small")                                              \
+      X(Text, degree_sign, "ordinals.degree_sign") X(Text, degree_indicator, "ordinals.masculine_indicator") \
+      X(Text, minute_mark, "tokens.minute_mark")                                                          \
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
   ABBR_DOTTED_CONTEXT(ABBR_ROW, X) X(Text, e_due, "abbr.due") X(Set, gear_words, "abbr.gear_words")          \
   X(Set, zoom_words, "abbr.zoom_words") X(Text, e_magnification, "abbr.magnification")                     \
@@ -309,6 +311,26 @@ void agreeing_word_before(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, bool
   feminine = u.num_gender.get(r) == u.gn_fem.get(r);
   u.num_gender.set(r, kept);
   plural = r.call(u.is_plural, a, stem);
+}
+
+// A coordinate's degrees follow the letters a blank away (N 42º 38', O
+// 3° 41'): digits and the degree's sign, or the indicator written for it
+// before the minutes (a place's 12º is no angle).
+bool before_degrees(const rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
+  uint32_t t = r.next_token(at, u.inp);
+  if (t == 0 || !r.token_named(t, u.blank)) return false;
+  int digits = 0;
+  for (t = r.next_token(rvm::tok_right(t), u.inp); t != 0 && r.token_is(t, u.digit) && digits < 4; ++digits)
+    t = r.next_token(rvm::tok_right(t), u.inp);
+  if (digits == 0 || t == 0) return false;
+  if (r.token_named(t, u.degree_sign)) return true;
+  if (!r.token_named(t, u.degree_indicator)) return false;
+  uint32_t m = r.next_token(rvm::tok_right(t), u.inp);
+  if (m != 0 && r.token_named(m, u.blank)) m = r.next_token(rvm::tok_right(m), u.inp);
+  int minute_digits = 0;
+  for (; m != 0 && r.token_is(m, u.digit) && minute_digits < 3; ++minute_digits)
+    m = r.next_token(rvm::tok_right(m), u.inp);
+  return minute_digits > 0 && m != 0 && r.token_named(m, u.minute_mark);
 }
 
 // One of the next `reach` words of the input after the position, past the
@@ -988,7 +1010,8 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // minuto).
     else if (action == u.a_ppm && ::lang_common::text::word_earlier_in(r, u, left.get(), u.print_words, 8))
       expansion = &u.e_ppm_pages;
-    if (r.token_is(first, u.upper) && ::lang_common::text::word_before_in(r, u, left.get(), u.compass_before)) {
+    if (r.token_is(first, u.upper) && (::lang_common::text::word_before_in(r, u, left.get(), u.compass_before) ||
+                                       before_degrees(r, u, right.get()))) {
       ABBR_COMPASS(ABBR_CASE, X)
       if (action == u.a_second && !after_number && !unit_slash) {
         expansion = &u.e_south;

@@ -66,6 +66,10 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       {"Est\xe1 a 42\xb0 38' 15\" N y 3\xba 42' O.",
        "[est\xe1 a cuarenta y dos grados treinta y ocho minutos quince segundos norte y tres grados cuarenta "
        "y dos minutos oeste]"},
+      // And before a coordinate's degrees; a place's ordinal keeps the letter.
+      {"Sale de N 42\xba 38' / O 0\xba 2' y de W 3\xb0 42'; fila N 12\xba.",
+       "[sale de norte cuarenta y dos grados treinta y ocho minutos barra oeste cero grados dos minutos y de "
+       "oeste tres grados cuarenta y dos minutos][fila ene duod\xe9" "cimo]"},
       // The points between the compass's (their letters were spelled), and a
       // church before its saint (its period cut the sentence).
       {"Viento NNE 12 km/h, rachas del OSO; boda en la Igl. de San Juan.",
