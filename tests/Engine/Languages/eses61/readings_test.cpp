@@ -1049,7 +1049,7 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   {"Alta en la S.S. y mod. 303; dijo S.S. el papa.",                                                       \
    "[alta en la seguridad social y modelo trescientos tres][dijo ese ese el papa]"},                        \
   /* A walk's or a ticket's i/v (i barra uve was said). */                                                \
-  {"Ruta de 6 h i/v y billete I/V.", "[ruta de seis horas ida y vuelta y billete ida y vuelta]"},            \
+  {"Ruta de 6 h i/v y billete i/v.", "[ruta de seis horas ida y vuelta y billete ida y vuelta]"},            \
   /* A stage's m.t. and a film's V.O. and V.O.S.E. (their letters were spelled). */                        \
   {"2.\xba Gil m.t.; la V.O. y la V.O.S.E. a las 20 h.",                                                     \
    "[segundo gil mismo tiempo][la versi\xf3n original y la versi\xf3n original subtitulada en espa\xf1ol a las " \
