@@ -188,6 +188,9 @@ constexpr char kTimeArticlesBefore[] = "times.article_before times.article_one_b
   X(Ptr, text_start, "text_start_mark")             \
   X(Texts, digit, "numbers.digit0..numbers.digit9") \
   X(Text, group, "times.separator")                 \
+  X(Text, marked, "times.marked_separator")         \
+  X(Text, percent_sign, "times.percent_sign")       \
+  X(Text, per_cent_words, "times.per_cent_words")   \
   X(Text, colon, "numbers.colon")                   \
   X(Text, blank, "blank")                           \
   X(Value, letter, "inp.character_type=letter")     \
@@ -243,6 +246,18 @@ bool word_beside(const rvm::Rule& r, const TimeUses& u, uint32_t mark, rvm::Dir 
   return true;
 }
 
+// The hour's sign after a blank past the position (22.30 h, 9.15 hrs).
+bool hour_sign_after(rvm::Rule& r, const TimeUses& u, uint32_t at) {
+  const uint32_t gap = r.next_token(at, u.inp);
+  if (gap == 0 || !r.token_named(gap, u.blank)) return false;
+  const PtrVar to = r.ptr_local();
+  for (const rvm::use::Text& sign : u.hour_signs) {
+    to.set(r, rvm::tok_right(gap));
+    if (r.consume(sign, to) && r.call(u.end_of_word, to)) return true;
+  }
+  return false;
+}
+
 // A number whose point stands between its hours and minutes counts what
 // the word after it names (3.50 euros, 2.45 kg), or the currency whose
 // sign was named before it (£3.50), when that word is no clock's.
@@ -254,6 +269,17 @@ bool counts_an_amount(rvm::Rule& r, const TimeUses& u, uint32_t start, uint32_t 
     if (r.in_set(u.amount_words, u.inp, pa, pb) && (d == rvm::leftwards || r.call(u.end_of_word, pb))) return true;
   }
   return false;
+}
+
+// A share's number before its percent sign or words (10.88 %, 22.30 por
+// ciento) is no clock's.
+bool before_percent(rvm::Rule& r, const TimeUses& u, uint32_t at) {
+  const PtrVar p = r.ptr_local(at);
+  r.consume(u.blank, p);
+  const PtrVar q = r.ptr_local(p.get());
+  if (r.consume(u.percent_sign, q)) return true;
+  q.set(r, p.get());
+  return r.consume(u.per_cent_words, q) && r.call(u.end_of_word, q);
 }
 
 // The word before the position is one of duration, or de after one.
@@ -268,12 +294,16 @@ bool after_duration_word(rvm::Rule& r, const TimeUses& u, uint32_t at) {
 // the hour (feminine), y and the minutes, then the part of the day of a
 // following am or pm: 13:45 is las trece y cuarenta y cinco, and so is
 // 13.45 in Castilian. The Mexican program writes its hours with the colon
-// alone: its point and its comma part the decimals (1.75 m, 2.45 %, 1,5).
+// alone: its point and its comma part the decimals (1.75 m, 2.45 %, 1,5),
+// but for the point a time marks as a clock's, by the article before it or
+// the hour's sign after it (a las 9.15, 22.30 h).
 bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end) {
   const Tokens tokens(r, u.inp, u.digit, start.get(), 9);
   const std::vector<uint32_t>& t = tokens.t;
   auto val = [&](std::size_t i) { return tokens.val(i); };
-  auto separator = [&](std::size_t i) { return tokens.named(i, u.group) || tokens.named(i, u.colon); };
+  auto separator = [&](std::size_t i) {
+    return tokens.named(i, u.group) || tokens.named(i, u.colon) || tokens.named(i, u.marked);
+  };
   auto separator_token = [&](uint32_t t) { return r.token_named(t, u.group) || r.token_named(t, u.colon); };
   // The hour: 0, 1 or 2 and a digit, or one digit.
   std::size_t hour = 0;
@@ -283,7 +313,13 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
   const int h = hour == 2 ? 10 * val(0) + val(1) : val(0);
   const bool zeros = hour == 2 && h == 0 && val(0) == 0;
   const int minutes = 10 * val(hour + 1) + val(hour + 2);
-  if (!tokens.named(hour, u.colon) && counts_an_amount(r, u, start.get(), rvm::tok_right(t[hour + 2]))) return false;
+  if (!tokens.named(hour, u.group) && !tokens.named(hour, u.colon) &&
+      !article_before(r, u.inp, u.blank, u.article_before, u.text_start.get(r), start.get()) &&
+      !hour_sign_after(r, u, rvm::tok_right(t[hour + 2])))
+    return false;
+  if (!tokens.named(hour, u.colon) && (counts_an_amount(r, u, start.get(), rvm::tok_right(t[hour + 2])) ||
+                                       before_percent(r, u, rvm::tok_right(t[hour + 2]))))
+    return false;
   // After the word of a numbered part or a version the point numbers it
   // (art. 3.12, Python 3.12: tres punto doce).
   if (!tokens.named(hour, u.colon) && ::lang_common::text::word_before_in(r, u, start.get(), u.section_words))
@@ -383,6 +419,6 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
 }  // namespace
 
 RVM_SHARED_LOCALS(convert_span_date, 10);
-RVM_SHARED_LOCALS(convert_span_time, 20);
+RVM_SHARED_LOCALS(convert_span_time, 23);
 
 }  // namespace eses61::numbers

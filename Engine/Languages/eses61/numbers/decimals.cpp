@@ -27,7 +27,8 @@ using rvm::PtrVar;
   X(Set, section_words, "numbers.section_words")                \
   X(Set, joiners, "abbr.and_or")                                \
   X(Texts, section_spelled, "numbers.usb_spelled numbers.hdmi_spelled numbers.php_spelled numbers.version_spelled " \
-                            "numbers.ieee_spelled")                                                       \
+                            "numbers.ieee_spelled numbers.tls_spelled numbers.ssl_spelled "                \
+                            "numbers.http_spelled")                                                       \
   X(Rule, two, "convert_span_double")                           \
   X(Rule, hundreds, "convert_span_hundreds")                    \
   X(Rule, spell, "single_chars")
@@ -49,7 +50,7 @@ bool add_span_point_digits(rvm::Rule& r, const DecimalsUses& u, PtrVar a, PtrVar
   u.num_type.set(r, kDecimal);
   // After the word of a numbered part the point is its numbering's; so it
   // is after a standard's or a language's capitals, spelled by now as
-  // their letters' names (USB 3.0, HDMI 2.1, PHP 8.2: u ese be).
+  // their letters' names (USB 3.0, HDMI 2.1, PHP 8.2, TLS 1.3: u ese be).
   // A second number that y or o joins to one after such a word is numbered
   // so too (aulas 1.1 y 1.2: the second was read with coma). Farther back
   // the earlier number's own point tells, past the letters written against

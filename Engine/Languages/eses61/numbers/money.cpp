@@ -418,11 +418,15 @@ bool convert_span_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar a, PtrVa
   if (!found) return false;
   // The dollar's code after an amount whose $ the peso's sign was taken
   // for names the dollar ($5 USD in Mexico: cinco dólares, not cinco pesos
-  // dólares), and is then said once as any currency's code is.
-  if (const uint32_t code_end = s.currency == u.peso.get(r) ? past_text(r, u.inp, s.end, u.dollar_code) : 0;
-      code_end != 0) {
+  // dólares), and is then said once as any currency's code is; so does the
+  // peso's after a $ read as the dollar's ($12,500.00 MXN in Spain: pesos,
+  // where dólares con cero centavos pesos was said).
+  const uint32_t code_end = s.currency == u.peso.get(r)     ? past_text(r, u.inp, s.end, u.dollar_code)
+                            : s.currency == u.dollar.get(r) ? past_text(r, u.inp, s.end, u.peso_code)
+                                                            : 0;
+  if (code_end != 0) {
     const PtrVar at = r.ptr_local(code_end);
-    if (r.call(u.end_of_word, at)) s.currency = u.dollar.get(r);
+    if (r.call(u.end_of_word, at)) s.currency = s.currency == u.peso.get(r) ? u.dollar.get(r) : u.peso.get(r);
   }
 
   const PtrVar end = r.ptr_local(s.end);

@@ -37,10 +37,22 @@ using Text = rvm::use::Text;
   X(Stream, word, "word")                                      \
   X(Set, degree_before, "ordinals.degree_before")              \
   X(Text, degree_sign, "ordinals.degree_sign")                 \
+  X(Text, blank, "blank")                                      \
+  X(Text, minute_mark, "tokens.minute_mark")                   \
   X(Rule, digits_reader, "convert_digits")
 RVM_USES(OrdinalUses, ORDINAL_USES);
 
 bool is_digit(const rvm::Rule& r, const OrdinalUses& u, uint32_t t) { return t != 0 && r.token_is(t, u.digit); }
+
+// An angle's minutes follow the position, a blank away or against it (42º
+// 38' 15"): one or two digits and the minute's mark.
+bool minutes_after(const rvm::Rule& r, const OrdinalUses& u, uint32_t at) {
+  uint32_t t = r.next_token(at, u.inp);
+  if (t != 0 && r.token_named(t, u.blank)) t = r.next_token(rvm::tok_right(t), u.inp);
+  int k = 0;
+  for (; k < 3 && is_digit(r, u, t); ++k) t = r.next_token(rvm::tok_right(t), u.inp);
+  return k > 0 && k < 3 && t != 0 && r.token_named(t, u.minute_mark);
+}
 
 bool convert_span_ordinal(rvm::Rule& r, const OrdinalUses& u, PtrVar a, PtrVar b) {
   // The digits, then groups of a separator and exactly three digits.
@@ -73,6 +85,7 @@ bool convert_span_ordinal(rvm::Rule& r, const OrdinalUses& u, PtrVar a, PtrVar b
   if (r.token_named(ind, u.point)) ind = r.next_token(rvm::tok_right(ind), u.inp);
   if (ind == 0) return false;
   bool fem = r.token_named(ind, u.feminine_indicator);
+  bool apocope = false;
   const PtrVar end = r.ptr_local(rvm::tok_right(ind));
   if (!fem && !r.token_named(ind, u.masculine_indicator)) {
     auto letters = [&](const Text& t) {
@@ -80,6 +93,7 @@ bool convert_span_ordinal(rvm::Rule& r, const OrdinalUses& u, PtrVar a, PtrVar b
       return r.consume(t, end);
     };
     bool found = letters(u.short_indicator);
+    apocope = found;
     for (const Text& t : u.masculine_letters) found = found || letters(t);
     for (const Text& t : u.feminine_letters) {
       if (found) break;
@@ -87,25 +101,36 @@ bool convert_span_ordinal(rvm::Rule& r, const OrdinalUses& u, PtrVar a, PtrVar b
     }
     if (!found) return false;
   }
-  if (!r.call(u.end_of_word, end)) return false;
-  // Nothing is zeroth.
-  if (zero) return false;
   // The masculine indicator is often written for the degree sign: after a,
   // hasta or a heading's rumbo a number of two digits or more is an oven's
   // or an angle's (hornea a 220º, gira hasta 90º, rumbo 270º), and the
   // sign's reading counts it;
-  // a single digit there is as often a place (pasa a 2º).
-  if (digits >= 2 && r.token_named(ind, u.masculine_indicator) && rvm::tok_left(ind) == at &&
-      ::lang_common::text::word_before_in(r, u, a.get(), u.degree_before)) {
+  // a single digit there is as often a place (pasa a 2º). Before an angle's
+  // minutes any number is its degrees (42º 38', 0º 2' 30", 42º38'), where
+  // an ordinal was read, or the sign went unsaid.
+  const bool sign = r.token_named(ind, u.masculine_indicator) && rvm::tok_left(ind) == at;
+  if (sign && ((digits >= 2 && ::lang_common::text::word_before_in(r, u, a.get(), u.degree_before)) ||
+               minutes_after(r, u, end.get()))) {
+    if (!r.call(u.end_of_word, end) && !minutes_after(r, u, end.get())) return false;
     r.insert(u.degree_sign, r.ptr_local(rvm::tok_left(ind)), end);
     return false;
   }
+  if (!r.call(u.end_of_word, end)) return false;
+  // Nothing is zeroth.
+  if (zero) return false;
   u.token_end.set(r, end.get());
   u.num_type.set(r, kOrdinal);
   u.num_gender.set(r, fem ? u.fem.get(r) : u.masc.get(r));
   r.call(u.digits_reader, a, n);
   // The indicator and its point are said by the words: they go.
   r.erase(u.inp, n, end);
+  // Its letters er say the short form whatever follows (1.er y 3.er martes:
+  // primer y tercer), where primero was read before y.
+  if (apocope) {
+    const uint32_t last = r.token_before(n.get(), u.inp);
+    if (last != 0 && r.token_named(last, u.masculine_final))
+      r.erase(u.inp, r.ptr_local(rvm::tok_left(last)), n);
+  }
   // A feminine ordinal: each of its words ends in the feminine letter
   // (vigésima primera, not vigésimo primera).
   if (fem) {

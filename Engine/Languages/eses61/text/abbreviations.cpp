@@ -34,10 +34,10 @@ using Text = rvm::use::Text;
   R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed) R(X, cda) R(X, cdas)    \
   R(X, cdta) R(X, cdtas) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, ppp) R(X, lpm) R(X, exp) R(X, ref)      \
   R(X, pts) R(X, ctrl) R(X, xq) R(X, tb) R(X, q) R(X, eds) R(X, cit) R(X, alc) R(X, cad) R(X, univ) R(X, ibid)  \
-  R(X, cont) R(X, esf) R(X, cardiol) R(X, reimpr) R(X, dur) R(X, corr) R(X, aum) R(X, prol)
+  R(X, cont) R(X, esf) R(X, cardiol) R(X, reimpr) R(X, dur) R(X, corr) R(X, aum) R(X, prol) R(X, gbps) R(X, kbps)
 // An abbreviation that is also a word (No, the negation): expanded only
 // with its period and a number after it (No. 5).
-#define ABBR_BEFORE_NUMBER(R, X) R(X, no_number) R(X, page) R(X, opus) R(X, alt) R(X, fol)
+#define ABBR_BEFORE_NUMBER(R, X) R(X, no_number) R(X, page) R(X, opus) R(X, alt) R(X, fol) R(X, form_model)
 // Read by the words before them, only with their period: a folio's back
 // (folio 45 vto.), a bicycle's speeds (de 11 v.).
 #define ABBR_DOTTED_CONTEXT(R, X) R(X, vto) R(X, v_small)
@@ -91,6 +91,14 @@ using Text = rvm::use::Text;
 // The small ud. and uds.: units after a number (3 uds., unidades), usted
 // and ustedes elsewhere, as Ud. and Uds. are.
 #define ABBR_UNIT_OR_YOU(R, X) R(X, ud_small, ud) R(X, uds_small, uds)
+// A crochet pattern's stitches after their count, one and more (1 pb, 3
+// pb: un punto bajo, tres puntos bajos); the letters elsewhere.
+#define ABBR_STITCH(R, X) R(X, pb) R(X, pa_stitch) R(X, pd)
+// A line's rates, read singular after one.
+#define ABBR_RATE(R, X) R(X, mbps) R(X, gbps) R(X, kbps)
+#define RATE_ROW(X, n) X(Text, e_##n##_one, "abbr." #n "_one")
+#define STITCH_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n) \
+  X(Text, e_##n##_many, "abbr." #n "_many")
 #define UNIT_OR_YOU_ROW(X, n, you) X(Action, a_##n, "abbreviations:" #n)
 
 #define SPAN_ABBR_USES(X)                               \
@@ -160,6 +168,14 @@ using Text = rvm::use::Text;
       X(Set, unit_before, "abbr.unit_before") X(Set, each_word, "abbr.each") X(Text, e_chain, "abbr.chain")      \
       X(Text, e_height, "abbr.height") X(Action, a_resp, "abbreviations:resp") X(Text, e_resp, "abbr.resp")  \
       X(Texts, resp_after, "abbr.resp_after")                                                            \
+      ABBR_STITCH(STITCH_ROW, X) ABBR_RATE(RATE_ROW, X)                                                  \
+      X(Action, a_knit, "abbreviations:knit") X(Text, e_knit, "abbr.knit")                                \
+      X(Text, e_purl, "abbr.purl") X(Set, stitch_nouns, "abbr.stitch_nouns")                             \
+      X(Action, a_seg_capital, "abbreviations:seg_capital") X(Text, e_security, "abbr.security")          \
+      X(Texts, security_after, "abbr.social abbr.social_small")                                          \
+      X(Texts, alc_after, "abbr.vol_capital abbr.vol_small")                                              \
+      X(Text, degree_sign, "ordinals.degree_sign") X(Text, degree_indicator, "ordinals.masculine_indicator") \
+      X(Text, minute_mark, "tokens.minute_mark")                                                          \
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
   ABBR_DOTTED_CONTEXT(ABBR_ROW, X) X(Text, e_due, "abbr.due") X(Set, gear_words, "abbr.gear_words")          \
   X(Set, zoom_words, "abbr.zoom_words") X(Text, e_magnification, "abbr.magnification")                     \
@@ -182,7 +198,8 @@ using Text = rvm::use::Text;
   X(Text, e_key_minor, "abbr.key_minor")                                                                 \
   X(Value, lower, "inp.letcase=lower")                                                                   \
   X(Action, a_megabit, "abbreviations:megabit") X(Text, e_megabit, "abbr.megabit")                        \
-  X(Text, e_megabits, "abbr.megabits")                                                                   \
+  X(Text, e_megabits, "abbr.megabits") X(Action, a_gigabit, "abbreviations:gigabit")                     \
+  X(Text, e_gigabit, "abbr.gigabit") X(Text, e_gigabits, "abbr.gigabits")                                \
   X(Action, a_pta, "abbreviations:pta") X(Text, e_door, "abbr.door")                                     \
   X(Action, a_ui, "abbreviations:ui") X(Text, e_ui, "abbr.ui") X(Text, e_ui_one, "abbr.ui_one")          \
   X(Action, a_mui, "abbreviations:mui") X(Text, e_mui, "abbr.mui") X(Text, e_mui_one, "abbr.mui_one")   \
@@ -205,6 +222,7 @@ using Text = rvm::use::Text;
   X(Set, in_unit, "abbr.in_unit")                                                                        \
   X(Set, letter_before, "abbr.letter_before")                                                            \
   X(Action, a_times, "abbreviations:times") X(Text, e_times, "abbr.times")                                 \
+  X(Text, gravity, "abbr.gravity")                                                                         \
   X(Set, number_last, "abbr.number_last")                                                                \
   X(Set, score_words, "money.score_words") X(Set, decimal_words, "char.decimal_words")                    \
   X(Text, dollar_sign, "money.dollar_symbol") X(Text, euro_sign, "money.euro_symbol")                     \
@@ -293,6 +311,26 @@ void agreeing_word_before(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, bool
   feminine = u.num_gender.get(r) == u.gn_fem.get(r);
   u.num_gender.set(r, kept);
   plural = r.call(u.is_plural, a, stem);
+}
+
+// A coordinate's degrees follow the letters a blank away (N 42º 38', O
+// 3° 41'): digits and the degree's sign, or the indicator written for it
+// before the minutes (a place's 12º is no angle).
+bool before_degrees(const rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
+  uint32_t t = r.next_token(at, u.inp);
+  if (t == 0 || !r.token_named(t, u.blank)) return false;
+  int digits = 0;
+  for (t = r.next_token(rvm::tok_right(t), u.inp); t != 0 && r.token_is(t, u.digit) && digits < 4; ++digits)
+    t = r.next_token(rvm::tok_right(t), u.inp);
+  if (digits == 0 || t == 0) return false;
+  if (r.token_named(t, u.degree_sign)) return true;
+  if (!r.token_named(t, u.degree_indicator)) return false;
+  uint32_t m = r.next_token(rvm::tok_right(t), u.inp);
+  if (m != 0 && r.token_named(m, u.blank)) m = r.next_token(rvm::tok_right(m), u.inp);
+  int minute_digits = 0;
+  for (; m != 0 && r.token_is(m, u.digit) && minute_digits < 3; ++minute_digits)
+    m = r.next_token(rvm::tok_right(m), u.inp);
+  return minute_digits > 0 && m != 0 && r.token_named(m, u.minute_mark);
 }
 
 // One of the next `reach` words of the input after the position, past the
@@ -438,7 +476,7 @@ int day_or_month_listed_after(rvm::Rule& r, const SpanAbbrUses& u, uint32_t end)
 bool counted_noun_action(const SpanAbbrUses& u, int32_t action) {
   return action == u.a_art || action == u.a_cap || action == u.a_fig || action == u.a_tab || action == u.a_num ||
          action == u.a_doc || action == u.a_ref || action == u.a_ej || action == u.a_tel || action == u.a_dpto ||
-         action == u.a_apdo;
+         action == u.a_apdo || action == u.a_sab || action == u.a_dom;
 }
 
 // The characters of a code looked at after a reference's period.
@@ -672,6 +710,42 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       expansion = &u.e_chain;
     }
 #undef UNIT_OR_YOU_CASE
+#define STITCH_CASE(X, n)                                                         \
+  if (action == u.a_##n && after_number) {                                       \
+    expansion = r.call(u.singular, left) ? &u.e_##n : &u.e_##n##_many;           \
+    ending = Ending::plain;                                                       \
+    capital.set(r, int16_t{0});                                                   \
+  }
+    ABBR_STITCH(STITCH_CASE, X)
+#undef STITCH_CASE
+    // A line's rate after one is singular (1 Gbps: un gigabit por segundo),
+    // where uno gigabits was said.
+#define RATE_ONE_CASE(X, n) \
+  if (action == u.a_##n && after_number && r.call(u.singular, left)) expansion = &u.e_##n##_one;
+    ABBR_RATE(RATE_ONE_CASE, X)
+#undef RATE_ONE_CASE
+    // After a stitch, der. and rev. are the side it is worked on (2 p. der.:
+    // dos puntos derechos; 1 p. rev.: un punto revés), where the sentence
+    // was cut at der and revista was said; der. agrees with the stitch.
+    if ((action == u.a_knit || action == u.a_rev) &&
+        ::lang_common::text::word_before_in(r, u, left.get(), u.stitch_nouns)) {
+      bool feminine = false;
+      if (action == u.a_knit) agreeing_word_before(r, u, left.get(), feminine, agree_plural);
+      expansion = action == u.a_knit ? &u.e_knit : &u.e_purl;
+      ending = Ending::plain;
+    }
+    // A label's Alc. before its Vol. leaves the sentence going on (45% Alc.
+    // Vol.), where the capital after it was taken to open the next.
+    if (action == u.a_alc && ::lang_common::text::word_after_period(r, u, right, u.alc_after) != 0)
+      ending = Ending::title;
+    // Seg. before Social is the Seguridad Social of a payslip (Seg. Social
+    // 6,35 %), where segundo was said and the sentence cut; a capital Seg.
+    // is read so only there.
+    if ((action == u.a_seg || action == u.a_seg_capital) &&
+        ::lang_common::text::word_after_period(r, u, right, u.security_after) != 0) {
+      expansion = &u.e_security;
+      ending = Ending::title;
+    }
     // pts. after a whole number is the peseta, as pts is to the money
     // reader, which leaves the period to this one (500 pts. más IVA was cut
     // at it); a league table's are points (45 pts. en la clasificación),
@@ -734,6 +808,12 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     if ((action == u.a_molar || action == u.a_metre) && !after_number &&
         ::lang_common::text::word_before_in(r, u, left.get(), u.key_notes)) {
       expansion = action == u.a_molar ? &u.e_key_major : &u.e_key_minor;
+      ending = Ending::plain;
+      capital.set(r, int16_t{0});
+    }
+    // So does Gb a fibre line's gigabits (1 Gb: un gigabit).
+    if (action == u.a_gigabit && after_number) {
+      expansion = r.call(u.singular, left) ? &u.e_gigabit : &u.e_gigabits;
       ending = Ending::plain;
       capital.set(r, int16_t{0});
     }
@@ -843,7 +923,11 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       const bool amount = r.consume(u.blank, sign) &&
                           (r.consume(u.dollar_sign, sign) || r.consume(u.euro_sign, sign)) &&
                           r.token_is(r.next_token(sign.get(), u.inp), u.digit);
-      if (amount || r.call(u.before_number, at, number)) {
+      // And one before the g of a centrifuge's force (10.000 x g: por ge),
+      // which no count of things is, where it went unsaid.
+      const PtrVar g_end = r.ptr_local(right.get());
+      const bool force = r.consume(u.blank, g_end) && r.consume(u.gravity, g_end) && r.call(u.end_of_word, g_end);
+      if (amount || force || r.call(u.before_number, at, number)) {
         expansion = &u.e_times;
         ending = Ending::plain;
       } else if (uint32_t ws = 0, we = 0;
@@ -926,7 +1010,8 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // minuto).
     else if (action == u.a_ppm && ::lang_common::text::word_earlier_in(r, u, left.get(), u.print_words, 8))
       expansion = &u.e_ppm_pages;
-    if (r.token_is(first, u.upper) && ::lang_common::text::word_before_in(r, u, left.get(), u.compass_before)) {
+    if (r.token_is(first, u.upper) && (::lang_common::text::word_before_in(r, u, left.get(), u.compass_before) ||
+                                       before_degrees(r, u, right.get()))) {
       ABBR_COMPASS(ABBR_CASE, X)
       if (action == u.a_second && !after_number && !unit_slash) {
         expansion = &u.e_south;

@@ -817,8 +817,49 @@ RVM_USES(QuoteMarkUses, QUOTE_MARK_USES);
   X(Text, inch_part, "punct.inch_part")           \
   X(Stream, word, "word")                         \
   X(Set, inch_parts, "punct.inch_parts")          \
-  X(Set, mixed_and, "punct.inch_mixed_and")
+  X(Set, mixed_and, "punct.inch_mixed_and")      \
+  X(Set, number_words, "abbr.number_last")        \
+  X(Set, gap_after_name, "punct.gap_after_name")  \
+  X(Set, gap_of, "abbr.of")                       \
+  X(Set, gap_words, "punct.gap_words")            \
+  X(Value, upper, "inp.letcase=upper")            \
+  X(Text, second, "punct.second")
 RVM_USES(SpanishQuoteMarkUses, SPANISH_QUOTE_MARK_USES);
+
+// The number before the mark is a race's gap in seconds: after a rider's
+// name and a (2.º Gil a 3"), a name's capital after another word, or after
+// a gap's word and its de (ventaja de 12"); a screen's or a pipe's number
+// has neither.
+template <class U>
+bool race_gap_before(rvm::Rule& r, const U& u, uint32_t at) {
+  if constexpr (requires { u.gap_after_name; }) {
+    constexpr int kReach = 8;
+    int numbers = 0;
+    const rvm::use::Set* link = nullptr;
+    bool gap = false;
+    ::lang_common::text::word_earlier_where(r, u, at, kReach, [&](const rvm::PtrVar& a, const rvm::PtrVar& b) {
+      if (link == nullptr) {
+        if (r.in_set(u.number_words, u.inp, a, b) || (numbers > 0 && r.in_set(u.mixed_and, u.inp, a, b))) {
+          ++numbers;
+          return false;
+        }
+        if (numbers == 0) return true;
+        if (r.in_set(u.gap_words, u.inp, a, b)) return gap = true;
+        if (r.in_set(u.gap_after_name, u.inp, a, b)) link = &u.gap_after_name;
+        else if (r.in_set(u.gap_of, u.inp, a, b)) link = &u.gap_of;
+        return link == nullptr;
+      }
+      const uint32_t first = r.next_token(a.get(), u.inp);
+      gap = r.in_set(u.gap_words, u.inp, a, b) ||
+            (link == &u.gap_after_name && first != 0 && r.token_is(first, u.upper) &&
+             r.token_before(a.get(), u.word) != 0);
+      return true;
+    });
+    return gap;
+  } else {
+    return false;
+  }
+}
 
 // The words before the mark are a part of an inch's (3/4": tres cuartos,
 // 1/8": un octavo), not a whole number's part (1 3/4": uno y tres cuartos).
@@ -854,7 +895,11 @@ bool quote_mark(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   // cuartos de pulgada, 1/8": un octavo de pulgada), where tres cuartos
   // pulgadas was said; the part of a whole number of inches (1 3/4") is
   // left as the count reads it.
+  // A race's gap counts seconds (Gil a 3": tres segundos), where inches
+  // were said.
+  const rvm::use::Text* unit = &u.inch;
   if constexpr (requires { u.inch_part; }) {
+    if (!part && race_gap_before(r, u, tok.get())) unit = &u.second;
     if (part) {
       if (!r.insert(u.inch_part, tok, end)) return false;
       r.call(u.insert_space, tok);
@@ -863,7 +908,7 @@ bool quote_mark(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
       return true;
     }
   }
-  if (!r.insert(u.inch, tok, end)) return false;
+  if (!r.insert(*unit, tok, end)) return false;
   r.call(u.plural, tok, end);
   r.call(u.insert_space, tok);
   // Built into words as a character's name is.

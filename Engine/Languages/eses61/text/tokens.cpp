@@ -31,10 +31,12 @@ using rvm::PtrVar;
       R(X, cubic) R(X, real_decreto) R(X, lunes_a_viernes) R(X, cuanto_baste_para) \
       R(X, lunes_a_sabado) R(X, lunes_a_domingo) \
       R(X, dia_mes_ano) R(X, volt_alternating) R(X, descanse_en_paz) R(X, denominacion_de_origen) \
+      R(X, denominacion_de_origen_calificada) \
       R(X, minimo_comun_multiplo) R(X, maximo_comun_divisor) R(X, temperatura) R(X, sobre_el_nivel_del_mar) \
       R(X, metros_sobre_el_nivel_del_mar) R(X, dona_title) R(X, db_a) R(X, kwh_year) \
       R(X, que_en_paz_descanse) R(X, nacl) R(X, naoh) R(X, paseo_title) R(X, diametro)      \
-      R(X, cada_uno) R(X, newton_metro) R(X, newton_metro_cuadrado) R(X, por_persona)
+      R(X, cada_uno) R(X, newton_metro) R(X, newton_metro_cuadrado) R(X, por_persona) R(X, ida_y_vuelta) \
+      R(X, mismo_tiempo) R(X, version_original) R(X, version_original_subtitulada) R(X, vose)
 // Readings that stand for a word before a name: only before a blank.
 #define TOKEN_BEFORE_BLANK(R, X) R(X, calle) R(X, cuenta)
 #define TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
@@ -106,6 +108,16 @@ using rvm::PtrVar;
   X(Action, a_stars_superior, "token_dictionary:stars_superior") \
   X(Text, t_stars_superior, "tokens.stars_superior")  \
   X(Texts, star_math, "tokens.star_math1..tokens.star_math6") \
+  X(Action, a_star_class, "token_dictionary:star_class") \
+  X(Texts, star_class, "tokens.star_class2..tokens.star_class5") \
+  X(Set, star_places, "tokens.star_places")          \
+  X(Stream, word, "word")                             \
+  X(Action, a_loading, "token_dictionary:carga_y_descarga") \
+  X(Text, t_loading, "tokens.carga_y_descarga")       \
+  X(Set, loading_places, "tokens.loading_places")     \
+  X(Action, a_social_security, "token_dictionary:seguridad_social") \
+  X(Text, t_social_security, "tokens.seguridad_social") \
+  X(Set, feminine_article, "abbr.feminine_article")   \
   X(Value, letter, "inp.character_type=letter")       \
   MINUTE_MARK_USES(X)                                 \
   MINUTE_SECOND_USES(X)                               \
@@ -421,6 +433,46 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
     const rvm::use::Text& stars = action == u.a_star ? u.t_star : action == u.a_stars ? u.t_stars : u.t_stars_superior;
     return r.insert(stars, from, end);
   }
+  // A street's C/D after the word of its bay or its hours (zona de C/D,
+  // horario de C/D) is carga y descarga, where the letters and the slash
+  // were named; elsewhere (grupo C/D) they stay.
+  if (action == u.a_loading) {
+    constexpr int kLoadingReach = 2;
+    if (!::lang_common::text::word_earlier_in(r, u, start.get(), u.loading_places, kLoadingReach)) return false;
+    reading = &u.t_loading;
+    capital.set(r, int16_t{0});
+  }
+  // A payslip's S.S. after la is the Seguridad Social (alta en la S.S.),
+  // where its letters were spelled; elsewhere they stay.
+  if (action == u.a_social_security) {
+    if (!::lang_common::text::word_before_in(r, u, start.get(), u.feminine_article)) return false;
+    reading = &u.t_social_security;
+    capital.set(r, int16_t{0});
+  }
+  // A hotel's class written as its asterisks alone, after its word or its
+  // capitalised name of a few words (Hotel Sol***, Hotel Gran Via ****,
+  // hostal **): the stars counted (tres estrellas), where each asterisk's
+  // name was said; elsewhere (a line of them, a footnote's) the names stay.
+  if (action == u.a_star_class) {
+    if (!r.call(u.end_of_word, end)) return false;
+    int count = 0;
+    for (uint32_t t = r.next_token(start.get(), u.inp); t != 0 && rvm::tok_left(t) != end.get();
+         t = r.next_token(rvm::tok_right(t), u.inp))
+      ++count;
+    if (count < 2 || count > 5) return false;
+    constexpr int kNameWords = 3;
+    uint32_t at = start.get();
+    bool placed = ::lang_common::text::word_before_in(r, u, at, u.star_places);
+    for (int k = 0; k < kNameWords && !placed; ++k) {
+      const uint32_t word_at = r.context(at, u.word, rvm::leftwards);
+      const uint32_t name = word_at == 0 ? 0 : r.token_before(word_at, u.word);
+      const uint32_t first = name == 0 ? 0 : r.next_token(rvm::tok_left(name), u.inp);
+      if (first == 0 || !r.token_is(first, u.upper)) return false;
+      at = rvm::tok_left(name);
+      placed = ::lang_common::text::word_before_in(r, u, at, u.star_places);
+    }
+    return placed && r.insert(u.star_class[count], start, end);
+  }
   // A postcode's capitals without their points (CP 28013) are código
   // postal as C.P. is, but only before its number: elsewhere they are the
   // letters (el CP de la tabla). So is a decree's RD (RD 1/2007: real
@@ -466,8 +518,9 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
   // there: it ends no sentence, even before the capital of a. C.
   if (leading) u.no_sentence_end.set(r, int16_t{1});
   // A wine's D.O. names the region after it (D.O. Rioja), as a title names
-  // its name: its period ends no sentence before the blank and the name.
-  if (action == u.a_denominacion_de_origen) {
+  // its name: its period ends no sentence before the blank and the name;
+  // so does the qualified one's D.O.Ca.
+  if (action == u.a_denominacion_de_origen || action == u.a_denominacion_de_origen_calificada) {
     const uint32_t period = r.next_token(end.get(), u.inp);
     const uint32_t blank = period == 0 ? 0 : r.next_token(rvm::tok_right(period), u.inp);
     const uint32_t name = blank == 0 ? 0 : r.next_token(rvm::tok_right(blank), u.inp);

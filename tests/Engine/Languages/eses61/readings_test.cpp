@@ -57,6 +57,19 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       {"Hornea a 220\xba, gira hasta 90\xba y pasa a 2\xba; el 150\xba aniversario, rumbo 270\xba.",
        "[hornea a doscientos veinte grados gira hasta noventa grados y pasa a segundo][el cent\xe9simo "
        "quincuag\xe9simo aniversario rumbo doscientos setenta grados]"},
+      // Before an angle's minutes it is a degree's after any number (an ordinal
+      // was read, and the zero's sign went unsaid); a place's minutes keep it.
+      {"Cumbre: 42\xba 38' 15\", 0\xba 2' 30\" y 42\xba" "38'; fue 5\xba, a 2' del primero.",
+       "[cumbre][cuarenta y dos grados treinta y ocho minutos quince segundos cero grados dos minutos treinta "
+       "segundos y cuarenta y dos grados treinta y ocho minutos][fue quinto a dos minutos del primero]"},
+      // A compass letter after an angle's minutes or seconds is its point (ene and o were said).
+      {"Est\xe1 a 42\xb0 38' 15\" N y 3\xba 42' O.",
+       "[est\xe1 a cuarenta y dos grados treinta y ocho minutos quince segundos norte y tres grados cuarenta "
+       "y dos minutos oeste]"},
+      // And before a coordinate's degrees; a place's ordinal keeps the letter.
+      {"Sale de N 42\xba 38' / O 0\xba 2' y de W 3\xb0 42'; fila N 12\xba.",
+       "[sale de norte cuarenta y dos grados treinta y ocho minutos barra oeste cero grados dos minutos y de "
+       "oeste tres grados cuarenta y dos minutos][fila ene duod\xe9" "cimo]"},
       // The points between the compass's (their letters were spelled), and a
       // church before its saint (its period cut the sentence).
       {"Viento NNE 12 km/h, rachas del OSO; boda en la Igl. de San Juan.",
@@ -121,6 +134,8 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
       {"Abre a las 9 hrs.", "[abre a las nueve horas]"},
       // The indicator of primer and tercer.
       {"Es el 3.er piso.", "[es el tercer piso]"},
+      // Whatever follows them (primero was read before y).
+      {"Recogida el 1.er y 3.er martes.", "[recogida el primer y tercer martes]"},
       // A code's zero is kept past the hyphen Mexican names (e guion cuatro
       // was read); a number's hyphen leads no code.
       {"Error E-04 en la p\xe1g. 5-05.", "[error e guion cero cuatro en la p\xe1gina cinco guion cinco]"},
@@ -173,7 +188,10 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
 TEST_F(TextRoad, CastilianReadsTheDollarsLetterForms) {
   expect_sentences({DOLLAR_CODE_READINGS,
                     {"Cargo de -34,99 EUR.",
-                     "[cargo de menos treinta y cuatro euros con noventa y nueve c\xe9ntimos]"}});
+                     "[cargo de menos treinta y cuatro euros con noventa y nueve c\xe9ntimos]"},
+                    // The peso's code after the $ names the peso (d\xf3lares ... pesos was said).
+                    {"Cobra $12,500.50 MXN y $100 MXN.",
+                     "[cobra doce mil quinientos pesos con cincuenta centavos y cien pesos]"}});
 }
 
 TEST_F(MexicanRoad, MexicanReadsTheDollarsLetterForms) {
@@ -730,6 +748,14 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   {"Va a 300 Mbps y 1400 rpm con 420 ppm.",                                                          \
    "[va a trescientos megabits por segundo y mil cuatrocientas revoluciones por minuto con "         \
    "cuatrocientas veinte partes por mill\xf3n]"},                                                    \
+  /* A line's gigabits and kilobits, and one of each rate (uno megabits, ge be pe ese were said). */  \
+  {"Va a 1 Gbps, 1 Mbps o 128 kbps.",                                                                   \
+   "[va a un gigabit por segundo un megabit por segundo o ciento veintiocho kilobits por segundo]"},     \
+  /* A fibre line's Gb (ge be was said). */                                                              \
+  {"Fibra de 1 Gb y 10 Gb.", "[fibra de un gigabit y diez gigabits]"},                                   \
+  /* A label's Alc. and Vol. (the capital cut the sentence) and weekdays after los (they stayed one). */  \
+  {"Tiene 45% Alc. Vol.; abre los s\xe1" "b. y los dom.",                                                  \
+   "[tiene cuarenta y cinco por ciento alcohol volumen][abre los s\xe1" "bados y los domingos]"},          \
   {"Pide exp. de 3 a\xf1os y la ref. 45.", "[pide experiencia de tres a\xf1os y la referencia cuarenta y cinco]"}, \
   /* A sound level weighted A (the parenthesis was named). */                                            \
   {"Mide 44 dB(A) y 1 dB(A).", "[mide cuarenta y cuatro decibelios a y un decibelio a]"},                 \
@@ -855,6 +881,20 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
       {"Pesa 2.45 kg hoy.", "[pesa dos coma cuarenta y cinco kilos hoy]"},
       {"Cuesta \xa3" "3.50 hoy.", "[cuesta libras tres coma cincuenta hoy]"},
       {"Llega a las 3.50 hoy.", "[llega a las tres y cincuenta hoy]"},
+      // So does it before a share's sign or words (las diez y ochenta y ocho was said).
+      {"Retiene 10.88 % y 22.30 por ciento.", "[retiene diez coma ochenta y ocho por ciento y veintid\xf3s coma "
+                                               "treinta por ciento]"},
+  });
+}
+
+// Mexican parts decimals by a point, but a time the article or the hour's
+// sign marks as a clock's is one (a las 9.15: nueve punto quince was said).
+TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
+  expect_sentences({
+      {"Abre a las 9.15 y cierra a las 22.30 h.", "[abre a las nueve y quince y cierra a las veintid\xf3s y media]"},
+      {"Cita: 16.30 h. Luego sale.", "[cita][las diecis\xe9is y media][luego sale]"},
+      {"Mide 1.75 m y la tasa es 22.30 hoy.",
+       "[mide uno punto setenta y cinco metros y la tasa es veintid\xf3s punto treinta hoy]"},
   });
 }
 
@@ -969,6 +1009,10 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* And after a standard's or a language's spelled capitals. */                                          \
   {"Con USB 3.0, HDMI 2.1 y PHP 8.2.",                                                                     \
    "[con u ese be tres punto cero hache de eme i dos punto uno y pe hache pe ocho punto dos]"},              \
+  /* A secure link's and the web's protocols, and a bus's word (uno coma tres was said). */            \
+  {"Con TLS 1.3, SSL 3.0, HTTP 1.1 y PCIe 4.0.",                                                           \
+   "[con te ele ese uno punto tres ese ese ele tres punto cero hache te te pe uno punto uno y pcie cuatro "   \
+   "punto cero]"},                                                                                          \
   /* A room's number after its word (it was dos coma tres). */                                            \
   {"Examen en el aula 2.3 y la sala 1.14.", "[examen en el aula dos punto tres y la sala uno punto catorce]"},   \
   /* And the second one y joins (it was uno coma dos); a chart's W is the west. */                       \
@@ -995,6 +1039,21 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* which its period was taken to open a sentence with. */                                               \
   {"Un vino D.O. de la zona.", "[un vino denominaci\xf3n de origen de la zona]"},                          \
   {"Un tinto D.O. Rioja. Luego otro.", "[un tinto denominaci\xf3n de origen rioja][luego otro]"},            \
+  /* The qualified one's D.O.Ca. (punto ca was read, and cut). */                                        \
+  {"Un tinto D.O.Ca. Rioja. Luego otro.",                                                                  \
+   "[un tinto denominaci\xf3n de origen calificada rioja][luego otro]"},                                    \
+  /* A street's C/D after its bay's or its hours' word (ce barra de was said); a group's stays. */       \
+  {"Zona de C/D y horario de C/D; grupo C/D.", "[zona de carga y descarga y horario de carga y descarga]"    \
+   "[grupo ce barra de]"},                                                                                \
+  /* A payslip's S.S. after la and a tax form's mod. before its number (ese ese, and mod cut). */           \
+  {"Alta en la S.S. y mod. 303; dijo S.S. el papa.",                                                       \
+   "[alta en la seguridad social y modelo trescientos tres][dijo ese ese el papa]"},                        \
+  /* A walk's or a ticket's i/v (i barra uve was said). */                                                \
+  {"Ruta de 6 h i/v y billete i/v.", "[ruta de seis horas ida y vuelta y billete ida y vuelta]"},            \
+  /* A stage's m.t. and a film's V.O. and V.O.S.E. (their letters were spelled). */                        \
+  {"2.\xba Gil m.t.; la V.O. y la V.O.S.E. a las 20 h.",                                                     \
+   "[segundo gil mismo tiempo][la versi\xf3n original y la versi\xf3n original subtitulada en espa\xf1ol a las " \
+   "veinte horas]"},                                                                                       \
   /* A unit's period against the slash of its rate ends no sentence (it */                                 \
   /* was cut before por); a tablet is counted (dos comprimido), a pulse */                                 \
   /* is latidos por minuto. */                                                                            \
@@ -1098,6 +1157,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "cinco por treinta mil\xedmetros]"},                                                                \
   /* So is a data sheet's between a count and its port (dos equis u ese be was said). */            \
   {"Tiene 2 x USB y 1 x HDMI.", "[tiene dos u ese be y un hache de eme i]"},                           \
+  /* Before a centrifuge's g it is por (it went unsaid, as a count's). */                             \
+  {"Centrifugar a 10.000 x g durante 5 min.", "[centrifugar a diez mil por ge durante cinco minutos]"},   \
   /* Against its number before a word in capitals too; before one in lower case it is a term's x, */ \
   /* which was lost (the minus before a letter comes from the input step as its word). */           \
   {"Con 2x USB o 3x entonces.", "[con dos u ese be o tres equis entonces]"},                         \
@@ -1157,7 +1218,12 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* letters were said, and alt. and resp. cut the sentence). */                                            \
   {"Bollo 0,95 \x80 la ud. y 2 \x80 cada ud.; Ud. paga. Con 20 cad. y 1 pb en cada cad.; fecha de cad. 2028.", \
    "[bollo noventa y cinco c\xe9ntimos la unidad y dos euros cada unidad][usted paga][con veinte cadenetas y " \
-   "un pe be en cada cadeneta][fecha de caducidad dos mil veintiocho]"},                                       \
+   "un punto bajo en cada cadeneta][fecha de caducidad dos mil veintiocho]"},                                  \
+  /* A crochet pattern's pb, pa and pd after their count, and der. and rev. after a stitch (the letters */ \
+  /* were spelled, der. cut the sentence and rev. was revista); a payslip's Seg. Social (segundo, cut). */  \
+  {"Tejer 3 p. der. y 1 p. rev.; 3 pb, 2 pa y 1 pd. Seg. Social 6 % y seg. social; tarda 5 seg.",           \
+   "[tejer tres puntos derechos y un punto rev\xe9s][tres puntos bajos dos puntos altos y un punto "          \
+   "deslizado][seguridad social seis por ciento y seguridad social][tarda cinco segundos]"},                  \
   {"Pieza de 35 cm de alt., de los ss. XVI y XVII; ver p\xe1g. 5 y ss. Resp. civil de 45 \x80 p/p.",           \
    "[pieza de treinta y cinco cent\xedmetros de altura de los siglos diecis\xe9is y diecisiete][ver p\xe1gina " \
    "cinco y siguientes][responsabilidad civil de cuarenta y cinco euros por persona]"}
@@ -1274,6 +1340,8 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
   /* another letter's name (mil uno was said). */                                               \
   {"El vuelo AF 1001 sale; el vuelo a 1200 metros.",                                             \
    "[el vuelo a efe uno cero cero uno sale][el vuelo a mil doscientos metros]"},                 \
+  /* So is a label's lot after its word (dos mil trescientos was said); a sale's short one is counted. */ \
+  {"Lote L2345 y lote 678; el lote 12.", "[lote ele dos tres cuatro cinco y lote seis siete ocho][el lote doce]"}, \
   /* A study's confidence interval is spelled, and so is a prescription's */                     \
   /* right eye (it was od). */                                                                  \
   {"El IC 95% es amplio.", "[el i ce noventa y cinco por ciento es amplio]"},                     \
@@ -1328,7 +1396,13 @@ TEST_F(MexicanRoad, MexicanReadsFormBlanksMenuPathsAndCodes) { expect_sentences(
   {"Le doy 4/5 estrellas y 3/5 Estrellas; come 3/4 de pizza.",                            \
    "[le doy cuatro de cinco estrellas y tres de cinco estrellas][come tres cuartos de pizza]"}, \
   /* One star out of five agrees with them (uno de cinco was said). */                  \
-  {"Solo 1/5 estrellas.", "[solo una de cinco estrellas]"}
+  {"Solo 1/5 estrellas.", "[solo una de cinco estrellas]"},                                \
+  /* So are a score's points (un quinto de puntos was said). */                            \
+  {"Obtuvo 4/5 puntos y 1/5 puntos.", "[obtuvo cuatro de cinco puntos y uno de cinco puntos]"}, \
+  /* Its asterisks alone after its word or its name are counted (each was named). */    \
+  {"Hotel Sol***, hostal ** y Hotel Gran V\xed" "a ****; ese Sol***.",                      \
+   "[hotel sol tres estrellas hostal dos estrellas y hotel gran v\xed" "a cuatro estrellas]" \
+   "[ese sol asterisco asterisco asterisco]"}
 
 TEST_F(TextRoad, CastilianReadsAHotelsStars) { expect_sentences({STAR_READINGS}); }
 
@@ -1353,7 +1427,12 @@ TEST_F(MexicanRoad, MexicanReadsAHotelsStars) { expect_sentences({STAR_READINGS}
    "minuto cinco segundos m\xe1s]"},                                                           \
   /* An angle's seconds a blank after its minutes (they were inches). */                        \
   {"Est\xe1 a 40\xb0 25' 30\" de latitud.",                                                       \
-   "[est\xe1 a cuarenta grados veinticinco minutos treinta segundos de latitud]"}
+   "[est\xe1 a cuarenta grados veinticinco minutos treinta segundos de latitud]"},                \
+  /* A race's gap after a rider's name and a, or after its word (they were inches); a pipe's */   \
+  /* or a screen's number keeps its inches. */                                                   \
+  {"Gan\xf3 Pogacar; 2.\xba Gil a 35\", con ventaja de 12\"; un tubo a 3\" y una tele de 55\".",    \
+   "[gan\xf3 pogacar][segundo gil a treinta y cinco segundos con ventaja de doce segundos][un tubo a "  \
+   "tres pulgadas y una tele de cincuenta y cinco pulgadas]"}
 
 TEST_F(TextRoad, CastilianReadsAMatchsMinute) { expect_sentences({MINUTE_READINGS}); }
 
@@ -1547,7 +1626,7 @@ TEST_F(TextRoad, CastilianPassesOverAClosingDashAndTheBlanksBeforeAStop) {
   {"2\xaa' \xa1" "a! Y", "[segunda a][y]"},                                                    \
   {"1\xba' -\xa1" "a. Y", "[primero a][y]"},                                                   \
   {"1.\xba' -\xa1" "a. Y", "[primero a][y]"},                                                  \
-  {"1er' -\xa1" "a. Y", "[primero a][y]"},                                                     \
+  {"1er' -\xa1" "a. Y", "[primer a][y]"},                                                      \
   {"2\xaa' -\xa1" "a. Y", "[segunda a][y]"}
 
 TEST_F(TextRoad, CastilianReadsAnOrdinalBeforeAnApostropheAsItsWord) {
