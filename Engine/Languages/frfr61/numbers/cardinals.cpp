@@ -96,6 +96,7 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Set, register_words, "numbers.register_words")      \
   X(Text, register_spelled, "numbers.register_spelled") \
   X(Text, isbn_spelled, "numbers.isbn_spelled")         \
+  X(Text, isbn_check, "numbers.isbn_check")             \
   X(Set, code_words, "numbers.code_words")              \
   X(Rule, alphanum, "spell_out_alphanum")               \
   X(Value, letter, "inp.character_type=letter")         \
@@ -326,7 +327,7 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
     u.token_type.set(r, u.tt_number.get(r));
     return true;
   }
-  if (spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.letter, start, end)) {
+  if (spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.isbn_check, u.letter, start, end)) {
     u.token_type.set(r, u.tt_number.get(r));
     return true;
   }
