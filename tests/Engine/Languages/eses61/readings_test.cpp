@@ -624,6 +624,11 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
    "[potasio cuatro milimoles por litro urea cinco gramos por litro un mol por litro dos moles " \
    "y cinco micromoles por litro][doscientos cincuenta kilopascales setecientos megapascales y un "     \
    "megapascal]"},                                                                                    \
+  /* The electrolytes' milliequivalents (the letters were read as a word) and a glycated */         \
+  /* haemoglobin per mole (the slash was named). */                                                  \
+  {"Potasio 4 mEq/L, 1 mEq/l; glicada 48 mmol/mol.",                                                 \
+   "[potasio cuatro miliequivalentes por litro un miliequivalente por litro][glicada "                  \
+   "cuarenta y ocho milimoles por mol]"},                                                             \
   /* A gauge's bars (the word was said as it stands), and a bar elsewhere. */                        \
   {"La caldera a 3 bar, el neum\xe1tico a 2 bar, 1 bar o 1013 mbar; el bar cierra.",                   \
    "[la caldera a tres bares el neum\xe1tico a dos bares un bar o mil trece milibares][el bar cierra]"}, \
