@@ -1203,6 +1203,11 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERY
    "[de doce mil cuatrocientos cincuenta a veinte mil doscientos euros se paga el veinticuatro por ciento]"}, \
   {"Son de 1 a 5 casas.", "[son de una a cinco casas]"},                                        \
   {"Riegue cada 2-3 d\xed" "as.", "[riegue cada dos a tres d\xed" "as]"},                          \
+  /* A time's, an amount's or a serving's span after durante, unos or para (the hyphen was named); */ \
+  /* a score after other words keeps it. */                                                        \
+  {"Cocer durante 20-25 minutos, unos 3-5 d\xed" "as, unas 2-3 horas para 4-6 personas; gan\xf3 2-1.",  \
+   "[cocer durante veinte a veinticinco minutos unos tres a cinco d\xed" "as unas dos a tres horas "    \
+   "para cuatro a seis personas][gan\xf3 dos guion uno]"},                                            \
   /* The pages of a citation, the word written whole or short, and its */                    \
   /* articles (the hyphen was named); one article keeps it. */                               \
   {"Lea p\xe1ginas 10-12 y pp. 20-25.", "[lea p\xe1ginas diez a doce y p\xe1ginas veinte a veinticinco]"}, \
