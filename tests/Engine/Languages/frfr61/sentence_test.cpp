@@ -728,6 +728,9 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Glyc\xe9mie 3,9-5,5 mmol/L, 30-100 ng/mL, 60-110 \xb5mol/L.",
        "glyc\xe9mie trois virgule neuf \xe0 cinq virgule cinq millimoles par litre trente \xe0 cent nanogrammes par "
        "millilitre soixante \xe0 cent dix micromoles par litre"},
+      // The electrolytes in milliequivalents (the letters were read as a word).
+      {"Potassium 4,1 mEq/L, 1 mEq/L.",
+       "potassium quatre virgule un milli\xe9quivalents par litre un milli\xe9quivalent par litre"},
       // A seed packet's days and weeks written short (tiret was said).
       {"Germination en 7-14 j, 2-3 sem.", "germination en sept \xe0 quatorze jours deux \xe0 trois semaines"},
       // Two days before their month, written out or short (tiret was said).

@@ -857,6 +857,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Add 1 L, 2 L, 1.5 dL, 10 mg/dL and 5 mmol/L, size L, model 1257L.",
        "add one liter two liters one point five deciliters ten milligrams per deciliter and five millimoles per liter "
        "size el model one thousand two hundred fifty seven el"},
+      // A blood test's electrolytes in milliequivalents (its letters were read as a word).
+      {"Add 4.1 mEq/L and 1 mEq/L.", "add four point one milliequivalents per liter and one milliequivalent per liter"},
       // Priced per an area, one unit whatever the amount before per.
       {"It costs 5 dollars per sq ft, 5 pounds per sq ft.",
        "it costs five dollars per square foot five pounds per square foot"},
