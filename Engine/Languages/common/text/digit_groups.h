@@ -126,6 +126,36 @@ void spell_digit_groups(rvm::Rule& r, const U& u, const rvm::use::Rule& spell, c
                         [&](uint32_t pos) { return next_digit_group(r, u, pos); });
 }
 
+// A number to dial after a plus and its country's code (+49 30 1234567,
+// +34 912345678, +358 40 123 4567): the sign's word stands before the
+// code by now (plus_word, as the program's text has it, its blanks with
+// it), and the code's groups and those after it, parted by blanks, hold
+// nine digits or more, one group of them long_group digits or more. Read
+// as amounts the subscriber's digits were millions. Groups of pairs alone
+// (+33 1 23 45 67 89) stay the pairs they are read as; a language that
+// says every such number digit by digit asks for a group of one. The view
+// names the input stream inp, its digit type and the blank.
+inline constexpr int kFewestDialledDigits = 9, kLongDialledGroup = 4;
+template <class U>
+bool dialled_after_country_plus(const rvm::Rule& r, const U& u, uint32_t start, const rvm::use::Text& plus_word,
+                                int long_group = kLongDialledGroup) {
+  if (!spells_before(r, u.inp, start, plus_word)) return false;
+  int digits = 0;
+  bool has_long_group = false;
+  uint32_t at = start;
+  for (int n = 0; n < kMaxInputRun; ++n) {
+    uint32_t group_end = 0;
+    const int run = digit_run(r, u, at, &group_end);
+    if (run == 0) break;
+    digits += run;
+    has_long_group = has_long_group || run >= long_group;
+    const uint32_t next = past_blank_run(r, u, group_end);
+    if (next == group_end || !is_digit_at(r, u, next)) break;
+    at = next;
+  }
+  return digits >= kFewestDialledDigits && has_long_group;
+}
+
 // A book's check digit ten, written as the letter X, as the last group
 // after a hyphen (ISBN 0-8044-2957-X): where the groups end at last, the hyphen and that letter
 // (check, the capital the program's text writes) with no letter or digit

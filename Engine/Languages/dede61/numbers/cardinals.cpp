@@ -10,6 +10,7 @@
 // word and are not spoken (105: hundert + fuenf, the zero left between).
 #include <cstdint>
 
+#include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/hex_code.h"
 #include "Engine/Languages/dede61/numbers/digits.h"
 #include "Engine/Languages/dede61/numbers/numbers.h"
@@ -184,7 +185,10 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Set, account_links, "numbers.account_links")         \
   X(Texts, bank_code_letters, "numbers.bank_code.1 numbers.bank_code.2 numbers.bank_code.3") \
   X(Texts, id_letters, "numbers.id_code.1 numbers.id_code.2") \
-  X(Texts, isbn_letters, "numbers.isbn_code.1 numbers.isbn_code.2 numbers.isbn_code.3 numbers.isbn_code.4")
+  X(Texts, isbn_letters, "numbers.isbn_code.1 numbers.isbn_code.2 numbers.isbn_code.3 numbers.isbn_code.4") \
+  X(Text, country_plus, "numbers.country_plus")          \
+  X(Value, digit_type, "inp.character_type=digit")       \
+  X(Text, hyphen, "ranges.hyphen")
 RVM_USES(GerDigitsUses, GER_DIGITS_USES);
 
 // A number written in hexadecimal (0x80070005, 0xFF): where it ends. Such
@@ -722,6 +726,10 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
   const rvm::IntVar a = r.int_local(0), b = r.int_local(0);
   read_network_address(r, u, in, start);
   if (isbn_groups(r, u, in, start, end)) return true;
+  if (lang_common::text::numbers::dialled_after_country_plus(r, u, start.get(), u.country_plus)) {
+    lang_common::text::numbers::spell_digit_groups(r, u, u.single_chars, start, end);
+    return true;
+  }
   if (r.call(u.money, start, end, a, b) || r.call(u.date, start, end) || r.call(u.time, start, end)) return true;
   if (const uint32_t hex_end = hexadecimal_end(r, u, start.get())) {
     end.set(r, hex_end);

@@ -826,7 +826,8 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
   } else if (account_number(r, u, start) || flight_level_number(r, u, start)) {
     spell_digit_groups(r, u, u.single_chars, start, end);
     u.kind.set(r, u.tk_number.get(r));
-  } else if (dialling_code(r, u, start.get(), &second)) {
+  } else if (dialling_code(r, u, start.get(), &second) ||
+             dialled_after_country_plus(r, u, start.get(), u.country_plus)) {
     spell_digit_groups(r, u, u.single_chars, start, end, second);
     u.kind.set(r, u.tk_number.get(r));
   } else if (digit_at(r, u, start.get()) == 0) {

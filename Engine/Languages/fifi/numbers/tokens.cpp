@@ -280,16 +280,9 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
     return true;
   // A telephone number after a plus and its country's code (+358 40 123
   // 4567, +358401234567) is said digit by digit, group by group, as one
-  // opening with its zero is: read as amounts its groups were hundreds and
-  // thousands. The sign's name stands before it by now.
-  constexpr int kFewestPhoneDigits = 9;
-  int phone_digits = 0;
-  if (spells_before(r, u.inp, start.get(), u.country_plus)) {
-    for (uint32_t at = start.get(), next = 0, group_end = 0;; at = next) {
-      phone_digits += digit_run(r, u, at, &group_end);
-      if (!(spells(r, u.inp, group_end, u.group_blank, &next) && is_digit_at(r, u, next))) break;
-    }
-  }
+  // opening with its zero is, its groups pairs or longer: read as amounts
+  // its groups were hundreds and thousands.
+  constexpr int kAnyDialledGroup = 1;
   // So is one after a word that asks for it (viite, the asterisk of a
   // masked card), a word of its own, and a run of four digits or more written
   // against the capitals spelled before it, a parcel's or an account's
@@ -298,7 +291,8 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
   // the country's capitals and its groups of four after them, which were
   // read as thousands.
   constexpr int kFewestCodeDigits = 4, kCheckDigits = 2, kAccountGroup = 4;
-  bool dictated = phone_digits >= kFewestPhoneDigits;
+  bool dictated =
+      lang_common::text::numbers::dialled_after_country_plus(r, u, start.get(), u.country_plus, kAnyDialledGroup);
   const auto account_groups = [&](uint32_t check_end) {
     uint32_t group = 0, group_end = 0;
     return spells(r, u.inp, check_end, u.group_blank, &group) && digit_run(r, u, group, &group_end) == kAccountGroup;

@@ -97,6 +97,7 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Text, register_spelled, "numbers.register_spelled") \
   X(Text, isbn_spelled, "numbers.isbn_spelled")         \
   X(Text, isbn_check, "numbers.isbn_check")             \
+  X(Text, country_plus, "numbers.country_plus")         \
   X(Set, code_words, "numbers.code_words")              \
   X(Rule, alphanum, "spell_out_alphanum")               \
   X(Value, letter, "inp.character_type=letter")         \
@@ -322,7 +323,8 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
     u.token_type.set(r, u.tt_number.get(r));
     return true;
   }
-  if (after_register_word(r, u, start.get()) || account_groups(r, u, start.get())) {
+  if (after_register_word(r, u, start.get()) || account_groups(r, u, start.get()) ||
+      lang_common::text::numbers::dialled_after_country_plus(r, u, start.get(), u.country_plus)) {
     spell_digit_groups(r, u, u.single_chars, start, end);
     u.token_type.set(r, u.tt_number.get(r));
     return true;

@@ -103,6 +103,7 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Text, list_pause, "number.list_pause")           \
   X(Set, counted_after, "numbers.code_counted_after") \
   X(Text, isbn_spelled, "numbers.isbn_spelled")      \
+  X(Text, country_plus, "numbers.country_plus")      \
   X(Text, nbr_spelled, "numbers.nbr_spelled")        \
   X(Text, bill_spelled, "numbers.bill_spelled")      \
   X(Set, standard_bodies, "numbers.standard_bodies") \
@@ -603,7 +604,8 @@ bool read_dialled_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first,
   } else if (!lang_common::text::word_before_in(r, u, first.get(), u.phone_words) &&
              !after_isbn(r, u, first.get()) && !code_number(r, u, first.get()) && !card_end(r, u, first.get(), run) &&
              !plate_digits(r, u, first.get(), run) && !mobile_shape(r, u, run, run_end) &&
-             !(code_length && digit_at(r, u, first.get()) == 0 && groups_after_code(r, u, run_end))) {
+             !(code_length && digit_at(r, u, first.get()) == 0 && groups_after_code(r, u, run_end)) &&
+             !lang_common::text::numbers::dialled_after_country_plus(r, u, first.get(), u.country_plus)) {
     return false;
   }
   spell_digit_groups(r, u, u.single_chars, first, last, next);
