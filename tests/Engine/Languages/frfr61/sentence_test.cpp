@@ -129,6 +129,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Il a 3,5 %.", "il a trois virgule cinq pour cent"},
       {"Le 14/07/1789.", "le quatorze juillet mille sept cent quatre vingt neuf"},
       {"Le 1.1.1999.", "le premier janvier mille neuf cent quatre vingt dix neuf"},
+      // A date written year first (its hyphens were named); no thirteenth month makes one.
+      {"Le 2026-03-14, pas 2026-13-45.",
+       "le quatorze mars deux mille vingt six pas deux mille vingt six tiret treize tiret quarante cinq"},
       {"Vers 14h30.", "vers quatorze heures et demie"},
       {"Vers 1h.", "vers une heure"},
       {"Vers 21h.", "vers vingt et une heures"},
