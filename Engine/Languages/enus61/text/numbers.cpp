@@ -13,6 +13,7 @@
 #include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Languages/common/text/scale_ratio.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
@@ -163,6 +164,10 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Set, odds_marks, "odds_marks")                        \
   X(Text, odds_to, "number.odds_to")                      \
   X(Set, scale_words, "number.scale_words")               \
+  X(Text, scale_colon, "number.scale_colon")              \
+  X(Text, scale_to, "number.scale_to")                    \
+  X(Set, scale_clock_before, "number.scale_clock_before") \
+  X(Stream, word, "word")                                 \
   X(Text, out_of, "number.out_of")                        \
   X(Text, inch_mark, "number.inch_mark")                  \
   X(Text, inch, "number.inch")                            \
@@ -804,6 +809,7 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
     return true;
   }
   close_marker_dash(r, u, start.get());
+  join_scale_ratio(r, u, start.get(), {u.scale_colon, nullptr, u.scale_words, u.scale_clock_before, u.scale_to});
   bool zero_read = false;
   if (score_between_sides(r, u, start, end, zero_read) && zero_read) return true;
   const rvm::ShortVar kind = r.short_local(), dollar = r.short_local();

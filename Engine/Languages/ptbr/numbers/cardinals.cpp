@@ -15,6 +15,7 @@
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Languages/common/text/scale_ratio.h"
 #include "Engine/Languages/ptbr/numbers/numbers.h"
 #include "Engine/Languages/ptbr/text/text.h"
 
@@ -450,28 +451,12 @@ void standard_year(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
 // or a de between (o tabuleiro tem 8 x 8).
 constexpr int kSizeWordReach = 2;
 
-// The most words back a scale's word stands from its ratio: a gauge's
-// name and the bracket's mark (escala HO (1:87)).
-constexpr int kScaleWordReach = 3;
-
 // A scale's ratio after its word (escala 1:72, escala HO (1:87), escala
-// 1/48): the colon or the slash reads para, where the colon made a clock
-// time of it (uma e setenta e dois) and the slash was named. A scale is
-// one to its ratio: a work schedule's clock (a escala das 10:30, o kit
-// das 1:30) is no scale. The numbers are read on as any other.
+// 1/48): the colon or the slash reads para; a work schedule's clock (a
+// escala das 10:30, o kit das 1:30) is no scale.
 void scale_ratio(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
-  uint32_t run_end = 0, second_at = 0, second_end = 0;
-  if (digit_run(r, u, first, &run_end) != 1 || digit_at(r, u, first) != 1) return;
-  const bool colon = spells(r, u.inp, run_end, u.colon, &second_at);
-  if (!colon && !spells(r, u.inp, run_end, u.slash, &second_at)) return;
-  if (digit_run(r, u, second_at, &second_end) == 0 || is_digit_at(r, u, second_end) ||
-      spells(r, u.inp, second_end, u.colon, nullptr) || spells(r, u.inp, second_end, u.slash, nullptr))
-    return;
-  if (lang_common::text::word_earlier_at(r, u, first, u.scale_words, kScaleWordReach) == 0 ||
-      lang_common::text::word_before_in(r, u, first, u.hours_article))
-    return;
-  const PtrVar mark = r.ptr_local(run_end), b = r.ptr_local(second_at);
-  r.insert(u.scale_joint, mark, b);
+  lang_common::text::numbers::join_scale_ratio(r, u, first,
+                                               {u.colon, &u.slash, u.scale_words, u.hours_article, u.scale_joint});
 }
 
 // An order's, a parcel's or a protocol's number (pedido nº 123456789,

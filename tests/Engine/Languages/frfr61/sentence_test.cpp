@@ -129,6 +129,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Il a 3,5 %.", "il a trois virgule cinq pour cent"},
       {"Le 14/07/1789.", "le quatorze juillet mille sept cent quatre vingt neuf"},
       {"Le 1.1.1999.", "le premier janvier mille neuf cent quatre vingt dix neuf"},
+      // A map's scale after its word (a clock was read); a time after à stays one.
+      {"Carte \xe0 l'\xe9" "chelle 1:25 000, \xe0 1:30.",
+       "carte \xe0 l' \xe9" "chelle un \xe0 vingt cinq mille \xe0 une heure et demie"},
       // A date written year first (its hyphens were named); no thirteenth month makes one.
       {"Le 2026-03-14, pas 2026-13-45.",
        "le quatorze mars deux mille vingt six pas deux mille vingt six tiret treize tiret quarante cinq"},

@@ -761,6 +761,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"A 1/35 scale model, 1/700 scale ships, 1/35 of it, 3/35 scale.",
        "a one thirty fifth scale model one seven hundredth scale ships one slash thirty five of it three slash "
        "thirty five scale"},
+      // A map's scale after its word (a clock was read); a time after at stays one.
+      {"Map scale 1:50,000, scale 1:72, meet at 1:30.",
+       "map scale one to fifty thousand scale one to seventy two meet at one thirty"},
       // A span of time written out after an amount and a slash is per it.
       {"Rent $950/month, $50/person, $3,200/year.",
        "rent nine hundred fifty dollars per month fifty dollars per person three thousand two hundred dollars per "
