@@ -186,6 +186,7 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Texts, bank_code_letters, "numbers.bank_code.1 numbers.bank_code.2 numbers.bank_code.3") \
   X(Texts, id_letters, "numbers.id_code.1 numbers.id_code.2") \
   X(Texts, isbn_letters, "numbers.isbn_code.1 numbers.isbn_code.2 numbers.isbn_code.3 numbers.isbn_code.4") \
+  X(Texts, issn_letters, "numbers.issn_code.1 numbers.issn_code.2 numbers.issn_code.3 numbers.issn_code.4") \
   X(Text, country_plus, "numbers.country_plus")          \
   X(Value, digit_type, "inp.character_type=digit")       \
   X(Text, hyphen, "ranges.hyphen")
@@ -570,9 +571,13 @@ bool isbn_groups(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, con
                  const PtrVar& end) {
   constexpr int kMostGroups = 5;
   const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(start.get());
-  if (!r.call(u.previous_word, word_start, word_end, from) ||
-      !spelled_leftwards(r, u, word_start, word_end, u.isbn_letters))
-    return false;
+  // A serial's ISSN is read so too (ISSN 0317-847X).
+  const auto spelled = [&](const rvm::use::Texts& letters) {
+    from.set(r, start.get());
+    return r.call(u.previous_word, word_start, word_end, from) &&
+           spelled_leftwards(r, u, word_start, word_end, letters);
+  };
+  if (!spelled(u.isbn_letters) && !spelled(u.issn_letters)) return false;
   const PtrVar group = r.ptr_local(start.get()), group_end = r.ptr_local();
   uint32_t x = start.get();
   in.take_values(x, u.digit);

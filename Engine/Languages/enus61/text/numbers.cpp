@@ -155,6 +155,7 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Set, account_words, "account_words")                  \
   X(Text, isbn_spelled, "number.isbn_spelled")            \
   X(Text, isbn_check, "number.isbn_check")                \
+  X(Text, issn_spelled, "number.issn_spelled")            \
   X(Set, account_between, "account_between")              \
   X(Text, flight_word, "number.flight")                   \
   X(Text, level_word, "number.level")                     \
@@ -827,7 +828,8 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
       (u.dialect.get(r) == u.dialect_default.get(r) && r.call(u.ssn, start, end)))
     return true;
   uint32_t second = 0;
-  if (spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.isbn_check, u.letter_type, start, end)) {
+  if (spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.isbn_check, u.letter_type, start, end) ||
+      spell_isbn_groups(r, u, u.single_chars, u.issn_spelled, u.isbn_check, u.letter_type, start, end)) {
     u.kind.set(r, u.tk_number.get(r));
   } else if (account_number(r, u, start) || flight_level_number(r, u, start)) {
     spell_digit_groups(r, u, u.single_chars, start, end);

@@ -54,6 +54,7 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Texts, dictated_after, "numbers.dictated_after1..numbers.dictated_after5") \
   X(Text, isbn_spelled, "numbers.isbn_spelled")         \
   X(Text, isbn_check, "numbers.isbn_check")             \
+  X(Text, issn_spelled, "numbers.issn_spelled")         \
   X(Rule, money, "convert_fin_monetary_exp")           \
   X(Rule, date, "convert_fin_date")                    \
   X(Rule, time, "convert_fin_time")                    \
@@ -324,7 +325,8 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
   // spelling set its names apart by a blank of its own.
   if (const PtrVar isbn_end = r.ptr_local();
       !dictated && lang_common::text::text_blank_before(r, u, start, isbn_end) &&
-      spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.isbn_check, u.letter, start, end))
+      (spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.isbn_check, u.letter, start, end) ||
+       spell_isbn_groups(r, u, u.single_chars, u.issn_spelled, u.isbn_check, u.letter, start, end)))
     return true;
   // A one-digit number after a slash is a rating's scale (4,5/5 230
   // arvostelua), not the first group of thousands: joined to the count

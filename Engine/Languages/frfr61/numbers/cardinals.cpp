@@ -98,6 +98,7 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Text, register_spelled, "numbers.register_spelled") \
   X(Text, isbn_spelled, "numbers.isbn_spelled")         \
   X(Text, isbn_check, "numbers.isbn_check")             \
+  X(Text, issn_spelled, "numbers.issn_spelled")         \
   X(Text, country_plus, "numbers.country_plus")         \
   X(Text, scale_colon, "numbers.scale_colon")           \
   X(Text, scale_to, "numbers.scale_to")                 \
@@ -336,7 +337,8 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
     u.token_type.set(r, u.tt_number.get(r));
     return true;
   }
-  if (spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.isbn_check, u.letter, start, end)) {
+  if (spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.isbn_check, u.letter, start, end) ||
+      spell_isbn_groups(r, u, u.single_chars, u.issn_spelled, u.isbn_check, u.letter, start, end)) {
     u.token_type.set(r, u.tt_number.get(r));
     return true;
   }

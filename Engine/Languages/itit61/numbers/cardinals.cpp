@@ -93,6 +93,7 @@ constexpr char kUnitWords[] =
   X(Set, phone_words, "numbers.phone_words")                  \
   X(Text, isbn_spelled, "numbers.isbn_spelled")               \
   X(Text, isbn_check, "numbers.isbn_check")                   \
+  X(Text, issn_spelled, "numbers.issn_spelled")               \
   X(Text, country_plus, "numbers.country_plus")               \
   X(Set, code_markers, "numbers.code_markers")                \
   X(Set, code_letter_names, "numbers.code_letter_names")      \
@@ -1425,8 +1426,10 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
     return true;
   }
   if (const int16_t kind = u.tok_type.get(r);
-      lang_common::text::numbers::spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.isbn_check, u.letter, start,
-                                                    end)) {
+      (lang_common::text::numbers::spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.isbn_check, u.letter,
+                                                     start, end) ||
+       lang_common::text::numbers::spell_isbn_groups(r, u, u.single_chars, u.issn_spelled, u.isbn_check, u.letter,
+                                                     start, end))) {
     u.tok_type.set(r, kind);
     return true;
   }

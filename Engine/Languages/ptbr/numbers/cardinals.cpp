@@ -104,6 +104,7 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Text, list_pause, "number.list_pause")           \
   X(Set, counted_after, "numbers.code_counted_after") \
   X(Text, isbn_spelled, "numbers.isbn_spelled")      \
+  X(Text, issn_spelled, "numbers.issn_spelled")      \
   X(Text, country_plus, "numbers.country_plus")      \
   X(Text, nbr_spelled, "numbers.nbr_spelled")        \
   X(Text, bill_spelled, "numbers.bill_spelled")      \
@@ -398,13 +399,14 @@ bool groups_after_code(const rvm::Rule& r, const DigitsUses& u, uint32_t code_en
 // The digits of the kind an ISBN's label names (ISBN-13, ISBN-10).
 constexpr int kIsbnKindDigits = 2;
 
-// A book's ISBN: its groups are a code read digit by digit, where they
-// were thousands and hyphens. The label's kind, two digits with no group
-// after them (ISBN-13: treze), is a number: um três was said.
+// A book's ISBN, and a serial's ISSN: its groups are a code read digit
+// by digit, where they were thousands and hyphens. The label's kind, two
+// digits with no group after them (ISBN-13: treze), is a number: um três
+// was said.
 bool after_isbn(rvm::Rule& r, const DigitsUses& u, uint32_t at) {
   uint32_t run_end = 0;
   if (digit_run(r, u, at, &run_end) == kIsbnKindDigits && next_digit_group(r, u, run_end) == 0) return false;
-  return after_spelled_name(r, u, at, u.isbn_spelled);
+  return after_spelled_name(r, u, at, u.isbn_spelled) || after_spelled_name(r, u, at, u.issn_spelled);
 }
 
 // The most numbers a fertiliser's grade has (NPK 10-10-10, a fourth for
@@ -1365,7 +1367,7 @@ RVM_SHARED_AS(convert_hundreds, (language_hook<PorHundredsHookUses, PtrVar, PtrV
 // The rating test before the interval's and the spaced hyphen hold cells of
 // their own, and so does the interval's test after de with a zero-led
 // number (de 02/02), which ran out of them, and so does the odds' test.
-RVM_SHARED_LOCALS(convert_por_digits_to_words, 40);
+RVM_SHARED_LOCALS(convert_por_digits_to_words, 44);
 RVM_SHARED(insert_gender);
 RVM_SHARED(insert_ordinal_ending);
 RVM_SHARED(convert_por_single_digit);

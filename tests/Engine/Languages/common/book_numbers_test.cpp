@@ -8,7 +8,7 @@
 // keeps it. A number to dial after a plus and its country's code (+49 30
 // 1234567, +34 912345678) is said digit by digit too, where the
 // subscriber's digits were read as millions; groups of pairs alone keep
-// the pairs' reading.
+// the pairs' reading. A serial's ISSN is read as the book's number is.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +26,8 @@ constexpr char kFirst[] = "9783161484100";
 constexpr char kSecond[] = "9788804123456";
 constexpr char kTen[] = "ISBN 0-8044-2957-X.";
 constexpr char kTenDigits[] = "080442957";
+constexpr char kSerial[] = "ISSN 0317-847X.";
+constexpr char kSerialDigits[] = "0317847";
 constexpr char kDialled[] = "+49 30 1234567. +34 912345678. +33 1 23 45 67 89.";
 constexpr const char* kDialledDigits[] = {"49301234567", "34912345678"};
 
@@ -44,6 +46,12 @@ class BookNumbers : public frfr61_marked::SentenceReader<program_test::ProgramOf
     want = letters;
     for (const char* d = kTenDigits; *d != '\0'; ++d) want += " " + std::string(digits[*d - '0']);
     EXPECT_EQ(this->words_of(kTen), narrow((want + " " + ten).c_str())) << kTen;
+  }
+  // A serial's letters, its digits and its check digit X.
+  void check_serial(const char* letters, const char* const (&digits)[10], const char* ten) {
+    std::string want = letters;
+    for (const char* d = kSerialDigits; *d != '\0'; ++d) want += " " + std::string(digits[*d - '0']);
+    EXPECT_EQ(this->words_of(kSerial), narrow((want + " " + ten).c_str())) << kSerial;
   }
   // The plus's word and each digit of both numbers to dial, then the
   // pairs as the program reads them.
@@ -99,6 +107,16 @@ TEST_F(German, AnIsbnNamesItsHyphens) {
                                      "bindestrich eins vier acht vier eins null bindestrich null ih ess beh enn "
                                      "neun sieben acht acht acht null vier eins zwei drei vier fünf sechs"));
 }
+
+TEST_F(AmericanEnglish, AnIssnIsSaidDigitByDigit) { check_serial("eye ess ess en", kEnglish, "ex"); }
+TEST_F(BritishEnglish, AnIssnIsSaidDigitByDigit) { check_serial("eye ess ess en", kEnglish, "ex"); }
+TEST_F(Castilian, AnIssnIsSaidDigitByDigit) { check_serial("i ese ese ene", kCastilian, "equis"); }
+TEST_F(French, AnIssnIsSaidDigitByDigit) { check_serial("i esse esse ène", kFrench, "ixe"); }
+TEST_F(CanadianFrench, AnIssnIsSaidDigitByDigit) { check_serial("i esse esse ène", kFrench, "ixe"); }
+TEST_F(German, AnIssnIsSaidDigitByDigit) { check_serial("ih ess ess enn", kGerman, "ix"); }
+TEST_F(Italian, AnIssnIsSaidDigitByDigit) { check_serial("i esse esse enne", kItalian, "ics"); }
+TEST_F(Portuguese, AnIssnIsSaidDigitByDigit) { check_serial("i esse esse ene", kPortuguese, "xis"); }
+TEST_F(Finnish, AnIssnIsSaidDigitByDigit) { check_serial("ii äs äs än", kFinnish, "äks"); }
 
 constexpr char kEnglishPairs[] = "thirty three one twenty three forty five sixty seven eighty nine";
 constexpr char kFrenchPairs[] = "trente trois un vingt trois quarante cinq soixante sept quatre vingt neuf";
