@@ -126,20 +126,73 @@ void spell_digit_groups(rvm::Rule& r, const U& u, const rvm::use::Rule& spell, c
                         [&](uint32_t pos) { return next_digit_group(r, u, pos); });
 }
 
+// A number to dial after a plus and its country's code (+49 30 1234567,
+// +34 912345678, +358 40 123 4567): the sign's word stands before the
+// code by now (plus_word, as the program's text has it, its blanks with
+// it), and the code's groups and those after it, parted by blanks, hold
+// nine digits or more, one group of them long_group digits or more. Read
+// as amounts the subscriber's digits were millions. Groups of pairs alone
+// (+33 1 23 45 67 89) stay the pairs they are read as; a language that
+// says every such number digit by digit asks for a group of one. The view
+// names the input stream inp, its digit type and the blank.
+inline constexpr int kFewestDialledDigits = 9, kLongDialledGroup = 4;
+template <class U>
+bool dialled_after_country_plus(const rvm::Rule& r, const U& u, uint32_t start, const rvm::use::Text& plus_word,
+                                int long_group = kLongDialledGroup) {
+  if (!spells_before(r, u.inp, start, plus_word)) return false;
+  int digits = 0;
+  bool has_long_group = false;
+  uint32_t at = start;
+  for (int n = 0; n < kMaxInputRun; ++n) {
+    uint32_t group_end = 0;
+    const int run = digit_run(r, u, at, &group_end);
+    if (run == 0) break;
+    digits += run;
+    has_long_group = has_long_group || run >= long_group;
+    const uint32_t next = past_blank_run(r, u, group_end);
+    if (next == group_end || !is_digit_at(r, u, next)) break;
+    at = next;
+  }
+  return digits >= kFewestDialledDigits && has_long_group;
+}
+
+// A book's check digit ten, written as the letter X, as the last group
+// after a hyphen (ISBN 0-8044-2957-X): where the groups end at last, the hyphen and that letter
+// (check, the capital the program's text writes) with no letter or digit
+// after it are spelled as the letter's name, the hyphen unsaid, and last
+// comes past it. Read on their own the hyphen was named or the letter
+// taken for a product's times or a Roman ten. The view names the input
+// stream inp, its digit type and the hyphen.
+template <class U>
+void spell_check_letter(rvm::Rule& r, const U& u, const rvm::use::Rule& spell, const rvm::use::Text& check,
+                        const rvm::use::Value& letter, const rvm::PtrVar& last) {
+  uint32_t at = 0;
+  if (!spells(r, u.inp, last.get(), u.hyphen, &at)) return;
+  const uint32_t c = char_after(r, u.inp, at);
+  if (c == 0 || !r.token_named(c, check)) return;
+  if (const uint32_t next = char_after(r, u.inp, past(c));
+      next != 0 && (r.token_is(next, letter) || is_digit_at(r, u, past(c))))
+    return;
+  const rvm::PtrVar from = r.ptr_local(at), to = r.ptr_local(past(c));
+  r.call(spell, from, to);
+  last.set(r, to.get());
+}
+
 // A book's number after its ISBN (ISBN 978-3-16-148410-0, ISBN
 // 88-04-12345-6, ISBN 9788804123456): the letters stand before it as the
 // spelling left them (spelled, the program's own names: i esse bi enne),
 // set apart from it by a blank, with no letter before them. Its groups,
 // parted by hyphens, are spelled one after the other, digit by digit, the
-// hyphens unsaid; read as amounts they were hundreds and thousands with
-// the hyphen named, or one large number. A program whose spelling sets
-// the names apart by a blank of its own asks first whether the text had
-// one. last comes back after the last group. The view names what
-// spell_digit_groups needs.
+// hyphens unsaid, and a check digit X after them as its letter (check);
+// read as amounts they were hundreds and thousands with the hyphen named,
+// or one large number. A program whose spelling sets the names apart by
+// a blank of its own asks first whether the text had one. last comes back
+// after the last group. The view names what spell_digit_groups needs.
 inline constexpr int kMostIsbnGroups = 5;
 template <class U>
 bool spell_isbn_groups(rvm::Rule& r, const U& u, const rvm::use::Rule& spell, const rvm::use::Text& spelled,
-                       const rvm::use::Value& letter, const rvm::PtrVar& first, const rvm::PtrVar& last) {
+                       const rvm::use::Text& check, const rvm::use::Value& letter, const rvm::PtrVar& first,
+                       const rvm::PtrVar& last) {
   const uint32_t names_end = before_blank_run(r, u, first.get());
   uint32_t names = 0;
   if (names_end == first.get() || !spells_before(r, u.inp, names_end, spelled, &names)) return false;
@@ -149,6 +202,7 @@ bool spell_isbn_groups(rvm::Rule& r, const U& u, const rvm::use::Rule& spell, co
     uint32_t at = 0;
     return ++groups < kMostIsbnGroups && spells(r, u.inp, pos, u.hyphen, &at) && is_digit_at(r, u, at) ? at : 0;
   });
+  spell_check_letter(r, u, spell, check, letter, last);
   return true;
 }
 

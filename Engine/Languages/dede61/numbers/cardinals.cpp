@@ -10,6 +10,7 @@
 // word and are not spoken (105: hundert + fuenf, the zero left between).
 #include <cstdint>
 
+#include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/hex_code.h"
 #include "Engine/Languages/dede61/numbers/digits.h"
 #include "Engine/Languages/dede61/numbers/numbers.h"
@@ -186,7 +187,11 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Texts, id_letters, "numbers.id_code.1 numbers.id_code.2") \
   X(Texts, isbn_letters, "numbers.isbn_code.1 numbers.isbn_code.2 numbers.isbn_code.3 numbers.isbn_code.4") \
   X(Set, version_words, "dates.version_words")           \
-  X(Rule, end_of_sentence, "end_of_sentence")
+  X(Rule, end_of_sentence, "end_of_sentence")            \
+  X(Texts, issn_letters, "numbers.issn_code.1 numbers.issn_code.2 numbers.issn_code.3 numbers.issn_code.4") \
+  X(Text, country_plus, "numbers.country_plus")          \
+  X(Value, digit_type, "inp.character_type=digit")       \
+  X(Text, hyphen, "ranges.hyphen")
 RVM_USES(GerDigitsUses, GER_DIGITS_USES);
 
 // A number written in hexadecimal (0x80070005, 0xFF): where it ends. Such
@@ -568,9 +573,13 @@ bool isbn_groups(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, con
                  const PtrVar& end) {
   constexpr int kMostGroups = 5;
   const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(start.get());
-  if (!r.call(u.previous_word, word_start, word_end, from) ||
-      !spelled_leftwards(r, u, word_start, word_end, u.isbn_letters))
-    return false;
+  // A serial's ISSN is read so too (ISSN 0317-847X).
+  const auto spelled = [&](const rvm::use::Texts& letters) {
+    from.set(r, start.get());
+    return r.call(u.previous_word, word_start, word_end, from) &&
+           spelled_leftwards(r, u, word_start, word_end, letters);
+  };
+  if (!spelled(u.isbn_letters) && !spelled(u.issn_letters)) return false;
   const PtrVar group = r.ptr_local(start.get()), group_end = r.ptr_local();
   uint32_t x = start.get();
   in.take_values(x, u.digit);
@@ -737,6 +746,10 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
   const rvm::IntVar a = r.int_local(0), b = r.int_local(0);
   read_network_address(r, u, in, start);
   if (isbn_groups(r, u, in, start, end)) return true;
+  if (lang_common::text::numbers::dialled_after_country_plus(r, u, start.get(), u.country_plus)) {
+    lang_common::text::numbers::spell_digit_groups(r, u, u.single_chars, start, end);
+    return true;
+  }
   if (r.call(u.money, start, end, a, b) || r.call(u.date, start, end) || r.call(u.time, start, end)) return true;
   if (const uint32_t hex_end = hexadecimal_end(r, u, start.get())) {
     end.set(r, hex_end);

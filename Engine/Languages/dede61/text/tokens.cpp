@@ -86,7 +86,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   R(X, kilogramm) R(X, kilometer) R(X, zentimeter) R(X, millimeter) R(X, milliliter) R(X, quadratmeter) \
       R(X, kubikmeter) R(X, kilometer_pro_stunde) R(X, hertz) R(X, milligramm) R(X, essloeffel) R(X, teeloeffel) \
       R(X, mikrogramm) R(X, quadratkilometer) R(X, cent) R(X, deziliter) R(X, mikroliter) R(X, nanogramm) \
-      R(X, millimol) R(X, mikrometer) R(X, quadratmeter_jahr)
+      R(X, millimol) R(X, mikrometer) R(X, quadratmeter_jahr) R(X, milliaequivalent)
 // The units a single letter writes: alone, or after a word, the letter is
 // most often meant ("Vitamin A", "Typ A"); after a number, or after a
 // slash read as "pro" before them (m/s), the unit. Those whose name takes

@@ -13,6 +13,7 @@
 #include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Languages/common/text/scale_ratio.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
@@ -153,6 +154,8 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, score_zero, "number.score_zero")                \
   X(Set, account_words, "account_words")                  \
   X(Text, isbn_spelled, "number.isbn_spelled")            \
+  X(Text, isbn_check, "number.isbn_check")                \
+  X(Text, issn_spelled, "number.issn_spelled")            \
   X(Set, account_between, "account_between")              \
   X(Text, flight_word, "number.flight")                   \
   X(Text, level_word, "number.level")                     \
@@ -162,6 +165,10 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Set, odds_marks, "odds_marks")                        \
   X(Text, odds_to, "number.odds_to")                      \
   X(Set, scale_words, "number.scale_words")               \
+  X(Text, scale_colon, "number.scale_colon")              \
+  X(Text, scale_to, "number.scale_to")                    \
+  X(Set, scale_clock_before, "number.scale_clock_before") \
+  X(Stream, word, "word")                                 \
   X(Text, out_of, "number.out_of")                        \
   X(Text, inch_mark, "number.inch_mark")                  \
   X(Text, inch, "number.inch")                            \
@@ -803,6 +810,7 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
     return true;
   }
   close_marker_dash(r, u, start.get());
+  join_scale_ratio(r, u, start.get(), {u.scale_colon, nullptr, u.scale_words, u.scale_clock_before, u.scale_to});
   bool zero_read = false;
   if (score_between_sides(r, u, start, end, zero_read) && zero_read) return true;
   const rvm::ShortVar kind = r.short_local(), dollar = r.short_local();
@@ -820,12 +828,14 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
       (u.dialect.get(r) == u.dialect_default.get(r) && r.call(u.ssn, start, end)))
     return true;
   uint32_t second = 0;
-  if (spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.letter_type, start, end)) {
+  if (spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.isbn_check, u.letter_type, start, end) ||
+      spell_isbn_groups(r, u, u.single_chars, u.issn_spelled, u.isbn_check, u.letter_type, start, end)) {
     u.kind.set(r, u.tk_number.get(r));
   } else if (account_number(r, u, start) || flight_level_number(r, u, start)) {
     spell_digit_groups(r, u, u.single_chars, start, end);
     u.kind.set(r, u.tk_number.get(r));
-  } else if (dialling_code(r, u, start.get(), &second)) {
+  } else if (dialling_code(r, u, start.get(), &second) ||
+             dialled_after_country_plus(r, u, start.get(), u.country_plus)) {
     spell_digit_groups(r, u, u.single_chars, start, end, second);
     u.kind.set(r, u.tk_number.get(r));
   } else if (digit_at(r, u, start.get()) == 0) {

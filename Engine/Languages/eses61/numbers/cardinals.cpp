@@ -41,7 +41,8 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar firs
   X(Stream, inp, "inp")                                                \
   X(Short, range_hyphen, "num_range_hyphen")                           \
   X(Texts, range_words, "numbers.range_de numbers.range_del numbers.range_desde numbers.range_cada " \
-                        "numbers.range_paginas numbers.range_articulos numbers.range_parrafos")  \
+                        "numbers.range_paginas numbers.range_articulos numbers.range_parrafos "  \
+                        "numbers.range_durante numbers.range_unos numbers.range_unas numbers.range_para") \
   X(Set, reference_units, "numbers.range_reference_units")             \
   X(Value, open_bracket, "inp.name=(")                                 \
   X(Value, close_bracket, "inp.name=)")                                \
@@ -161,6 +162,8 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Set, sentence_letter_names, "numbers.sentence_letter_names") \
   X(Value, upper, "inp.letcase=upper")                 \
   X(Texts, account_spelled, "numbers.account_spelled numbers.isbn_spelled numbers.issn_spelled numbers.hs_spelled") \
+  X(Text, isbn_check, "numbers.isbn_check")           \
+  X(Text, country_plus, "numbers.country_plus")       \
   X(Short, prev_token_type, "prev_token_type")          \
   X(Set, classification_words, "numbers.classification_words") \
   X(Text, cdu_spelled, "numbers.cdu_spelled")          \
@@ -545,7 +548,13 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
   if (scale_ratio(r, u, start, end)) return true;
   if (duration_clock(r, u, start, end)) return true;
   if (postal_code(r, u, start, end)) return true;
-  if (after_account_word(r, u, start.get()) || tracking_number(r, u, start.get()) || flight_number(r, u, start.get())) {
+  if (after_account_word(r, u, start.get())) {
+    lang_common::text::numbers::spell_digit_groups(r, u, u.spell, start, end);
+    lang_common::text::numbers::spell_check_letter(r, u, u.spell, u.isbn_check, u.letter, end);
+    return true;
+  }
+  if (tracking_number(r, u, start.get()) || flight_number(r, u, start.get()) ||
+      lang_common::text::numbers::dialled_after_country_plus(r, u, start.get(), u.country_plus)) {
     lang_common::text::numbers::spell_digit_groups(r, u, u.spell, start, end);
     return true;
   }

@@ -63,7 +63,8 @@ using Text = rvm::use::Text;
   R(X, volt) R(X, watt) R(X, megawatt) R(X, rec) R(X, pto) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)        \
   R(X, terabyte) R(X, cv) R(X, millisecond) R(X, cylinder) R(X, horsepower) R(X, frames_per_second) \
   R(X, amp_hour) R(X, megapixel) R(X, pixel) R(X, knot) R(X, millivolt) R(X, pascal) R(X, cent) R(X, ampere)         \
-  R(X, kilopascal) R(X, megapascal) R(X, millimole) R(X, mole) R(X, pg) R(X, bar_unit) R(X, millibar)
+  R(X, kilopascal) R(X, megapascal) R(X, millimole) R(X, mole) R(X, pg) R(X, bar_unit) R(X, millibar)           \
+  R(X, milliequivalent)
 // The compass points in capitals, read so only after del or al (viento del
 // NO); S is the second's and the century's entry, and takes its point there.
 #define ABBR_COMPASS(R, X) R(X, north) R(X, east) R(X, west) R(X, northwest) R(X, northeast) R(X, southeast) \

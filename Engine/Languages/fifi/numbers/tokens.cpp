@@ -53,6 +53,8 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Text, country_plus, "numbers.country_plus")         \
   X(Texts, dictated_after, "numbers.dictated_after1..numbers.dictated_after5") \
   X(Text, isbn_spelled, "numbers.isbn_spelled")         \
+  X(Text, isbn_check, "numbers.isbn_check")             \
+  X(Text, issn_spelled, "numbers.issn_spelled")         \
   X(Rule, money, "convert_fin_monetary_exp")           \
   X(Rule, date, "convert_fin_date")                    \
   X(Rule, time, "convert_fin_time")                    \
@@ -279,16 +281,9 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
     return true;
   // A telephone number after a plus and its country's code (+358 40 123
   // 4567, +358401234567) is said digit by digit, group by group, as one
-  // opening with its zero is: read as amounts its groups were hundreds and
-  // thousands. The sign's name stands before it by now.
-  constexpr int kFewestPhoneDigits = 9;
-  int phone_digits = 0;
-  if (spells_before(r, u.inp, start.get(), u.country_plus)) {
-    for (uint32_t at = start.get(), next = 0, group_end = 0;; at = next) {
-      phone_digits += digit_run(r, u, at, &group_end);
-      if (!(spells(r, u.inp, group_end, u.group_blank, &next) && is_digit_at(r, u, next))) break;
-    }
-  }
+  // opening with its zero is, its groups pairs or longer: read as amounts
+  // its groups were hundreds and thousands.
+  constexpr int kAnyDialledGroup = 1;
   // So is one after a word that asks for it (viite, the asterisk of a
   // masked card), a word of its own, and a run of four digits or more written
   // against the capitals spelled before it, a parcel's or an account's
@@ -297,7 +292,8 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
   // the country's capitals and its groups of four after them, which were
   // read as thousands.
   constexpr int kFewestCodeDigits = 4, kCheckDigits = 2, kAccountGroup = 4;
-  bool dictated = phone_digits >= kFewestPhoneDigits;
+  bool dictated =
+      lang_common::text::numbers::dialled_after_country_plus(r, u, start.get(), u.country_plus, kAnyDialledGroup);
   const auto account_groups = [&](uint32_t check_end) {
     uint32_t group = 0, group_end = 0;
     return spells(r, u.inp, check_end, u.group_blank, &group) && digit_run(r, u, group, &group_end) == kAccountGroup;
@@ -329,7 +325,8 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
   // spelling set its names apart by a blank of its own.
   if (const PtrVar isbn_end = r.ptr_local();
       !dictated && lang_common::text::text_blank_before(r, u, start, isbn_end) &&
-      spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.letter, start, end))
+      (spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.isbn_check, u.letter, start, end) ||
+       spell_isbn_groups(r, u, u.single_chars, u.issn_spelled, u.isbn_check, u.letter, start, end)))
     return true;
   // A one-digit number after a slash is a rating's scale (4,5/5 230
   // arvostelua), not the first group of thousands: joined to the count

@@ -4,6 +4,7 @@
 // and above) makes no date: the next number reader takes the digits.
 #include <cstdint>
 
+#include "Engine/Languages/common/text/date_shape.h"
 #include "Engine/Languages/frfr61/amounts/amounts.h"
 
 namespace frfr61::amounts {
@@ -18,14 +19,15 @@ using Text = rvm::use::Text;
 
 #define DATES_USES(X)                                   \
   X(Stream, inp, "inp")                                 \
-  X(Value, digit, "inp.character_type=digit")           \
+  X(Value, digit_type, "inp.character_type=digit")      \
   X(Ptr, sentinel, "input_sentinel")                    \
   X(Short, number_kind, "number_kind")                  \
   X(Short, num_date, "num_date")                        \
   X(Short, digit_count, "digit_count")                  \
-  X(Texts, digits, AMOUNTS_DIGITS)                      \
+  X(Texts, digit, AMOUNTS_DIGITS)                       \
   X(Text, period, "dates.separator.period")             \
   X(Text, slash, "dates.separator.slash")               \
+  X(Text, hyphen, "dates.separator.hyphen")             \
   X(Text, first_day, "dates.first_day")                 \
   X(Texts, months, DATES_MONTH_NAMES)                   \
   X(Rule, end_of_word, "end_of_word")                   \
@@ -46,10 +48,10 @@ struct DateShape {
 int month_forms(const InputChars& in, const DateUses& u, uint32_t x, uint32_t (&ends)[5], int (&values)[5]) {
   int n = 0;
   const uint32_t c1 = in.after(x);
-  const int d1 = in.digit_of(c1, u.digits);
+  const int d1 = in.digit_of(c1, u.digit);
   if (d1 < 0) return 0;
   const uint32_t y = rvm::tok_right(c1);
-  const int d2 = in.digit_of(in.after(y), u.digits);
+  const int d2 = in.digit_of(in.after(y), u.digit);
   const uint32_t z = d2 < 0 ? 0 : rvm::tok_right(in.after(y));
   for (int units = 0; units <= 2; ++units)
     if (d1 == 1 && d2 == units) ends[n] = z, values[n++] = 10 + units;
@@ -62,7 +64,7 @@ int month_forms(const InputChars& in, const DateUses& u, uint32_t x, uint32_t (&
 // of the word.
 bool year_at(rvm::Rule& r, const DateUses& u, const InputChars& in, const PtrVar& probe, DateShape& d) {
   for (int digits : {4, 2}) {
-    const uint32_t e = after_digits(in, u.digit, d.year_start, digits);
+    const uint32_t e = after_digits(in, u.digit_type, d.year_start, digits);
     if (e == 0) continue;
     probe.set(r, e);
     if (!r.call(u.end_of_word, probe)) continue;
@@ -76,7 +78,7 @@ bool year_at(rvm::Rule& r, const DateUses& u, const InputChars& in, const PtrVar
 bool match_date(rvm::Rule& r, const DateUses& u, const InputChars& in, uint32_t start, const PtrVar& probe,
                 DateShape& d) {
   for (int day_digits : {2, 1}) {
-    const uint32_t day_end = after_digits(in, u.digit, start, day_digits);
+    const uint32_t day_end = after_digits(in, u.digit_type, start, day_digits);
     if (day_end == 0) continue;
     for (const Text* separator : {&u.period, &u.slash}) {
       uint32_t x = day_end;
@@ -102,21 +104,24 @@ bool match_date(rvm::Rule& r, const DateUses& u, const InputChars& in, uint32_t 
 // year as a number.
 bool month_and_year(rvm::Rule& r, const DateUses& u, const InputChars& in, uint32_t start, const PtrVar& probe,
                     DateShape& d) {
-  const int tens = in.digit_of(in.after(start), u.digits);
-  const uint32_t month_end = after_digits(in, u.digit, start, 2);
+  const int tens = in.digit_of(in.after(start), u.digit);
+  const uint32_t month_end = after_digits(in, u.digit_type, start, 2);
   if (month_end == 0 || tens < 0 || tens > 1) return false;
-  const int month = tens * 10 + in.digit_of(in.before(month_end), u.digits);
+  const int month = tens * 10 + in.digit_of(in.before(month_end), u.digit);
   uint32_t y = month_end;
   if (month < 1 || month > 12 || !in.take(y, u.slash)) return false;
   const uint32_t first = in.after(y);
   if (first == 0) return false;
-  const int century = in.digit_of(first, u.digits) * 10 + in.digit_of(in.after(rvm::tok_right(first)), u.digits);
+  const int century = in.digit_of(first, u.digit) * 10 + in.digit_of(in.after(rvm::tok_right(first)), u.digit);
   if (century != 19 && century != 20) return false;
   d = DateShape{start, start, y, 0, 0, 0, month};
   return year_at(r, u, in, probe, d) && d.year_digits == 4;
 }
 
 bool convert_fren_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end) {
+  // A date a log or a form writes year first (2026-03-14) is written day
+  // first and read as any date; its hyphens were named between numbers.
+  lang_common::text::numbers::write_year_first_date(r, u, start, u.hyphen, u.slash);
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   const PtrVar probe = r.ptr_local();
   DateShape d;
@@ -137,8 +142,8 @@ bool convert_fren_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end
   // The day: the first by its ordinal word, a lone digit by its name (a
   // zero before it is no word), two digits as a number.
   const PtrVar day_start = r.ptr_local(start.get()), day_end = r.ptr_local(d.day_end);
-  const int first = in.digit_of(in.after(start.get()), u.digits);
-  const int last = in.digit_of(in.before(d.day_end), u.digits);
+  const int first = in.digit_of(in.after(start.get()), u.digit);
+  const int last = in.digit_of(in.before(d.day_end), u.digit);
   const bool zero_led = d.day_digits == 2 && first == 0;
   if (last == 1 && (d.day_digits == 1 || zero_led)) {
     r.insert(u.first_day, day_start, day_end);

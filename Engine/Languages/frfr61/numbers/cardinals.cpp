@@ -16,6 +16,7 @@
 #include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/hex_code.h"
 #include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Languages/common/text/scale_ratio.h"
 #include "Engine/Languages/frfr61/letters/abbr_context.h"
 #include "Engine/Languages/frfr61/numbers/numbers.h"
 
@@ -96,6 +97,13 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Set, register_words, "numbers.register_words")      \
   X(Text, register_spelled, "numbers.register_spelled") \
   X(Text, isbn_spelled, "numbers.isbn_spelled")         \
+  X(Text, isbn_check, "numbers.isbn_check")             \
+  X(Text, issn_spelled, "numbers.issn_spelled")         \
+  X(Text, country_plus, "numbers.country_plus")         \
+  X(Text, scale_colon, "numbers.scale_colon")           \
+  X(Text, scale_to, "numbers.scale_to")                 \
+  X(Set, scale_words, "numbers.scale_words")            \
+  X(Set, scale_clock_before, "numbers.scale_clock_before") \
   X(Set, code_words, "numbers.code_words")              \
   X(Rule, alphanum, "spell_out_alphanum")               \
   X(Value, letter, "inp.character_type=letter")         \
@@ -312,6 +320,8 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
   // A unit after the number reads this mark: whatever read the digits
   // before (1 km and then 3 h 10 min) must not make this one's singular.
   u.singular.set(r, int16_t{0});
+  lang_common::text::numbers::join_scale_ratio(
+      r, u, start.get(), {u.scale_colon, nullptr, u.scale_words, u.scale_clock_before, u.scale_to});
   // A hexadecimal code is spelled before any reader takes its letters for
   // an ending or a currency (0x1E was premier, 0x1F un franc).
   const lang_common::text::HexCode hex{u.inp, u.digit_type, u.digit[0], u.hex_mark, u.hex_letters, u.end_of_word};
@@ -321,12 +331,14 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
     u.token_type.set(r, u.tt_number.get(r));
     return true;
   }
-  if (after_register_word(r, u, start.get()) || account_groups(r, u, start.get())) {
+  if (after_register_word(r, u, start.get()) || account_groups(r, u, start.get()) ||
+      lang_common::text::numbers::dialled_after_country_plus(r, u, start.get(), u.country_plus)) {
     spell_digit_groups(r, u, u.single_chars, start, end);
     u.token_type.set(r, u.tt_number.get(r));
     return true;
   }
-  if (spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.letter, start, end)) {
+  if (spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.isbn_check, u.letter, start, end) ||
+      spell_isbn_groups(r, u, u.single_chars, u.issn_spelled, u.isbn_check, u.letter, start, end)) {
     u.token_type.set(r, u.tt_number.get(r));
     return true;
   }

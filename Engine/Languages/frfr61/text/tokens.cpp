@@ -98,11 +98,11 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
       R(X, megabits_seconde) R(X, gigabits_seconde) R(X, points_pouce)                                        \
       FREN_TOKENS_LAB_UNITS(R, X)
 // A laboratory's results (45 ng/mL, 78 µmol/L, 3 µl, 5,2 mmol/L, 2,1 mUI/L,
-// 1000 UI, 0,5 mol/L, a blood count's 250 G/L), which were spelled or
-// read as words.
+// 1000 UI, 0,5 mol/L, 4,1 mEq/L, a blood count's 250 G/L), which were
+// spelled or read as words.
 #define FREN_TOKENS_LAB_UNITS(R, X)                                                                           \
   R(X, nanogrammes) R(X, microgrammes) R(X, micromoles) R(X, millimoles) R(X, moles) R(X, milliunites)         \
-  R(X, unites) R(X, giga_litre) R(X, tera_litre) R(X, microlitres)
+  R(X, unites) R(X, giga_litre) R(X, tera_litre) R(X, microlitres) R(X, milliequivalents)
 // The titles, and versus between two names: read here where no period
 // closes them (Mme Dupont, Paris vs Lyon); with it, they are the
 // abbreviation dictionary's, whose period ends no sentence (Paris vs.

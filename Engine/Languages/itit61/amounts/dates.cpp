@@ -124,6 +124,12 @@ bool convert_weekday_day_month(rvm::Rule& r, const DateUses& u, const PtrVar& da
 
 bool convert_ital_date(rvm::Rule& r, const DateUses& u, PtrVar date_beg, PtrVar date_end) {
   if (u.prev_tok_type.get(r) == u.tok_number.get(r)) return false;
+  // A date a log or a form writes year first (2026-03-14) is written day
+  // first with the slash and read as any date; its hyphens were named
+  // between numbers. The separators are read by place: the group's mark,
+  // the slash, the dash.
+  constexpr int kSlash = 1, kDash = 2;
+  write_year_first_date(r, u, date_beg, u.separators[kDash], u.separators[kSlash]);
   const PtrVar probe = r.ptr_local();
   DateShape d;
   if (!match_numeric_date(r, u, date_beg.get(), probe, d))

@@ -92,6 +92,9 @@ constexpr char kUnitWords[] =
   X(Set, degree_scales, "numbers.degree_scales")              \
   X(Set, phone_words, "numbers.phone_words")                  \
   X(Text, isbn_spelled, "numbers.isbn_spelled")               \
+  X(Text, isbn_check, "numbers.isbn_check")                   \
+  X(Text, issn_spelled, "numbers.issn_spelled")               \
+  X(Text, country_plus, "numbers.country_plus")               \
   X(Set, code_markers, "numbers.code_markers")                \
   X(Set, code_letter_names, "numbers.code_letter_names")      \
   X(Set, flight_words, "numbers.flight_words")                \
@@ -1416,8 +1419,17 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
     return true;
   }
   if (read_phone_number(r, u, start, end)) return true;
+  if (lang_common::text::numbers::dialled_after_country_plus(r, u, start.get(), u.country_plus)) {
+    const int16_t kind = u.tok_type.get(r);
+    lang_common::text::numbers::spell_digit_groups(r, u, u.single_chars, start, end);
+    u.tok_type.set(r, kind);
+    return true;
+  }
   if (const int16_t kind = u.tok_type.get(r);
-      lang_common::text::numbers::spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.letter, start, end)) {
+      (lang_common::text::numbers::spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.isbn_check, u.letter,
+                                                     start, end) ||
+       lang_common::text::numbers::spell_isbn_groups(r, u, u.single_chars, u.issn_spelled, u.isbn_check, u.letter,
+                                                     start, end))) {
     u.tok_type.set(r, kind);
     return true;
   }

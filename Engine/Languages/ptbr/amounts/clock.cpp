@@ -243,6 +243,12 @@ bool convert_por_time(rvm::Rule& r, const TimeUses& u, PtrVar first, PtrVar last
 RVM_USES(DateUses, DATE_USES);
 
 bool convert_por_date(rvm::Rule& r, const DateUses& u, PtrVar first, PtrVar last) {
+  // A date a log or a form writes year first (2026-03-14) is written day
+  // first with the slash and read as any date; its hyphens were named
+  // between numbers. The separators are read by place: the slash, the
+  // dash, the point.
+  constexpr int kSlash = 0, kDash = 1;
+  ::lang_common::text::numbers::write_year_first_date(r, u, first, u.separators[kDash], u.separators[kSlash]);
   const PtrVar probe = r.ptr_local();
   DateShape d;
   if (!match_numeric_date(r, u, first.get(), probe, d)) return false;

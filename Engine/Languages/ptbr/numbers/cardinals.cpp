@@ -15,6 +15,7 @@
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Languages/common/text/scale_ratio.h"
 #include "Engine/Languages/ptbr/numbers/numbers.h"
 #include "Engine/Languages/ptbr/text/text.h"
 
@@ -103,6 +104,8 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Text, list_pause, "number.list_pause")           \
   X(Set, counted_after, "numbers.code_counted_after") \
   X(Text, isbn_spelled, "numbers.isbn_spelled")      \
+  X(Text, issn_spelled, "numbers.issn_spelled")      \
+  X(Text, country_plus, "numbers.country_plus")      \
   X(Text, nbr_spelled, "numbers.nbr_spelled")        \
   X(Text, bill_spelled, "numbers.bill_spelled")      \
   X(Set, standard_bodies, "numbers.standard_bodies") \
@@ -396,13 +399,14 @@ bool groups_after_code(const rvm::Rule& r, const DigitsUses& u, uint32_t code_en
 // The digits of the kind an ISBN's label names (ISBN-13, ISBN-10).
 constexpr int kIsbnKindDigits = 2;
 
-// A book's ISBN: its groups are a code read digit by digit, where they
-// were thousands and hyphens. The label's kind, two digits with no group
-// after them (ISBN-13: treze), is a number: um três was said.
+// A book's ISBN, and a serial's ISSN: its groups are a code read digit
+// by digit, where they were thousands and hyphens. The label's kind, two
+// digits with no group after them (ISBN-13: treze), is a number: um três
+// was said.
 bool after_isbn(rvm::Rule& r, const DigitsUses& u, uint32_t at) {
   uint32_t run_end = 0;
   if (digit_run(r, u, at, &run_end) == kIsbnKindDigits && next_digit_group(r, u, run_end) == 0) return false;
-  return after_spelled_name(r, u, at, u.isbn_spelled);
+  return after_spelled_name(r, u, at, u.isbn_spelled) || after_spelled_name(r, u, at, u.issn_spelled);
 }
 
 // The most numbers a fertiliser's grade has (NPK 10-10-10, a fourth for
@@ -449,28 +453,12 @@ void standard_year(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
 // or a de between (o tabuleiro tem 8 x 8).
 constexpr int kSizeWordReach = 2;
 
-// The most words back a scale's word stands from its ratio: a gauge's
-// name and the bracket's mark (escala HO (1:87)).
-constexpr int kScaleWordReach = 3;
-
 // A scale's ratio after its word (escala 1:72, escala HO (1:87), escala
-// 1/48): the colon or the slash reads para, where the colon made a clock
-// time of it (uma e setenta e dois) and the slash was named. A scale is
-// one to its ratio: a work schedule's clock (a escala das 10:30, o kit
-// das 1:30) is no scale. The numbers are read on as any other.
+// 1/48): the colon or the slash reads para; a work schedule's clock (a
+// escala das 10:30, o kit das 1:30) is no scale.
 void scale_ratio(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
-  uint32_t run_end = 0, second_at = 0, second_end = 0;
-  if (digit_run(r, u, first, &run_end) != 1 || digit_at(r, u, first) != 1) return;
-  const bool colon = spells(r, u.inp, run_end, u.colon, &second_at);
-  if (!colon && !spells(r, u.inp, run_end, u.slash, &second_at)) return;
-  if (digit_run(r, u, second_at, &second_end) == 0 || is_digit_at(r, u, second_end) ||
-      spells(r, u.inp, second_end, u.colon, nullptr) || spells(r, u.inp, second_end, u.slash, nullptr))
-    return;
-  if (lang_common::text::word_earlier_at(r, u, first, u.scale_words, kScaleWordReach) == 0 ||
-      lang_common::text::word_before_in(r, u, first, u.hours_article))
-    return;
-  const PtrVar mark = r.ptr_local(run_end), b = r.ptr_local(second_at);
-  r.insert(u.scale_joint, mark, b);
+  lang_common::text::numbers::join_scale_ratio(r, u, first,
+                                               {u.colon, &u.slash, u.scale_words, u.hours_article, u.scale_joint});
 }
 
 // An order's, a parcel's or a protocol's number (pedido nº 123456789,
@@ -603,7 +591,8 @@ bool read_dialled_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first,
   } else if (!lang_common::text::word_before_in(r, u, first.get(), u.phone_words) &&
              !after_isbn(r, u, first.get()) && !code_number(r, u, first.get()) && !card_end(r, u, first.get(), run) &&
              !plate_digits(r, u, first.get(), run) && !mobile_shape(r, u, run, run_end) &&
-             !(code_length && digit_at(r, u, first.get()) == 0 && groups_after_code(r, u, run_end))) {
+             !(code_length && digit_at(r, u, first.get()) == 0 && groups_after_code(r, u, run_end)) &&
+             !lang_common::text::numbers::dialled_after_country_plus(r, u, first.get(), u.country_plus)) {
     return false;
   }
   spell_digit_groups(r, u, u.single_chars, first, last, next);
@@ -1387,7 +1376,7 @@ RVM_SHARED_AS(convert_hundreds, (language_hook<PorHundredsHookUses, PtrVar, PtrV
 // The rating test before the interval's and the spaced hyphen hold cells of
 // their own, and so does the interval's test after de with a zero-led
 // number (de 02/02), which ran out of them, and so does the odds' test.
-RVM_SHARED_LOCALS(convert_por_digits_to_words, 40);
+RVM_SHARED_LOCALS(convert_por_digits_to_words, 44);
 RVM_SHARED(insert_gender);
 RVM_SHARED(insert_ordinal_ending);
 RVM_SHARED(convert_por_single_digit);

@@ -1660,6 +1660,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"5,2 mmol/L, 130 mg/dL, 36 mmol/mol, 3 L Wasser, Gr. L",
        "f\xfcnf komma zwei millimol pro liter einhundert drei\xdfig milligramm pro deziliter sechsunddrei\xdfig "
        "millimol pro mol drei liter wasser gr\xf6\xdf" "e ell"},
+      // The electrolytes in milliequivalents (the letters were read as a word).
+      {"140 mEq/l, 1 mEq/L Kalium",
+       "einhundert vierzig milli\xe4quivalent pro liter ein milli\xe4quivalent pro liter kalium"},
       // A pair in brackets after a value's unit is its reference range; a
       // score in brackets after a team keeps the hyphen named.
       {"Natrium 138 mmol/L (135-145), Glukose 5,2 mmol/L (3,9-5,5), Bayern (2-1)",

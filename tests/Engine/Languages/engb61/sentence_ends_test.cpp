@@ -339,6 +339,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"HbA1c 48 mmol/mol, 75 nmol/L, 350 pg/mL, the mol.",
        "aitch bee ay one see forty eight millimoles per mole seventy five nanomoles per litre three hundred and fifty "
        "picograms per millilitre the mol"},
+      {"Potassium 4.1 mEq/L, 1 mEq/l.",
+       "potassium four point one milliequivalents per litre one milliequivalent per litre"},
       {"Only \xa3" "3.99 P&P.", "only three pounds and ninety nine pence postage and packing"},
       {"Your order #A1234-567 has shipped, item #B12, Invoice #INV-7.",
        "your order number ay one two three four five six seven has shipped item number bee twelve invoice hash eye en "

@@ -642,6 +642,11 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
    "[potasio cuatro milimoles por litro urea cinco gramos por litro un mol por litro dos moles " \
    "y cinco micromoles por litro][doscientos cincuenta kilopascales setecientos megapascales y un "     \
    "megapascal]"},                                                                                    \
+  /* The electrolytes' milliequivalents (the letters were read as a word) and a glycated */         \
+  /* haemoglobin per mole (the slash was named). */                                                  \
+  {"Potasio 4 mEq/L, 1 mEq/l; glicada 48 mmol/mol.",                                                 \
+   "[potasio cuatro miliequivalentes por litro un miliequivalente por litro][glicada "                  \
+   "cuarenta y ocho milimoles por mol]"},                                                             \
   /* A gauge's bars (the word was said as it stands), and a bar elsewhere. */                        \
   {"La caldera a 3 bar, el neum\xe1tico a 2 bar, 1 bar o 1013 mbar; el bar cierra.",                   \
    "[la caldera a tres bares el neum\xe1tico a dos bares un bar o mil trece milibares][el bar cierra]"}, \
@@ -1264,6 +1269,11 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERY
    "[de doce mil cuatrocientos cincuenta a veinte mil doscientos euros se paga el veinticuatro por ciento]"}, \
   {"Son de 1 a 5 casas.", "[son de una a cinco casas]"},                                        \
   {"Riegue cada 2-3 d\xed" "as.", "[riegue cada dos a tres d\xed" "as]"},                          \
+  /* A time's, an amount's or a serving's span after durante, unos or para (the hyphen was named); */ \
+  /* a score after other words keeps it. */                                                        \
+  {"Cocer durante 20-25 minutos, unos 3-5 d\xed" "as, unas 2-3 horas para 4-6 personas; gan\xf3 2-1.",  \
+   "[cocer durante veinte a veinticinco minutos unos tres a cinco d\xed" "as unas dos a tres horas "    \
+   "para cuatro a seis personas][gan\xf3 dos guion uno]"},                                            \
   /* The pages of a citation, the word written whole or short, and its */                    \
   /* articles (the hyphen was named); one article keeps it. */                               \
   {"Lea p\xe1ginas 10-12 y pp. 20-25.", "[lea p\xe1ginas diez a doce y p\xe1ginas veinte a veinticinco]"}, \

@@ -757,6 +757,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "glukoosi viisi pilkku kuusi millimoolia litrassa yksi millimooli litrassa satakolmekymmentäviisi grammaa "
        "litrassa ja kahdeksankymmentä elohopeamillimetriä",
        {"slash", "fin_abbr"}},
+      {"Kalium 4,1 mEq/l, 1 mEq/l.",
+       "kalium neljä pilkku yksi milliekvivalenttia litrassa yksi milliekvivalentti litrassa",
+       {"slash", "fin_abbr"}},
       {"Hinta 25 \x80/hl\xf6/kk, polku /usr/bin.",
        "hinta kaksikymmentäviisi euroa henkilöltä kuukaudessa polku kauttaviiva usr kauttaviiva bin", {"slash"}},
       // A speed by the second (the s was the page's), the air's pressure

@@ -129,6 +129,12 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Il a 3,5 %.", "il a trois virgule cinq pour cent"},
       {"Le 14/07/1789.", "le quatorze juillet mille sept cent quatre vingt neuf"},
       {"Le 1.1.1999.", "le premier janvier mille neuf cent quatre vingt dix neuf"},
+      // A map's scale after its word (a clock was read); a time after à stays one.
+      {"Carte \xe0 l'\xe9" "chelle 1:25 000, \xe0 1:30.",
+       "carte \xe0 l' \xe9" "chelle un \xe0 vingt cinq mille \xe0 une heure et demie"},
+      // A date written year first (its hyphens were named); no thirteenth month makes one.
+      {"Le 2026-03-14, pas 2026-13-45.",
+       "le quatorze mars deux mille vingt six pas deux mille vingt six tiret treize tiret quarante cinq"},
       {"Vers 14h30.", "vers quatorze heures et demie"},
       {"Vers 1h.", "vers une heure"},
       {"Vers 21h.", "vers vingt et une heures"},
@@ -754,6 +760,9 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Glyc\xe9mie 3,9-5,5 mmol/L, 30-100 ng/mL, 60-110 \xb5mol/L.",
        "glyc\xe9mie trois virgule neuf \xe0 cinq virgule cinq millimoles par litre trente \xe0 cent nanogrammes par "
        "millilitre soixante \xe0 cent dix micromoles par litre"},
+      // The electrolytes in milliequivalents (the letters were read as a word).
+      {"Potassium 4,1 mEq/L, 1 mEq/L.",
+       "potassium quatre virgule un milli\xe9quivalents par litre un milli\xe9quivalent par litre"},
       // A seed packet's days and weeks written short (tiret was said).
       {"Germination en 7-14 j, 2-3 sem.", "germination en sept \xe0 quatorze jours deux \xe0 trois semaines"},
       // Two days before their month, written out or short (tiret was said).

@@ -647,6 +647,9 @@ TEST_F(ItalianAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Nato il 30 XI 1980, battezzato il 3.IV.1981, morto il 12-X-2020 o il 1/I/2021.",
        "nato il trenta novembre mille novecentoottanta battezzato il tre aprile mille novecentoottantuno morto il "
        "dodici ottobre duemila venti o il primo gennaio duemila ventuno"},
+      // A date written year first (its hyphens were named); no thirteenth month makes one.
+      {"Il 2026-03-14, non 2026-13-45.",
+       "il quattordici marzo duemila ventisei non duemila ventisei trattino tredici trattino quarantacinque"},
       {"Batteria 12 V 7000 mAh, 6 X 1000 m, il 30 XIII 1980.",
        "batteria dodici volt settemila milliampereora sei per mille metri il trenta tredicesima mille "
        "novecentoottanta"},

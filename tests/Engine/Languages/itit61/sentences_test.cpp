@@ -1311,6 +1311,11 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "da cento nanofarad dieci microfarad e ventidue picofarad tredici virgola otto grammi per decilitro "
        "novantotto milligrammi per decilitro un milligrammo per decilitro quattro virgola due millimoli per litro "
        "errore zero ics uno effe attivo ventiquattro su sette"},
+      // The electrolytes' milliequivalents and a glycated haemoglobin per mole (the slash was named, the letters
+      // read as a word).
+      {"Potassio 4,1 mEq/L, 1 mEq/l e 48 mmol/mol.",
+       "potassio quattro virgola uno milliequivalenti per litro un milliequivalente per litro e quarantotto "
+       "millimoli per mole"},
       // A practical's moles and their concentration, a log's knots and a wind from a point written with W, an
       // eyeglass prescription's sphere and cylinder, a stamp's cents, millibars (each spelled, read as a word
       // or, cent., cutting the sentence), the gust's most agreeing with it (massimo); alone mol, cent and SW stay.

@@ -931,6 +931,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Em 3/1/2027 fui.", "em tr\xeas de um de dois mil e vinte e sete fui"},
       {"Em 3/1/2100 fui.", "em tr\xeas de um de dois mil e cem fui"},
       {"Em 3/1/1985 fui.", "em tr\xeas de um de mil novecentos e oitenta e cinco fui"},
+      // A date written year first (its hyphens were named); no thirteenth month makes one.
+      {"Em 2026-03-14, n\xe3o 2026-13-45.",
+       "em catorze de tr\xeas de dois mil e vinte e seis n\xe3o dois mil e vinte e seis h\xed" "fen treze h\xed" "fen "
+       "quarenta e cinco"},
       {"Em 2027 fui.", "em dois mil e vinte e sete fui"},
       // A year range before a verb: the noun past the verb counts neither
       // year, so both stay masculine.

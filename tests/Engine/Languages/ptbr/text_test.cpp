@@ -322,6 +322,7 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       {"mAh", other, "miliamperes-hora"},      {"mAh", one, "miliampere-hora"},
       // A lab result's milli units (mmol and mui were read as words).
       {"mmol", other, "milimols"},             {"mmol", one, "milimol"},
+      {"mEq", other, "miliequivalentes"},     {"mEq", one, "miliequivalente"},
       {"mUI", other, "miliunidades internacionais"},
       // An engine's torque in the older unit (its letters were spelled).
       {"kgfm", other, "quilogramas-força metro"}, {"kgf.m", one, "quilograma-força metro"},

@@ -761,6 +761,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"A 1/35 scale model, 1/700 scale ships, 1/35 of it, 3/35 scale.",
        "a one thirty fifth scale model one seven hundredth scale ships one slash thirty five of it three slash "
        "thirty five scale"},
+      // A map's scale after its word (a clock was read); a time after at stays one.
+      {"Map scale 1:50,000, scale 1:72, meet at 1:30.",
+       "map scale one to fifty thousand scale one to seventy two meet at one thirty"},
       // A span of time written out after an amount and a slash is per it.
       {"Rent $950/month, $50/person, $3,200/year.",
        "rent nine hundred fifty dollars per month fifty dollars per person three thousand two hundred dollars per "
@@ -857,6 +860,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Add 1 L, 2 L, 1.5 dL, 10 mg/dL and 5 mmol/L, size L, model 1257L.",
        "add one liter two liters one point five deciliters ten milligrams per deciliter and five millimoles per liter "
        "size el model one thousand two hundred fifty seven el"},
+      // A blood test's electrolytes in milliequivalents (its letters were read as a word).
+      {"Add 4.1 mEq/L and 1 mEq/L.", "add four point one milliequivalents per liter and one milliequivalent per liter"},
       // Priced per an area, one unit whatever the amount before per.
       {"It costs 5 dollars per sq ft, 5 pounds per sq ft.",
        "it costs five dollars per square foot five pounds per square foot"},
