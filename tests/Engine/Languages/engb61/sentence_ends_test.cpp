@@ -280,6 +280,11 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "three hundred and fifty watts peak"},
       {"Stamp, cat. \xa3" "375, Cat. No. 12, the cat sat.",
        "stamp catalogue three hundred and seventy five pounds catalogue number twelve the cat sat"},
+      // A register's inv. and acc. before No. or a number; the letters elsewhere.
+      {"See inv. no. 4521, Acc. No. 12, acc. 7, the inv.",
+       "see inventory number four thousand five hundred and twenty one accession number twelve accession seven the inv"},
+      // A concentration's ppm, its part in the number's plural.
+      {"Lead at 30 ppm, 1 ppm of it.", "lead at thirty parts per million one part per million of it"},
       {"Call no. QA76.73 .C153 in the stacks.",
        "call number cue ay seventy six point seven three full stop see one hundred and fifty three in the stacks"},
       {"From 3 Jan - 5 Feb or 3 Sept - 15 Oct.",

@@ -621,6 +621,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "three hundred fifty watts peak"},
       {"Stamp, cat. \xa3" "375, Cat. No. 12, the cat sat.",
        "stamp catalog three hundred seventy five pounds catalog number twelve the cat sat"},
+      // A register's inv. and acc. before No. or a number; the letters elsewhere.
+      {"See inv. no. 4521, Acc. No. 12, acc. 7, the inv.",
+       "see inventory number four thousand five hundred twenty one accession number twelve accession seven the inv"},
+      // A concentration's ppm, its part in the number's plural.
+      {"Lead at 30 ppm, 1 ppm of it.", "lead at thirty parts per million one part per million of it"},
       {"Call no. QA76.73 .C153 in the stacks.",
        "call number cue ay seventy six point seven three dot see one hundred fifty three in the stacks"},
       {"From 3 Jan - 5 Feb or 3 Sept - 15 Oct.",
