@@ -584,10 +584,22 @@ bool account_number(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start)
     const uint32_t second = next_digit_group(r, u, run_end);
     if (run + digit_run(r, u, second, &second_end) < kShortestAccountRun) return false;
   }
+  // A code's letters joined by hyphens to two groups or more (CVE-2024-3094)
+  // make one code with them whatever names it, where the first group was a
+  // year and the second its range; the letters are spelled (see vee ee) or
+  // read as a word in capitals.
+  uint32_t hyphen_end = 0, after_first = 0;
+  const uint32_t hyphen_at = char_before(r, u.inp, start.get());
+  const uint32_t letter_at = hyphen_at == 0 ? 0 : char_before(r, u.inp, before(hyphen_at));
+  const bool joined = groups >= 2 && letter_at != 0 && r.token_is(letter_at, u.letter_type) &&
+                      spells(r, u.inp, before(hyphen_at), u.hyphen, &hyphen_end) && hyphen_end == start.get() &&
+                      spells(r, u.inp, run_end, u.hyphen, &after_first) && is_digit_at(r, u, after_first);
+  if (joined && r.token_is(letter_at, u.upper)) return true;
   const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local(), at = r.ptr_local(start.get());
   for (int k = 0; k < kAccountWordReach && r.call(u.previous_word, ws, we, at); ++k) {
     if (r.in_set(u.account_words, u.inp, ws, we)) return true;
-    if (k == 0 && groups >= kFewestNamedGroups && r.in_set(u.account_between, u.inp, ws, we)) return true;
+    if (k == 0 && (groups >= kFewestNamedGroups || joined) && r.in_set(u.account_between, u.inp, ws, we))
+      return true;
     if (!r.in_set(u.account_between, u.inp, ws, we)) return false;
     at.set(r, ws.get());
   }

@@ -215,6 +215,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // Three groups or more right after the numbering word, whatever it
       // numbers.
       {"NHS no. 485 777 3456.", "en aitch ess number four eight five seven seven seven three four five six"},
+      // A code's capitals joined by hyphens to its groups; a year's range and a form's year stay.
+      {"Fixes CVE-2024-3094, 1990-1995, Form W-2 2025.",
+       "fixes see vee ee two zero two four three zero nine four nineteen ninety to nineteen ninety five form double "
+       "you two twenty twenty five"},
       {"Two items req. for entry.", "two items required for entry"},
       // Initialisms spelled (a plural s joins the last name), a word of
       // capitals read as a word, an enclitic kept after the letters.
