@@ -72,6 +72,7 @@ enum class Kind {
   year_or_estimate,
   thousand_or_distance,
   life_year,
+  life_year_or_beaten,
   river,
   after_dose,
   measure_or_title,
@@ -559,6 +560,19 @@ const rvm::use::Text* expiry_or_experience(rvm::Rule& r, const U& u, const Entry
   return period && digits <= 2 ? e.second : nullptr;
 }
 
+// Between two capitalised names, with its period or without (Smith v.
+// Jones, Miller v Jackson). The name after it goes on with the sentence, as
+// after a title. A party written as one letter (R v Brown, the Crown's) is
+// read by the letter's name by now, its capital gone: the letter stands for
+// the name.
+template <class U>
+bool between_names(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm::PtrVar& ext_end) {
+  const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
+  return r.call(u.previous, s, e2, start) &&
+         (next_is(r, u.inp, s, u.upper) || u.prev_token_kind.get(r) == u.single_char_kind.get(r)) &&
+         r.call(u.is_title, ext_end);
+}
+
 // The expansion the entry's test allows at this place, or null when the
 // test refuses it. The tests that mark the abbreviation's kind do so
 // themselves; extension receives how far a test read past the span.
@@ -852,6 +866,12 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
                  ? e.first
                  : nullptr;
     }
+    case Kind::life_year_or_beaten:
+      // Before a year the life's date, as below (Smith (d. 1901)); between
+      // two players' names a result's beaten (Alcaraz d. Sinner), as a
+      // draw's sheet writes it.
+      if (!before_year(r, u, ext_end)) return between_names(r, u, start, ext_end) ? e.second : nullptr;
+      [[fallthrough]];
     case Kind::life_year:
       // In brackets before a year, as a life is dated after the name
       // (Curie (b. 1867), Smith (d. 1901)), or with its period opening an
@@ -964,19 +984,9 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       }
       if (!temperature_number(r, u, start)) return nullptr;
       return r.call(u.singular, start) ? e.first : e.second;
-    case Kind::between_names: {
-      // Between two capitalised names, with its period or without (Smith
-      // v. Jones, Miller v Jackson); elsewhere the letter. The name after it goes
-      // on with the sentence, as after a title. A party written as one
-      // letter (R v Brown, the Crown's) is read by the letter's name by
-      // now, its capital gone: the letter stands for the name.
-      const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
-      return r.call(u.previous, s, e2, start) &&
-                     (next_is(r, u.inp, s, u.upper) || u.prev_token_kind.get(r) == u.single_char_kind.get(r)) &&
-                     r.call(u.is_title, ext_end)
-                 ? e.first
-                 : nullptr;
-    }
+    case Kind::between_names:
+      // Elsewhere the letter.
+      return between_names(r, u, start, ext_end) ? e.first : nullptr;
     case Kind::weekday:
       return r.call(u.is_day, start, end, extension, number) ? e.first : nullptr;
     case Kind::month_or_declination: {

@@ -285,6 +285,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "see inventory number four thousand five hundred and twenty one accession number twelve accession seven the inv"},
       // A concentration's ppm, its part in the number's plural.
       {"Lead at 30 ppm, 1 ppm of it.", "lead at thirty parts per million one part per million of it"},
+      // Between two players' names a result's d. and bt; d. before a year the life's.
+      {"Alcaraz d. Sinner, Swiatek bt Gauff, Smith (d. 1901), part d.",
+       "alcaraz defeated sinner swiatek beat gauff smith died nineteen o one part dee"},
+      {"Nadal def. Federer in five sets.", "nadal defeated federer in five sets"},
       {"Call no. QA76.73 .C153 in the stacks.",
        "call number cue ay seventy six point seven three full stop see one hundred and fifty three in the stacks"},
       {"From 3 Jan - 5 Feb or 3 Sept - 15 Oct.",
