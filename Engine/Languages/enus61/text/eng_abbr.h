@@ -711,7 +711,8 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     case Kind::measure_or_sea_mile: {
       // After a word of sailing before its number the sea's mile (sailing
       // 12 nm), of between them or not (a passage of 40 nm), in the
-      // number's plural; else the unit of its own.
+      // number's plural; else the unit of its own. An entry with one reading
+      // is read there only (wind 25 kt: knots; 18kt gold keeps its letters).
       const int16_t number_kind = u.number_kind.get(r);
       const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local(), at = r.ptr_local();
       auto sea_word_before_number = [&] {
@@ -724,8 +725,9 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       if ((u.token_kind.get(r) == number_kind || u.prev_token_kind.get(r) == number_kind) &&
           ((r.call(u.previous, s, e2, start) && r.in_set(u.sea_words, u.inp, s, e2)) || sea_word_before_number())) {
         plural = true;
-        return e.second;
+        return e.second != nullptr ? e.second : e.first;
       }
+      if (e.kind == Kind::measure_or_sea_mile && e.second == nullptr) return nullptr;
     }
       [[fallthrough]];
     case Kind::measure_unless_address:

@@ -630,6 +630,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "see inventory number four thousand five hundred twenty one accession number twelve accession seven the inv"},
       // A concentration's ppm, its part in the number's plural.
       {"Lead at 30 ppm, 1 ppm of it.", "lead at thirty parts per million one part per million of it"},
+      // kt is a knot after a word of the wind or the sea before its number; a gold's kt keeps its letters.
+      {"Wind 55 kt, gusts of 40 kt, an 18kt ring.",
+       "wind fifty five knots gusts of forty knots an eighteen kay tee ring"},
       // Between two players' names a result's d. and bt; d. before a year the life's.
       {"Alcaraz d. Sinner, Swiatek bt Gauff, Smith (d. 1901), part d.",
        "alcaraz defeated sinner swiatek beat gauff smith died nineteen o one part dee"},
