@@ -630,6 +630,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "see inventory number four thousand five hundred twenty one accession number twelve accession seven the inv"},
       // A concentration's ppm, its part in the number's plural.
       {"Lead at 30 ppm, 1 ppm of it.", "lead at thirty parts per million one part per million of it"},
+      // A stay's night after a slash or a number; the letters elsewhere.
+      {"From \xa3" "129/nt, 7 nts, 1 nt, the nt version.",
+       "from one hundred twenty nine pounds per night seven nights one night the en tee version"},
       // kt is a knot after a word of the wind or the sea before its number; a gold's kt keeps its letters.
       {"Wind 55 kt, gusts of 40 kt, an 18kt ring.",
        "wind fifty five knots gusts of forty knots an eighteen kay tee ring"},
