@@ -739,6 +739,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A pressure after the range: the hyphen reads to.
       {"Keep it at 1-1.5 bar, 10-15 psi.", "keep it at one to one point five bar ten to fifteen psi"},
       {"A dog of 12-18 mths, a pup of 3-6 mos.", "a dog of twelve to eighteen months a pup of three to six months"},
+      // An ordinal's ending against the second number makes the hyphen a range's.
+      {"In the 7th-6th c. BC, 1st-2nd place, 3-4th grade.",
+       "in the seventh to sixth century bee see first to second place three to fourth grade"},
       // The scale's C after a temperature (its sign, a range, a weather
       // word before it) is degrees; after other numbers the letter.
       {"Highs of 12-14C, lows -3C, +5C, temp 2.5C, 1C.",
