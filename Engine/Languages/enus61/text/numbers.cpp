@@ -188,6 +188,10 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, pence, "number.pence")                          \
   X(Set, shilling_words, "number.shilling_words")         \
   X(Text, mile_mark, "number.mile_mark")                  \
+  X(Text, hour_mark, "number.hour_mark")                  \
+  X(Text, hour, "number.hour")                            \
+  X(Text, hours, "number.hours")                          \
+  X(Text, minute_mark, "number.minute_mark")              \
   X(Text, mile, "number.mile")                            \
   X(Text, miles, "number.miles")                          \
   X(Text, furlong_mark, "number.furlong_mark")            \
@@ -391,6 +395,9 @@ struct ShortPair {
   int second_digits = 2;
   // Whether the number read may be the first amount at all.
   bool may_open = true;
+  // Whether the second amount may be written against the first's mark, with
+  // no blank between (2h15m).
+  bool joined = false;
 };
 
 // one says the number read was 1.
@@ -399,14 +406,18 @@ bool pair_written_short(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& st
   uint32_t after = 0;
   if (pair.may_open && spells(r, u.inp, end.get(), pair.first_mark, &after)) {
     const uint32_t blank = char_after(r, u.inp, after);
-    if (blank == 0 || !r.token_is(blank, u.blank)) return false;
+    const bool spaced = blank != 0 && r.token_is(blank, u.blank);
+    if (!spaced && !(pair.joined && is_digit_at(r, u, after))) return false;
     uint32_t digits_end = 0, mark_end = 0;
-    const int n = digit_run(r, u, past(blank), &digits_end, pair.second_digits + 1);
+    const int n = digit_run(r, u, spaced ? past(blank) : after, &digits_end, pair.second_digits + 1);
     if (n < 1 || n > pair.second_digits || !spells(r, u.inp, digits_end, pair.second_mark, &mark_end)) return false;
     const rvm::PtrVar second_end = at(r, mark_end), first_end = at(r, after);
-    if (!r.call(u.end_of_word, second_end) || !r.call(u.end_of_word, first_end)) return false;
+    if (!r.call(u.end_of_word, second_end) || (spaced && !r.call(u.end_of_word, first_end))) return false;
     const rvm::PtrVar from = at(r, end.get());
-    return r.insert(one ? pair.first_one : pair.first_many, from, first_end);
+    if (!r.insert(one ? pair.first_one : pair.first_many, from, first_end)) return false;
+    // Written against it, the second amount is a token of its own.
+    if (!spaced) r.insert_before(u.token_separator, first_end);
+    return true;
   }
   if (!spells(r, u.inp, end.get(), pair.second_mark, &after)) return false;
   const rvm::PtrVar mark_end = at(r, after), ws = r.ptr_local(), we = r.ptr_local();
@@ -859,7 +870,12 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
                              race_miles};
   const ShortPair race_yard{u.mile_mark, u.mile, u.miles, u.yard_mark, u.yard, u.yards, u.mile_words, kYardsDigits,
                             race_miles};
-  for (const ShortPair* pair : {&old_money, &race_distance, &race_yards, &race_yard})
+  // A span's hours and minutes written short, apart or together (2h 15m,
+  // 2h15m, RA 5h35m).
+  constexpr int kMinuteDigits = 2;
+  const ShortPair span_hours{u.hour_mark,     u.hour,        u.hours,         u.minute_mark, u.split_minute,
+                             u.split_minutes, u.split_hours, kMinuteDigits, true,          true};
+  for (const ShortPair* pair : {&old_money, &race_distance, &race_yards, &race_yard, &span_hours})
     if (pair_written_short(r, u, start, end, one, *pair)) return true;
   if (seconds_written_short(r, u, start, end)) return true;
   // An angle's minutes mark before the south's S (33°51'S) is no plural's

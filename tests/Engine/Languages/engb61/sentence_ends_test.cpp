@@ -405,6 +405,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"The 2m 110yds chase, a 3m 5y hurdle, 2m 10cm, 200m 10yds.",
        "the two miles one hundred and ten yards chase a three miles five yards hurdle two metres ten centimetres two "
        "hundred metres ten yards"},
+      // A span's hours and minutes written short, apart or together.
+      {"Runtime 2h15m, RA 5h35m, 1h1m left, took 2h 15m.",
+       "runtime two hours fifteen minutes right ascension five hours thirty five minutes one hour one minute left "
+       "took two hours fifteen minutes"},
       {"It cost 2s 6d, then \xA3" "1 1s 1d, ran 2s 6 days.",
        "it cost two shillings six pence then one pound one shilling one penny ran twos six days"},
       {"Ch. Oakwood Blue won, see Ch. IV.", "champion oakwood blue won see chapter four"},

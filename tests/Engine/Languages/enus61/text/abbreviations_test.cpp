@@ -1020,6 +1020,10 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       {"The 2m 110yds chase, a 3m 5y hurdle, 2m 10cm, 200m 10yds.",
        "the two miles one hundred ten yards chase a three miles five yards hurdle two meters ten centimeters two "
        "hundred meters ten yards"},
+      // A span's hours and minutes written short, apart or together.
+      {"Runtime 2h15m, RA 5h35m, 1h1m left, took 2h 15m.",
+       "runtime two hours fifteen minutes right ascension five hours thirty five minutes one hour one minute left "
+       "took two hours fifteen minutes"},
       {"He ran a 10K race.", "he ran a ten kay race"},
       {"Press k twice.", "press kay twice"},
       // A capital X between two numbers is the dimension, as the small x is.
