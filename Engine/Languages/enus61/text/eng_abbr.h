@@ -397,6 +397,20 @@ bool word_of_set_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end, const
   return letters > 0 && r.keep_scan(q) && r.in_set(set, u.inp, p, q);
 }
 
+// Blanks after the span, then a count and, past its comma, a word of the
+// set (ch 20, turn).
+template <class U>
+bool count_before_word_of_set(rvm::Rule& r, const U& u, const rvm::PtrVar& end, const rvm::use::Set& set) {
+  const rvm::PtrVar p = r.ptr_local(end.get()), q = r.ptr_local();
+  if (skip_gaps(r, u, p) == 0 || !r.scan(p, u.inp, rvm::rightwards)) return false;
+  constexpr int kMostCountDigits = 3;
+  int digits = 0;
+  while (digits <= kMostCountDigits && r.token_next(u.inp) && r.is(u.digit) && r.over_token()) ++digits;
+  if (digits == 0 || digits > kMostCountDigits || !r.keep_scan(q)) return false;
+  if (next_is(r, u.inp, q, u.comma_mark) && r.scan(q, u.inp, rvm::rightwards) && r.over_token()) r.keep_scan(q);
+  return word_of_set_follows(r, u, q, set);
+}
+
 // Blanks after the span, then digits with an s against them ending the
 // word: a split's seconds (1m 12s), after which m is its minutes.
 template <class U>
@@ -624,6 +638,12 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
                    ? &u.champion
                    : nullptr;
       }
+      // With no period, before a count and a crochet pattern's word, the
+      // chain's stitches (ch 20, turn; ch 3, dc in next st).
+      if (const rvm::PtrVar p = r.ptr_local(end.get());
+          e.kind == Kind::numbered_or_champion && !r.consume(u.period, p) &&
+          count_before_word_of_set(r, u, end, u.crochet_words))
+        return &u.chain;
       // A second reading is what a word a few words before names (Watch it
       // on Ch. 4: the channel, not the chapter).
       if (e.second != nullptr) {
@@ -1378,6 +1398,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, dimension_by, "abbr.dimension.by")       \
   X(Text, married, "abbr.married")                 \
   X(Text, champion, "abbr.champion")               \
+  X(Text, chain, "abbr.chain")                     \
+  X(Set, crochet_words, "crochet_words")           \
   X(Set, fraction_words, "fraction_words")         \
   X(Text, sg_one, "abbr.sg.one")                   \
   X(Text, sg_a, "abbr.sg.a")                       \

@@ -285,6 +285,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "see inventory number four thousand five hundred and twenty one accession number twelve accession seven the inv"},
       // A concentration's ppm, its part in the number's plural.
       {"Lead at 30 ppm, 1 ppm of it.", "lead at thirty parts per million one part per million of it"},
+      // ch with no period before a count and a crochet word is the chain; the chapter elsewhere.
+      {"Work ch 20, turn, then Ch 3, dc in it, see ch. 20, turn the page, in ch 20 we read.",
+       "work chain twenty turn then chain three dee see in it see chapter twenty turn the page in chapter twenty "
+       "we read"},
       // A stay's night after a slash or a number; the letters elsewhere.
       {"From \xa3" "129/nt, 7 nts, 1 nt, the nt version.",
        "from one hundred and twenty nine pounds per night seven nights one night the en tee version"},
