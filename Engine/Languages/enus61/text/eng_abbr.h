@@ -73,6 +73,7 @@ enum class Kind {
   thousand_or_distance,
   life_year,
   life_year_or_beaten,
+  unit_or_stockinette,
   river,
   after_dose,
   measure_or_title,
@@ -888,6 +889,22 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
                  ? e.first
                  : nullptr;
     }
+    case Kind::unit_or_stockinette: {
+      // Before its second word, a knitting pattern's stockinette stitch read
+      // at once (work in st st, rev st st); else the unit after its number.
+      const rvm::PtrVar p = r.ptr_local(end.get()), q = r.ptr_local();
+      int letters = 0;
+      if (r.consume(u.gap, p) && r.scan(p, u.inp, rvm::rightwards))
+        while (letters < kMaxRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token()) ++letters;
+      if (letters > 0 && r.keep_scan(q) && r.in_set(u.stockinette_second, u.inp, p, q)) {
+        // The expansion takes the second word's place too.
+        u.span_end.set(r, q.get());
+        extension.set(r, q.get());
+        return &u.stockinette;
+      }
+      const int16_t number_kind = u.number_kind.get(r);
+      return u.token_kind.get(r) == number_kind || u.prev_token_kind.get(r) == number_kind ? e.first : nullptr;
+    }
     case Kind::life_year_or_beaten:
       // Before a year the life's date, as below (Smith (d. 1901)); between
       // two players' names a result's beaten (Alcaraz d. Sinner), as a
@@ -1400,6 +1417,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, champion, "abbr.champion")               \
   X(Text, chain, "abbr.chain")                     \
   X(Set, crochet_words, "crochet_words")           \
+  X(Text, stockinette, "abbr.stockinette")         \
+  X(Set, stockinette_second, "stockinette_second") \
   X(Set, fraction_words, "fraction_words")         \
   X(Text, sg_one, "abbr.sg.one")                   \
   X(Text, sg_a, "abbr.sg.a")                       \

@@ -285,6 +285,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "see inventory number four thousand five hundred and twenty one accession number twelve accession seven the inv"},
       // A concentration's ppm, its part in the number's plural.
       {"Lead at 30 ppm, 1 ppm of it.", "lead at thirty parts per million one part per million of it"},
+      // st doubled is a pattern's stockinette stitch; after a number the stone.
+      {"Work in st st for 10 rows, he is 11 st, the st of it.",
+       "work in stockinette stitch for ten rows he is eleven stone the ess tee of it"},
       // ch with no period before a count and a crochet word is the chain; the chapter elsewhere.
       {"Work ch 20, turn, then Ch 3, dc in it, see ch. 20, turn the page, in ch 20 we read.",
        "work chain twenty turn then chain three dee see in it see chapter twenty turn the page in chapter twenty "
