@@ -192,6 +192,7 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, hour, "number.hour")                            \
   X(Text, hours, "number.hours")                          \
   X(Text, minute_mark, "number.minute_mark")              \
+  X(Text, added_time, "number.added_time")                \
   X(Text, mile, "number.mile")                            \
   X(Text, miles, "number.miles")                          \
   X(Text, furlong_mark, "number.furlong_mark")            \
@@ -743,7 +744,13 @@ bool split_marks_after(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& sta
   const bool adjective = before && (word_is(r, u, ws.get(), we.get(), u.article_a) ||
                                     word_is(r, u, ws.get(), we.get(), u.article_an));
   const bool height = height_after || adjective || r.in_set(u.height_words, u.inp, ws, we);
-  if (!height && !r.in_set(u.arc_degrees, u.inp, ws, we) && !r.in_set(u.split_hours, u.inp, ws, we)) return false;
+  // A match's minute alone after its scorer's name or its added time's plus
+  // (Kane 23', Saka (90+3')): the minutes, where the mark went unsaid.
+  const bool match_minute = before && !height && !marked &&
+                            (side_name(r, u, ws, we) || word_is(r, u, ws.get(), we.get(), u.added_time));
+  if (!height && !match_minute && !r.in_set(u.arc_degrees, u.inp, ws, we) &&
+      !r.in_set(u.split_hours, u.inp, ws, we))
+    return false;
   const bool hours = !height && r.in_set(u.split_hours, u.inp, ws, we);
   const bool compass = !both && marked && !height && !hours && compass_after(second_mark);
   both = both || compass;

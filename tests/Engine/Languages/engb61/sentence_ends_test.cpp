@@ -285,6 +285,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "see inventory number four thousand five hundred and twenty one accession number twelve accession seven the inv"},
       // A concentration's ppm, its part in the number's plural.
       {"Lead at 30 ppm, 1 ppm of it.", "lead at thirty parts per million one part per million of it"},
+      // A match's minute after its scorer or its added time's plus; a board's feet.
+      {"Kane 23', Saka 90+3', a 12' board.",
+       "kane twenty three minutes saka ninety plus three minutes a twelve foot board"},
       // st doubled is a pattern's stockinette stitch; after a number the stone.
       {"Work in st st for 10 rows, he is 11 st, the st of it.",
        "work in stockinette stitch for ten rows he is eleven stone the ess tee of it"},
