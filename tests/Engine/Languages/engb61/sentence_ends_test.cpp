@@ -285,6 +285,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "see inventory number four thousand five hundred and twenty one accession number twelve accession seven the inv"},
       // A concentration's ppm, its part in the number's plural.
       {"Lead at 30 ppm, 1 ppm of it.", "lead at thirty parts per million one part per million of it"},
+      // A data rate's megabits and gigabits in small b; a bottle's centiliters.
+      {"Up to 900Mb/s, a 5 Gb/s link, 75cl, the Mb of it.",
+       "up to nine hundred megabits per second a five gigabit per second link seventy five centilitres the em bee "
+       "of it"},
       // A match's minute after its scorer or its added time's plus; a board's feet.
       {"Kane 23', Saka 90+3', a 12' board.",
        "kane twenty three minutes saka ninety plus three minutes a twelve foot board"},
