@@ -745,9 +745,10 @@ bool split_marks_after(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& sta
                                     word_is(r, u, ws.get(), we.get(), u.article_an));
   const bool height = height_after || adjective || r.in_set(u.height_words, u.inp, ws, we);
   // A match's minute alone after its scorer's name or its added time's plus
-  // (Kane 23', Saka (90+3')): the minutes, where the mark went unsaid.
-  const bool match_minute = before && !height && !marked &&
-                            (side_name(r, u, ws, we) || word_is(r, u, ws.get(), we.get(), u.added_time));
+  // (Kane 23', Saka (90+3')): the minutes, where the mark went unsaid. After
+  // the plus a race's gap may give its seconds too (+1' 12").
+  const bool match_minute = before && !height &&
+                            (word_is(r, u, ws.get(), we.get(), u.added_time) || (!marked && side_name(r, u, ws, we)));
   if (!height && !match_minute && !r.in_set(u.arc_degrees, u.inp, ws, we) &&
       !r.in_set(u.split_hours, u.inp, ws, we))
     return false;

@@ -289,9 +289,11 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Up to 900Mb/s, a 5 Gb/s link, 75cl, the Mb of it.",
        "up to nine hundred megabits per second a five gigabit per second link seventy five centilitres the em bee "
        "of it"},
-      // A match's minute after its scorer or its added time's plus; a board's feet.
-      {"Kane 23', Saka 90+3', a 12' board.",
-       "kane twenty three minutes saka ninety plus three minutes a twelve foot board"},
+      // A match's minute after its scorer or its added time's plus, a race's gap after its plus; a
+      // board's feet.
+      {"Kane 23', Saka 90+3', Froome +1' 12\", a 12' board.",
+       "kane twenty three minutes saka ninety plus three minutes froome plus one minute twelve seconds a twelve "
+       "foot board"},
       // st doubled is a pattern's stockinette stitch; after a number the stone.
       {"Work in st st for 10 rows, he is 11 st, the st of it.",
        "work in stockinette stitch for ten rows he is eleven stone the ess tee of it"},
