@@ -958,6 +958,9 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // estimated (331.9 million (2021 est.), 5,000 est.).
       if (period && (u.token_kind.get(r) == u.number_kind.get(r) || u.prev_token_kind.get(r) == u.number_kind.get(r)))
         return e.second;
+      // With its period before a word an estimate qualifies (est. time,
+      // est. cost), what is expected too.
+      if (period && word_of_set_follows(r, u, p, u.estimated_words)) return e.second;
       return skip_gaps(r, u, p) != 0 && number_at(r, u, p) ? e.second : nullptr;
     }
     case Kind::circa_or_century:
@@ -1417,6 +1420,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, champion, "abbr.champion")               \
   X(Text, chain, "abbr.chain")                     \
   X(Set, crochet_words, "crochet_words")           \
+  X(Set, estimated_words, "estimated_words")       \
   X(Text, stockinette, "abbr.stockinette")         \
   X(Set, stockinette_second, "stockinette_second") \
   X(Set, fraction_words, "fraction_words")         \

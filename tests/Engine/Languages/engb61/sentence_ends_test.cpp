@@ -285,6 +285,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "see inventory number four thousand five hundred and twenty one accession number twelve accession seven the inv"},
       // A concentration's ppm, its part in the number's plural.
       {"Lead at 30 ppm, 1 ppm of it.", "lead at thirty parts per million one part per million of it"},
+      // est. before a word an estimate qualifies is estimated; before a year established.
+      {"The est. cost is high, est. 1990.", "the estimated cost is high established nineteen ninety"},
       // A data rate's megabits and gigabits in small b; a bottle's centiliters.
       {"Up to 900Mb/s, a 5 Gb/s link, 75cl, the Mb of it.",
        "up to nine hundred megabits per second a five gigabit per second link seventy five centilitres the em bee "
