@@ -282,7 +282,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "stamp catalogue three hundred and seventy five pounds catalogue number twelve the cat sat"},
       // A register's inv. and acc. before No. or a number; the letters elsewhere.
       {"See inv. no. 4521, Acc. No. 12, acc. 7, the inv.",
-       "see inventory number four thousand five hundred and twenty one accession number twelve accession seven the inv"},
+       "see inventory number four thousand five hundred and twenty one accession number twelve accession seven "
+       "the inv"},
       // A concentration's ppm, its part in the number's plural.
       {"Lead at 30 ppm, 1 ppm of it.", "lead at thirty parts per million one part per million of it"},
       // est. before a word an estimate qualifies is estimated; before a year established.
