@@ -286,6 +286,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "the inv"},
       // A concentration's ppm, its part in the number's plural.
       {"Lead at 30 ppm, 1 ppm of it.", "lead at thirty parts per million one part per million of it"},
+      // A trail's feet before its gain; a form's std. and a calendar's wkly.
+      {"Trail 12, 2,100' gain, the std. deduction, waste wkly.",
+       "trail twelve two thousand one hundred feet gain the standard deduction waste weekly"},
       // est. before a word an estimate qualifies is estimated; before a year established.
       {"The est. cost is high, est. 1990.", "the estimated cost is high established nineteen ninety"},
       // A data rate's megabits and gigabits in small b; a bottle's centiliters.
