@@ -1112,14 +1112,18 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     }
     case Kind::before_hours: {
       // Before hours of one or two digits with their h against them (RA
-      // 5h 35m, RA 05h35m), a star's right ascension; else its letters.
+      // 5h 35m, RA 05h35m), a star's right ascension, or with the clock's
+      // colon and minutes (RA 05:35:24; a tide table's HW 05:12, LW 11:34);
+      // else its letters.
       const rvm::PtrVar p = r.ptr_local(end.get());
       if (skip_gaps(r, u, p) == 0) return nullptr;
       int digits = 0;
       for (; digits < 3 && next_is(r, u.inp, p, u.digit) && r.over_token() && r.keep_scan(p); ++digits) {
       }
-      if (digits == 0 || digits > 2 || !(next_is(r, u.inp, p, u.hour_letter) && r.over_token() && r.keep_scan(p)))
-        return nullptr;
+      if (digits == 0 || digits > 2) return nullptr;
+      if (next_is(r, u.inp, p, u.colon_mark) && r.over_token() && r.keep_scan(p))
+        return next_is(r, u.inp, p, u.digit) ? e.first : nullptr;
+      if (!(next_is(r, u.inp, p, u.hour_letter) && r.over_token() && r.keep_scan(p))) return nullptr;
       return next_is(r, u.inp, p, u.letter) ? nullptr : e.first;
     }
     case Kind::dose_count: {
@@ -1376,6 +1380,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Value, yen, "inp.name=\xa5")                   \
   X(Value, hash, "inp.name=#")                     \
   X(Value, comma_mark, "inp.name=,")               \
+  X(Value, colon_mark, "inp.name=:")               \
   X(Value, colon, "inp.name=:")                    \
   X(Value, plus_sign, "inp.name=+")                \
   X(Value, hour_letter, "inp.name=h")              \

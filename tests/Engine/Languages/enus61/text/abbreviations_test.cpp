@@ -630,6 +630,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "see inventory number four thousand five hundred twenty one accession number twelve accession seven the inv"},
       // A concentration's ppm, its part in the number's plural.
       {"Lead at 30 ppm, 1 ppm of it.", "lead at thirty parts per million one part per million of it"},
+      // A tide table's HW and LW before a clock time; their letters elsewhere.
+      {"HW 05:12, LW 11:34, LW 198 kHz.",
+       "high water five twelve low water eleven thirty four el double you one hundred ninety eight kilohertz"},
       // A trail's feet before its gain; a form's std. and a calendar's wkly.
       {"Trail 12, 2,100' gain, the std. deduction, waste wkly.",
        "trail twelve two thousand one hundred feet gain the standard deduction waste weekly"},
