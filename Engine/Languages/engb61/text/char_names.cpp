@@ -64,6 +64,7 @@ using namespace ::lang_common::text::numbers;
   X(Text, sections, "char.sections")                        \
   DOUBLED_SIGN_USES(X)                                      \
   X(Text, rating_star, "char.asterisk.rating")              \
+  X(Text, asterisk_sign, "char_name.asterisk")               \
   X(Rule, space, "insert_space")                            \
   X(Rule, previous, "find_previous_word")                   \
   X(Rule, extension, "three_letter_extension")              \
@@ -241,6 +242,17 @@ bool eng_char_name(rvm::Rule& r, const CharNameUses& u, rvm::PtrVar from, rvm::P
     name = letter_i(r, u, from, to);
   }
   if (name == nullptr) return false;
+  // A capital standing alone with a star against it and no operand after
+  // it is a grade (an A* in maths, A*-C): the star is read with the letter,
+  // where the sign's name was said.
+  uint32_t sign_end = 0;
+  if (mode != u.mode_3.get(r) && after_is(r, u, from.get(), u.upper) && after_is(r, u, from.get(), u.letter) &&
+      !before_is(r, u, from.get(), u.letter) && !before_is(r, u, from.get(), u.digit) &&
+      spells(r, u.inp, to.get(), u.asterisk_sign, &sign_end) && !after_is(r, u, sign_end, u.letter) &&
+      !after_is(r, u, sign_end, u.digit) && !spells(r, u.inp, sign_end, u.asterisk_sign, nullptr)) {
+    const rvm::PtrVar star_from = r.ptr_local(to.get()), star_to = r.ptr_local(sign_end);
+    if (r.insert(u.rating_star, star_from, star_to)) r.call(u.space, star_from);
+  }
   if ((action == u.a_copyright || action == u.a_registered || action == u.a_trade_mark) &&
       english_text::mark_after_its_word(r, u, from, *name))
     return true;

@@ -72,6 +72,8 @@ enum class Kind {
   year_or_estimate,
   thousand_or_distance,
   life_year,
+  life_year_or_beaten,
+  unit_or_stockinette,
   river,
   after_dose,
   measure_or_title,
@@ -396,6 +398,20 @@ bool word_of_set_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end, const
   return letters > 0 && r.keep_scan(q) && r.in_set(set, u.inp, p, q);
 }
 
+// Blanks after the span, then a count and, past its comma, a word of the
+// set (ch 20, turn).
+template <class U>
+bool count_before_word_of_set(rvm::Rule& r, const U& u, const rvm::PtrVar& end, const rvm::use::Set& set) {
+  const rvm::PtrVar p = r.ptr_local(end.get()), q = r.ptr_local();
+  if (skip_gaps(r, u, p) == 0 || !r.scan(p, u.inp, rvm::rightwards)) return false;
+  constexpr int kMostCountDigits = 3;
+  int digits = 0;
+  while (digits <= kMostCountDigits && r.token_next(u.inp) && r.is(u.digit) && r.over_token()) ++digits;
+  if (digits == 0 || digits > kMostCountDigits || !r.keep_scan(q)) return false;
+  if (next_is(r, u.inp, q, u.comma_mark) && r.scan(q, u.inp, rvm::rightwards) && r.over_token()) r.keep_scan(q);
+  return word_of_set_follows(r, u, q, set);
+}
+
 // Blanks after the span, then digits with an s against them ending the
 // word: a split's seconds (1m 12s), after which m is its minutes.
 template <class U>
@@ -559,6 +575,19 @@ const rvm::use::Text* expiry_or_experience(rvm::Rule& r, const U& u, const Entry
   return period && digits <= 2 ? e.second : nullptr;
 }
 
+// Between two capitalised names, with its period or without (Smith v.
+// Jones, Miller v Jackson). The name after it goes on with the sentence, as
+// after a title. A party written as one letter (R v Brown, the Crown's) is
+// read by the letter's name by now, its capital gone: the letter stands for
+// the name.
+template <class U>
+bool between_names(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm::PtrVar& ext_end) {
+  const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
+  return r.call(u.previous, s, e2, start) &&
+         (next_is(r, u.inp, s, u.upper) || u.prev_token_kind.get(r) == u.single_char_kind.get(r)) &&
+         r.call(u.is_title, ext_end);
+}
+
 // The expansion the entry's test allows at this place, or null when the
 // test refuses it. The tests that mark the abbreviation's kind do so
 // themselves; extension receives how far a test read past the span.
@@ -610,6 +639,12 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
                    ? &u.champion
                    : nullptr;
       }
+      // With no period, before a count and a crochet pattern's word, the
+      // chain's stitches (ch 20, turn; ch 3, dc in next st).
+      if (const rvm::PtrVar p = r.ptr_local(end.get());
+          e.kind == Kind::numbered_or_champion && !r.consume(u.period, p) &&
+          count_before_word_of_set(r, u, end, u.crochet_words))
+        return &u.chain;
       // A second reading is what a word a few words before names (Watch it
       // on Ch. 4: the channel, not the chapter).
       if (e.second != nullptr) {
@@ -697,7 +732,8 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     case Kind::measure_or_sea_mile: {
       // After a word of sailing before its number the sea's mile (sailing
       // 12 nm), of between them or not (a passage of 40 nm), in the
-      // number's plural; else the unit of its own.
+      // number's plural; else the unit of its own. An entry with one reading
+      // is read there only (wind 25 kt: knots; 18kt gold keeps its letters).
       const int16_t number_kind = u.number_kind.get(r);
       const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local(), at = r.ptr_local();
       auto sea_word_before_number = [&] {
@@ -710,8 +746,9 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       if ((u.token_kind.get(r) == number_kind || u.prev_token_kind.get(r) == number_kind) &&
           ((r.call(u.previous, s, e2, start) && r.in_set(u.sea_words, u.inp, s, e2)) || sea_word_before_number())) {
         plural = true;
-        return e.second;
+        return e.second != nullptr ? e.second : e.first;
       }
+      if (e.kind == Kind::measure_or_sea_mile && e.second == nullptr) return nullptr;
     }
       [[fallthrough]];
     case Kind::measure_unless_address:
@@ -852,6 +889,28 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
                  ? e.first
                  : nullptr;
     }
+    case Kind::unit_or_stockinette: {
+      // Before its second word, a knitting pattern's stockinette stitch read
+      // at once (work in st st, rev st st); else the unit after its number.
+      const rvm::PtrVar p = r.ptr_local(end.get()), q = r.ptr_local();
+      int letters = 0;
+      if (r.consume(u.gap, p) && r.scan(p, u.inp, rvm::rightwards))
+        while (letters < kMaxRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token()) ++letters;
+      if (letters > 0 && r.keep_scan(q) && r.in_set(u.stockinette_second, u.inp, p, q)) {
+        // The expansion takes the second word's place too.
+        u.span_end.set(r, q.get());
+        extension.set(r, q.get());
+        return &u.stockinette;
+      }
+      const int16_t number_kind = u.number_kind.get(r);
+      return u.token_kind.get(r) == number_kind || u.prev_token_kind.get(r) == number_kind ? e.first : nullptr;
+    }
+    case Kind::life_year_or_beaten:
+      // Before a year the life's date, as below (Smith (d. 1901)); between
+      // two players' names a result's beaten (Alcaraz d. Sinner), as a
+      // draw's sheet writes it.
+      if (!before_year(r, u, ext_end)) return between_names(r, u, start, ext_end) ? e.second : nullptr;
+      [[fallthrough]];
     case Kind::life_year:
       // In brackets before a year, as a life is dated after the name
       // (Curie (b. 1867), Smith (d. 1901)), or with its period opening an
@@ -899,6 +958,9 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // estimated (331.9 million (2021 est.), 5,000 est.).
       if (period && (u.token_kind.get(r) == u.number_kind.get(r) || u.prev_token_kind.get(r) == u.number_kind.get(r)))
         return e.second;
+      // With its period before a word an estimate qualifies (est. time,
+      // est. cost), what is expected too.
+      if (period && word_of_set_follows(r, u, p, u.estimated_words)) return e.second;
       return skip_gaps(r, u, p) != 0 && number_at(r, u, p) ? e.second : nullptr;
     }
     case Kind::circa_or_century:
@@ -964,19 +1026,9 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       }
       if (!temperature_number(r, u, start)) return nullptr;
       return r.call(u.singular, start) ? e.first : e.second;
-    case Kind::between_names: {
-      // Between two capitalised names, with its period or without (Smith
-      // v. Jones, Miller v Jackson); elsewhere the letter. The name after it goes
-      // on with the sentence, as after a title. A party written as one
-      // letter (R v Brown, the Crown's) is read by the letter's name by
-      // now, its capital gone: the letter stands for the name.
-      const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
-      return r.call(u.previous, s, e2, start) &&
-                     (next_is(r, u.inp, s, u.upper) || u.prev_token_kind.get(r) == u.single_char_kind.get(r)) &&
-                     r.call(u.is_title, ext_end)
-                 ? e.first
-                 : nullptr;
-    }
+    case Kind::between_names:
+      // Elsewhere the letter.
+      return between_names(r, u, start, ext_end) ? e.first : nullptr;
     case Kind::weekday:
       return r.call(u.is_day, start, end, extension, number) ? e.first : nullptr;
     case Kind::month_or_declination: {
@@ -1060,14 +1112,18 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     }
     case Kind::before_hours: {
       // Before hours of one or two digits with their h against them (RA
-      // 5h 35m, RA 05h35m), a star's right ascension; else its letters.
+      // 5h 35m, RA 05h35m), a star's right ascension, or with the clock's
+      // colon and minutes (RA 05:35:24; a tide table's HW 05:12, LW 11:34);
+      // else its letters.
       const rvm::PtrVar p = r.ptr_local(end.get());
       if (skip_gaps(r, u, p) == 0) return nullptr;
       int digits = 0;
       for (; digits < 3 && next_is(r, u.inp, p, u.digit) && r.over_token() && r.keep_scan(p); ++digits) {
       }
-      if (digits == 0 || digits > 2 || !(next_is(r, u.inp, p, u.hour_letter) && r.over_token() && r.keep_scan(p)))
-        return nullptr;
+      if (digits == 0 || digits > 2) return nullptr;
+      if (next_is(r, u.inp, p, u.colon_mark) && r.over_token() && r.keep_scan(p))
+        return next_is(r, u.inp, p, u.digit) ? e.first : nullptr;
+      if (!(next_is(r, u.inp, p, u.hour_letter) && r.over_token() && r.keep_scan(p))) return nullptr;
       return next_is(r, u.inp, p, u.letter) ? nullptr : e.first;
     }
     case Kind::dose_count: {
@@ -1324,6 +1380,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Value, yen, "inp.name=\xa5")                   \
   X(Value, hash, "inp.name=#")                     \
   X(Value, comma_mark, "inp.name=,")               \
+  X(Value, colon_mark, "inp.name=:")               \
   X(Value, colon, "inp.name=:")                    \
   X(Value, plus_sign, "inp.name=+")                \
   X(Value, hour_letter, "inp.name=h")              \
@@ -1366,6 +1423,11 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, dimension_by, "abbr.dimension.by")       \
   X(Text, married, "abbr.married")                 \
   X(Text, champion, "abbr.champion")               \
+  X(Text, chain, "abbr.chain")                     \
+  X(Set, crochet_words, "crochet_words")           \
+  X(Set, estimated_words, "estimated_words")       \
+  X(Text, stockinette, "abbr.stockinette")         \
+  X(Set, stockinette_second, "stockinette_second") \
   X(Set, fraction_words, "fraction_words")         \
   X(Text, sg_one, "abbr.sg.one")                   \
   X(Text, sg_a, "abbr.sg.a")                       \

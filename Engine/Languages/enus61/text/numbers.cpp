@@ -195,6 +195,11 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, pence, "number.pence")                          \
   X(Set, shilling_words, "number.shilling_words")         \
   X(Text, mile_mark, "number.mile_mark")                  \
+  X(Text, hour_mark, "number.hour_mark")                  \
+  X(Text, hour, "number.hour")                            \
+  X(Text, hours, "number.hours")                          \
+  X(Text, minute_mark, "number.minute_mark")              \
+  X(Text, added_time, "number.added_time")                \
   X(Text, mile, "number.mile")                            \
   X(Text, miles, "number.miles")                          \
   X(Text, furlong_mark, "number.furlong_mark")            \
@@ -398,6 +403,9 @@ struct ShortPair {
   int second_digits = 2;
   // Whether the number read may be the first amount at all.
   bool may_open = true;
+  // Whether the second amount may be written against the first's mark, with
+  // no blank between (2h15m).
+  bool joined = false;
 };
 
 // one says the number read was 1.
@@ -406,14 +414,18 @@ bool pair_written_short(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& st
   uint32_t after = 0;
   if (pair.may_open && spells(r, u.inp, end.get(), pair.first_mark, &after)) {
     const uint32_t blank = char_after(r, u.inp, after);
-    if (blank == 0 || !r.token_is(blank, u.blank)) return false;
+    const bool spaced = blank != 0 && r.token_is(blank, u.blank);
+    if (!spaced && !(pair.joined && is_digit_at(r, u, after))) return false;
     uint32_t digits_end = 0, mark_end = 0;
-    const int n = digit_run(r, u, past(blank), &digits_end, pair.second_digits + 1);
+    const int n = digit_run(r, u, spaced ? past(blank) : after, &digits_end, pair.second_digits + 1);
     if (n < 1 || n > pair.second_digits || !spells(r, u.inp, digits_end, pair.second_mark, &mark_end)) return false;
     const rvm::PtrVar second_end = at(r, mark_end), first_end = at(r, after);
-    if (!r.call(u.end_of_word, second_end) || !r.call(u.end_of_word, first_end)) return false;
+    if (!r.call(u.end_of_word, second_end) || (spaced && !r.call(u.end_of_word, first_end))) return false;
     const rvm::PtrVar from = at(r, end.get());
-    return r.insert(one ? pair.first_one : pair.first_many, from, first_end);
+    if (!r.insert(one ? pair.first_one : pair.first_many, from, first_end)) return false;
+    // Written against it, the second amount is a token of its own.
+    if (!spaced) r.insert_before(u.token_separator, first_end);
+    return true;
   }
   if (!spells(r, u.inp, end.get(), pair.second_mark, &after)) return false;
   const rvm::PtrVar mark_end = at(r, after), ws = r.ptr_local(), we = r.ptr_local();
@@ -591,10 +603,22 @@ bool account_number(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start)
     const uint32_t second = next_digit_group(r, u, run_end);
     if (run + digit_run(r, u, second, &second_end) < kShortestAccountRun) return false;
   }
+  // A code's letters joined by hyphens to two groups or more (CVE-2024-3094)
+  // make one code with them whatever names it, where the first group was a
+  // year and the second its range; the letters are spelled (see vee ee) or
+  // read as a word in capitals.
+  uint32_t hyphen_end = 0, after_first = 0;
+  const uint32_t hyphen_at = char_before(r, u.inp, start.get());
+  const uint32_t letter_at = hyphen_at == 0 ? 0 : char_before(r, u.inp, before(hyphen_at));
+  const bool joined = groups >= 2 && letter_at != 0 && r.token_is(letter_at, u.letter_type) &&
+                      spells(r, u.inp, before(hyphen_at), u.hyphen, &hyphen_end) && hyphen_end == start.get() &&
+                      spells(r, u.inp, run_end, u.hyphen, &after_first) && is_digit_at(r, u, after_first);
+  if (joined && r.token_is(letter_at, u.upper)) return true;
   const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local(), at = r.ptr_local(start.get());
   for (int k = 0; k < kAccountWordReach && r.call(u.previous_word, ws, we, at); ++k) {
     if (r.in_set(u.account_words, u.inp, ws, we)) return true;
-    if (k == 0 && groups >= kFewestNamedGroups && r.in_set(u.account_between, u.inp, ws, we)) return true;
+    if (k == 0 && (groups >= kFewestNamedGroups || joined) && r.in_set(u.account_between, u.inp, ws, we))
+      return true;
     if (!r.in_set(u.account_between, u.inp, ws, we)) return false;
     at.set(r, ws.get());
   }
@@ -727,7 +751,14 @@ bool split_marks_after(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& sta
   const bool adjective = before && (word_is(r, u, ws.get(), we.get(), u.article_a) ||
                                     word_is(r, u, ws.get(), we.get(), u.article_an));
   const bool height = height_after || adjective || r.in_set(u.height_words, u.inp, ws, we);
-  if (!height && !r.in_set(u.arc_degrees, u.inp, ws, we) && !r.in_set(u.split_hours, u.inp, ws, we)) return false;
+  // A match's minute alone after its scorer's name or its added time's plus
+  // (Kane 23', Saka (90+3')): the minutes, where the mark went unsaid. After
+  // the plus a race's gap may give its seconds too (+1' 12").
+  const bool match_minute = before && !height &&
+                            (word_is(r, u, ws.get(), we.get(), u.added_time) || (!marked && side_name(r, u, ws, we)));
+  if (!height && !match_minute && !r.in_set(u.arc_degrees, u.inp, ws, we) &&
+      !r.in_set(u.split_hours, u.inp, ws, we))
+    return false;
   const bool hours = !height && r.in_set(u.split_hours, u.inp, ws, we);
   const bool compass = !both && marked && !height && !hours && compass_after(second_mark);
   both = both || compass;
@@ -857,7 +888,12 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
                              race_miles};
   const ShortPair race_yard{u.mile_mark, u.mile, u.miles, u.yard_mark, u.yard, u.yards, u.mile_words, kYardsDigits,
                             race_miles};
-  for (const ShortPair* pair : {&old_money, &race_distance, &race_yards, &race_yard})
+  // A span's hours and minutes written short, apart or together (2h 15m,
+  // 2h15m, RA 5h35m).
+  constexpr int kMinuteDigits = 2;
+  const ShortPair span_hours{u.hour_mark,     u.hour,        u.hours,         u.minute_mark, u.split_minute,
+                             u.split_minutes, u.split_hours, kMinuteDigits, true,          true};
+  for (const ShortPair* pair : {&old_money, &race_distance, &race_yards, &race_yard, &span_hours})
     if (pair_written_short(r, u, start, end, one, *pair)) return true;
   if (seconds_written_short(r, u, start, end)) return true;
   // An angle's minutes mark before the south's S (33°51'S) is no plural's

@@ -277,16 +277,19 @@ TEST(PunctuationSentences, LettersListedWithSlashesAreNoUnit) {
 // A vulgar fraction's sign standing alone before the inch's mark (a ½"
 // pipe, ¾″ written with the double prime) is a part of an inch: the mark
 // went unsaid after the sign's name, where the number readers say it after
-// digits. A quotation after the sign and a blank stays one.
+// digits. English counts shares of more than one part out of an inch
+// (three quarters of an inch). A quotation after the sign and a blank stays
+// one.
 TEST(PunctuationSentences, AFractionsSignAloneBeforeTheInchMarkIsAPartOfAnInch) {
   const struct {
     int32_t dialect;
     const char* text;
     const char* words;
   } cases[] = {
-      {0x10000, "a \xc2\xbd\" pipe, a \xc2\xbe\xe2\x80\xb3 valve", "a one half inch pipe, a three quarters inch valve"},
+      {0x10000, "a \xc2\xbd\" pipe, a \xc2\xbe\xe2\x80\xb3 valve",
+       "a one half inch pipe, a three quarters of an inch valve"},
       {0x10000, "he said \xc2\xbd \"no\"", "he said one half no"},
-      {0x10001, "a \xc2\xbc\" bolt", "a one quarter inch bolt"},
+      {0x10001, "a \xc2\xbc\" bolt, \xc2\xbe\" of rain", "a one quarter inch bolt, three quarters of an inch of rain"},
       {0x20000, "una llave de \xc2\xbd\"", "una llave de media pulgada"},
       {0x30000, "un tuyau de \xc2\xbd\" et de \xc2\xbe\"", "un tuyau de un demi pouce et de trois quarts de pouce"},
       {0x40000, "ein \xc2\xbd\" Rohr", "ein einhalb Zoll Rohr"},

@@ -215,6 +215,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // Three groups or more right after the numbering word, whatever it
       // numbers.
       {"NHS no. 485 777 3456.", "en aitch ess number four eight five seven seven seven three four five six"},
+      // A code's capitals joined by hyphens to its groups; a year's range and a form's year stay.
+      {"Fixes CVE-2024-3094, 1990-1995, Form W-2 2025.",
+       "fixes see vee ee two zero two four three zero nine four nineteen ninety to nineteen ninety five form double "
+       "you two twenty twenty five"},
       {"Two items req. for entry.", "two items required for entry"},
       // Initialisms spelled (a plural s joins the last name), a word of
       // capitals read as a word, an enclitic kept after the letters.
@@ -621,6 +625,44 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "three hundred fifty watts peak"},
       {"Stamp, cat. \xa3" "375, Cat. No. 12, the cat sat.",
        "stamp catalog three hundred seventy five pounds catalog number twelve the cat sat"},
+      // A register's inv. and acc. before No. or a number; the letters elsewhere.
+      {"See inv. no. 4521, Acc. No. 12, acc. 7, the inv.",
+       "see inventory number four thousand five hundred twenty one accession number twelve accession seven the inv"},
+      // A concentration's ppm, its part in the number's plural.
+      {"Lead at 30 ppm, 1 ppm of it.", "lead at thirty parts per million one part per million of it"},
+      // A tide table's HW and LW before a clock time; their letters elsewhere.
+      {"HW 05:12, LW 11:34, LW 198 kHz.",
+       "high water five twelve low water eleven thirty four el double you one hundred ninety eight kilohertz"},
+      // A trail's feet before its gain; a form's std. and a calendar's wkly.
+      {"Trail 12, 2,100' gain, the std. deduction, waste wkly.",
+       "trail twelve two thousand one hundred feet gain the standard deduction waste weekly"},
+      // est. before a word an estimate qualifies is estimated; before a year established.
+      {"The est. cost is high, est. 1990.", "the estimated cost is high established nineteen ninety"},
+      // A data rate's megabits and gigabits in small b; a bottle's centiliters.
+      {"Up to 900Mb/s, a 5 Gb/s link, 75cl, the Mb of it.",
+       "up to nine hundred megabits per second a five gigabit per second link seventy five centiliters the em bee "
+       "of it"},
+      // A match's minute after its scorer or its added time's plus, a race's gap after its plus; a
+      // board's feet.
+      {"Kane 23', Saka 90+3', Froome +1' 12\", a 12' board.",
+       "kane twenty three minutes saka ninety plus three minutes froome plus one minute twelve seconds a twelve "
+       "foot board"},
+      // st doubled is a pattern's stockinette stitch; after a number the stone.
+      {"Work in st st for 10 rows, he is 11 st, the st of it.",
+       "work in stockinette stitch for ten rows he is eleven stone the ess tee of it"},
+      // ch with no period before a count and a crochet word is the chain; the chapter elsewhere.
+      {"Work ch 20, turn, then Ch 3, dc in it, see ch. 20, turn the page, in ch 20 we read.",
+       "work chain twenty turn then chain three dee see in it see chapter twenty turn the page in chapter twenty "
+       "we read"},
+      // A stay's night after a slash or a number; the letters elsewhere.
+      {"From \xa3" "129/nt, 7 nts, 1 nt, the nt version.",
+       "from one hundred twenty nine pounds per night seven nights one night the en tee version"},
+      // kt is a knot after a word of the wind or the sea before its number; a gold's kt keeps its letters.
+      {"Wind 55 kt, gusts of 40 kt, an 18kt ring.",
+       "wind fifty five knots gusts of forty knots an eighteen kay tee ring"},
+      // Between two players' names a result's d. and bt; d. before a year the life's.
+      {"Alcaraz d. Sinner, Swiatek bt Gauff, Smith (d. 1901), part d.",
+       "alcaraz defeated sinner swiatek beat gauff smith died nineteen o one part dee"},
       {"Call no. QA76.73 .C153 in the stacks.",
        "call number cue ay seventy six point seven three dot see one hundred fifty three in the stacks"},
       {"From 3 Jan - 5 Feb or 3 Sept - 15 Oct.",
@@ -721,6 +763,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A pressure after the range: the hyphen reads to.
       {"Keep it at 1-1.5 bar, 10-15 psi.", "keep it at one to one point five bar ten to fifteen psi"},
       {"A dog of 12-18 mths, a pup of 3-6 mos.", "a dog of twelve to eighteen months a pup of three to six months"},
+      // An ordinal's ending against the second number makes the hyphen a range's.
+      {"In the 7th-6th c. BC, 1st-2nd place, 3-4th grade.",
+       "in the seventh to sixth century bee see first to second place three to fourth grade"},
       // The scale's C after a temperature (its sign, a range, a weather
       // word before it) is degrees; after other numbers the letter.
       {"Highs of 12-14C, lows -3C, +5C, temp 2.5C, 1C.",
@@ -1004,6 +1049,10 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       {"The 2m 110yds chase, a 3m 5y hurdle, 2m 10cm, 200m 10yds.",
        "the two miles one hundred ten yards chase a three miles five yards hurdle two meters ten centimeters two "
        "hundred meters ten yards"},
+      // A span's hours and minutes written short, apart or together.
+      {"Runtime 2h15m, RA 5h35m, 1h1m left, took 2h 15m.",
+       "runtime two hours fifteen minutes right ascension five hours thirty five minutes one hour one minute left "
+       "took two hours fifteen minutes"},
       {"He ran a 10K race.", "he ran a ten kay race"},
       {"Press k twice.", "press kay twice"},
       // A capital X between two numbers is the dimension, as the small x is.
