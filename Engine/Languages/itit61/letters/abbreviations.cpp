@@ -239,6 +239,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Value, range_hyphen, "inp.name=-")                                                    \
   X(Value, range_dash, "inp.name=\x96")                                                   \
   X(Set, range_days, "day_range_to")                                                      \
+  X(Set, range_months, "date_range_months_after")                                         \
   X(Ptr, actd_beg, "actd_beg")                                                            \
   X(Ptr, actd_end, "actd_end")                                                            \
   X(Short, mark, "abbr_mark")                                                             \
@@ -491,8 +492,9 @@ bool rate_unit(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const Ptr
 }
 
 // The letters' period, then a hyphen or a dash written against it and a
-// day's name or abbreviation (mar.-dom., mar.–ven.): a range of days.
-bool before_day_range(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
+// name or an abbreviation of the set: a range of days (mar.-dom.,
+// mar.–ven.) or of months (feb.-mar.).
+bool before_range_of(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end, const rvm::use::Set& set) {
   namespace nc = lang_common::text::numbers;
   const PtrVar from = r.ptr_local(end), to = r.ptr_local();
   if (!r.consume(u.period, from)) return false;
@@ -504,7 +506,18 @@ bool before_day_range(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
        c = nc::char_after(r, u.inp, p), ++n)
     p = nc::past(c);
   to.set(r, p);
-  return p != from.get() && r.in_set(u.range_days, u.inp, from, to);
+  return p != from.get() && r.in_set(set, u.inp, from, to);
+}
+
+// A month's letters in a range of months written with a hyphen or a dash
+// (tra feb.-mar., mag.–giu.): the first before the sign, the second after
+// it with the first read by now. The first's period cut the sentence, and
+// the second was left unread.
+bool in_month_range(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const PtrVar& end) {
+  if (before_range_of(r, u, end.get(), u.range_months)) return true;
+  const uint32_t dash = lang_common::text::numbers::char_before(r, u.inp, beg.get());
+  return dash != 0 && (r.token_is(dash, u.range_hyphen) || r.token_is(dash, u.range_dash)) &&
+         after_word_in(r, u, beg, u.months_before);
 }
 
 // "mar." with no number beside it, after another weekday and e, o or a
@@ -515,7 +528,8 @@ bool before_day_range(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
 // left as written its period cut the sentence.
 bool tuesday_without_number(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const PtrVar& end) {
   if (after_listed_word_in(r, u, beg, u.tuesday_before) || before_word_in(r, u, end.get(), u.tuesday_after) ||
-      (opening(r, u, beg) && before_word_in(r, u, end.get(), u.tuesday_joins)) || before_day_range(r, u, end.get()))
+      (opening(r, u, beg) && before_word_in(r, u, end.get(), u.tuesday_joins)) ||
+      before_range_of(r, u, end.get(), u.range_days))
     return true;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   return r.call(u.previous, w_beg, w_end, beg) && r.in_set(u.tuesday_joins, u.inp, w_beg, w_end) &&
@@ -1224,7 +1238,9 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_##n && expansion == nullptr) {                                                      \
     const PtrVar digit = r.ptr_local();                                                                 \
     if (u.prev_tok_type.get(r) != u.number.get(r) && !r.call(u.before_number, actd_end, digit)) {       \
-      const bool joined = after_joined_month(r, u, actd_beg) || after_word_in(r, u, actd_beg, u.month_parts); \
+      const bool joined = after_joined_month(r, u, actd_beg) ||                                         \
+                          after_word_in(r, u, actd_beg, u.month_parts) ||                               \
+                          in_month_range(r, u, actd_beg, actd_end);                                     \
       if (action == u.a_marzo && !joined && tuesday_without_number(r, u, actd_beg, actd_end))           \
         expansion = &u.e_martedi;                                                                       \
       else if (joined || (action != u.a_marzo && action != u.a_agosto &&                               \

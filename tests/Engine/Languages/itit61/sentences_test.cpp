@@ -495,6 +495,11 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       // So after mar. and its period, which is Tuesday there (mar was read and its period cut the sentence).
       {"Aperta mar.-dom. dalle 10, chiuso mar.\xe2\x80\x93ven.",
        "aperta marted\xc3\xac a domenica dalle dieci chiuso marted\xc3\xac a venerd\xc3\xac"},
+      // Two months so are a range of months, read as written out (febbraio-marzo); the first's period cut the
+      // sentence and the second was left unread; mar. after a weekday's hyphen stays Tuesday.
+      {"Tra feb.-mar. si semina, mag.\xe2\x80\x93giu. fiorisce, da mar.-apr. si pota, chiuso lun.-mar.",
+       "tra febbraio marzo si semina maggio giugno fiorisce da marzo aprile si pota chiuso luned\xc3\xac a "
+       "marted\xc3\xac"},
       // Two dates with the hyphen after the first one's month are a range (the hyphen was the next day's minus).
       {"Mostra dal 5 mar.-10 apr., poi 3 marzo-10 aprile.",
        "mostra dal cinque marzo al dieci aprile poi tre marzo al dieci aprile"},
