@@ -1691,6 +1691,8 @@ bool convert_ital_hundreds(rvm::Rule& r, const HundredsUses& u, PtrVar start, Pt
   X(Set, context_nouns, "numbers.after_number")        \
   X(Set, months, "numbers.months")                         \
   X(Text, first_of_month, "numbers.first_of_month")        \
+  X(Set, months_short, "numbers.months_short")             \
+  X(Value, period, "inp.name=.")                           \
   X(Text, days_to, "numbers.days_to")                      \
   X(Value, digit, "inp.character_type=digit")              \
   X(Value, upper, "inp.letcase=upper")                     \
@@ -1731,6 +1733,15 @@ bool insert_ital_number_one(rvm::Rule& r, const OneUses& u, PtrVar start, PtrVar
       return true;
   }
   const uint32_t next = char_after(r, u.inp, end.get());
+  // A month's name, or its short form with its period (il 1 ott.); after
+  // a span's second day the short form needs no period (dal 1 al 5 nov.),
+  // which the input may not have brought in yet that far ahead.
+  const auto month = [&](const PtrVar& from, const PtrVar& to, bool period_needed) {
+    if (r.in_set(u.months, u.inp, from, to)) return true;
+    const uint32_t after_month = char_after(r, u.inp, to.get());
+    return (!period_needed || (after_month != 0 && r.token_is(after_month, u.period))) &&
+           r.in_set(u.months_short, u.inp, from, to);
+  };
   uint32_t noun_start = 0;
   if (spells(r, u.inp, end.get(), u.spacer, &noun_start)) {
     // The letters after the spacer, the whole run first, then ever
@@ -1745,7 +1756,7 @@ bool insert_ital_number_one(rvm::Rule& r, const OneUses& u, PtrVar start, PtrVar
     for (int k = count - 1; k >= 0; --k) {
       to.set(r, ends[k]);
       // The month is the whole word (not maggio of maggiorenne).
-      if (k == count - 1 && r.in_set(u.months, u.inp, from, to) && put(u.first_of_month)) return true;
+      if (k == count - 1 && month(from, to, true) && put(u.first_of_month)) return true;
       if (r.in_set(u.context_nouns, u.inp, from, to)) {
         if (put(u.context)) return true;
         break;
@@ -1753,19 +1764,19 @@ bool insert_ital_number_one(rvm::Rule& r, const OneUses& u, PtrVar start, PtrVar
     }
     // The first day of a span of days before their month (dal 1 al 5
     // maggio) is the first's ordinal too: it was uno.
-    uint32_t to_end = 0, day = 0, month = 0;
+    uint32_t to_end = 0, day = 0, month_beg = 0;
     if (count > 0 && spells(r, u.inp, noun_start, u.days_to, &to_end) && to_end == ends[count - 1] &&
         spells(r, u.inp, to_end, u.spacer, &day)) {
       uint32_t p = day;
       int digits = 0;
       for (uint32_t c; digits < 3 && (c = char_after(r, u.inp, p)) != 0 && r.token_is(c, u.digit); ++digits)
         p = past(c);
-      if (digits >= 1 && digits <= 2 && spells(r, u.inp, p, u.spacer, &month)) {
-        uint32_t month_end = month;
+      if (digits >= 1 && digits <= 2 && spells(r, u.inp, p, u.spacer, &month_beg)) {
+        uint32_t month_end = month_beg;
         for (uint32_t c; (c = char_after(r, u.inp, month_end)) != 0 && r.token_is(c, u.letter);) month_end = past(c);
-        from.set(r, month);
+        from.set(r, month_beg);
         to.set(r, month_end);
-        if (month_end != month && r.in_set(u.months, u.inp, from, to) && put(u.first_of_month)) return true;
+        if (month_end != month_beg && month(from, to, false) && put(u.first_of_month)) return true;
       }
     }
   }

@@ -629,6 +629,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Dal 1 febbraio e il 1 maggio, 1 maggiorenne.", "dal primo febbraio e il primo maggio un maggiorenne"},
       // The first day of a span of days before their month (uno); the span of a month's days stays counted.
       {"Dal 1 al 5 maggio, dal 1 al 10 del mese.", "dal primo al cinque maggio dal uno al dieci del mese"},
+      // So before a month's short form and its period (un ottobre was said); a tennis set's count stays one.
+      {"Il 1 ott. si parte. Dal 1 al 5 nov. chiuso, vinto 1 set. a zero.",
+       "il primo ottobre si parte / dal primo al cinque novembre chiuso vinto un set / a zero"},
       // Persons after their number, singular after one, and ed. before a
       // school subject its education (each was spelled or the edition).
       {"Dosi per 4 pers. o per 1 pers. e l'ora di ed. fisica.",
