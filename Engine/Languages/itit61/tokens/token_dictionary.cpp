@@ -170,6 +170,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Set, province_labels, "tokens.province.labels")                                                     \
   X(Set, label_province_towns, "tokens.province.label_towns")                                           \
   X(Set, list_codes, "tokens.list_codes")                                                               \
+  X(Set, code_letter_names, "tokens.code_letter_names")                                                 \
+  X(Rule, previous_past_comma, "find_prev_word_optional_comma")                                         \
   X(Set, train_words, "tokens.train_words")                                                             \
   X(Set, title_articles, "tokens.title_articles")                                                       \
   X(Rule, spell, "spell_out_sequence")                                                                  \
@@ -546,16 +548,24 @@ bool two_capitals_at(rvm::Rule& r, const ItalTokDictUses& u, uint32_t first) {
   return after == 0 || !r.token_is(after, u.letter);
 }
 
+// The list's last code (Paesi: IT, FR, RO.): the code before it, past the
+// comma or the e, is read by now as two letters' names (effe erre).
+bool after_spelled_code(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local(), v_beg = r.ptr_local(), v_end = r.ptr_local();
+  return r.call(u.previous_past_comma, w_beg, w_end, beg) && r.in_set(u.code_letter_names, u.inp, w_beg, w_end) &&
+         r.call(u.previous, v_beg, v_end, w_beg) && r.in_set(u.code_letter_names, u.inp, v_beg, v_end);
+}
+
 // A country's or a language's code that is an Italian word too (DE, DA,
 // RO) in a list of such codes, a comma and then another code of two
-// capitals after it (Paesi: IT, DE, FR, DA, RO, ES), is spelled, where it
-// was read as a word. The list's last code cannot be told so: the codes
-// before it are read already. In a text in capitals (DE ANDRÈ, DA ROMA)
-// the words stay.
+// capitals after it (Paesi: IT, DE, FR, DA, RO, ES), or a code spelled
+// before it, is spelled, where it was read as a word. In a text in
+// capitals (DE ANDRÈ, DA ROMA) the words stay.
 bool code_in_list(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg, const PtrVar& end) {
   const Spelling code = spelling(r, u.inp, beg.get(), end.get());
   if (code.n != 2 || !two_capitals_at(r, u, code.letters.front()) || !r.in_set(u.list_codes, u.inp, beg, end))
     return false;
+  if (after_spelled_code(r, u, beg)) return r.call(u.spell, beg, end);
   const uint32_t comma = r.next_token(end.get(), u.inp);
   if (comma == 0 || !r.token_named(comma, u.comma)) return false;
   uint32_t c = r.next_token(rvm::tok_right(comma), u.inp);

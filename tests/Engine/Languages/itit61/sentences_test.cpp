@@ -1192,6 +1192,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // in a text in capitals they stay words.
       {"Paesi: IT, DE, FR, DA, RO, ES; VIA DE ANDR\xc3\x88, DA ROMA.",
        "paesi / i ti di e effe erre di a erre o e esse / via de andr\xc3\xa8 da roma"},
+      // The list's last one too, after a code spelled before it past the comma or the e (ro and de were words).
+      {"Paesi: IT, FR, RO. Lingue IT, FR e DE. Canzone di DE ANDR\xc3\x88.",
+       "paesi / i ti effe erre erre o / lingue i ti effe erre e di e / canzone di de andr\xc3\xa8"},
       // So are FR, NO, PT, AT, SI, MC and the other codes that label a country (each read the province), the
       // label spelled as FR is (no, at and si were read as words).
       {"Da Nizza (FR) a Cassino (FR), Oslo (NO) e Novara (NO), Vienna (AT) e Nizza Monferrato (AT).",
