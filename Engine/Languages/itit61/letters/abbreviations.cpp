@@ -367,6 +367,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, corner_heights, "abbr.corner_heights")                                                            \
   X(Set, month_parts, "abbr.month_parts") X(Text, e_magnitudine, "abbr.magnitudine")                       \
   ITAL_ABBR_ROW(X, riveduta) X(Set, revised_after, "abbr.revised_after")                                    \
+  ITAL_ABBR_PAIRED_ROW(X, ferro)                                                                            \
   X(Text, e_collana, "abbr.collana") X(Text, e_anteriori, "abbr.anteriori")                                 \
   X(Set, front_plural_before, "abbr.front_plural_before")                                                   \
   X(Text, e_appendice, "abbr.appendice") X(Set, appendix_before, "abbr.appendix_before")                    \
@@ -947,6 +948,17 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
       expansion = r.call(u.singular, actd_beg) ? &u.e_maglia : &u.p_maglie;
       counted = false;
     }
+  }
+  // A knitting pattern's rows after their count, written f. with its
+  // period, as its stitches are (lavorare 4 f. a coste 2/2): ferri, where
+  // the letter was read; elsewhere the letter stays.
+  if (action == u.a_ferro) {
+    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+    if (!r.token_named(r.next_token(end.get(), u.inp), u.period) || u.prev_tok_type.get(r) != u.number.get(r) ||
+        !((r.call(u.previous, w_beg, w_end, actd_beg) && after_word_in(r, u, w_beg, u.knitting_before)) ||
+          lang_common::text::word_earlier_in(r, u, actd_beg.get(), u.knitting_words, kKnittingReach)))
+      return false;
+    return expand(r, u, r.call(u.singular, actd_beg) ? u.e_ferro : u.p_ferro, actd_beg, actd_end, false);
   }
   // After a number, before a length's unit, h is a catalogue's height
   // written after its figure (75 h cm): the unit, then di altezza, where

@@ -151,6 +151,8 @@ constexpr char kUnitWords[] =
   X(Set, rating_before, "numbers.rating_before")              \
   X(Set, date_articles, "numbers.date_articles")              \
   X(Set, gear_before, "numbers.gear_before")                  \
+  X(Set, rib_before, "numbers.rib_before")                    \
+  X(Text, rib_and, "numbers.rib_and")                         \
   X(Set, months, "numbers.months")                            \
   X(Set, mark_subjects, "numbers.mark_subjects")              \
   X(Set, pressure_before, "numbers.pressure_before")          \
@@ -706,6 +708,13 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
       r.in_set(u.gear_before, u.inp, w_beg, w_end)) {
     const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
     r.insert(u.spacer_blank, a, b);
+    return;
+  }
+  // A knitted rib's stitches after its word (a coste 2/2, coste 1/1) are
+  // the plain and the purl ones, due e due, where a fraction was read.
+  if (told && point_end == 0 && score == 1 && best == 1 && r.in_set(u.rib_before, u.inp, w_beg, w_end)) {
+    const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
+    r.insert(u.rib_and, a, b);
     return;
   }
   if (told && point_end == 0 && r.in_set(u.pressure_before, u.inp, w_beg, w_end)) {

@@ -886,6 +886,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // count (spelled, read as a word).
       {"Giro 3 con 2 m.b. e 3 aum., fino a fine giro (24 m.).",
        "giro tre con due maglie basse e tre aumenti fino a fine giro ventiquattro maglie"},
+      // Its rows after their count and the verb, f. with its period (the letter was read), and the rib's stitches
+      // after coste (a fraction, due mezzi); elsewhere f. stays the letter, and costa costs.
+      {"Lavorare 4 f. a coste 2/2, poi lavorare 1 f. a coste 1/1. Il 4 f. di Rossi costa 1/2 del prezzo.",
+       "lavorare quattro ferri a coste due e due poi lavorare un ferro a coste uno e uno / il quattro effe di rossi "
+       "costa mezzo del prezzo"},
       // A blood pressure after its word is su too; a law's three digits stay. A prescription's Latin die after the
       // slash is times a day (it was named and die said), once after one, only as a whole word; the x between the
       // dose and its times is per (it was the letter).
