@@ -124,7 +124,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, ristampa) R(X, illustrazioni) R(X, codice_della_strada) R(X, internazionale)                    \
   R(X, medaglia_d_oro_al_valor_militare) R(X, medaglia_d_argento_al_valor_militare)                    \
   R(X, medaglia_di_bronzo_al_valor_militare) R(X, sottocute) R(X, intramuscolo) R(X, endovena) \
-  R(X, societa_cooperativa_a_rl)
+  R(X, societa_cooperativa_a_rl) R(X, piano_terra)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -368,6 +368,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, month_parts, "abbr.month_parts") X(Text, e_magnitudine, "abbr.magnitudine")                       \
   ITAL_ABBR_ROW(X, riveduta) X(Set, revised_after, "abbr.revised_after")                                    \
   ITAL_ABBR_PAIRED_ROW(X, ferro)                                                                            \
+  ITAL_ABBR_ROW(X, secondo_tempo) X(Text, e_primo_tempo, "abbr.primo_tempo")                                 \
+  X(Set, match_half_before, "abbr.match_half_before")                                                      \
   X(Text, e_collana, "abbr.collana") X(Text, e_anteriori, "abbr.anteriori")                                 \
   X(Set, front_plural_before, "abbr.front_plural_before")                                                   \
   X(Text, e_appendice, "abbr.appendice") X(Set, appendix_before, "abbr.appendix_before")                    \
@@ -948,6 +950,19 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
       expansion = r.call(u.singular, actd_beg) ? &u.e_maglia : &u.p_maglie;
       counted = false;
     }
+  }
+  // A match's half after its minute or del, nel (al 23' del p.t., 12'
+  // s.t.): primo and secondo tempo, where the letters were spelled; p.t.
+  // elsewhere is a building's ground floor (al p.t.), s.t. left.
+  if (action == u.a_piano_terra || action == u.a_secondo_tempo) {
+    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local(), from = r.ptr_local(), to = r.ptr_local();
+    const bool half = r.call(u.previous, w_beg, w_end, actd_beg) &&
+                      (r.in_set(u.match_half_before, u.inp, w_beg, w_end) ||
+                       itit61::amounts::number_component_word(
+                           r, u.inp, u.number_words, itit61::amounts::spelling(r, u.inp, w_beg.get(), w_end.get()),
+                           from, to));
+    if (half) expansion = action == u.a_piano_terra ? &u.e_primo_tempo : &u.e_secondo_tempo;
+    else if (action == u.a_secondo_tempo) return false;
   }
   // A knitting pattern's rows after their count, written f. with its
   // period, as its stitches are (lavorare 4 f. a coste 2/2): ferri, where

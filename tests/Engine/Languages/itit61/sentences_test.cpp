@@ -903,6 +903,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "impianti aperti dodici su quindici piste aperte quaranta barra obliqua trentacinque"},
       {"Assumere 1 cpr x 3/die e 1 cps 1/die.",
        "assumere una compressa per tre volte al giorno e una capsula una volta al giorno"},
+      // A match's half after its minute or del (the letters were spelled); p.t. elsewhere the ground floor, and s.t.
+      // elsewhere its letters.
+      {"Gol al 23' del p.t. e al 12' s.t., nel p.t. meglio; ufficio al p.t., firma s.t. sul foglio.",
+       "gol al ventitr\xc3\xa9 del primo tempo e al dodici secondo tempo nel primo tempo meglio / ufficio al piano "
+       "terra firma esse ti sul foglio"},
       // A dose's way in (the letters were spelled); a period after it ends the sentence where a capital follows.
       {"Vaccino, 1 ml s.c., poi 2 ml i.m. e 5 mg e.v. Poi basta.",
        "vaccino un millilitro sottocute poi due millilitri intramuscolo e cinque milligrammi endovena / poi basta"},
