@@ -86,7 +86,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, valori_normali) R(X, valori_riferimento)                                                            \
   R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro) R(X, fdi) R(X, pdl) R(X, cda) R(X, cdm) R(X, nacl)    \
   R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) R(X, eccellente) \
-  R(X, grande_maestro) R(X, per_dieci) R(X, per_microlitro) R(X, per_litro) ITAL_TRAIN_TOKENS(R, X) \
+  R(X, grande_maestro) R(X, doppia_a) R(X, tripla_a) R(X, per_dieci) R(X, per_microlitro) R(X, per_litro) ITAL_TRAIN_TOKENS(R, X) \
   R(X, ventiquattro_su_sette) R(X, micro_sd) R(X, mini_sd) R(X, micro_sdhc) R(X, micro_sdxc) R(X, micro_usb)  \
   R(X, mini_usb) R(X, micro_hdmi) R(X, mini_hdmi) R(X, i_os) R(X, mac_os) R(X, spo2) R(X, hba1c) R(X, destro)  \
   R(X, sinistro) R(X, prodotto) R(X, molare) R(X, al_giorno_die) R(X, magnitudo_momento) R(X, magnitudo_locale) \
@@ -174,6 +174,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Rule, previous_past_comma, "find_prev_word_optional_comma")                                         \
   X(Set, train_words, "tokens.train_words")                                                             \
   X(Set, title_articles, "tokens.title_articles")                                                       \
+  X(Set, battery_words, "tokens.battery_words")                                                         \
   X(Rule, spell, "spell_out_sequence")                                                                  \
   X(Texts, province_codes, ITAL_PROVINCES(ITAL_PROVINCE_CODE))                                          \
   X(Texts, province_names, ITAL_PROVINCES(ITAL_PROVINCE_NAME))                                          \
@@ -634,6 +635,11 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   if (action == u.a_per_dieci && u.prev_tok_type.get(r) != u.number.get(r)) return false;
   if (action == u.a_grande_maestro &&
       (!name_after(r, u, end) || !lang_common::text::word_before_in(r, u, beg.get(), u.title_articles)))
+    return false;
+  // A battery's size after its count, the x's per or a battery's word (4 x AA, 2 pile AAA): doppia a and
+  // tripla a, where the letters were spelled one by one.
+  if ((action == u.a_doppia_a || action == u.a_tripla_a) && u.prev_tok_type.get(r) != u.number.get(r) &&
+      !lang_common::text::word_before_in(r, u, beg.get(), u.battery_words))
     return false;
 #define ITAL_TRAIN_CASE(X, n)                                                                              \
   if (action == u.a_##n &&                                                                                 \

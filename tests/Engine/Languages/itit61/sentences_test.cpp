@@ -967,6 +967,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // Motors and the title before no name keep their letters.
       {"Il GM Caruana batte il GM Magnus Carlsen, la GM Italia e il GM 5.",
        "il grande maestro caruana batte il grande maestro magnus carlsen la gi emme italia e il gi emme cinque"},
+      // A battery's size after its count, the x's per or a battery's word (each letter was said); elsewhere the
+      // letters.
+      {"Servono 4 x AA, 2 pile AAA e batterie AA; la AA di Roma.",
+       "servono quattro per doppia a due pile tripla a e batterie doppia a / la a a di roma"},
       // An earthquake's magnitude before its number after the quake's word (the letters were spelled); after
       // magnitudo the scale's kind alone, elsewhere the letters and the molar concentration stay.
       {"Un terremoto di M 6.1, magnitudo Mw 5.8, la scossa del 2016 di Mw 6.5 e ML 4,2; la linea M 5 e 200 ML.",
