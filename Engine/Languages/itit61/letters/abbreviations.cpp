@@ -124,7 +124,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, ristampa) R(X, illustrazioni) R(X, codice_della_strada) R(X, internazionale)                    \
   R(X, medaglia_d_oro_al_valor_militare) R(X, medaglia_d_argento_al_valor_militare)                    \
   R(X, medaglia_di_bronzo_al_valor_militare) R(X, sottocute) R(X, intramuscolo) R(X, endovena) \
-  R(X, societa_cooperativa_a_rl) R(X, piano_terra)
+  R(X, societa_cooperativa_a_rl) R(X, piano_terra) R(X, dislivello) R(X, coefficiente) R(X, prenotazione)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -192,7 +192,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, atmosfera) R(X, cavallo) R(X, unita_astronomica) R(X, standard_metro_cubo) R(X, chilocaloria)       \
   R(X, newton_metro) R(X, capsula) R(X, lunghezza) R(X, centimetro_cubo) R(X, mole) R(X, nodo) R(X, diottria)     \
   R(X, anno_luce) R(X, anno) R(X, miglio_nautico) R(X, pagina_al_minuto) R(X, valore) R(X, aumento)            \
-  R(X, maglia_bassa)
+  R(X, maglia_bassa) R(X, bustina) R(X, cucchiaio) R(X, confezione)
 // Read only as written with their period, before what they name: a
 // court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
 // English. So is a label's temperature (Temp. di conservazione), temp
@@ -368,6 +368,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, month_parts, "abbr.month_parts") X(Text, e_magnitudine, "abbr.magnitudine")                       \
   ITAL_ABBR_ROW(X, riveduta) X(Set, revised_after, "abbr.revised_after")                                    \
   ITAL_ABBR_PAIRED_ROW(X, ferro)                                                                            \
+  X(Set, number_kinds, "abbr.number_kinds")                                                                \
   ITAL_ABBR_ROW(X, secondo_tempo) X(Text, e_primo_tempo, "abbr.primo_tempo")                                 \
   X(Set, match_half_before, "abbr.match_half_before")                                                      \
   X(Text, e_collana, "abbr.collana") X(Text, e_anteriori, "abbr.anteriori")                                 \
@@ -1150,7 +1151,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // Before a code of capitals it numbers the code; its period ends no
   // sentence before the capitals (n. FT123).
   const bool count_of = action == u.a_numero && before_counted_noun(r, u, end.get());
-  const bool code_of = action == u.a_numero && !count_of && before_code(r, u, end.get());
+  // Before verde it is a toll-free number (al n. verde 800 123 456),
+  // where the letter was read.
+  const bool code_of = action == u.a_numero && !count_of &&
+                       (before_code(r, u, end.get()) || before_word_in(r, u, end.get(), u.number_kinds));
   if (count_of) expansion = &u.e_numero_di;
   if (code_of) {
     expansion = &u.e_numero;

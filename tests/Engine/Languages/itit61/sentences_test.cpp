@@ -903,6 +903,15 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "impianti aperti dodici su quindici piste aperte quaranta barra obliqua trentacinque"},
       {"Assumere 1 cpr x 3/die e 1 cps 1/die.",
        "assumere una compressa per tre volte al giorno e una capsula una volta al giorno"},
+      // A trail's climb, a tide's coefficient, a booking, a tax form and a film's age limit (their letters were
+      // read and the period cut the sentence or they were spelled), and a toll-free number (the letter).
+      {"Disl. 850 m; Coeff. di marea 95; ritiro su pren. al n. verde 800; Mod. 730; sala 3, v.m. 14.",
+       "dislivello ottocentocinquanta metri / coefficiente di marea novantacinque / ritiro su prenotazione al numero "
+       "verde otto zero zero / modello settecentotrenta / sala tre vietato ai minori di quattordici"},
+      // A recipe's sachets and spoons and a shop's packs after their count (their letters were read and the period
+      // cut the sentence); with no count conf. is left.
+      {"Unire 1 bust. di lievito, 2 cucch. di zucchero e 1 cucch. di olio, per 3 conf. da 6.",
+       "unire una bustina di lievito due cucchiai di zucchero e un cucchiaio di olio per tre confezioni da sei"},
       // A match's half after its minute or del (the letters were spelled); p.t. elsewhere the ground floor, and s.t.
       // elsewhere its letters.
       {"Gol al 23' del p.t. e al 12' s.t., nel p.t. meglio; ufficio al p.t., firma s.t. sul foglio.",
