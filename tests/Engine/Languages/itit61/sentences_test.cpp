@@ -479,6 +479,9 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Aperto lun., mar. e mer., da ott. a dic. chiuso, da ottobre a feb. e da feb. a mar. chiuso.",
        "aperto luned\xc3\xac marted\xc3\xac e mercoled\xc3\xac da ottobre a dicembre chiuso da ottobre a febbraio "
        "e da febbraio a marzo chiuso"},
+      // So in a list of weekdays and what each holds, after the comma (its period cut the sentence).
+      {"Raccolta: lun. umido, mar. plastica, gio. carta; luned\xc3\xac al mar. e poi.",
+       "raccolta / luned\xc3\xac umido marted\xc3\xac plastica gioved\xc3\xac carta / luned\xc3\xac al mar / e poi"},
       {"Vieni mar. alle 9, lun. e mar. o da gio. a mar. sera, non al mar.",
        "vieni marted\xc3\xac alle nove luned\xc3\xac e marted\xc3\xac o da gioved\xc3\xac a marted\xc3\xac "
        "sera non al mar"},
