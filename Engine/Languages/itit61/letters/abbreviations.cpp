@@ -524,13 +524,6 @@ bool in_month_range(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, cons
          after_word_in(r, u, beg, u.months_before);
 }
 
-// "mar." with no number beside it, after another weekday and e, o or a
-// (lun. e mar., da lun. a mar.), before an hour or a part of the day
-// (mar. alle 9, mar. sera), or opening a line before e, o or a (Mar. e
-// gio.: the weekday after the small word is not read yet, and a line of
-// opening days begins so more often than one of months), or in a list of
-// weekdays and what each holds (lun. umido, mar. plastica), is Tuesday:
-// left as written its period cut the sentence.
 // A list's entry of a weekday and what it holds before the letters' comma
 // (lun. umido, mar. plastica): the weekday, read by now, is the word before
 // the one the comma follows.
@@ -543,8 +536,16 @@ bool after_day_entry(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg) {
   return r.call(u.previous_past_comma, w_beg, w_end, beg) && after_word_in(r, u, w_beg, u.tuesday_before);
 }
 
+// "mar." with no number beside it, after another weekday and e, o or a
+// (lun. e mar., da lun. a mar.), before an hour or a part of the day
+// (mar. alle 9, mar. sera), or opening a line before e, o or a (Mar. e
+// gio.: the weekday after the small word is not read yet, and a line of
+// opening days begins so more often than one of months), or in a list of
+// weekdays and what each holds (lun. umido, mar. plastica), is Tuesday:
+// left as written its period cut the sentence.
 bool tuesday_without_number(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const PtrVar& end) {
-  if (after_listed_word_in(r, u, beg, u.tuesday_before) || after_day_entry(r, u, beg) || before_word_in(r, u, end.get(), u.tuesday_after) ||
+  if (after_listed_word_in(r, u, beg, u.tuesday_before) || after_day_entry(r, u, beg) ||
+      before_word_in(r, u, end.get(), u.tuesday_after) ||
       (opening(r, u, beg) && before_word_in(r, u, end.get(), u.tuesday_joins)) ||
       before_range_of(r, u, end.get(), u.range_days))
     return true;
