@@ -86,7 +86,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, valori_normali) R(X, valori_riferimento)                                                            \
   R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro) R(X, fdi) R(X, pdl) R(X, cda) R(X, cdm) R(X, nacl)    \
   R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) R(X, eccellente) \
-  R(X, grande_maestro) R(X, doppia_a) R(X, tripla_a) R(X, per_dieci) R(X, per_microlitro) R(X, per_litro) ITAL_TRAIN_TOKENS(R, X) \
+  R(X, grande_maestro) R(X, per_dieci) R(X, per_microlitro) R(X, per_litro) ITAL_TRAIN_TOKENS(R, X) \
+  R(X, doppia_a) R(X, tripla_a)                                                                              \
   R(X, ventiquattro_su_sette) R(X, micro_sd) R(X, mini_sd) R(X, micro_sdhc) R(X, micro_sdxc) R(X, micro_usb)  \
   R(X, mini_usb) R(X, micro_hdmi) R(X, mini_hdmi) R(X, i_os) R(X, mac_os) R(X, spo2) R(X, hba1c) R(X, destro)  \
   R(X, sinistro) R(X, prodotto) R(X, molare) R(X, al_giorno_die) R(X, magnitudo_momento) R(X, magnitudo_locale) \
