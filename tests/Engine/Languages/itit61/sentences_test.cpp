@@ -915,6 +915,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // cut the sentence); with no count conf. is left.
       {"Unire 1 bust. di lievito, 2 cucch. di zucchero e 1 cucch. di olio, per 3 conf. da 6.",
        "unire una bustina di lievito due cucchiai di zucchero e un cucchiaio di olio per tre confezioni da sei"},
+      // A recipe's preparation, a listing's original language and subtitles, and a tablet written cp after its
+      // count (their letters were read, the period cut the sentence, or they were spelled); alone cp is spelled.
+      {"Tempo di prep. 20 min; film in lingua orig. con sott. ita.; 1 cp ogni 12 h, 2 cp al giorno, il cp.",
+       "tempo di preparazione venti minuti / film in lingua originale con sottotitoli italiano / una compressa ogni "
+       "dodici ore due compresse al giorno il ci pi"},
       // A match's half after its minute or del (the letters were spelled); p.t. elsewhere the ground floor, and s.t.
       // elsewhere its letters.
       {"Gol al 23' del p.t. e al 12' s.t., nel p.t. meglio; ufficio al p.t., firma s.t. sul foglio.",
