@@ -97,6 +97,7 @@ constexpr char kUnitWords[] =
   X(Set, flight_words, "numbers.flight_words")                \
   X(Set, gap_words, "numbers.gap_words")                      \
   X(Set, gap_links, "numbers.gap_links")                      \
+  X(Set, gap_places, "numbers.gap_places")                    \
   X(Set, memory_units, "numbers.memory_units")                \
   X(Set, odds_before, "numbers.odds_before")                  \
   X(Text, memory_and, "numbers.memory_and")                   \
@@ -1107,7 +1108,8 @@ void read_race_seconds(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
 // minutes of a time (5'30": cinque minuti trenta secondi) or a rest
 // between efforts (recupero 90"). The mark was passed over unsaid.
 // Elsewhere it is an inch's (read_inch_mark).
-// So is a race's gap after its word (distacco di 20", ritardo 8") or after
+// So is a race's gap after its word (distacco di 20", ritardo 8"), after
+// a finisher's place and a (chiude 2° a 3"), or after
 // a rider's name and a (Rossi primo, Bianchi a 15"), a name written with
 // its capital after a word or a comma, not the sentence's first word
 // (Televisore a 32" is the inch's).
@@ -1116,7 +1118,7 @@ bool race_gap(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& w_beg, const 
   if (!r.in_set(u.gap_links, u.inp, w_beg, w_end)) return false;
   const PtrVar n_beg = r.ptr_local(), n_end = r.ptr_local();
   if (!r.call(u.previous, n_beg, n_end, w_beg)) return false;
-  if (r.in_set(u.gap_words, u.inp, n_beg, n_end)) return true;
+  if (r.in_set(u.gap_words, u.inp, n_beg, n_end) || r.in_set(u.gap_places, u.inp, n_beg, n_end)) return true;
   const uint32_t first = char_after(r, u.inp, n_beg.get());
   if (first == 0 || !r.token_is(first, u.upper)) return false;
   uint32_t p = n_beg.get();

@@ -956,6 +956,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Rossi primo, Bianchi a 15\", distacco di 20\", ritardo 8\"; un televisore a 32\". Televisore a 32\".",
        "rossi primo bianchi a quindici secondi distacco di venti secondi ritardo otto secondi / un televisore a "
        "trentadue pollici / televisore a trentadue pollici"},
+      // So after a finisher's place and a, the place an ordinal after the finisher's verb in the present too (due
+      // gradi a tre pollici were said); a forecast's degree stays.
+      {"Rossi chiude 2\xc2\xb0 a 3\" dal vincitore, Verdi arriva 3\xc2\xb0 a 12\"; la minima chiude a 2\xc2\xb0.",
+       "rossi chiude secondo a tre secondi dal vincitore verdi arriva terzo a dodici secondi / la minima chiude a due "
+       "gradi"},
       // So is it after a standings' plus, opening the sentence too (inches were said).
       {"Bianchi +15\", Rossi +1'20\".", "bianchi pi\xc3\xb9 quindici secondi rossi pi\xc3\xb9 un minuto venti secondi"},
       // The x set apart after a count before a port's or a part's capitals is per (ics was said); before a name or a
