@@ -125,7 +125,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, medaglia_d_oro_al_valor_militare) R(X, medaglia_d_argento_al_valor_militare)                    \
   R(X, medaglia_di_bronzo_al_valor_militare) R(X, sottocute) R(X, intramuscolo) R(X, endovena) \
   R(X, societa_cooperativa_a_rl) R(X, piano_terra) R(X, dislivello) R(X, coefficiente) R(X, prenotazione)   \
-  R(X, preparazione) R(X, originale) R(X, sottotitoli) R(X, italiano)
+  R(X, preparazione) R(X, originale) R(X, sottotitoli) R(X, italiano) R(X, ascensore)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -362,6 +362,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Action, a_energetica_after_class, "abbreviations:energetica_after_class")                              \
   X(Set, class_before, "abbr.class_before")                                                                \
   X(Text, e_piano, "abbr.piano") X(Set, floor_after, "abbr.floor_after")                                   \
+  X(Set, floor_ordinals, "abbr.floor_ordinals")                                                            \
   X(Text, e_valle, "abbr.valle") X(Set, valley_after, "abbr.valley_after")                                \
   ITAL_ABBR_ROW(X, basso) ITAL_ABBR_ROW(X, destra) X(Text, e_sinistra, "abbr.sinistra")                   \
   X(Set, corner_before, "abbr.corner_before") X(Set, corner_joins, "abbr.corner_joins")                    \
@@ -763,6 +764,19 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // where the letter was read.
   if (action == u.a_pagina_before_number && before_word_in(r, u, end.get(), u.floor_after))
     return expand(r, u, u.e_piano, actd_beg, actd_end, true);
+  // So after a floor's ordinal with no number after it (al 2° p. con asc.).
+  if (action == u.a_pagina_before_number && r.token_named(r.next_token(end.get(), u.inp), u.period) &&
+      after_word_in(r, u, actd_beg, u.floor_ordinals)) {
+    const PtrVar digit = r.ptr_local();
+    if (!r.call(u.before_number, actd_end, digit)) return expand(r, u, u.e_piano, actd_beg, actd_end, false);
+  }
+  // q. before a number is a height's quota (arrivo a q. 1.980), where the
+  // letter was read; after its number it is the quintals.
+  if (action == u.a_quintale && u.prev_tok_type.get(r) != u.number.get(r) &&
+      r.token_named(r.next_token(end.get(), u.inp), u.period)) {
+    const PtrVar digit = r.ptr_local();
+    if (r.call(u.before_number, actd_end, digit)) return expand(r, u, u.e_quota, actd_beg, actd_end, true);
+  }
   // val. before di or an articled di, not after a number, is a valley's
   // (la val. di Susa), its period inside the name: the letters were read
   // and the period cut the sentence.

@@ -920,6 +920,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Tempo di prep. 20 min; film in lingua orig. con sott. ita.; 1 cp ogni 12 h, 2 cp al giorno, il cp.",
        "tempo di preparazione venti minuti / film in lingua originale con sottotitoli italiano / una compressa ogni "
        "dodici ore due compresse al giorno il ci pi"},
+      // A flat's floor after its ordinal and its lift, and a height's quota before its number (the letters were
+      // read); before a number p. stays the page and after one q. the quintals.
+      {"Bilocale al 2\xc2\xb0 p. con asc., arrivo a q. 1.980 m, resa 80 q. per ettaro, vedi il secondo p. 12.",
+       "bilocale al secondo piano con ascensore arrivo a quota mille novecentoottanta metri resa ottanta quintali "
+       "per ettaro vedi il secondo pagina dodici"},
       // A match's half after its minute or del (the letters were spelled); p.t. elsewhere the ground floor, and s.t.
       // elsewhere its letters.
       {"Gol al 23' del p.t. e al 12' s.t., nel p.t. meglio; ufficio al p.t., firma s.t. sul foglio.",
