@@ -433,6 +433,44 @@ int listed_clock_periods(rvm::Rule& r, const ItalDigitsUses& u, uint32_t from, u
   return n;
 }
 
+// The hour from `at` and a comma before two digits of minutes with no
+// digit after them (8,30): the comma's position, or 0.
+uint32_t comma_before_minutes(rvm::Rule& r, const ItalDigitsUses& u, uint32_t at) {
+  uint32_t hour_end = 0, minutes_at = 0, minutes_end = 0;
+  const int digits = digit_run(r, u, at, &hour_end, 3);
+  if (digits < 1 || digits > 2 || digits_value(r, u, at, digits) > 24 ||
+      !spells(r, u.inp, hour_end, u.comma, &minutes_at) || digit_run(r, u, minutes_at, &minutes_end, 3) != 2 ||
+      digit_at(r, u, minutes_at) > 5)
+    return 0;
+  const uint32_t after = char_after(r, u.inp, minutes_end);
+  return after != 0 && r.token_is(after, u.digit_type) ? 0 : hour_end;
+}
+
+// After a word that asks for the hour, a comma between the hour and its
+// minutes joins them as the colon does (ore 8,30-12,30, dalle 8,30), and
+// so it does in the span's end after a hyphen: otto virgola trenta was
+// read, the hyphen named.
+void comma_clock(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  const uint32_t comma = comma_before_minutes(r, u, start.get());
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  if (comma == 0 || !r.call(u.previous, w_beg, w_end, start) || !r.in_set(u.hour_askers, u.inp, w_beg, w_end))
+    return;
+  uint32_t hyphen_end = 0;
+  const uint32_t end_comma = spells(r, u.inp, advance(r, u.inp, comma, 3), u.hyphen, &hyphen_end)
+                                 ? comma_before_minutes(r, u, hyphen_end)
+                                 : 0;
+  // The later comma first, so that the earlier position holds.
+  const PtrVar a = r.ptr_local(), b = r.ptr_local();
+  if (end_comma != 0) {
+    a.set(r, end_comma);
+    b.set(r, advance(r, u.inp, end_comma, 1));
+    r.insert(u.clock_colon, a, b);
+  }
+  a.set(r, comma);
+  b.set(r, advance(r, u.inp, comma, 1));
+  r.insert(u.clock_colon, a, b);
+}
+
 // One o'clock is the hour's, una, and the article before it elides
 // (all'una, dall'una, l'una): it was alle uno. It is written whole here,
 // and then the time ends the reading, end past it.
@@ -453,6 +491,7 @@ bool read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start,
     return false;
   const int hour_digits = digit_run(r, u, start.get(), &hour_end, 3);
   if (hour_digits < 1 || hour_digits > 2) return false;
+  comma_clock(r, u, start);
   bool period = false;
   if (!spells(r, u.inp, hour_end, u.clock_colon, &colon_end)) {
     if (!spells(r, u.inp, hour_end, u.group, &colon_end)) return false;

@@ -1033,6 +1033,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Ore 9.30, alle 8.05, dalle ore 24.00, entro le 18.00, le 1.000 copie e alle 25.00.",
        "ore nove e trenta alle otto e cinque dalle ore ventiquattro entro le diciotto le mille copie e alle "
        "venticinque punto zero zero"},
+      // So does a comma, and in a span's end after the hyphen (otto virgola trenta was read, the hyphen named);
+      // elsewhere it is the decimals'.
+      {"Ore 8,30-12,30, dalle 8,30 alle 12,30, pesa 8,30 kg.",
+       "ore otto e trenta dodici e trenta dalle otto e trenta alle dodici e trenta pesa otto virgola trenta "
+       "chilogrammi"},
       // A round hour needs no word before it (punto zero zero), nor a span's
       // first hour; a day and month's period, and a span of them, stay.
       {"Ore 18.15 e 21.00, aperto 9.00-13.00, 15.30-19.00 e 9.05-10.00, dal 3.12-5.12.",
