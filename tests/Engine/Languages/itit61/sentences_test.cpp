@@ -124,6 +124,7 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
       {"Il 3° posto.", "il terzo posto"},
       {"Al 2° piano.", "al secondo piano"},
       {"Amb. 3, piano 2°.", "ambulatorio tre piano secondo"},  // a floor after its noun (it was due gradi)
+      {"Livello 4\xc2\xb0 del contratto.", "livello quarto del contratto"},  // a contract's grade (quattro gradi)
       {"3° classificato", "terzo classificato"},
       // A ranking after in too (un grado in classifica); a place after in stays the temperature's.
       {"\xc3\x88 1\xc2\xb0 in classifica, 30\xc2\xb0 in citt\xc3\xa0.",
@@ -1033,6 +1034,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Ore 9.30, alle 8.05, dalle ore 24.00, entro le 18.00, le 1.000 copie e alle 25.00.",
        "ore nove e trenta alle otto e cinque dalle ore ventiquattro entro le diciotto le mille copie e alle "
        "venticinque punto zero zero"},
+      // So after e or o and a round hour a word asked for (ventuno punto quindici was read); a count's stays.
+      {"Ore 18 e 21.15, alle 9 o 10.30, ha 18 e 21.15 punti.",
+       "ore diciotto e ventuno e quindici alle nove o dieci e trenta ha diciotto e ventuno punto quindici punti"},
       // So does a comma, and in a span's end after the hyphen (otto virgola trenta was read, the hyphen named);
       // elsewhere it is the decimals'.
       {"Ore 8,30-12,30, dalle 8,30 alle 12,30, pesa 8,30 kg.",
