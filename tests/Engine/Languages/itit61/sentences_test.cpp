@@ -912,6 +912,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Disl. 850 m; Coeff. di marea 95; ritiro su pren. al n. verde 800; Mod. 730; sala 3, v.m. 14.",
        "dislivello ottocentocinquanta metri / coefficiente di marea novantacinque / ritiro su prenotazione al numero "
        "verde otto zero zero / modello settecentotrenta / sala tre vietato ai minori di quattordici"},
+      // A training's rest before its time (its letters were read and the period cut the sentence).
+      {"Ripetute 10 x 400 m rec. 90\", poi 5 x 1000 m rec. 2'.",
+       "ripetute dieci per quattrocento metri recupero novanta secondi poi cinque per mille metri recupero due "
+       "minuti"},
       // A recipe's sachets and spoons and a shop's packs after their count (their letters were read and the period
       // cut the sentence); with no count conf. is left.
       {"Unire 1 bust. di lievito, 2 cucch. di zucchero e 1 cucch. di olio, per 3 conf. da 6.",
