@@ -125,7 +125,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, medaglia_d_oro_al_valor_militare) R(X, medaglia_d_argento_al_valor_militare)                    \
   R(X, medaglia_di_bronzo_al_valor_militare) R(X, sottocute) R(X, intramuscolo) R(X, endovena) \
   R(X, societa_cooperativa_a_rl) R(X, piano_terra) R(X, dislivello) R(X, coefficiente) R(X, prenotazione)   \
-  R(X, preparazione) R(X, originale) R(X, sottotitoli) R(X, italiano) R(X, ascensore)
+  R(X, preparazione) R(X, originale) R(X, sottotitoli) R(X, italiano) R(X, ascensore) R(X, matricola)         \
+  R(X, dopo_i_tempi_supplementari)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -371,6 +372,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_ROW(X, riveduta) X(Set, revised_after, "abbr.revised_after")                                    \
   ITAL_ABBR_PAIRED_ROW(X, ferro)                                                                            \
   X(Set, number_kinds, "abbr.number_kinds")                                                                \
+  X(Text, e_condizionata, "abbr.condizionata") X(Set, conditioned_before, "abbr.conditioned_before")      \
   ITAL_ABBR_ROW(X, secondo_tempo) X(Text, e_primo_tempo, "abbr.primo_tempo")                                 \
   X(Set, match_half_before, "abbr.match_half_before")                                                      \
   X(Text, e_collana, "abbr.collana") X(Text, e_anteriori, "abbr.anteriori")                                 \
@@ -981,6 +983,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
       counted = false;
     }
   }
+  // cond. after aria is its conditioning (aria cond.), where the
+  // building's condominiali was read.
+  if (action == u.a_condominiali && after_word_in(r, u, actd_beg, u.conditioned_before))
+    expansion = &u.e_condizionata;
   // A match's half after its minute or del, nel (al 23' del p.t., 12'
   // s.t.): primo and secondo tempo, where the letters were spelled; p.t.
   // elsewhere is a building's ground floor (al p.t.), s.t. left.

@@ -912,6 +912,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Disl. 850 m; Coeff. di marea 95; ritiro su pren. al n. verde 800; Mod. 730; sala 3, v.m. 14.",
        "dislivello ottocentocinquanta metri / coefficiente di marea novantacinque / ritiro su prenotazione al numero "
        "verde otto zero zero / modello settecentotrenta / sala tre vietato ai minori di quattordici"},
+      // A cinema's air conditioning after aria (condominiali was read), a payslip's employee number and a match won
+      // after extra time (their letters were read or spelled); the building's costs keep condominiali.
+      {"Sala con aria cond., spese cond. incluse, matr. 00123, Italia-Francia 2-1 d.t.s.",
+       "sala con aria condizionata spese condominiali incluse matricola zero zero uno due tre italia francia due a "
+       "uno dopo i tempi supplementari"},
       // A training's rest before its time (its letters were read and the period cut the sentence).
       {"Ripetute 10 x 400 m rec. 90\", poi 5 x 1000 m rec. 2'.",
        "ripetute dieci per quattrocento metri recupero novanta secondi poi cinque per mille metri recupero due "
