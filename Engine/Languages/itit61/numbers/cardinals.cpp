@@ -88,6 +88,7 @@ constexpr char kUnitWords[] =
   X(Set, ordinal_askers, "numbers.ordinal_askers")            \
   X(Set, degree_followers, "numbers.degree_followers")        \
   X(Set, degree_joins, "numbers.degree_joins")                \
+  X(Rule, previous_past_comma, "find_prev_word_optional_comma") \
   X(Set, number_words, "morphs.number_words")                 \
   X(Set, degree_pair_days, "numbers.degree_pair_days")        \
   X(Set, degree_scales, "numbers.degree_scales")              \
@@ -434,15 +435,33 @@ int listed_clock_periods(rvm::Rule& r, const ItalDigitsUses& u, uint32_t from, u
   return n;
 }
 
-// The word before a time, w_beg to w_end, is e or o after a round hour
-// read after a word that asks for the hour (ore 18 e 21.15): a listing's
-// next time, where ventuno punto quindici was read.
-bool after_asked_round_hour(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& w_beg, const PtrVar& w_end) {
-  const PtrVar h_beg = r.ptr_local(), h_end = r.ptr_local(), from = r.ptr_local(), to = r.ptr_local();
-  if (!r.in_set(u.degree_joins, u.inp, w_beg, w_end) || !r.call(u.previous, h_beg, h_end, w_beg)) return false;
-  const itit61::amounts::Spelling hour = itit61::amounts::spelling(r, u.inp, h_beg.get(), h_end.get());
-  if (!itit61::amounts::number_component_word(r, u.inp, u.number_words, hour, from, to)) return false;
-  return r.call(u.previous, from, to, h_beg) && r.in_set(u.hour_askers, u.inp, from, to);
+// The most words between a listing's time and the word that asked for
+// the hour before it (ore 15, 17.30, 20 e 22.30).
+constexpr int kListedTimeReach = 8;
+
+// The time at start follows a comma, or e or o, in a list of times a word
+// that asks for the hour opened a few words before (ore 18 e 21.15, ore
+// 15, 17.30, 20 e 22.30): a listing's next time, where ventuno punto
+// quindici was read.
+bool listed_after_asked_hour(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t p = start.get();
+  for (uint32_t c = char_before(r, u.inp, p); c != 0 && r.token_is(c, u.blank); c = char_before(r, u.inp, p))
+    p = before(c);
+  const PtrVar from = r.ptr_local(), to = r.ptr_local(), at = r.ptr_local(), part_end = r.ptr_local();
+  if (!r.call(u.previous_past_comma, from, to, start) ||
+      (!spells_before(r, u.inp, p, u.comma) && !r.in_set(u.degree_joins, u.inp, from, to)))
+    return false;
+  for (int k = 0; k < kListedTimeReach; ++k) {
+    if (r.in_set(u.hour_askers, u.inp, from, to)) return true;
+    // The list holds only times read by now and their joining words.
+    const itit61::amounts::Spelling word = itit61::amounts::spelling(r, u.inp, from.get(), to.get());
+    if (!r.in_set(u.degree_joins, u.inp, from, to) &&
+        !itit61::amounts::number_component_word(r, u.inp, u.number_words, word, at, part_end))
+      return false;
+    at.set(r, from.get());
+    if (!r.call(u.previous_past_comma, from, to, at)) return false;
+  }
+  return false;
 }
 
 // The hour from `at` and a comma before two digits of minutes with no
@@ -541,8 +560,8 @@ bool read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start,
     const bool span = hyphen && (minutes > 12 || round_after || next_minutes > 12);
     const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
     if (minutes != 0 && !span &&
-        (!r.call(u.previous, w_beg, w_end, start) ||
-         (!r.in_set(u.hour_askers, u.inp, w_beg, w_end) && !after_asked_round_hour(r, u, w_beg, w_end))))
+        (!r.call(u.previous, w_beg, w_end, start) || !r.in_set(u.hour_askers, u.inp, w_beg, w_end)) &&
+        !listed_after_asked_hour(r, u, start))
       return false;
     period = true;
     // The span's end is a time as well (ore 8.10-9.05, 15.30-19.45): its

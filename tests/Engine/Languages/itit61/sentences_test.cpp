@@ -1043,9 +1043,13 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Ore 9.30, alle 8.05, dalle ore 24.00, entro le 18.00, le 1.000 copie e alle 25.00.",
        "ore nove e trenta alle otto e cinque dalle ore ventiquattro entro le diciotto le mille copie e alle "
        "venticinque punto zero zero"},
-      // So after e or o and a round hour a word asked for (ventuno punto quindici was read); a count's stays.
+      // So in a list of times after a comma, e or o that a word asking for the hour opened (ventuno punto quindici
+      // was read); a count's stays, and so does a number after other words.
       {"Ore 18 e 21.15, alle 9 o 10.30, ha 18 e 21.15 punti.",
        "ore diciotto e ventuno e quindici alle nove o dieci e trenta ha diciotto e ventuno punto quindici punti"},
+      {"Spettacoli ore 15, 17.30, 20 e 22.30; alle 9 ho 3 pezzi e 12.50 euro.",
+       "spettacoli ore quindici diciassette e trenta venti e ventidue e trenta / alle nove ho tre pezzi e dodici "
+       "punto cinquanta euro"},
       // So does a comma, and in a span's end after the hyphen (otto virgola trenta was read, the hyphen named);
       // elsewhere it is the decimals'.
       {"Ore 8,30-12,30, dalle 8,30 alle 12,30, pesa 8,30 kg.",
