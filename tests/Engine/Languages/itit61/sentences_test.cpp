@@ -1060,6 +1060,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Ore 18.15 e 21.00, aperto 9.00-13.00, 15.30-19.00 e 9.05-10.00, dal 3.12-5.12.",
        "ore diciotto e quindici e ventuno aperto nove tredici quindici e trenta diciannove e nove e cinque dieci dal "
        "tre punto dodici trattino cinque punto dodici"},
+      // A flight's boarding and departure ask for an hour too (punto was read); an arrival's race time stays.
+      {"Imbarco 13.50, partenza 14.20; arrivo 2:05:30 per Rossi.",
+       "imbarco tredici e cinquanta partenza quattordici e venti / arrivo due ore cinque minuti e trenta secondi per "
+       "rossi"},
       // A span's end after a time is a time too (nove punto zero cinque, the hyphen named), and the timetable's
       // orario asks for an hour.
       {"Orario 8.10-9.05, aperto 15.30-19.45.",
