@@ -1533,6 +1533,7 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "millimetro quadrato"},
       // A line's speed with its slash (the slash was named, Gbit read as a word).
       {"Fibra 1 Gbit/s e 100 Mbit/s.", "fibra un gigabit al secondo e cento megabit al secondo"},
+      {"Fino a 2,5 Gb/s e 100 Mb/s.", "fino a due virgola cinque gigabit al secondo e cento megabit al secondo"},
       // A plant's yearly output, a panel's peak power, a field's yield, milk a day, blood alcohol, an ascent and
       // an acceleration (the slash was named, the peak's letters and l and g spelled).
       {"Produce 7.800 kWh/anno con 6 kWp, pannelli da 430 Wp, resa 65 q/ha e 1 t/ha, 28 l/giorno.",
