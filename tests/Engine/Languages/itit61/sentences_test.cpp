@@ -1398,6 +1398,8 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "venticinque nodi un nodo od meno due virgola venticinque sfera meno zero virgola cinquanta cilindro un "
        "cinquanta centesimi del mille novecentoquarantotto e un centesimo raffica massima quarantotto chilometri "
        "orari a novecentonovantotto millibar / la mol i cent e il esse doppia vu"},
+      // A compass point after a sea's waves or a current too (se and so were read as words).
+      {"Onda da SE di 1,5 m, corrente da SO.", "onda da sud est di uno virgola cinque metri corrente da sud ovest"},
       // A sea's miles (spelled), a range of knots (the hyphen was named), a point after a distance (se, no were read
       // as words; after a comma NO stays the word), a breaker's kiloamperes, a beer's Plato degrees and a
       // photograph's exposure in seconds (inches were said), its exposure value and a dig's unit spelled.
