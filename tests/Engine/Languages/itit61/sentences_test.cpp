@@ -1521,6 +1521,9 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Da 220-240 V, 10-12 kg, 3-5 persone, 10-15% e 20-25 \xc2\xb0" "C.",
        "da duecentoventi duecentoquaranta volt dieci dodici chilogrammi tre cinque persone dieci quindici per cento e "
        "venti venticinque gradi celsius"},
+      // So before days written short and a recipe's minutes (trattino was said).
+      {"Consegna in 3-5 gg, cuocere 3-4' per lato.",
+       "consegna in tre cinque giorni cuocere tre quattro minuti per lato"},
       // So is a pair alone in brackets right after a value's unit, its
       // reference range; a score in brackets after a team is none.
       {"Sodio 138 mmol/L (135-145), glucosio 5,2 mmol/L (3,9-5,5), Inter (2-1).",
