@@ -1195,6 +1195,9 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_numero;
     marked = true;
   }
+  // So does cod.'s before a code (esenzione cod. E01), where the period
+  // cut the sentence before the code's capital.
+  if (action == u.a_codice && before_code(r, u, end.get())) marked = true;
   // Without its period par is a hole's or a course's par (al par 72, un
   // par 3), as a golf report writes it: the paragraph was read.
   if (action == u.a_paragrafo && !r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;

@@ -917,6 +917,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Sala con aria cond., spese cond. incluse, matr. 00123, Italia-Francia 2-1 d.t.s.",
        "sala con aria condizionata spese condominiali incluse matricola zero zero uno due tre italia francia due a "
        "uno dopo i tempi supplementari"},
+      // A code after cod.: its period ends no sentence before the code's capital (it cut the sentence).
+      {"Esenzione cod. E01, il cod. AB123; inserire il cod. Poi premere.",
+       "esenzione codice e zero uno il codice a bi centoventitr\xc3\xa9 / inserire il codice / poi premere"},
       // A training's rest before its time (its letters were read and the period cut the sentence).
       {"Ripetute 10 x 400 m rec. 90\", poi 5 x 1000 m rec. 2'.",
        "ripetute dieci per quattrocento metri recupero novanta secondi poi cinque per mille metri recupero due "
