@@ -373,6 +373,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_PAIRED_ROW(X, ferro)                                                                            \
   X(Set, number_kinds, "abbr.number_kinds")                                                                \
   X(Text, e_condizionata, "abbr.condizionata") X(Set, conditioned_before, "abbr.conditioned_before")      \
+  X(Text, e_rifugio, "abbr.rifugio") X(Set, hut_before, "abbr.hut_before")                                  \
   ITAL_ABBR_ROW(X, secondo_tempo) X(Text, e_primo_tempo, "abbr.primo_tempo")                                 \
   X(Set, match_half_before, "abbr.match_half_before")                                                      \
   X(Text, e_collana, "abbr.collana") X(Text, e_anteriori, "abbr.anteriori")                                 \
@@ -981,6 +982,16 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
         lang_common::text::word_earlier_in(r, u, actd_beg.get(), u.knitting_words, kKnittingReach)) {
       expansion = r.call(u.singular, actd_beg) ? &u.e_maglia : &u.p_maglie;
       counted = false;
+    }
+  }
+  // rif. after an articled preposition and before no number is a
+  // mountain hut (acqua al rif., dal rif. si sale), where the reference
+  // was read; before a number it stays the reference (al rif. 12).
+  if (action == u.a_riferimento && after_word_in(r, u, actd_beg, u.hut_before)) {
+    const PtrVar digit = r.ptr_local();
+    if (!r.call(u.before_number, actd_end, digit)) {
+      expansion = &u.e_rifugio;
+      marked = false;
     }
   }
   // cond. after aria is its conditioning (aria cond.), where the

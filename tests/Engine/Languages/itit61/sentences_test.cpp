@@ -917,6 +917,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Sala con aria cond., spese cond. incluse, matr. 00123, Italia-Francia 2-1 d.t.s.",
        "sala con aria condizionata spese condominiali incluse matricola zero zero uno due tre italia francia due a "
        "uno dopo i tempi supplementari"},
+      // A mountain hut after an articled preposition (the reference was read), whose period may end the sentence;
+      // before a number, or opening a line, rif. stays the reference.
+      {"Acqua al rif., dal rif. si sale; al rif. 12, Rif. pratica 3; arrivo al rif. Poi si scende.",
+       "acqua al rifugio dal rifugio si sale / al riferimento dodici riferimento pratica tre / arrivo al rifugio / "
+       "poi si scende"},
       // A code after cod.: its period ends no sentence before the code's capital (it cut the sentence).
       {"Esenzione cod. E01, il cod. AB123; inserire il cod. Poi premere.",
        "esenzione codice e zero uno il codice a bi centoventitr\xc3\xa9 / inserire il codice / poi premere"},
