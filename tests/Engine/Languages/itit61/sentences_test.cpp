@@ -922,6 +922,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Acqua al rif., dal rif. si sale; al rif. 12, Rif. pratica 3; arrivo al rif. Poi si scende.",
        "acqua al rifugio dal rifugio si sale / al riferimento dodici riferimento pratica tre / arrivo al rifugio / "
        "poi si scende"},
+      // A payslip's overtime, agreeing with the hours before it (its letters were read and the period cut the
+      // sentence).
+      {"Ore straord. 12 h, lavoro straord. festivo.",
+       "ore straordinarie dodici ore lavoro straordinario festivo"},
       // A code after cod.: its period ends no sentence before the code's capital (it cut the sentence).
       {"Esenzione cod. E01, il cod. AB123; inserire il cod. Poi premere.",
        "esenzione codice e zero uno il codice a bi centoventitr\xc3\xa9 / inserire il codice / poi premere"},
