@@ -737,6 +737,29 @@ void read_hour_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) 
   r.insert(minutes == 0 ? u.hour_unit : u.hour_and, a, b);
 }
 
+// The most sets of a match written one beside another (6/3 6/4 7/6).
+constexpr int kMaxSets = 5;
+
+// A set's games, a digit over a digit of at most seven, one of them six or
+// seven (6/3, 7/6), the digits at `first` and after the slash.
+bool set_games(rvm::Rule& r, const ItalDigitsUses& u, uint32_t first, uint32_t slash) {
+  const int won = digit_at(r, u, first), lost = digit_at(r, u, past(slash));
+  return won <= 7 && lost <= 7 && (won >= 6 || lost >= 6);
+}
+
+// After `at`, a blank and a set's games written with a slash, with no
+// digit after them (the 6/4 after 6/3): the position before the slash,
+// else 0.
+uint32_t set_after(rvm::Rule& r, const ItalDigitsUses& u, uint32_t at) {
+  const uint32_t first = past_blank_run(r, u, at);
+  if (first == at || !is_digit_at(r, u, first)) return 0;
+  const uint32_t before_slash = advance(r, u.inp, first, 1), slash = char_after(r, u.inp, before_slash);
+  if (slash == 0 || !r.token_is(slash, u.slash) || !is_digit_at(r, u, past(slash)) || !set_games(r, u, first, slash))
+    return 0;
+  const uint32_t after = char_after(r, u.inp, advance(r, u.inp, past(slash), 1));
+  return after == 0 || !r.token_is(after, u.digit_type) ? before_slash : 0;
+}
+
 // A rating written with a slash, its score and the best there is (4/5
 // stelle, voto 8/10, 4,5/5 stelle), is read su between them, where the slash was
 // named (quattro barra obliqua cinque): before the stars' word, or after
@@ -762,6 +785,26 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
     return;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   const bool told = r.call(u.previous, w_beg, w_end, start);
+  // A tennis match's sets, a digit of games over a digit, one beside
+  // another (6/3 6/4 7/6): the two numbers of each, sei tre, where
+  // fractions were read (sei terzi).
+  // Each later set's slash goes too, or the number before it took the
+  // set for a whole number's fraction (sei tre e sei quarti).
+  if (point_end == 0 && score == 1 && best == 1 && set_games(r, u, start.get(), slash) &&
+      set_after(r, u, best_end) != 0) {
+    const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
+    r.insert(u.spacer_blank, a, b);
+    uint32_t at = best_end;
+    for (int k = 0; k < kMaxSets; ++k) {
+      const uint32_t next = set_after(r, u, at);
+      if (next == 0) break;
+      a.set(r, next);
+      b.set(r, past(char_after(r, u.inp, next)));
+      r.insert(u.spacer_blank, a, b);
+      at = advance(r, u.inp, a.get(), 2);
+    }
+    return;
+  }
   // A school mark between two marks after its subject (inglese 6/7,
   // latino 7/8) is said as the two marks, sei sette: sei settimi was
   // read, the fraction.

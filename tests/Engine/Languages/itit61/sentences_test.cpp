@@ -871,6 +871,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Rapporto 50/34, guarnitura 53/39 e rapporto 34/50.",
        "rapporto cinquanta trentaquattro guarnitura cinquantatr\xc3\xa9 trentanove e rapporto trentaquattro barra "
        "obliqua cinquanta"},
+      // A tennis match's sets written with slashes one beside another are each two numbers (fractions were read,
+      // the next joined with e as a whole number's); a lone one, or two fractions side by side, stay fractions.
+      {"Sinner batte Medvedev 6/3 6/4 7/6, vince 6/4 7/5; pari a 6/4 del totale, misura 1/2 3/4.",
+       "sinner batte medvedev sei tre sei quattro sette sei vince sei quattro sette cinque / pari a sei quarti del "
+       "totale misura un mezzo tre quarti"},
       // A university with its period, before a name too (its letters were read and the period cut the sentence).
       {"Il prof. Neri (Univ. di Padova) e l'Univ. Bocconi, la univ di Roma.",
        "il professor neri universit\xc3\xa0 di padova e luniversit\xc3\xa0 bocconi la univ di roma"},
