@@ -375,6 +375,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_condizionata, "abbr.condizionata") X(Set, conditioned_before, "abbr.conditioned_before")      \
   X(Text, e_rifugio, "abbr.rifugio") X(Set, hut_before, "abbr.hut_before")                                  \
   X(Text, e_straordinarie, "abbr.straordinarie") X(Set, overtime_hours, "abbr.overtime_hours")            \
+  X(Text, e_settimanali, "abbr.settimanali")                                                               \
   ITAL_ABBR_ROW(X, secondo_tempo) X(Text, e_primo_tempo, "abbr.primo_tempo")                                 \
   X(Set, match_half_before, "abbr.match_half_before")                                                      \
   X(Text, e_collana, "abbr.collana") X(Text, e_anteriori, "abbr.anteriori")                                 \
@@ -1295,6 +1296,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // sett.), which left sett. unread and its period cut the sentence.
   if (action == u.a_settembre) {
     const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+    // After the hours it is their week's (38 h sett., 40 ore sett.):
+    // settimanali, where the month was read or the letters left.
+    if (after_word_in(r, u, actd_beg, u.overtime_hours))
+      return expand(r, u, u.e_settimanali, actd_beg, actd_end, false);
     // A range's two counts (ogni 2-3 sett.): the asking word stands before
     // the first.
     const PtrVar f_beg = r.ptr_local(), f_end = r.ptr_local(), from = r.ptr_local(), to = r.ptr_local();

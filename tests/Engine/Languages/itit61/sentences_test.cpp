@@ -927,10 +927,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Acqua al rif., dal rif. si sale; al rif. 12, Rif. pratica 3; arrivo al rif. Poi si scende.",
        "acqua al rifugio dal rifugio si sale / al riferimento dodici riferimento pratica tre / arrivo al rifugio / "
        "poi si scende"},
-      // A payslip's overtime, agreeing with the hours before it (its letters were read and the period cut the
-      // sentence).
-      {"Ore straord. 12 h, lavoro straord. festivo.",
-       "ore straordinarie dodici ore lavoro straordinario festivo"},
+      // A payslip's overtime, agreeing with the hours before it, and the hours of a week (its letters were read and
+      // the period cut the sentence, or the month was read); after a day sett. stays the month.
+      {"Ore straord. 12 h, lavoro straord. festivo, 38 h sett. e 40 ore sett., il 4 sett.",
+       "ore straordinarie dodici ore lavoro straordinario festivo trentotto ore settimanali e quaranta ore "
+       "settimanali il quattro settembre"},
       // A code after cod.: its period ends no sentence before the code's capital (it cut the sentence).
       {"Esenzione cod. E01, il cod. AB123; inserire il cod. Poi premere.",
        "esenzione codice e zero uno il codice a bi centoventitr\xc3\xa9 / inserire il codice / poi premere"},
