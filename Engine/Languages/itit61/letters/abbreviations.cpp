@@ -376,6 +376,9 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_rifugio, "abbr.rifugio") X(Set, hut_before, "abbr.hut_before")                                  \
   X(Text, e_straordinarie, "abbr.straordinarie") X(Set, overtime_hours, "abbr.overtime_hours")            \
   X(Text, e_settimanali, "abbr.settimanali")                                                               \
+  ITAL_ABBR_ROW(X, addizionale) ITAL_ABBR_ROW(X, regionale) ITAL_ABBR_ROW(X, comunale)                       \
+  ITAL_ABBR_ROW(X, familiare) X(Set, surcharge_kinds, "abbr.surcharge_kinds")                                  \
+  X(Set, surcharge_words, "abbr.surcharge_words") X(Set, household_words, "abbr.household_words")            \
   ITAL_ABBR_ROW(X, secondo_tempo) X(Text, e_primo_tempo, "abbr.primo_tempo")                                 \
   X(Set, match_half_before, "abbr.match_half_before")                                                      \
   X(Text, e_collana, "abbr.collana") X(Text, e_anteriori, "abbr.anteriori")                                 \
@@ -995,6 +998,21 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
       expansion = &u.e_rifugio;
       marked = false;
     }
+  }
+  // A payslip's surcharges of a region and a town (add. reg., addizionale
+  // com.) and a household (nucleo fam.): their letters were read and the
+  // period cut the sentence.
+  if (action == u.a_addizionale) {
+    if (!before_word_in(r, u, end.get(), u.surcharge_kinds)) return false;
+    return expand(r, u, u.e_addizionale, actd_beg, actd_end, true);
+  }
+  if (action == u.a_regionale || action == u.a_comunale) {
+    if (!after_word_in(r, u, actd_beg, u.surcharge_words)) return false;
+    return expand(r, u, action == u.a_regionale ? u.e_regionale : u.e_comunale, actd_beg, actd_end, false);
+  }
+  if (action == u.a_familiare) {
+    if (!after_word_in(r, u, actd_beg, u.household_words)) return false;
+    return expand(r, u, u.e_familiare, actd_beg, actd_end, false);
   }
   // straord. after the hours is their overtime, feminine plural (ore
   // straord.: straordinarie).

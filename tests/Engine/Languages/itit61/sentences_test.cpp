@@ -932,6 +932,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Ore straord. 12 h, lavoro straord. festivo, 38 h sett. e 40 ore sett., il 4 sett.",
        "ore straordinarie dodici ore lavoro straordinario festivo trentotto ore settimanali e quaranta ore "
        "settimanali il quattro settembre"},
+      // A payslip's surcharges and household (their letters were read and the period cut the sentence); reg. and
+      // fam. elsewhere are left.
+      {"Add. reg. 28 euro, addizionale com. 9 euro, nucleo fam. di 3, la reg. del 5.",
+       "addizionale regionale ventotto euro addizionale comunale nove euro nucleo familiare di tre la reg / del "
+       "cinque"},
       // A code after cod.: its period ends no sentence before the code's capital (it cut the sentence).
       {"Esenzione cod. E01, il cod. AB123; inserire il cod. Poi premere.",
        "esenzione codice e zero uno il codice a bi centoventitr\xc3\xa9 / inserire il codice / poi premere"},
