@@ -124,7 +124,9 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, ristampa) R(X, illustrazioni) R(X, codice_della_strada) R(X, internazionale)                    \
   R(X, medaglia_d_oro_al_valor_militare) R(X, medaglia_d_argento_al_valor_militare)                    \
   R(X, medaglia_di_bronzo_al_valor_militare) R(X, sottocute) R(X, intramuscolo) R(X, endovena) \
-  R(X, societa_cooperativa_a_rl)
+  R(X, societa_cooperativa_a_rl) R(X, piano_terra) R(X, dislivello) R(X, coefficiente) R(X, prenotazione)   \
+  R(X, preparazione) R(X, originale) R(X, sottotitoli) R(X, italiano) R(X, ascensore) R(X, matricola)         \
+  R(X, dopo_i_tempi_supplementari) R(X, straordinario)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -192,7 +194,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, atmosfera) R(X, cavallo) R(X, unita_astronomica) R(X, standard_metro_cubo) R(X, chilocaloria)       \
   R(X, newton_metro) R(X, capsula) R(X, lunghezza) R(X, centimetro_cubo) R(X, mole) R(X, nodo) R(X, diottria)     \
   R(X, anno_luce) R(X, anno) R(X, miglio_nautico) R(X, pagina_al_minuto) R(X, valore) R(X, aumento)            \
-  R(X, maglia_bassa)
+  R(X, maglia_bassa) R(X, bustina) R(X, cucchiaio) R(X, confezione)
 // Read only as written with their period, before what they name: a
 // court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
 // English. So is a label's temperature (Temp. di conservazione), temp
@@ -209,7 +211,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, paragrafo) R(X, totale) \
   R(X, allegato) R(X, interno) R(X, comma) R(X, articoli) R(X, ambulatorio) R(X, opus) R(X, vietato_ai_minori_di) \
   R(X, kochel) R(X, alcol) R(X, fascicolo) R(X, binario) R(X, strada_statale) R(X, strada_provinciale) \
-  R(X, spessore) R(X, altezza_before_number) R(X, larghezza) R(X, dentellatura)
+  R(X, spessore) R(X, altezza_before_number) R(X, larghezza) R(X, dentellatura) R(X, recupero)
 // The months, before their year or after their day ("mar. 2027", "il 7
 // mar."), and before e, o or a (tra feb. e mar. 2027), where the month
 // after the joining word is not read yet; elsewhere the letters or a
@@ -239,6 +241,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Value, range_hyphen, "inp.name=-")                                                    \
   X(Value, range_dash, "inp.name=\x96")                                                   \
   X(Set, range_days, "day_range_to")                                                      \
+  X(Set, range_months, "date_range_months_after")                                         \
   X(Ptr, actd_beg, "actd_beg")                                                            \
   X(Ptr, actd_end, "actd_end")                                                            \
   X(Short, mark, "abbr_mark")                                                             \
@@ -360,12 +363,24 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Action, a_energetica_after_class, "abbreviations:energetica_after_class")                              \
   X(Set, class_before, "abbr.class_before")                                                                \
   X(Text, e_piano, "abbr.piano") X(Set, floor_after, "abbr.floor_after")                                   \
+  X(Set, floor_ordinals, "abbr.floor_ordinals")                                                            \
   X(Text, e_valle, "abbr.valle") X(Set, valley_after, "abbr.valley_after")                                \
   ITAL_ABBR_ROW(X, basso) ITAL_ABBR_ROW(X, destra) X(Text, e_sinistra, "abbr.sinistra")                   \
   X(Set, corner_before, "abbr.corner_before") X(Set, corner_joins, "abbr.corner_joins")                    \
   X(Set, corner_heights, "abbr.corner_heights")                                                            \
   X(Set, month_parts, "abbr.month_parts") X(Text, e_magnitudine, "abbr.magnitudine")                       \
   ITAL_ABBR_ROW(X, riveduta) X(Set, revised_after, "abbr.revised_after")                                    \
+  ITAL_ABBR_PAIRED_ROW(X, ferro)                                                                            \
+  X(Set, number_kinds, "abbr.number_kinds")                                                                \
+  X(Text, e_condizionata, "abbr.condizionata") X(Set, conditioned_before, "abbr.conditioned_before")      \
+  X(Text, e_rifugio, "abbr.rifugio") X(Set, hut_before, "abbr.hut_before")                                  \
+  X(Text, e_straordinarie, "abbr.straordinarie") X(Set, overtime_hours, "abbr.overtime_hours")            \
+  X(Text, e_settimanali, "abbr.settimanali")                                                               \
+  ITAL_ABBR_ROW(X, addizionale) ITAL_ABBR_ROW(X, regionale) ITAL_ABBR_ROW(X, comunale)                       \
+  ITAL_ABBR_ROW(X, familiare) X(Set, surcharge_kinds, "abbr.surcharge_kinds")                                  \
+  X(Set, surcharge_words, "abbr.surcharge_words") X(Set, household_words, "abbr.household_words")            \
+  ITAL_ABBR_ROW(X, secondo_tempo) X(Text, e_primo_tempo, "abbr.primo_tempo")                                 \
+  X(Set, match_half_before, "abbr.match_half_before")                                                      \
   X(Text, e_collana, "abbr.collana") X(Text, e_anteriori, "abbr.anteriori")                                 \
   X(Set, front_plural_before, "abbr.front_plural_before")                                                   \
   X(Text, e_appendice, "abbr.appendice") X(Set, appendix_before, "abbr.appendix_before")                    \
@@ -491,8 +506,9 @@ bool rate_unit(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const Ptr
 }
 
 // The letters' period, then a hyphen or a dash written against it and a
-// day's name or abbreviation (mar.-dom., mar.–ven.): a range of days.
-bool before_day_range(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
+// name or an abbreviation of the set: a range of days (mar.-dom.,
+// mar.–ven.) or of months (feb.-mar.).
+bool before_range_of(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end, const rvm::use::Set& set) {
   namespace nc = lang_common::text::numbers;
   const PtrVar from = r.ptr_local(end), to = r.ptr_local();
   if (!r.consume(u.period, from)) return false;
@@ -504,18 +520,44 @@ bool before_day_range(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
        c = nc::char_after(r, u.inp, p), ++n)
     p = nc::past(c);
   to.set(r, p);
-  return p != from.get() && r.in_set(u.range_days, u.inp, from, to);
+  return p != from.get() && r.in_set(set, u.inp, from, to);
+}
+
+// A month's letters in a range of months written with a hyphen or a dash
+// (tra feb.-mar., mag.–giu.): the first before the sign, the second after
+// it with the first read by now. The first's period cut the sentence, and
+// the second was left unread.
+bool in_month_range(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const PtrVar& end) {
+  if (before_range_of(r, u, end.get(), u.range_months)) return true;
+  const uint32_t dash = lang_common::text::numbers::char_before(r, u.inp, beg.get());
+  return dash != 0 && (r.token_is(dash, u.range_hyphen) || r.token_is(dash, u.range_dash)) &&
+         after_word_in(r, u, beg, u.months_before);
+}
+
+// A list's entry of a weekday and what it holds before the letters' comma
+// (lun. umido, mar. plastica): the weekday, read by now, is the word before
+// the one the comma follows.
+bool after_day_entry(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg) {
+  uint32_t before = r.token_before(beg.get(), u.inp);
+  for (int n = 0; n < kMaxLetterRun && before != 0 && r.token_named(before, u.blank); ++n)
+    before = r.token_before(rvm::tok_left(before), u.inp);
+  if (before == 0 || !r.token_is(before, u.decimal_comma)) return false;
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  return r.call(u.previous_past_comma, w_beg, w_end, beg) && after_word_in(r, u, w_beg, u.tuesday_before);
 }
 
 // "mar." with no number beside it, after another weekday and e, o or a
 // (lun. e mar., da lun. a mar.), before an hour or a part of the day
 // (mar. alle 9, mar. sera), or opening a line before e, o or a (Mar. e
 // gio.: the weekday after the small word is not read yet, and a line of
-// opening days begins so more often than one of months), is Tuesday:
+// opening days begins so more often than one of months), or in a list of
+// weekdays and what each holds (lun. umido, mar. plastica), is Tuesday:
 // left as written its period cut the sentence.
 bool tuesday_without_number(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const PtrVar& end) {
-  if (after_listed_word_in(r, u, beg, u.tuesday_before) || before_word_in(r, u, end.get(), u.tuesday_after) ||
-      (opening(r, u, beg) && before_word_in(r, u, end.get(), u.tuesday_joins)) || before_day_range(r, u, end.get()))
+  if (after_listed_word_in(r, u, beg, u.tuesday_before) || after_day_entry(r, u, beg) ||
+      before_word_in(r, u, end.get(), u.tuesday_after) ||
+      (opening(r, u, beg) && before_word_in(r, u, end.get(), u.tuesday_joins)) ||
+      before_range_of(r, u, end.get(), u.range_days))
     return true;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   return r.call(u.previous, w_beg, w_end, beg) && r.in_set(u.tuesday_joins, u.inp, w_beg, w_end) &&
@@ -730,6 +772,19 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // where the letter was read.
   if (action == u.a_pagina_before_number && before_word_in(r, u, end.get(), u.floor_after))
     return expand(r, u, u.e_piano, actd_beg, actd_end, true);
+  // So after a floor's ordinal with no number after it (al 2° p. con asc.).
+  if (action == u.a_pagina_before_number && r.token_named(r.next_token(end.get(), u.inp), u.period) &&
+      after_word_in(r, u, actd_beg, u.floor_ordinals)) {
+    const PtrVar digit = r.ptr_local();
+    if (!r.call(u.before_number, actd_end, digit)) return expand(r, u, u.e_piano, actd_beg, actd_end, false);
+  }
+  // q. before a number is a height's quota (arrivo a q. 1.980), where the
+  // letter was read; after its number it is the quintals.
+  if (action == u.a_quintale && u.prev_tok_type.get(r) != u.number.get(r) &&
+      r.token_named(r.next_token(end.get(), u.inp), u.period)) {
+    const PtrVar digit = r.ptr_local();
+    if (r.call(u.before_number, actd_end, digit)) return expand(r, u, u.e_quota, actd_beg, actd_end, true);
+  }
   // val. before di or an articled di, not after a number, is a valley's
   // (la val. di Susa), its period inside the name: the letters were read
   // and the period cut the sentence.
@@ -934,6 +989,63 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
       counted = false;
     }
   }
+  // rif. after an articled preposition and before no number is a
+  // mountain hut (acqua al rif., dal rif. si sale), where the reference
+  // was read; before a number it stays the reference (al rif. 12).
+  if (action == u.a_riferimento && after_word_in(r, u, actd_beg, u.hut_before)) {
+    const PtrVar digit = r.ptr_local();
+    if (!r.call(u.before_number, actd_end, digit)) {
+      expansion = &u.e_rifugio;
+      marked = false;
+    }
+  }
+  // A payslip's surcharges of a region and a town (add. reg., addizionale
+  // com.) and a household (nucleo fam.): their letters were read and the
+  // period cut the sentence.
+  if (action == u.a_addizionale) {
+    if (!before_word_in(r, u, end.get(), u.surcharge_kinds)) return false;
+    return expand(r, u, u.e_addizionale, actd_beg, actd_end, true);
+  }
+  if (action == u.a_regionale || action == u.a_comunale) {
+    if (!after_word_in(r, u, actd_beg, u.surcharge_words)) return false;
+    return expand(r, u, action == u.a_regionale ? u.e_regionale : u.e_comunale, actd_beg, actd_end, false);
+  }
+  if (action == u.a_familiare) {
+    if (!after_word_in(r, u, actd_beg, u.household_words)) return false;
+    return expand(r, u, u.e_familiare, actd_beg, actd_end, false);
+  }
+  // straord. after the hours is their overtime, feminine plural (ore
+  // straord.: straordinarie).
+  if (action == u.a_straordinario && after_word_in(r, u, actd_beg, u.overtime_hours))
+    expansion = &u.e_straordinarie;
+  // cond. after aria is its conditioning (aria cond.), where the
+  // building's condominiali was read.
+  if (action == u.a_condominiali && after_word_in(r, u, actd_beg, u.conditioned_before))
+    expansion = &u.e_condizionata;
+  // A match's half after its minute or del, nel (al 23' del p.t., 12'
+  // s.t.): primo and secondo tempo, where the letters were spelled; p.t.
+  // elsewhere is a building's ground floor (al p.t.), s.t. left.
+  if (action == u.a_piano_terra || action == u.a_secondo_tempo) {
+    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local(), from = r.ptr_local(), to = r.ptr_local();
+    const bool half = r.call(u.previous, w_beg, w_end, actd_beg) &&
+                      (r.in_set(u.match_half_before, u.inp, w_beg, w_end) ||
+                       itit61::amounts::number_component_word(
+                           r, u.inp, u.number_words, itit61::amounts::spelling(r, u.inp, w_beg.get(), w_end.get()),
+                           from, to));
+    if (half) expansion = action == u.a_piano_terra ? &u.e_primo_tempo : &u.e_secondo_tempo;
+    else if (action == u.a_secondo_tempo) return false;
+  }
+  // A knitting pattern's rows after their count, written f. with its
+  // period, as its stitches are (lavorare 4 f. a coste 2/2): ferri, where
+  // the letter was read; elsewhere the letter stays.
+  if (action == u.a_ferro) {
+    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+    if (!r.token_named(r.next_token(end.get(), u.inp), u.period) || u.prev_tok_type.get(r) != u.number.get(r) ||
+        !((r.call(u.previous, w_beg, w_end, actd_beg) && after_word_in(r, u, w_beg, u.knitting_before)) ||
+          lang_common::text::word_earlier_in(r, u, actd_beg.get(), u.knitting_words, kKnittingReach)))
+      return false;
+    return expand(r, u, r.call(u.singular, actd_beg) ? u.e_ferro : u.p_ferro, actd_beg, actd_end, false);
+  }
   // After a number, before a length's unit, h is a catalogue's height
   // written after its figure (75 h cm): the unit, then di altezza, where
   // the hours were read before the unit.
@@ -1109,12 +1221,18 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // Before a code of capitals it numbers the code; its period ends no
   // sentence before the capitals (n. FT123).
   const bool count_of = action == u.a_numero && before_counted_noun(r, u, end.get());
-  const bool code_of = action == u.a_numero && !count_of && before_code(r, u, end.get());
+  // Before verde it is a toll-free number (al n. verde 800 123 456),
+  // where the letter was read.
+  const bool code_of = action == u.a_numero && !count_of &&
+                       (before_code(r, u, end.get()) || before_word_in(r, u, end.get(), u.number_kinds));
   if (count_of) expansion = &u.e_numero_di;
   if (code_of) {
     expansion = &u.e_numero;
     marked = true;
   }
+  // So does cod.'s before a code (esenzione cod. E01), where the period
+  // cut the sentence before the code's capital.
+  if (action == u.a_codice && before_code(r, u, end.get())) marked = true;
   // Without its period par is a hole's or a course's par (al par 72, un
   // par 3), as a golf report writes it: the paragraph was read.
   if (action == u.a_paragrafo && !r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
@@ -1196,6 +1314,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // sett.), which left sett. unread and its period cut the sentence.
   if (action == u.a_settembre) {
     const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+    // After the hours it is their week's (38 h sett., 40 ore sett.):
+    // settimanali, where the month was read or the letters left.
+    if (after_word_in(r, u, actd_beg, u.overtime_hours))
+      return expand(r, u, u.e_settimanali, actd_beg, actd_end, false);
     // A range's two counts (ogni 2-3 sett.): the asking word stands before
     // the first.
     const PtrVar f_beg = r.ptr_local(), f_end = r.ptr_local(), from = r.ptr_local(), to = r.ptr_local();
@@ -1224,7 +1346,9 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_##n && expansion == nullptr) {                                                      \
     const PtrVar digit = r.ptr_local();                                                                 \
     if (u.prev_tok_type.get(r) != u.number.get(r) && !r.call(u.before_number, actd_end, digit)) {       \
-      const bool joined = after_joined_month(r, u, actd_beg) || after_word_in(r, u, actd_beg, u.month_parts); \
+      const bool joined = after_joined_month(r, u, actd_beg) ||                                         \
+                          after_word_in(r, u, actd_beg, u.month_parts) ||                               \
+                          in_month_range(r, u, actd_beg, actd_end);                                     \
       if (action == u.a_marzo && !joined && tuesday_without_number(r, u, actd_beg, actd_end))           \
         expansion = &u.e_martedi;                                                                       \
       else if (joined || (action != u.a_marzo && action != u.a_agosto &&                               \

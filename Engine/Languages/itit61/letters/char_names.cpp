@@ -76,6 +76,7 @@ using rvm::use::Text;
   X(Text, n_diameter, "char.diameter")                       \
   X(Text, n_sections, "char.sections")                       \
   X(Text, n_hash_number, "char.hash_number")                 \
+  X(Text, n_tilde_about, "char.tilde_about")                 \
   X(Short, num_digits, "num_digits")                         \
   ITAL_HALF_USES(X)                                          \
   DOUBLED_SIGN_USES(X)                                       \
@@ -131,6 +132,12 @@ bool ital_char_name(rvm::Rule& r, const ItalCharNameUses& u, PtrVar start, PtrVa
   if (action == u.a_hash && u.spell_mode.get(r) == kSpellingNothing) {
     const uint32_t next = r.next_token(end.get(), u.inp);
     if (next != 0 && r.token_is(next, u.digit)) name = &u.n_hash_number;
+  }
+  // So is the tilde's right before a number, an approximation
+  // (installazione ~5 min: circa cinque minuti), where its name was said.
+  if (action == u.a_tilde && u.spell_mode.get(r) == kSpellingNothing) {
+    const uint32_t next = r.next_token(end.get(), u.inp);
+    if (next != 0 && r.token_is(next, u.digit)) name = &u.n_tilde_about;
   }
   // The slashed o before a number, a blank apart or none, is the
   // diameter's (Ø 27,2 mm, Ø27).

@@ -88,6 +88,8 @@ constexpr char kUnitWords[] =
   X(Set, ordinal_askers, "numbers.ordinal_askers")            \
   X(Set, degree_followers, "numbers.degree_followers")        \
   X(Set, degree_joins, "numbers.degree_joins")                \
+  X(Rule, previous_past_comma, "find_prev_word_optional_comma") \
+  X(Set, number_words, "morphs.number_words")                 \
   X(Set, degree_pair_days, "numbers.degree_pair_days")        \
   X(Set, degree_scales, "numbers.degree_scales")              \
   X(Set, phone_words, "numbers.phone_words")                  \
@@ -100,6 +102,7 @@ constexpr char kUnitWords[] =
   X(Set, flight_words, "numbers.flight_words")                \
   X(Set, gap_words, "numbers.gap_words")                      \
   X(Set, gap_links, "numbers.gap_links")                      \
+  X(Set, gap_places, "numbers.gap_places")                    \
   X(Set, memory_units, "numbers.memory_units")                \
   X(Set, odds_before, "numbers.odds_before")                  \
   X(Text, memory_and, "numbers.memory_and")                   \
@@ -154,6 +157,8 @@ constexpr char kUnitWords[] =
   X(Set, rating_before, "numbers.rating_before")              \
   X(Set, date_articles, "numbers.date_articles")              \
   X(Set, gear_before, "numbers.gear_before")                  \
+  X(Set, rib_before, "numbers.rib_before")                    \
+  X(Text, rib_and, "numbers.rib_and")                         \
   X(Set, months, "numbers.months")                            \
   X(Set, mark_subjects, "numbers.mark_subjects")              \
   X(Set, pressure_before, "numbers.pressure_before")          \
@@ -433,6 +438,73 @@ int listed_clock_periods(rvm::Rule& r, const ItalDigitsUses& u, uint32_t from, u
   return n;
 }
 
+// The most words between a listing's time and the word that asked for
+// the hour before it (ore 15, 17.30, 20 e 22.30).
+constexpr int kListedTimeReach = 8;
+
+// The time at start follows a comma, or e or o, in a list of times a word
+// that asks for the hour opened a few words before (ore 18 e 21.15, ore
+// 15, 17.30, 20 e 22.30): a listing's next time, where ventuno punto
+// quindici was read.
+bool listed_after_asked_hour(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t p = start.get();
+  for (uint32_t c = char_before(r, u.inp, p); c != 0 && r.token_is(c, u.blank); c = char_before(r, u.inp, p))
+    p = before(c);
+  const PtrVar from = r.ptr_local(), to = r.ptr_local(), at = r.ptr_local(), part_end = r.ptr_local();
+  if (!r.call(u.previous_past_comma, from, to, start) ||
+      (!spells_before(r, u.inp, p, u.comma) && !r.in_set(u.degree_joins, u.inp, from, to)))
+    return false;
+  for (int k = 0; k < kListedTimeReach; ++k) {
+    if (r.in_set(u.hour_askers, u.inp, from, to)) return true;
+    // The list holds only times read by now and their joining words.
+    const itit61::amounts::Spelling word = itit61::amounts::spelling(r, u.inp, from.get(), to.get());
+    if (!r.in_set(u.degree_joins, u.inp, from, to) &&
+        !itit61::amounts::number_component_word(r, u.inp, u.number_words, word, at, part_end))
+      return false;
+    at.set(r, from.get());
+    if (!r.call(u.previous_past_comma, from, to, at)) return false;
+  }
+  return false;
+}
+
+// The hour from `at` and a comma before two digits of minutes with no
+// digit after them (8,30): the comma's position, or 0.
+uint32_t comma_before_minutes(rvm::Rule& r, const ItalDigitsUses& u, uint32_t at) {
+  uint32_t hour_end = 0, minutes_at = 0, minutes_end = 0;
+  const int digits = digit_run(r, u, at, &hour_end, 3);
+  if (digits < 1 || digits > 2 || digits_value(r, u, at, digits) > 24 ||
+      !spells(r, u.inp, hour_end, u.comma, &minutes_at) || digit_run(r, u, minutes_at, &minutes_end, 3) != 2 ||
+      digit_at(r, u, minutes_at) > 5)
+    return 0;
+  const uint32_t after = char_after(r, u.inp, minutes_end);
+  return after != 0 && r.token_is(after, u.digit_type) ? 0 : hour_end;
+}
+
+// After a word that asks for the hour, a comma between the hour and its
+// minutes joins them as the colon does (ore 8,30-12,30, dalle 8,30), and
+// so it does in the span's end after a hyphen: otto virgola trenta was
+// read, the hyphen named.
+void comma_clock(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  const uint32_t comma = comma_before_minutes(r, u, start.get());
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  if (comma == 0 || !r.call(u.previous, w_beg, w_end, start) || !r.in_set(u.hour_askers, u.inp, w_beg, w_end))
+    return;
+  uint32_t hyphen_end = 0;
+  const uint32_t end_comma = spells(r, u.inp, advance(r, u.inp, comma, 3), u.hyphen, &hyphen_end)
+                                 ? comma_before_minutes(r, u, hyphen_end)
+                                 : 0;
+  // The later comma first, so that the earlier position holds.
+  const PtrVar a = r.ptr_local(), b = r.ptr_local();
+  if (end_comma != 0) {
+    a.set(r, end_comma);
+    b.set(r, advance(r, u.inp, end_comma, 1));
+    r.insert(u.clock_colon, a, b);
+  }
+  a.set(r, comma);
+  b.set(r, advance(r, u.inp, comma, 1));
+  r.insert(u.clock_colon, a, b);
+}
+
 // One o'clock is the hour's, una, and the article before it elides
 // (all'una, dall'una, l'una): it was alle uno. It is written whole here,
 // and then the time ends the reading, end past it.
@@ -453,6 +525,7 @@ bool read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start,
     return false;
   const int hour_digits = digit_run(r, u, start.get(), &hour_end, 3);
   if (hour_digits < 1 || hour_digits > 2) return false;
+  comma_clock(r, u, start);
   bool period = false;
   if (!spells(r, u.inp, hour_end, u.clock_colon, &colon_end)) {
     if (!spells(r, u.inp, hour_end, u.group, &colon_end)) return false;
@@ -490,7 +563,8 @@ bool read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start,
     const bool span = hyphen && (minutes > 12 || round_after || next_minutes > 12);
     const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
     if (minutes != 0 && !span &&
-        (!r.call(u.previous, w_beg, w_end, start) || !r.in_set(u.hour_askers, u.inp, w_beg, w_end)))
+        (!r.call(u.previous, w_beg, w_end, start) || !r.in_set(u.hour_askers, u.inp, w_beg, w_end)) &&
+        !listed_after_asked_hour(r, u, start))
       return false;
     period = true;
     // The span's end is a time as well (ore 8.10-9.05, 15.30-19.45): its
@@ -666,6 +740,29 @@ void read_hour_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) 
   r.insert(minutes == 0 ? u.hour_unit : u.hour_and, a, b);
 }
 
+// The most sets of a match written one beside another (6/3 6/4 7/6).
+constexpr int kMaxSets = 5;
+
+// A set's games, a digit over a digit of at most seven, one of them six or
+// seven (6/3, 7/6), the digits at `first` and after the slash.
+bool set_games(rvm::Rule& r, const ItalDigitsUses& u, uint32_t first, uint32_t slash) {
+  const int won = digit_at(r, u, first), lost = digit_at(r, u, past(slash));
+  return won <= 7 && lost <= 7 && (won >= 6 || lost >= 6);
+}
+
+// After `at`, a blank and a set's games written with a slash, with no
+// digit after them (the 6/4 after 6/3): the position before the slash,
+// else 0.
+uint32_t set_after(rvm::Rule& r, const ItalDigitsUses& u, uint32_t at) {
+  const uint32_t first = past_blank_run(r, u, at);
+  if (first == at || !is_digit_at(r, u, first)) return 0;
+  const uint32_t before_slash = advance(r, u.inp, first, 1), slash = char_after(r, u.inp, before_slash);
+  if (slash == 0 || !r.token_is(slash, u.slash) || !is_digit_at(r, u, past(slash)) || !set_games(r, u, first, slash))
+    return 0;
+  const uint32_t after = char_after(r, u.inp, advance(r, u.inp, past(slash), 1));
+  return after == 0 || !r.token_is(after, u.digit_type) ? before_slash : 0;
+}
+
 // A rating written with a slash, its score and the best there is (4/5
 // stelle, voto 8/10, 4,5/5 stelle), is read su between them, where the slash was
 // named (quattro barra obliqua cinque): before the stars' word, or after
@@ -691,6 +788,26 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
     return;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   const bool told = r.call(u.previous, w_beg, w_end, start);
+  // A tennis match's sets, a digit of games over a digit, one beside
+  // another (6/3 6/4 7/6): the two numbers of each, sei tre, where
+  // fractions were read (sei terzi).
+  // Each later set's slash goes too, or the number before it took the
+  // set for a whole number's fraction (sei tre e sei quarti).
+  if (point_end == 0 && score == 1 && best == 1 && set_games(r, u, start.get(), slash) &&
+      set_after(r, u, best_end) != 0) {
+    const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
+    r.insert(u.spacer_blank, a, b);
+    uint32_t at = best_end;
+    for (int k = 0; k < kMaxSets; ++k) {
+      const uint32_t next = set_after(r, u, at);
+      if (next == 0) break;
+      a.set(r, next);
+      b.set(r, past(char_after(r, u.inp, next)));
+      r.insert(u.spacer_blank, a, b);
+      at = advance(r, u.inp, a.get(), 2);
+    }
+    return;
+  }
   // A school mark between two marks after its subject (inglese 6/7,
   // latino 7/8) is said as the two marks, sei sette: sei settimi was
   // read, the fraction.
@@ -709,6 +826,13 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
       r.in_set(u.gear_before, u.inp, w_beg, w_end)) {
     const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
     r.insert(u.spacer_blank, a, b);
+    return;
+  }
+  // A knitted rib's stitches after its word (a coste 2/2, coste 1/1) are
+  // the plain and the purl ones, due e due, where a fraction was read.
+  if (told && point_end == 0 && score == 1 && best == 1 && r.in_set(u.rib_before, u.inp, w_beg, w_end)) {
+    const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
+    r.insert(u.rib_and, a, b);
     return;
   }
   if (told && point_end == 0 && r.in_set(u.pressure_before, u.inp, w_beg, w_end)) {
@@ -1101,7 +1225,8 @@ void read_race_seconds(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
 // minutes of a time (5'30": cinque minuti trenta secondi) or a rest
 // between efforts (recupero 90"). The mark was passed over unsaid.
 // Elsewhere it is an inch's (read_inch_mark).
-// So is a race's gap after its word (distacco di 20", ritardo 8") or after
+// So is a race's gap after its word (distacco di 20", ritardo 8"), after
+// a finisher's place and a (chiude 2° a 3"), or after
 // a rider's name and a (Rossi primo, Bianchi a 15"), a name written with
 // its capital after a word or a comma, not the sentence's first word
 // (Televisore a 32" is the inch's).
@@ -1110,7 +1235,7 @@ bool race_gap(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& w_beg, const 
   if (!r.in_set(u.gap_links, u.inp, w_beg, w_end)) return false;
   const PtrVar n_beg = r.ptr_local(), n_end = r.ptr_local();
   if (!r.call(u.previous, n_beg, n_end, w_beg)) return false;
-  if (r.in_set(u.gap_words, u.inp, n_beg, n_end)) return true;
+  if (r.in_set(u.gap_words, u.inp, n_beg, n_end) || r.in_set(u.gap_places, u.inp, n_beg, n_end)) return true;
   const uint32_t first = char_after(r, u.inp, n_beg.get());
   if (first == 0 || !r.token_is(first, u.upper)) return false;
   uint32_t p = n_beg.get();
@@ -1703,6 +1828,8 @@ bool convert_ital_hundreds(rvm::Rule& r, const HundredsUses& u, PtrVar start, Pt
   X(Set, context_nouns, "numbers.after_number")        \
   X(Set, months, "numbers.months")                         \
   X(Text, first_of_month, "numbers.first_of_month")        \
+  X(Set, months_short, "numbers.months_short")             \
+  X(Value, period, "inp.name=.")                           \
   X(Text, days_to, "numbers.days_to")                      \
   X(Value, digit, "inp.character_type=digit")              \
   X(Value, upper, "inp.letcase=upper")                     \
@@ -1743,6 +1870,15 @@ bool insert_ital_number_one(rvm::Rule& r, const OneUses& u, PtrVar start, PtrVar
       return true;
   }
   const uint32_t next = char_after(r, u.inp, end.get());
+  // A month's name, or its short form with its period (il 1 ott.); after
+  // a span's second day the short form needs no period (dal 1 al 5 nov.),
+  // which the input may not have brought in yet that far ahead.
+  const auto month = [&](const PtrVar& from, const PtrVar& to, bool period_needed) {
+    if (r.in_set(u.months, u.inp, from, to)) return true;
+    const uint32_t after_month = char_after(r, u.inp, to.get());
+    return (!period_needed || (after_month != 0 && r.token_is(after_month, u.period))) &&
+           r.in_set(u.months_short, u.inp, from, to);
+  };
   uint32_t noun_start = 0;
   if (spells(r, u.inp, end.get(), u.spacer, &noun_start)) {
     // The letters after the spacer, the whole run first, then ever
@@ -1757,7 +1893,7 @@ bool insert_ital_number_one(rvm::Rule& r, const OneUses& u, PtrVar start, PtrVar
     for (int k = count - 1; k >= 0; --k) {
       to.set(r, ends[k]);
       // The month is the whole word (not maggio of maggiorenne).
-      if (k == count - 1 && r.in_set(u.months, u.inp, from, to) && put(u.first_of_month)) return true;
+      if (k == count - 1 && month(from, to, true) && put(u.first_of_month)) return true;
       if (r.in_set(u.context_nouns, u.inp, from, to)) {
         if (put(u.context)) return true;
         break;
@@ -1765,19 +1901,19 @@ bool insert_ital_number_one(rvm::Rule& r, const OneUses& u, PtrVar start, PtrVar
     }
     // The first day of a span of days before their month (dal 1 al 5
     // maggio) is the first's ordinal too: it was uno.
-    uint32_t to_end = 0, day = 0, month = 0;
+    uint32_t to_end = 0, day = 0, month_beg = 0;
     if (count > 0 && spells(r, u.inp, noun_start, u.days_to, &to_end) && to_end == ends[count - 1] &&
         spells(r, u.inp, to_end, u.spacer, &day)) {
       uint32_t p = day;
       int digits = 0;
       for (uint32_t c; digits < 3 && (c = char_after(r, u.inp, p)) != 0 && r.token_is(c, u.digit); ++digits)
         p = past(c);
-      if (digits >= 1 && digits <= 2 && spells(r, u.inp, p, u.spacer, &month)) {
-        uint32_t month_end = month;
+      if (digits >= 1 && digits <= 2 && spells(r, u.inp, p, u.spacer, &month_beg)) {
+        uint32_t month_end = month_beg;
         for (uint32_t c; (c = char_after(r, u.inp, month_end)) != 0 && r.token_is(c, u.letter);) month_end = past(c);
-        from.set(r, month);
+        from.set(r, month_beg);
         to.set(r, month_end);
-        if (month_end != month && r.in_set(u.months, u.inp, from, to) && put(u.first_of_month)) return true;
+        if (month_end != month_beg && month(from, to, false) && put(u.first_of_month)) return true;
       }
     }
   }

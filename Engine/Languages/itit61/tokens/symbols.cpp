@@ -18,7 +18,7 @@ using rvm::PtrVar;
   X(Set, time_words, "hyphen.time_words")       \
   X(Set, unit_words, "hyphen.unit_words")       \
   X(Text, sign_blank, "hyphen.sign_blank")      \
-  X(Texts, signs, "hyphen.sign.percent hyphen.sign.degree hyphen.sign.euro") \
+  X(Texts, signs, "hyphen.sign.percent hyphen.sign.degree hyphen.sign.euro hyphen.sign.prime") \
   X(Set, one_nouns, "numbers.after_number") \
   X(Short, marked, "hyphen_num_accepted")       \
   X(Value, letter, "inp.character_type=letter") \

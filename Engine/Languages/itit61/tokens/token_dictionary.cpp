@@ -87,6 +87,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro) R(X, fdi) R(X, pdl) R(X, cda) R(X, cdm) R(X, nacl)    \
   R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) R(X, eccellente) \
   R(X, grande_maestro) R(X, per_dieci) R(X, per_microlitro) R(X, per_litro) ITAL_TRAIN_TOKENS(R, X) \
+  R(X, doppia_a) R(X, tripla_a)                                                                              \
   R(X, ventiquattro_su_sette) R(X, micro_sd) R(X, mini_sd) R(X, micro_sdhc) R(X, micro_sdxc) R(X, micro_usb)  \
   R(X, mini_usb) R(X, micro_hdmi) R(X, mini_hdmi) R(X, i_os) R(X, mac_os) R(X, spo2) R(X, hba1c) R(X, destro)  \
   R(X, sinistro) R(X, prodotto) R(X, molare) R(X, al_giorno_die) R(X, magnitudo_momento) R(X, magnitudo_locale) \
@@ -170,8 +171,11 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Set, province_labels, "tokens.province.labels")                                                     \
   X(Set, label_province_towns, "tokens.province.label_towns")                                           \
   X(Set, list_codes, "tokens.list_codes")                                                               \
+  X(Set, code_letter_names, "tokens.code_letter_names")                                                 \
+  X(Rule, previous_past_comma, "find_prev_word_optional_comma")                                         \
   X(Set, train_words, "tokens.train_words")                                                             \
   X(Set, title_articles, "tokens.title_articles")                                                       \
+  X(Set, battery_words, "tokens.battery_words")                                                         \
   X(Rule, spell, "spell_out_sequence")                                                                  \
   X(Texts, province_codes, ITAL_PROVINCES(ITAL_PROVINCE_CODE))                                          \
   X(Texts, province_names, ITAL_PROVINCES(ITAL_PROVINCE_NAME))                                          \
@@ -546,16 +550,24 @@ bool two_capitals_at(rvm::Rule& r, const ItalTokDictUses& u, uint32_t first) {
   return after == 0 || !r.token_is(after, u.letter);
 }
 
+// The list's last code (Paesi: IT, FR, RO.): the code before it, past the
+// comma or the e, is read by now as two letters' names (effe erre).
+bool after_spelled_code(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local(), v_beg = r.ptr_local(), v_end = r.ptr_local();
+  return r.call(u.previous_past_comma, w_beg, w_end, beg) && r.in_set(u.code_letter_names, u.inp, w_beg, w_end) &&
+         r.call(u.previous, v_beg, v_end, w_beg) && r.in_set(u.code_letter_names, u.inp, v_beg, v_end);
+}
+
 // A country's or a language's code that is an Italian word too (DE, DA,
 // RO) in a list of such codes, a comma and then another code of two
-// capitals after it (Paesi: IT, DE, FR, DA, RO, ES), is spelled, where it
-// was read as a word. The list's last code cannot be told so: the codes
-// before it are read already. In a text in capitals (DE ANDRÈ, DA ROMA)
-// the words stay.
+// capitals after it (Paesi: IT, DE, FR, DA, RO, ES), or a code spelled
+// before it, is spelled, where it was read as a word. In a text in
+// capitals (DE ANDRÈ, DA ROMA) the words stay.
 bool code_in_list(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg, const PtrVar& end) {
   const Spelling code = spelling(r, u.inp, beg.get(), end.get());
   if (code.n != 2 || !two_capitals_at(r, u, code.letters.front()) || !r.in_set(u.list_codes, u.inp, beg, end))
     return false;
+  if (after_spelled_code(r, u, beg)) return r.call(u.spell, beg, end);
   const uint32_t comma = r.next_token(end.get(), u.inp);
   if (comma == 0 || !r.token_named(comma, u.comma)) return false;
   uint32_t c = r.next_token(rvm::tok_right(comma), u.inp);
@@ -624,6 +636,11 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   if (action == u.a_per_dieci && u.prev_tok_type.get(r) != u.number.get(r)) return false;
   if (action == u.a_grande_maestro &&
       (!name_after(r, u, end) || !lang_common::text::word_before_in(r, u, beg.get(), u.title_articles)))
+    return false;
+  // A battery's size after its count, the x's per or a battery's word (4 x AA, 2 pile AAA): doppia a and
+  // tripla a, where the letters were spelled one by one.
+  if ((action == u.a_doppia_a || action == u.a_tripla_a) && u.prev_tok_type.get(r) != u.number.get(r) &&
+      !lang_common::text::word_before_in(r, u, beg.get(), u.battery_words))
     return false;
 #define ITAL_TRAIN_CASE(X, n)                                                                              \
   if (action == u.a_##n &&                                                                                 \

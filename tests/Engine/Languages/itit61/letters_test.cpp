@@ -431,6 +431,7 @@ TEST_F(ItalianLetters, WrittenLettersReadAsTheUserHearsThem) {
       {"In V.le Rossi vive S. Antonio.", "in viale rossi vive sant antonio"},
       {"Vedi FBI e WWF.", "vedi effe bi i e doppia vu doppia vu effe"},
       {"Scrivi @ e #.", "scrivi chiocciola e cancelletto"},
+      {"Dura ~5 min, premi ~.", "dura circa cinque minuti premi tilde"},  // an approximation before its number
       {"Fa 3 × 4 = 12 e 8 ÷ 2.", "fa tre per quattro uguale dodici e otto diviso due"},  // a sum's words
       {"Febbre > 38 e 5 < 7.", "febbre maggiore di trentotto e cinque minore di sette"},  // a comparison's
       // A power's square and cube (numero due in apice).

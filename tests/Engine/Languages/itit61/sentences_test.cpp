@@ -124,6 +124,7 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
       {"Il 3° posto.", "il terzo posto"},
       {"Al 2° piano.", "al secondo piano"},
       {"Amb. 3, piano 2°.", "ambulatorio tre piano secondo"},  // a floor after its noun (it was due gradi)
+      {"Livello 4\xc2\xb0 del contratto.", "livello quarto del contratto"},  // a contract's grade (quattro gradi)
       {"3° classificato", "terzo classificato"},
       // A ranking after in too (un grado in classifica); a place after in stays the temperature's.
       {"\xc3\x88 1\xc2\xb0 in classifica, 30\xc2\xb0 in citt\xc3\xa0.",
@@ -479,6 +480,9 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Aperto lun., mar. e mer., da ott. a dic. chiuso, da ottobre a feb. e da feb. a mar. chiuso.",
        "aperto luned\xc3\xac marted\xc3\xac e mercoled\xc3\xac da ottobre a dicembre chiuso da ottobre a febbraio "
        "e da febbraio a marzo chiuso"},
+      // So in a list of weekdays and what each holds, after the comma (its period cut the sentence).
+      {"Raccolta: lun. umido, mar. plastica, gio. carta; luned\xc3\xac al mar. e poi.",
+       "raccolta / luned\xc3\xac umido marted\xc3\xac plastica gioved\xc3\xac carta / luned\xc3\xac al mar / e poi"},
       {"Vieni mar. alle 9, lun. e mar. o da gio. a mar. sera, non al mar.",
        "vieni marted\xc3\xac alle nove luned\xc3\xac e marted\xc3\xac o da gioved\xc3\xac a marted\xc3\xac "
        "sera non al mar"},
@@ -495,6 +499,11 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       // So after mar. and its period, which is Tuesday there (mar was read and its period cut the sentence).
       {"Aperta mar.-dom. dalle 10, chiuso mar.\xe2\x80\x93ven.",
        "aperta marted\xc3\xac a domenica dalle dieci chiuso marted\xc3\xac a venerd\xc3\xac"},
+      // Two months so are a range of months, read as written out (febbraio-marzo); the first's period cut the
+      // sentence and the second was left unread; mar. after a weekday's hyphen stays Tuesday.
+      {"Tra feb.-mar. si semina, mag.\xe2\x80\x93giu. fiorisce, da mar.-apr. si pota, chiuso lun.-mar.",
+       "tra febbraio marzo si semina maggio giugno fiorisce da marzo aprile si pota chiuso luned\xc3\xac a "
+       "marted\xc3\xac"},
       // Two dates with the hyphen after the first one's month are a range (the hyphen was the next day's minus).
       {"Mostra dal 5 mar.-10 apr., poi 3 marzo-10 aprile.",
        "mostra dal cinque marzo al dieci aprile poi tre marzo al dieci aprile"},
@@ -624,6 +633,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Dal 1 febbraio e il 1 maggio, 1 maggiorenne.", "dal primo febbraio e il primo maggio un maggiorenne"},
       // The first day of a span of days before their month (uno); the span of a month's days stays counted.
       {"Dal 1 al 5 maggio, dal 1 al 10 del mese.", "dal primo al cinque maggio dal uno al dieci del mese"},
+      // So before a month's short form and its period (un ottobre was said); a tennis set's count stays one.
+      {"Il 1 ott. si parte. Dal 1 al 5 nov. chiuso, vinto 1 set. a zero.",
+       "il primo ottobre si parte / dal primo al cinque novembre chiuso vinto un set / a zero"},
       // Persons after their number, singular after one, and ed. before a
       // school subject its education (each was spelled or the edition).
       {"Dosi per 4 pers. o per 1 pers. e l'ora di ed. fisica.",
@@ -859,6 +871,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Rapporto 50/34, guarnitura 53/39 e rapporto 34/50.",
        "rapporto cinquanta trentaquattro guarnitura cinquantatr\xc3\xa9 trentanove e rapporto trentaquattro barra "
        "obliqua cinquanta"},
+      // A tennis match's sets written with slashes one beside another are each two numbers (fractions were read,
+      // the next joined with e as a whole number's); a lone one, or two fractions side by side, stay fractions.
+      {"Sinner batte Medvedev 6/3 6/4 7/6, vince 6/4 7/5; pari a 6/4 del totale, misura 1/2 3/4.",
+       "sinner batte medvedev sei tre sei quattro sette sei vince sei quattro sette cinque / pari a sei quarti del "
+       "totale misura un mezzo tre quarti"},
       // A university with its period, before a name too (its letters were read and the period cut the sentence).
       {"Il prof. Neri (Univ. di Padova) e l'Univ. Bocconi, la univ di Roma.",
        "il professor neri universit\xc3\xa0 di padova e luniversit\xc3\xa0 bocconi la univ di roma"},
@@ -878,6 +895,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // count (spelled, read as a word).
       {"Giro 3 con 2 m.b. e 3 aum., fino a fine giro (24 m.).",
        "giro tre con due maglie basse e tre aumenti fino a fine giro ventiquattro maglie"},
+      // Its rows after their count and the verb, f. with its period (the letter was read), and the rib's stitches
+      // after coste (a fraction, due mezzi); elsewhere f. stays the letter, and costa costs.
+      {"Lavorare 4 f. a coste 2/2, poi lavorare 1 f. a coste 1/1. Il 4 f. di Rossi costa 1/2 del prezzo.",
+       "lavorare quattro ferri a coste due e due poi lavorare un ferro a coste uno e uno / il quattro effe di rossi "
+       "costa mezzo del prezzo"},
       // A blood pressure after its word is su too; a law's three digits stay. A prescription's Latin die after the
       // slash is times a day (it was named and die said), once after one, only as a whole word; the x between the
       // dose and its times is per (it was the letter).
@@ -890,6 +912,57 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "impianti aperti dodici su quindici piste aperte quaranta barra obliqua trentacinque"},
       {"Assumere 1 cpr x 3/die e 1 cps 1/die.",
        "assumere una compressa per tre volte al giorno e una capsula una volta al giorno"},
+      // A trail's climb, a tide's coefficient, a booking, a tax form and a film's age limit (their letters were
+      // read and the period cut the sentence or they were spelled), and a toll-free number (the letter).
+      {"Disl. 850 m; Coeff. di marea 95; ritiro su pren. al n. verde 800; Mod. 730; sala 3, v.m. 14.",
+       "dislivello ottocentocinquanta metri / coefficiente di marea novantacinque / ritiro su prenotazione al numero "
+       "verde otto zero zero / modello settecentotrenta / sala tre vietato ai minori di quattordici"},
+      // A cinema's air conditioning after aria (condominiali was read), a payslip's employee number and a match won
+      // after extra time (their letters were read or spelled); the building's costs keep condominiali.
+      {"Sala con aria cond., spese cond. incluse, matr. 00123, Italia-Francia 2-1 d.t.s.",
+       "sala con aria condizionata spese condominiali incluse matricola zero zero uno due tre italia francia due a "
+       "uno dopo i tempi supplementari"},
+      // A mountain hut after an articled preposition (the reference was read), whose period may end the sentence;
+      // before a number, or opening a line, rif. stays the reference.
+      {"Acqua al rif., dal rif. si sale; al rif. 12, Rif. pratica 3; arrivo al rif. Poi si scende.",
+       "acqua al rifugio dal rifugio si sale / al riferimento dodici riferimento pratica tre / arrivo al rifugio / "
+       "poi si scende"},
+      // A payslip's overtime, agreeing with the hours before it, and the hours of a week (its letters were read and
+      // the period cut the sentence, or the month was read); after a day sett. stays the month.
+      {"Ore straord. 12 h, lavoro straord. festivo, 38 h sett. e 40 ore sett., il 4 sett.",
+       "ore straordinarie dodici ore lavoro straordinario festivo trentotto ore settimanali e quaranta ore "
+       "settimanali il quattro settembre"},
+      // A payslip's surcharges and household (their letters were read and the period cut the sentence); reg. and
+      // fam. elsewhere are left.
+      {"Add. reg. 28 euro, addizionale com. 9 euro, nucleo fam. di 3, la reg. del 5.",
+       "addizionale regionale ventotto euro addizionale comunale nove euro nucleo familiare di tre la reg / del "
+       "cinque"},
+      // A code after cod.: its period ends no sentence before the code's capital (it cut the sentence).
+      {"Esenzione cod. E01, il cod. AB123; inserire il cod. Poi premere.",
+       "esenzione codice e zero uno il codice a bi centoventitr\xc3\xa9 / inserire il codice / poi premere"},
+      // A training's rest before its time (its letters were read and the period cut the sentence).
+      {"Ripetute 10 x 400 m rec. 90\", poi 5 x 1000 m rec. 2'.",
+       "ripetute dieci per quattrocento metri recupero novanta secondi poi cinque per mille metri recupero due "
+       "minuti"},
+      // A recipe's sachets and spoons and a shop's packs after their count (their letters were read and the period
+      // cut the sentence); with no count conf. is left.
+      {"Unire 1 bust. di lievito, 2 cucch. di zucchero e 1 cucch. di olio, per 3 conf. da 6.",
+       "unire una bustina di lievito due cucchiai di zucchero e un cucchiaio di olio per tre confezioni da sei"},
+      // A recipe's preparation, a listing's original language and subtitles, and a tablet written cp after its
+      // count (their letters were read, the period cut the sentence, or they were spelled); alone cp is spelled.
+      {"Tempo di prep. 20 min; film in lingua orig. con sott. ita.; 1 cp ogni 12 h, 2 cp al giorno, il cp.",
+       "tempo di preparazione venti minuti / film in lingua originale con sottotitoli italiano / una compressa ogni "
+       "dodici ore due compresse al giorno il ci pi"},
+      // A flat's floor after its ordinal and its lift, and a height's quota before its number (the letters were
+      // read); before a number p. stays the page and after one q. the quintals.
+      {"Bilocale al 2\xc2\xb0 p. con asc., arrivo a q. 1.980 m, resa 80 q. per ettaro, vedi il secondo p. 12.",
+       "bilocale al secondo piano con ascensore arrivo a quota mille novecentoottanta metri resa ottanta quintali "
+       "per ettaro vedi il secondo pagina dodici"},
+      // A match's half after its minute or del (the letters were spelled); p.t. elsewhere the ground floor, and s.t.
+      // elsewhere its letters.
+      {"Gol al 23' del p.t. e al 12' s.t., nel p.t. meglio; ufficio al p.t., firma s.t. sul foglio.",
+       "gol al ventitr\xc3\xa9 del primo tempo e al dodici secondo tempo nel primo tempo meglio / ufficio al piano "
+       "terra firma esse ti sul foglio"},
       // A dose's way in (the letters were spelled); a period after it ends the sentence where a capital follows.
       {"Vaccino, 1 ml s.c., poi 2 ml i.m. e 5 mg e.v. Poi basta.",
        "vaccino un millilitro sottocute poi due millilitri intramuscolo e cinque milligrammi endovena / poi basta"},
@@ -921,6 +994,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Rossi primo, Bianchi a 15\", distacco di 20\", ritardo 8\"; un televisore a 32\". Televisore a 32\".",
        "rossi primo bianchi a quindici secondi distacco di venti secondi ritardo otto secondi / un televisore a "
        "trentadue pollici / televisore a trentadue pollici"},
+      // So after a finisher's place and a, the place an ordinal after the finisher's verb in the present too (due
+      // gradi a tre pollici were said); a forecast's degree stays.
+      {"Rossi chiude 2\xc2\xb0 a 3\" dal vincitore, Verdi arriva 3\xc2\xb0 a 12\"; la minima chiude a 2\xc2\xb0.",
+       "rossi chiude secondo a tre secondi dal vincitore verdi arriva terzo a dodici secondi / la minima chiude a due "
+       "gradi"},
       // So is it after a standings' plus, opening the sentence too (inches were said).
       {"Bianchi +15\", Rossi +1'20\".", "bianchi pi\xc3\xb9 quindici secondi rossi pi\xc3\xb9 un minuto venti secondi"},
       // The x set apart after a count before a port's or a part's capitals is per (ics was said); before a name or a
@@ -949,6 +1027,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // Motors and the title before no name keep their letters.
       {"Il GM Caruana batte il GM Magnus Carlsen, la GM Italia e il GM 5.",
        "il grande maestro caruana batte il grande maestro magnus carlsen la gi emme italia e il gi emme cinque"},
+      // A battery's size after its count, the x's per or a battery's word (each letter was said); elsewhere the
+      // letters.
+      {"Servono 4 x AA, 2 pile AAA e batterie AA; la AA di Roma.",
+       "servono quattro per doppia a due pile tripla a e batterie doppia a / la a a di roma"},
       // An earthquake's magnitude before its number after the quake's word (the letters were spelled); after
       // magnitudo the scale's kind alone, elsewhere the letters and the molar concentration stay.
       {"Un terremoto di M 6.1, magnitudo Mw 5.8, la scossa del 2016 di Mw 6.5 e ML 4,2; la linea M 5 e 200 ML.",
@@ -984,11 +1066,27 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Ore 9.30, alle 8.05, dalle ore 24.00, entro le 18.00, le 1.000 copie e alle 25.00.",
        "ore nove e trenta alle otto e cinque dalle ore ventiquattro entro le diciotto le mille copie e alle "
        "venticinque punto zero zero"},
+      // So in a list of times after a comma, e or o that a word asking for the hour opened (ventuno punto quindici
+      // was read); a count's stays, and so does a number after other words.
+      {"Ore 18 e 21.15, alle 9 o 10.30, ha 18 e 21.15 punti.",
+       "ore diciotto e ventuno e quindici alle nove o dieci e trenta ha diciotto e ventuno punto quindici punti"},
+      {"Spettacoli ore 15, 17.30, 20 e 22.30; alle 9 ho 3 pezzi e 12.50 euro.",
+       "spettacoli ore quindici diciassette e trenta venti e ventidue e trenta / alle nove ho tre pezzi e dodici "
+       "punto cinquanta euro"},
+      // So does a comma, and in a span's end after the hyphen (otto virgola trenta was read, the hyphen named);
+      // elsewhere it is the decimals'.
+      {"Ore 8,30-12,30, dalle 8,30 alle 12,30, pesa 8,30 kg.",
+       "ore otto e trenta dodici e trenta dalle otto e trenta alle dodici e trenta pesa otto virgola trenta "
+       "chilogrammi"},
       // A round hour needs no word before it (punto zero zero), nor a span's
       // first hour; a day and month's period, and a span of them, stay.
       {"Ore 18.15 e 21.00, aperto 9.00-13.00, 15.30-19.00 e 9.05-10.00, dal 3.12-5.12.",
        "ore diciotto e quindici e ventuno aperto nove tredici quindici e trenta diciannove e nove e cinque dieci dal "
        "tre punto dodici trattino cinque punto dodici"},
+      // A flight's boarding and departure ask for an hour too (punto was read); an arrival's race time stays.
+      {"Imbarco 13.50, partenza 14.20; arrivo 2:05:30 per Rossi.",
+       "imbarco tredici e cinquanta partenza quattordici e venti / arrivo due ore cinque minuti e trenta secondi per "
+       "rossi"},
       // A span's end after a time is a time too (nove punto zero cinque, the hyphen named), and the timetable's
       // orario asks for an hour.
       {"Orario 8.10-9.05, aperto 15.30-19.45.",
@@ -1184,6 +1282,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // in a text in capitals they stay words.
       {"Paesi: IT, DE, FR, DA, RO, ES; VIA DE ANDR\xc3\x88, DA ROMA.",
        "paesi / i ti di e effe erre di a erre o e esse / via de andr\xc3\xa8 da roma"},
+      // The list's last one too, after a code spelled before it past the comma or the e (ro and de were words).
+      {"Paesi: IT, FR, RO. Lingue IT, FR e DE. Canzone di DE ANDR\xc3\x88.",
+       "paesi / i ti effe erre erre o / lingue i ti effe erre e di e / canzone di de andr\xc3\xa8"},
       // So are FR, NO, PT, AT, SI, MC and the other codes that label a country (each read the province), the
       // label spelled as FR is (no, at and si were read as words).
       {"Da Nizza (FR) a Cassino (FR), Oslo (NO) e Novara (NO), Vienna (AT) e Nizza Monferrato (AT).",
@@ -1325,6 +1426,8 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "venticinque nodi un nodo od meno due virgola venticinque sfera meno zero virgola cinquanta cilindro un "
        "cinquanta centesimi del mille novecentoquarantotto e un centesimo raffica massima quarantotto chilometri "
        "orari a novecentonovantotto millibar / la mol i cent e il esse doppia vu"},
+      // A compass point after a sea's waves or a current too (se and so were read as words).
+      {"Onda da SE di 1,5 m, corrente da SO.", "onda da sud est di uno virgola cinque metri corrente da sud ovest"},
       // A sea's miles (spelled), a range of knots (the hyphen was named), a point after a distance (se, no were read
       // as words; after a comma NO stays the word), a breaker's kiloamperes, a beer's Plato degrees and a
       // photograph's exposure in seconds (inches were said), its exposure value and a dig's unit spelled.
@@ -1446,6 +1549,9 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Da 220-240 V, 10-12 kg, 3-5 persone, 10-15% e 20-25 \xc2\xb0" "C.",
        "da duecentoventi duecentoquaranta volt dieci dodici chilogrammi tre cinque persone dieci quindici per cento e "
        "venti venticinque gradi celsius"},
+      // So before days written short and a recipe's minutes (trattino was said).
+      {"Consegna in 3-5 gg, cuocere 3-4' per lato.",
+       "consegna in tre cinque giorni cuocere tre quattro minuti per lato"},
       // So is a pair alone in brackets right after a value's unit, its
       // reference range; a score in brackets after a team is none.
       {"Sodio 138 mmol/L (135-145), glucosio 5,2 mmol/L (3,9-5,5), Inter (2-1).",
@@ -1460,6 +1566,7 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "millimetro quadrato"},
       // A line's speed with its slash (the slash was named, Gbit read as a word).
       {"Fibra 1 Gbit/s e 100 Mbit/s.", "fibra un gigabit al secondo e cento megabit al secondo"},
+      {"Fino a 2,5 Gb/s e 100 Mb/s.", "fino a due virgola cinque gigabit al secondo e cento megabit al secondo"},
       // A plant's yearly output, a panel's peak power, a field's yield, milk a day, blood alcohol, an ascent and
       // an acceleration (the slash was named, the peak's letters and l and g spelled).
       {"Produce 7.800 kWh/anno con 6 kWp, pannelli da 430 Wp, resa 65 q/ha e 1 t/ha, 28 l/giorno.",
