@@ -374,10 +374,13 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
                 (!zeros ||
                  (spells(r, u.inp, unit_end.get(), u.group_blank, &next_part) && is_digit_at(r, u, next_part)));
     // Two zeros are the one zero the amount says (a leading zero says
-    // nothing, and 00 nothing at all).
-    if (span_part && zeros && zero_run == 2) {
+    // nothing, and 00 nothing at all); a leading zero before a one goes
+    // too, so that the one is lone and keeps its unit singular (01h: yksi
+    // tunti, where yksi tuntia was said).
+    const int second = zero_run == 2 ? digit_at(r, u, past(char_after(r, u.inp, start.get()))) : -1;
+    if (span_part && (zeros || second == 1) && zero_run == 2) {
       const PtrVar zeros_end = r.ptr_local(run_end);
-      r.insert(u.digit.member[0], start, zeros_end);
+      r.insert(u.digit.member[second], start, zeros_end);
     }
   }
   if (dictated || (digit_at(r, u, start.get()) == 0 && !zero_point && !first_hour && !span_part)) {

@@ -643,6 +643,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "aika nolla tuntia neljäkymmentäkaksi minuuttia nolla tuntia nolla minuuttia kaksitoista sekuntia ja nolla "
        "nolla hoo",
        {"get_case", "fin_abbr"}},
+      // A one after its leading zero is lone, and keeps its unit singular
+      // (yksi tuntia was said).
+      {"Kesto 01h 05m, 01h 01m 01s.",
+       "kesto yksi tunti viisi minuuttia yksi tunti yksi minuutti yksi sekunti", {"get_case", "fin_abbr"}},
       {"Aallonpituus 532 nm, ei nm.", "aallonpituus viisisataakolmekymmentäkaksi nanometriä ei än äm",
        {"get_case", "fin_abbr"}},
       {"Levy 2TB, 1 KB ja 3 MW, ei TB.", "levy kaksi teratavua yksi kilotavu ja kolme megawattia ei tee bee",
