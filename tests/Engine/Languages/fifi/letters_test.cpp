@@ -669,6 +669,7 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // sentence).
       {"Maalaus, inv. nro 1234, on esillä.", "maalaus inventaario numero tuhat kaksi sataakolme kymmentäneljä on "
        "esillä"},
+      {"Inv. nro 45.", "inventaario numero neljä kymmentäviisi"},
       // A chemist's formula by its name, a written ending on it (read as a
       // word: nacla).
       {"NaCl:a on 5 g, NaOH:n liuos ja KCl.", "natriumkloridia on viisi grammaa natriumhydroksidin liuos ja "
