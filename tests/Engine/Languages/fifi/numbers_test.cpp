@@ -162,7 +162,9 @@ TEST_F(FinnishNumbers, HarmonicSuffixVowel) {
 }
 
 // The case suffixes on a stem: none in the nominative singular, the
-// plural's t; the partitive's t after a consonant only; the illative's
+// plural's t; the partitive's t after a consonant, a long vowel or a
+// diphthong that closes the syllable as one does (tieä and suoa were
+// said), the vowel alone after another vowel; the illative's
 // copied vowel, with h after a long vowel; the essive and translative.
 TEST_F(FinnishNumbers, CaseSuffixes) {
   const struct {
@@ -175,6 +177,10 @@ TEST_F(FinnishNumbers, CaseSuffixes) {
       {"kolme", "nominative_case", "plural_number", "kolmet"},
       {"viit", "partitive_case", "singular_number", "viittä"},
       {"kolme", "partitive_case", "singular_number", "kolmea"},
+      {"tie", "partitive_case", "singular_number", "tietä"},
+      {"suo", "partitive_case", "singular_number", "suota"},
+      {"yö", "partitive_case", "singular_number", "yötä"},
+      {"korkea", "partitive_case", "singular_number", "korkeaa"},
       {"viite", "illative_case", "singular_number", "viiteen"},
       {"maa", "illative_case", "singular_number", "maahan"},
       // After a final consonant: iin (a reader's word such as pub).
