@@ -3783,14 +3783,17 @@ class Front {
   }
 
   // A lone Latin capital set after a class's, a section's or a line's
-  // number (τάξη 3 A, τμήμα 2 B, γραμμή 4 Τ typed on the Latin keyboard)
-  // is the Greek letter it looks like, said by its name (άλφα), where the
-  // English rules said έι. The letter's Greek name, or none.
+  // number (τάξη 3 A, τμήμα 2 B, γραμμή 4 Τ typed on the Latin keyboard),
+  // or straight after a group's, a building's or a gate's word (ομάδα A,
+  // κτίριο B, πύλη B), is the Greek letter it looks like, said by its name
+  // (άλφα), where the English rules said έι. The letter's Greek name, or
+  // none.
   const char* class_letter(std::size_t pos, const std::string& word) const {
     if (word.size() != 1 || pos < 2 || !blank_at(pos - 1)) return nullptr;
-    const std::string_view number = previous_token(pos);
-    if (number.empty() || !ascii_digit(static_cast<unsigned char>(number[0]))) return nullptr;
-    if (!token_listed("class_word", previous_token(static_cast<std::size_t>(number.data() - t_)))) return nullptr;
+    std::string_view word_before = previous_token(pos);
+    if (!word_before.empty() && ascii_digit(static_cast<unsigned char>(word_before[0])))
+      word_before = previous_token(static_cast<std::size_t>(word_before.data() - t_));
+    if (word_before.empty() || !token_listed("class_word", word_before)) return nullptr;
     for (const std::vector<std::string>& row : reading_rows("class_letter")) {
       if (row.size() < 2 || row[0] != word) continue;
       uint32_t greek = 0;

@@ -219,10 +219,14 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Σαρώνει στα 600 dpi.", "Σαρώνει στα εξακόσια ντι πι άι."},
       // A capital A after a current's word is the ampere (its English name
       // was said); after a class's, a section's or a line's word the Greek
-      // letter it looks like (έι was said), elsewhere the Latin letter.
+      // letter it looks like (έι was said), with its number or straight
+      // after a group's, a building's or a gate's word; elsewhere the Latin
+      // letter.
       {"Η ασφάλεια 16 A κάηκε, ρεύμα 2 A και τάξη 3 A.",
        "Η ασφάλεια δεκαέξι αμπέρ κάηκε, ρεύμα δύο αμπέρ και τάξη τρία άλφα."},
       {"Το τμήμα 2 B, η γραμμή 4 C και ο βαθμός 3 A.", "Το τμήμα δύο βήτα, η γραμμή τέσσερα C και ο βαθμός τρία A."},
+      {"Η ομάδα A, το κτίριο B, η πύλη B12 και ο βαθμός A.",
+       "Η ομάδα άλφα, το κτίριο βήτα, η πύλη βήτα δώδεκα και ο βαθμός A."},
       {"Χοληστερίνη 210 mg/dL, ρεύμα 20 mA και πίεση 80 mmHg.",
        "Χοληστερίνη διακόσια δέκα χιλιοστόγραμμα ανά δεκατόλιτρο, ρεύμα είκοσι μιλιαμπέρ και πίεση ογδόντα "
        "χιλιοστά στήλης υδραργύρου."},
