@@ -3759,6 +3759,14 @@ class Front {
   std::string given_gender(std::size_t pos, std::size_t end) const {
     if (decimals_at(pos)) return {};
     const std::size_t word_at = counted_word_at(end);
+    // A unit read so after its list's word agrees with its own words, not
+    // with its form's other reading (απόσταση 3 χιλ.: τρία χιλιόμετρα, not
+    // the thousands' τρεις; οθόνη 3": τρεις ίντσες, where τρία was said).
+    if (const std::vector<std::string>* unit = unit_after_word(word_at, pos); unit != nullptr) {
+      for (const std::vector<std::string>& row : reading_rows("number_gender"))
+        if (row.size() >= 2 && row[0] == (*unit)[1]) return row[1];
+      return {};
+    }
     if (const std::vector<std::string>* row = form_at("number_gender", word_at); row != nullptr) return (*row)[1];
     // A span's hours (1h 30m): μία ώρα.
     if (byte(word_at) == 'h' && span_unit(word_at) != nullptr) return "feminine";

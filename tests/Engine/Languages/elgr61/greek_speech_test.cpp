@@ -430,6 +430,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Με χίλιες τριακόσιες σαράντα πέντε μονάδες, χίλιους κρόκους, δύο χιλιάδες τριακόσιες μία σελίδες, "
        "δύο εκατομμύρια χίλιες ώρες και χίλια τριακόσια σαράντα πέντε παιδιά."},
       {"Κόστισε 1 χιλ. ευρώ, όχι 21 χιλ.", "Κόστισε μία χιλιάδα ευρώ, όχι είκοσι μία χιλιάδες."},
+      // After a distance's word χιλ. is the kilometres, neuter (the
+      // thousands were said); a screen's inches are feminine (τρία ίντσες
+      // was said).
+      {"Απόσταση 40 χιλ., απέχει 1 χιλ. και 3 χιλ. ευρώ.",
+       "Απόσταση σαράντα χιλιόμετρα, απέχει ένα χιλιόμετρο και τρεις χιλιάδες ευρώ."},
+      {"Οθόνη 3\" και οθόνη 1\".", "Οθόνη τρεις ίντσες και οθόνη μία ίντσα."},
       // A masculine plural both cases write alike takes the nominative
       // opening a sentence and after οι, else the accusative; a masculine
       // noun's own ending (-οι, -ους) or a singular's row gives its case,
