@@ -603,6 +603,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // count's (neljässätoista poissa, viidellä jäljellä were said).
       {"Heitä oli 14 poissa, 5 jäljellä, 3 mukana ja 6 läsnä.",
        "heitä oli neljätoista poissa viisi jäljellä kolme mukana ja kuusi läsnä", {"get_case", "tok_dict"}},
+      // ... nor a passive's -iin or -aan after a version's number (neljään
+      // and yhteen were said).
+      {"Versio 2.4.1 julkaistiin, 2.5 julkaistaan.", "versio kaksi piste neljä piste yksi julkaistiin kaksi piste "
+       "viisi julkaistaan", {"get_case", "tok_dict"}},
       {"Moottori 1 598 cm\xb3 ja 5 cm\xb2.",
        "moottori tuhat viisisataayhdeksänkymmentäkahdeksan kuutiosenttimetriä ja viisi neliösenttimetriä",
        {"get_case", "tok_dict"}},
