@@ -260,6 +260,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, sivu_minuutissa, "abbr.sivu_minuutissa")                         \
   X(Text, sivu_stem, "abbr.sivu_stem")                                     \
   X(Text, makuuhuone, "abbr.makuuhuone")                                   \
+  X(Text, ruokalusikallinen, "abbr.ruokalusikallinen")                     \
+  X(Text, teelusikallinen, "abbr.teelusikallinen")                         \
   X(Text, makuuhuone_stem, "abbr.makuuhuone_stem")                         \
   X(Set, printer_words, "abbr.printer_words")                              \
   X(Text, vuosi, "abbr.vuosi")                                             \
@@ -852,10 +854,11 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   // kaksikymmentä kerrosta), where kerros was said.
   if (action == u.a_kerros && after_number && !after_ordinal_mark(r, u, start.get())) m.expansion = &u.kerrosta;
   // The entries written as a partitive (kuukautta, vuorokautta,
-  // kappaletta, the years' vuotta, a rate's first word) are the nominative
-  // singular after a lone one (1 kk: yksi kuukausi, 1 fps: yksi ruutu
-  // sekunnissa), where yksi kuukautta was said, and vuott without the
-  // vowel a measure word takes after a one.
+  // kappaletta, the years' vuotta, a rate's first word, a recipe's spoons)
+  // are the nominative singular after a lone one (1 kk: yksi kuukausi, 1
+  // fps: yksi ruutu sekunnissa, 1 tl: yksi teelusikallinen), where yksi
+  // kuukautta was said, and vuott without the vowel a measure word takes
+  // after a one.
   if (after_number && after_lone_one(r, u, end.get())) {
     const rvm::use::Text* counted[][2] = {{&u.e_kuukautta, &u.kuukausi},
                                           {&u.e_vuorokautta, &u.vuorokausi},
@@ -868,6 +871,8 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
                                           {&u.e_pistetta_tuumalle, &u.piste_tuumalle},
                                           {&u.e_sivua_minuutissa, &u.sivu_minuutissa},
                                           {&u.e_makuuhuonetta, &u.makuuhuone},
+                                          {&u.e_ruokalusikallista, &u.ruokalusikallinen},
+                                          {&u.e_teelusikallista, &u.teelusikallinen},
                                           {&u.kerrosta, &u.e_kerros}};
     for (const auto& [partitive, singular] : counted)
       if (m.expansion == partitive) {

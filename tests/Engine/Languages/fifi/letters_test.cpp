@@ -646,6 +646,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // was named).
       {"Liput 12 €/aik., 6 €/lapsi ja 8 €/henkilö.",
        "liput kaksi toista euroa aikuiselta kuusi euroa lapselta ja kahdeksan euroa henkilöltä"},
+      // ... and by the time a service is done (the slash was named, krt
+      // spelled).
+      {"Tyhjennys 5,80 €/krt tai 3 €/kerta.", "tyhjennys viisi euroa kahdeksan kymmentä senttiä kerralta tai kolme "
+       "euroa kerralta"},
       // So does the product's sign, said kertaa (its name was said, and a
       // capital N after its number the newton's, where its letter was said).
       {"Voima 5 N × 2 m, koko 20 cm × 30 cm ja 5 × 5.",
@@ -693,6 +697,8 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // was said).
       {"Kamera 1 fps, kone 1 rpm ja 1 dpi.", "kamera yksi ruutu sekunnissa kone yksi kierros minuutissa ja yksi piste "
        "tuumalle"},
+      {"Lisää 1 tl suolaa, 1 rkl voita ja 2 tl sokeria.", "lisää yksi teelusikallinen suolaa yksi "
+       "ruokalusikallinen voita ja kaksi teelusikallista sokeria"},
       {"Voimala 5 kWp, 1 kWp ja 450 Wp.",
        "voimala viisi kilowattia huipputehoa yksi kilowatti huipputehoa ja neljä sataaviisi kymmentä wattia "
        "huipputehoa"},
