@@ -163,6 +163,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "τριάντα δύο παλμοί το λεπτό και ένας παλμός το λεπτό."},
       // A unit after one is singular (ένα χιλιόμετρα was read).
       {"Έτρεξε 1 χλμ. και 21 χλμ.", "Έτρεξε ένα χιλιόμετρο και είκοσι ένα χιλιόμετρα."},
+      // An ordinal counts one kilometre (the plural was said); the sea's
+      // nautical miles (the law's ν. and the letter μ were read).
+      {"Στο 3ο χλμ. καταφύγιο, ορατότητα 10 ν.μ. και 1 ν.μ. από το λιμάνι.",
+       "Στο τρίτο χιλιόμετρο καταφύγιο, ορατότητα δέκα ναυτικά μίλια και ένα ναυτικό μίλι από το λιμάνι."},
       // An area's square kilometres (τ.χλμ. was ταβ τελεία χιλιόμετρα).
       {"Έχει 131.957 τ.χλμ. και 1 τ.χλμ.",
        "Έχει εκατόν τριάντα μία χιλιάδες εννιακόσια πενήντα επτά τετραγωνικά χιλιόμετρα και ένα τετραγωνικό "
@@ -194,6 +198,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Αρχείο 4,7 GB, 512 MB, 3,2 GHz και 5000 mAh.",
        "Αρχείο τέσσερα κόμμα επτά γκιγκαμπάιτ, πεντακόσια δώδεκα μεγκαμπάιτ, τρία κόμμα δύο γιγαχέρτζ και "
        "πέντε χιλιάδες μιλιαμπερώρια."},
+      // A line's bits a second (the English rules read megabits per second).
+      {"Πρόγραμμα 100 Mbps και 1 Gbps.", "Πρόγραμμα εκατό μεγκαμπίτ ανά δευτερόλεπτο και ένα γκιγκαμπίτ ανά "
+       "δευτερόλεπτο."},
       // A battery's ampere-hours (the h was dropped) and a solar array's peak
       // power (spelled with English letter names).
       {"Παιχνίδι στα 60 fps.", "Παιχνίδι στα εξήντα καρέ το δευτερόλεπτο."},  // a frame rate (spelled)
