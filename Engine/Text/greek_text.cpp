@@ -2320,8 +2320,16 @@ class Front {
     i = after;
     while (i < n_ && blank_at(i)) ++i;
     if ((i > after) != spaced) return 0;
+    // The second may close the span with its year (1/12-31/12/2026), which
+    // is the first's too.
     const std::size_t second_end = day_month_at(i);
-    if (second_end == 0 || byte(second_end) == '/') return 0;
+    const auto year_after = [this](std::size_t at) {
+      constexpr std::size_t kYearDigits = 4;
+      std::size_t end = at + 1;
+      while (end < n_ && ascii_digit(byte(end))) ++end;
+      return end - at - 1 == kYearDigits;
+    };
+    if (second_end == 0 || (byte(second_end) == '/' && !year_after(second_end))) return 0;
     // A day past twelve on one side: a dose's fractions (3/4 - 1/2) are no
     // dates.
     std::size_t first = pos;

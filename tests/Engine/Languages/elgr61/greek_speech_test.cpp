@@ -733,6 +733,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Ζυγός 23/9 - 22/10, Κριός 21/3-19/4, ανοιχτά 1/7 – 31/8 και 3/4 - 1/2 δόσης.",
        "Ζυγός είκοσι τρεις Σεπτεμβρίου έως είκοσι δύο Οκτωβρίου, Κριός είκοσι μία Μαρτίου έως δεκαεννέα Απριλίου, "
        "ανοιχτά πρώτη Ιουλίου έως τριάντα μία Αυγούστου και τρία κάθετος τέσσερα - ένα κάθετος δύο δόσης."},
+      // The second may close the span with the year (the first's slash was
+      // named).
+      {"Μισθοδοσία 1/12-31/12/2026.", "Μισθοδοσία πρώτη Δεκεμβρίου έως τριάντα μία Δεκεμβρίου δύο χιλιάδες είκοσι "
+       "έξι."},
       // ... and so are days before one day and month (the first was a count,
       // the second a fraction); a fraction's number before one is none.
       {"Κλειστό 24-26/12, 5–7/2/2027 και 1/2-3/4 δόσης.",
