@@ -848,6 +848,7 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // A price each before its amount is said aa (a gravis was said); the
       // letter alone keeps its name.
       {"Myydään 2 kpl à 15 €, kirjain à.", "myydään kaksi kappaletta aa viisi toista euroa kirjain a gravis"},
+      {"Ylityö 8 h á 25 €, kirjain á.", "ylityö kahdeksan tuntia aa kaksi kymmentäviisi euroa kirjain a akuutti"},
       // A flight level before its number (äf äl was said); alone its letters.
       {"Nouse FL 120, ei FL.", "nouse lentopinta satakaksi kymmentä ei äf äl"},
       {"Nousimme lentopinnalle FL 120.", "nousimme lentopinnalle äf äl satakaksi kymmentä"},
