@@ -1458,6 +1458,13 @@ class Front {
       else if (end >= 3 && before(end) == 0x2019) mark = before_start(end);
       return mark > 0 && folded(previous_token(mark)) == folded(want.substr(0, want.size() - 1));
     }
+    // A half alone counts one of the form after it (½ κ.γ.: μισό κουταλάκι
+    // γλυκού), where the plural was read.
+    if (want == "1") {
+      std::size_t end = pos;
+      while (end > 0 && blank_at(end - 1)) --end;
+      if (end > 0 && before(end) == 0x00BD && !ascii_digit(before(before_start(end)))) return true;
+    }
     const std::string_view token = previous_token(pos);
     if (folded(token) != folded(want)) return false;
     const std::size_t start = static_cast<std::size_t>(token.data() - t_);
@@ -1953,6 +1960,16 @@ class Front {
       if (before(pos) == 0xA7) return say(reading_word("sections"), end);
     }
     if (cp == '#' && end < n_ && ascii_digit(byte(end))) return say(reading_word("number_sign"), end);
+    // A half alone before what it halves (½ φλιτζάνι, ½ κ.σ., ½ ώρα) is
+    // μισό in that word's gender, as after a whole number: the sign's name
+    // said ένα δεύτερο.
+    if (cp == 0x00BD && !ascii_digit(before(pos)) && !ascii_digit(byte(end))) {
+      std::size_t next = end;
+      while (next < n_ && blank_at(next)) ++next;
+      int m = 0;
+      const uint32_t word = at(next, m);
+      if (next > end && m > 0 && is_greek(word)) return say(half_word(gender_after(pos, end)), end);
+    }
     if (between_numbers || named_sign(cp)) {
       if (const char* name = character_name(cp); name != nullptr) return say(name, end);
     }
@@ -3381,10 +3398,8 @@ class Front {
       const std::size_t from = out_.length();
       std::string words;
       agreeing_text(words, value, gender);
-      join(words, gender == "feminine"               ? "και μισή"
-                  : gender == "masculine nominative" ? "και μισός"
-                  : gender == "genitive"             ? "και μισού"
-                                                     : "και μισό");
+      join(words, "και");
+      join(words, half_word(gender));
       // A larger number after the dash runs a range (2½-3 ώρες, 1½-2½
       // ώρες), said with έως as 2-3 is; it was read as a minus. Two that
       // run down are a score (2½-1½, 3½-2), whose dash is left unsaid as a
@@ -3762,6 +3777,15 @@ class Front {
     }
     while (word_at < n_ && byte(word_at) == ' ') ++word_at;
     return word_at;
+  }
+
+  // The half in the gender of what it halves (μισή ώρα, μισός, μισού,
+  // μισό).
+  static const char* half_word(const std::string& gender) {
+    return gender == "feminine"               ? "μισή"
+           : gender == "masculine nominative" ? "μισός"
+           : gender == "genitive"             ? "μισού"
+                                              : "μισό";
   }
 
   std::string given_gender(std::size_t pos, std::size_t end) const {

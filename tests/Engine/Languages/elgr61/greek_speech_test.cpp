@@ -492,6 +492,14 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Ω, τι ωραία! Ω Θεέ μου.", "Ό, τι ωραία! Ό Θεέ μου."},
       {"Ρίχνουμε 2 κ.σ. ζάχαρη, 1 κ.σ. λάδι και 1 κ.γ. αλάτι.",
        "Ρίχνουμε δύο κουταλιές σούπας ζάχαρη, μία κουταλιά σούπας λάδι και ένα κουταλάκι γλυκού αλάτι."},
+      // ... a recipe's cups (spelled, the period ending the sentence), a half
+      // alone before what it halves (ένα δεύτερο and the plural were said),
+      // a leave's days after their number and a date's short form (read as
+      // a word).
+      {"Ρίχνουμε 1 φλ. γάλα, 2 φλ. αλεύρι, ½ κ.γ. αλάτι και ½ κ.σ. μέλι.",
+       "Ρίχνουμε ένα φλιτζάνι γάλα, δύο φλιτζάνια αλεύρι, μισό κουταλάκι γλυκού αλάτι και μισή κουταλιά σούπας "
+       "μέλι."},
+      {"Άδεια 3 ημ., ½ ώρα διάλειμμα, ημ. γέννησης.", "Άδεια τρεις ημέρες, μισή ώρα διάλειμμα, ημερομηνία γέννησης."},
       // εκ. after a number: the millions before money or people, the
       // centimetres elsewhere, its period ending the sentence before a
       // capital (spelled, it ended the sentence everywhere).
