@@ -919,9 +919,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "tulen kolmeentoista neljäänkymmeneenviiteen mennessä kello kahdeksasta kolmestakymmenestä ja "
        "neljääntoista kahteenkymmeneenviiteen",
        {"convert_fin_time", "tok_dict", "get_case", "has_case_ending"}},
-      {"Aika 2:05:30, 25:30 ja 9:30.",
-       "aika kaksi kaksoispiste nolla viisi kaksoispiste kolmekymmentä kaksikymmentäviisi kaksoispiste "
-       "kolmekymmentä ja yhdeksän kaksoispiste kolmekymmentä",
+      // A race's time of hours, minutes and seconds with colons is no clock
+      // but a result (both colons were named); two groups that make no
+      // hour of the day keep theirs.
+      {"Aika 2:05:30, 1:01:01, 25:30 ja 9:30.",
+       "aika kaksi tuntia viisi minuuttia kolmekymmentä sekuntia yksi tunti yksi minuutti yksi sekunti "
+       "kaksikymmentäviisi kaksoispiste kolmekymmentä ja yhdeksän kaksoispiste kolmekymmentä",
        {"convert_fin_time", "char_name", "get_case"}},
       // A log's clock with its seconds after a second colon (both colons
       // were named); a one second is in the nominative.
