@@ -2680,18 +2680,18 @@ class Front {
     // Hyphens part them too, as forms and letters date them (12-01-2027):
     // with its year only, where a day and month so written are a range.
     // A month and year with a slash, as expiry dates and cards write them
-    // (03/2028), the month with its zero or after a span's words (έως
-    // 12/2028): the month's name, in the accusative after those words and
-    // the article, and the year. A decree's number (ΠΔ 12/2020) keeps its
-    // slash.
-    if (count == 2 && byte(run_end) == '/' && value >= 1 && value <= 12 && digit_at(run_end + 1) &&
+    // (03/2028), the month with its zero or after a span's or an expiry's
+    // words (έως 12/2028, λήξη 12/2028, λήγει 3/2027): the month's name,
+    // in the accusative after the span's words and the article, and the
+    // year. A decree's number (ΠΔ 12/2020) keeps its slash.
+    if (count <= 2 && byte(run_end) == '/' && value >= 1 && value <= 12 && digit_at(run_end + 1) &&
         digit_at(run_end + 2) && digit_at(run_end + 3) && digit_at(run_end + 4) && !digit_at(run_end + 5) &&
         byte(run_end + 5) != '/' && reading_rows("month_alone").size() == 12) {
       uint64_t year = 0;
       for (std::size_t i = run_end + 1; i < run_end + 5; ++i) year = year * 10 + (byte(i) - '0');
       const std::string_view word = previous_token(pos);
       const bool accusative = token_listed("date_span_before", word) || token_listed("month_accusative_before", word);
-      if (year >= 1900 && year <= 2099 && (byte(pos) == '0' || accusative)) {
+      if (year >= 1900 && year <= 2099 && (byte(pos) == '0' || accusative || token_listed("month_year_before", word))) {
         std::string words = reading_rows("month_alone")[value - 1][accusative ? 1 : 0];
         cardinal_words(words, year);
         end = run_end + 5;
