@@ -650,6 +650,8 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // spelled).
       {"Tyhjennys 5,80 €/krt tai 3 €/kerta.", "tyhjennys viisi euroa kahdeksan kymmentä senttiä kerralta tai kolme "
        "euroa kerralta"},
+      {"Paino 1,2 kg/pari, data 2 €/Gt.", "paino yksi pilkku kaksi kilogrammaa parilta data kaksi euroa "
+       "gigatavulta"},
       // So does the product's sign, said kertaa (its name was said, and a
       // capital N after its number the newton's, where its letter was said).
       {"Voima 5 N × 2 m, koko 20 cm × 30 cm ja 5 × 5.",
@@ -674,6 +676,11 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Maalaus, inv. nro 1234, on esillä.", "maalaus inventaario numero tuhat kaksi sataakolme kymmentäneljä on "
        "esillä"},
       {"Inv. nro 45.", "inventaario numero neljä kymmentäviisi"},
+      // A notice's capitals opening it (read as words, cut at the period),
+      // and the persons with their partitive written on (a word).
+      {"Alk. 19 €, Ark. klo 9 ja Ilm. viim. 10.3. mennessä.", "alkaen yhdeksän toista euroa arkisin kello "
+       "yhdeksän ja ilmoittautuminen viimeistään kymmenes kolmatta mennessä"},
+      {"Max. 8 hlöä.", "maksimi kahdeksan henkilöä"},
       // A chemist's formula by its name, a written ending on it (read as a
       // word: nacla).
       {"NaCl:a on 5 g, NaOH:n liuos ja KCl.", "natriumkloridia on viisi grammaa natriumhydroksidin liuos ja "
