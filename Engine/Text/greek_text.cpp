@@ -1642,8 +1642,10 @@ class Front {
       after += 1 + (*per)[0].size();
     }
     // ... and per a span written out (5 km/ώρα: ανά ώρα), as after χλμ,
-    // where the slash was named; the span's word is read as it stands.
-    if (byte(after) == '/' && token_listed("per_span", word_at(after + 1))) {
+    // where the slash was named; the span's word is read as it stands. So
+    // per an amount of a unit (5,6 λ./100 χλμ.: ανά εκατό χιλιόμετρα), as
+    // after the euro.
+    if (byte(after) == '/' && (token_listed("per_span", word_at(after + 1)) || ascii_digit(byte(after + 1)))) {
       join(words, reading_word("per"));
       after += 1;
     }
@@ -1768,12 +1770,23 @@ class Front {
     return nullptr;
   }
 
-  // The singular unit written at pos (of the longest form there).
+  // The singular unit written at pos (of the longest form there). A form
+  // with no singular row of its own is said alike for one (GB:
+  // γκιγκαμπάιτ), so that a rate by it (2 €/GB) reads ανά, where the slash
+  // was named.
   const std::vector<std::string>* singular_unit(std::size_t pos) const {
     const std::vector<std::string>* found = nullptr;
+    const std::vector<std::string>* alike = nullptr;
     for (const std::vector<std::string>& row : reading_rows("unit")) {
-      if (row.size() < 3 || row[2] != "1" || !form_ends_word(pos, row[0])) continue;
-      if (found == nullptr || row[0].size() > (*found)[0].size()) found = &row;
+      if (row.size() < 2 || !form_ends_word(pos, row[0])) continue;
+      const std::vector<std::string>*& slot = row.size() >= 3 && row[2] == "1" ? found : alike;
+      if (row.size() > 3 || (row.size() == 3 && row[2] != "1")) continue;
+      if (slot == nullptr || row[0].size() > (*slot)[0].size()) slot = &row;
+    }
+    if (alike != nullptr && (found == nullptr || (*alike)[0].size() > (*found)[0].size())) {
+      for (const std::vector<std::string>& row : reading_rows("unit"))
+        if (row.size() >= 3 && row[2] == "1" && row[0] == (*alike)[0]) return found;
+      return alike;
     }
     return found;
   }

@@ -322,6 +322,14 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // (the slash was named); another word after a slash keeps its name.
       {"Σφύξεις 72/λεπτό, 120 χλμ./ώρα, 3/λέξη.",
        "Σφύξεις εβδομήντα δύο ανά λεπτό, εκατόν είκοσι χιλιόμετρα ανά ώρα, τρία κάθετος λέξη."},
+      // ... per a piece or a night, per an amount of a unit and per a unit
+      // said alike for one (the slash was named).
+      {"Βάρος 1,2 κιλά/ζεύγος, 89 €/άτομο/νύχτα, 5,6 λ./100 χλμ. και 2 €/GB.",
+       "Βάρος ένα κόμμα δύο κιλά ανά ζεύγος, ογδόντα εννέα ευρώ ανά άτομο ανά νύχτα, πέντε κόμμα έξι λίτρα ανά "
+       "εκατό χιλιόμετρα και δύο ευρώ ανά γκιγκαμπάιτ."},
+      // A price's tax included (read as a word, the period ending the
+      // sentence).
+      {"Τιμή συμπ. ΦΠΑ.", "Τιμή συμπεριλαμβανομένου φι πι α."},
       // ... and after a count's noun after its number (the slash was
       // named); with no number the slash keeps its name.
       {"Αλιεύονται 5 ψάρια/ημέρα, 9 λεπτά/λεπτό, μέρα/νύχτα.",
