@@ -2072,6 +2072,12 @@ class Front {
     if ((cp == '-' || cp == 0x2013) && spaced && next < n_ && ascii_digit(byte(next)) && !ascii_digit(before(first)) &&
         token_listed("minus_after", previous_token(first)))
       return say(reading_word("minus"), end);
+    // A hyphen after a time of day's meridiem before the next time (9
+    // π.μ.-9 μ.μ.) runs a range: it was read as that number's minus.
+    if (cp == '-' && end < n_ && ascii_digit(byte(end)))
+      for (const std::vector<std::string>& row : reading_rows("range_after_form"))
+        if (!row.empty() && pos >= row[0].size() && at_form(pos - row[0].size(), row[0]))
+          return say(reading_word("range"), end);
     // The minus sign is a minus wherever a number follows it (5 − 3).
     std::size_t number_at = end;
     if (cp == 0x2212) while (number_at < n_ && byte(number_at) == ' ') ++number_at;

@@ -735,6 +735,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Τιμή 3,95 €/100 γρ.", "Τιμή τρία κόμμα ενενήντα πέντε ευρώ ανά εκατό γραμμάρια."},
       // A period parts a clock time only before the part of the day.
       {"Στις 10.30 π.μ. και στις 8 μ.μ.", "Στις δέκα και τριάντα προ μεσημβρίας και στις οκτώ μετά μεσημβρίας."},
+      // A hyphen after the meridiem runs a range (it was the next number's
+      // minus).
+      {"Ανοιχτά 9 π.μ.-9 μ.μ.", "Ανοιχτά εννέα προ μεσημβρίας έως εννέα μετά μεσημβρίας."},
       // Abbreviations in the case of their article.
       {"Η κα Παπά μένει στην οδ. Ερμού.", "Η κυρία Παπά μένει στην οδό Ερμού."},
       {"Είπα στον κ. Παπά της οδ. Ερμού.", "Είπα στον κύριο Παπά της οδού Ερμού."},
