@@ -149,6 +149,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, puheena_oleva)
 // Measure words whose stem grades before an ending.
 #define FIN_ABBR_GRADED(R, X) R(X, minuutti) R(X, sekunti) R(X, viikko)
+// ... and those whose vowels are front (a can's tölkki: 6 tlk:n tölkin).
+#define FIN_ABBR_GRADED_FRONT(R, X) R(X, tolkki)
 // Measure words only after a number or before a period inside a sentence.
 #define FIN_ABBR_COUNTED_BACK(R, X) R(X, tonni) R(X, gramma) R(X, litra) R(X, hehtaari) R(X, kerta)
 #define FIN_ABBR_COUNTED_FRONT(R, X) R(X, metri)
@@ -296,6 +298,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Short, illative, "illative_case")                                      \
   FIN_ABBR_PLAIN(FIN_ABBR_ROW, X) FIN_ABBR_OPEN(FIN_ABBR_ROW, X) FIN_ABBR_MEASURE_BACK(FIN_ABBR_ROW, X)        \
   FIN_ABBR_MEASURE_FRONT(FIN_ABBR_ROW, X) FIN_ABBR_INFLECTED(FIN_ABBR_ROW, X) FIN_ABBR_GRADED(FIN_ABBR_ROW, X)  \
+  FIN_ABBR_GRADED_FRONT(FIN_ABBR_ROW, X)                                                                       \
   FIN_ABBR_COUNTED_BACK(FIN_ABBR_ROW, X) FIN_ABBR_COUNTED_FRONT(FIN_ABBR_ROW, X)                               \
   FIN_ABBR_COUNTED_GRADED(FIN_ABBR_ROW, X) FIN_ABBR_UNIT_BACK(FIN_ABBR_ROW, X) FIN_ABBR_UNIT_FRONT(FIN_ABBR_ROW, X) \
   FIN_ABBR_WITH_PERIOD_OPEN(FIN_ABBR_ROW, X) FIN_ABBR_WITH_PERIOD_CLOSING(FIN_ABBR_ROW, X)                 \
@@ -593,6 +596,8 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     harmony = back;
     graded = true;
     FIN_ABBR_GRADED(FIN_ABBR_CASE, X)
+    harmony = front;
+    FIN_ABBR_GRADED_FRONT(FIN_ABBR_CASE, X)
   }
 #undef FIN_ABBR_CASE
   // The m after a span's hours is its minutes (RA 5h 35m, 2 h 15 m:

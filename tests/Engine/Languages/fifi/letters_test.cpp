@@ -681,6 +681,9 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Alk. 19 €, Ark. klo 9 ja Ilm. viim. 10.3. mennessä.", "alkaen yhdeksän toista euroa arkisin kello "
        "yhdeksän ja ilmoittautuminen viimeistään kymmenes kolmatta mennessä"},
       {"Max. 8 hlöä.", "maksimi kahdeksan henkilöä"},
+      // A drink's cans, graded before a written ending (spelled).
+      {"Olut 24 tlk, 1 tlk, 6 tlk:n pakkaus ja 2 €/tlk.", "olut kaksi kymmentäneljä tölkkiä yksi tölkki kuuden "
+       "tölkin pakkaus ja kaksi euroa tölkiltä"},
       // A chemist's formula by its name, a written ending on it (read as a
       // word: nacla).
       {"NaCl:a on 5 g, NaOH:n liuos ja KCl.", "natriumkloridia on viisi grammaa natriumhydroksidin liuos ja "
