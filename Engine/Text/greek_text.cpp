@@ -1458,12 +1458,12 @@ class Front {
       else if (end >= 3 && before(end) == 0x2019) mark = before_start(end);
       return mark > 0 && folded(previous_token(mark)) == folded(want.substr(0, want.size() - 1));
     }
-    // A half alone counts one of the form after it (½ κ.γ.: μισό κουταλάκι
-    // γλυκού), where the plural was read.
+    // A half alone counts one of the form after it (½ κ.γ., 1/2 κ.γ.: μισό
+    // κουταλάκι γλυκού), where the plural was read.
     if (want == "1") {
       std::size_t end = pos;
       while (end > 0 && blank_at(end - 1)) --end;
-      if (end > 0 && before(end) == 0x00BD && !ascii_digit(before(before_start(end)))) return true;
+      if (half_ends_at(end)) return true;
     }
     const std::string_view token = previous_token(pos);
     if (folded(token) != folded(want)) return false;
@@ -1973,16 +1973,15 @@ class Front {
       if (before(pos) == 0xA7) return say(reading_word("sections"), end);
     }
     if (cp == '#' && end < n_ && ascii_digit(byte(end))) return say(reading_word("number_sign"), end);
+    // A tilde against a number is its approximation (~15%: περίπου), where
+    // the sign's name was said.
+    if (cp == '~' && end < n_ && ascii_digit(byte(end)) && !ascii_digit(before(pos)))
+      return say(reading_word("about"), end);
     // A half alone before what it halves (½ φλιτζάνι, ½ κ.σ., ½ ώρα) is
     // μισό in that word's gender, as after a whole number: the sign's name
     // said ένα δεύτερο.
-    if (cp == 0x00BD && !ascii_digit(before(pos)) && !ascii_digit(byte(end))) {
-      std::size_t next = end;
-      while (next < n_ && blank_at(next)) ++next;
-      int m = 0;
-      const uint32_t word = at(next, m);
-      if (next > end && m > 0 && is_greek(word)) return say(half_word(gender_after(pos, end)), end);
-    }
+    if (cp == 0x00BD && half_ends_at(end) && greek_word_after(end))
+      return say(half_word(gender_after(pos, end)), end);
     if (between_numbers || named_sign(cp)) {
       if (const char* name = character_name(cp); name != nullptr) return say(name, end);
     }
@@ -3408,6 +3407,16 @@ class Front {
     if (fits) {
       if (const int read = number_reading(pos, end, value, end); read != 0) return read < 0 ? -1 : 0;
     }
+    // ... and so is a half written with its slash before what it halves (1/2
+    // φλ. λάδι, έως 1/2 δισκίο), where the slash was named; after a dash it
+    // closes a span of fractions (3/4 - 1/2 δόσης), which keep theirs.
+    std::size_t dash = pos;
+    while (dash > 0 && blank_at(dash - 1)) --dash;
+    const bool after_dash = before(dash) == '-' || before(dash) == 0x2013;
+    if (fits && value == 1 && end == pos + 1 && !after_dash && half_ends_at(end + 2) && greek_word_after(end + 2)) {
+      end += 2;
+      return say(half_word(gender_after(pos, end)), end) < 0 ? -1 : 0;
+    }
     // A whole number and a half written against it (3½ ώρες) is the number
     // and its half, both in the gender of what they count: the sign read on
     // its own made it three and one second.
@@ -3796,6 +3805,28 @@ class Front {
     }
     while (word_at < n_ && byte(word_at) == ' ') ++word_at;
     return word_at;
+  }
+
+  // A half alone ends at e: the sign, or one and two with the slash (1/2),
+  // with no number or sign of a number written against it.
+  bool half_ends_at(std::size_t e) const {
+    if (e > 0 && before(e) == 0x00BD) return !ascii_digit(before(before_start(e)));
+    constexpr std::size_t kSlashHalf = 3;
+    if (e < kSlashHalf || byte(e - 1) != '2' || byte(e - 2) != '/' || byte(e - 3) != '1') return false;
+    return e == kSlashHalf || !(ascii_digit(byte(e - 4)) || in(static_cast<char>(byte(e - 4)), "/.,"));
+  }
+
+  // A Greek word follows e past the blanks, none of the characters against
+  // it, and no weak word (1/2 και: the slash's).
+  bool greek_word_after(std::size_t e) const {
+    std::size_t next = e;
+    while (next < n_ && blank_at(next)) ++next;
+    int m = 0;
+    const uint32_t cp = at(next, m);
+    if (next == e || m <= 0 || !is_greek(cp)) return false;
+    bool ok = true;
+    const std::vector<Letter> letters = letters_of(t_ + next, greek_run_end(next) - next, ok);
+    return ok && !weak_word(letters.data(), letters.size());
   }
 
   // The half in the gender of what it halves (μισή ώρα, μισός, μισού,

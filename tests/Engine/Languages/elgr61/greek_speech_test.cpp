@@ -308,9 +308,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Του Β' τριμήνου, της Γ' Λυκείου, στην Α' τάξη, ο Β' Πόλεμος και σ' αγαπώ.",
        "Του δεύτερου τριμήνου, της τρίτης Λυκείου, στην πρώτη τάξη, ο δεύτερος Πόλεμος και σ' αγαπώ."},
       // A weekday written out and the article a date takes before a day and
-      // month with a slash (the slash was named); a dose's fraction stays.
+      // month with a slash (the slash was named); a dose's half is no date.
       {"Λήγει την Παρασκευή 12/3, ανακοινώνονται στις 20/6, έως 1/2 δισκίο.",
-       "Λήγει την Παρασκευή δώδεκα Μαρτίου, ανακοινώνονται στις είκοσι Ιουνίου, έως ένα κάθετος δύο δισκίο."},
+       "Λήγει την Παρασκευή δώδεκα Μαρτίου, ανακοινώνονται στις είκοσι Ιουνίου, έως μισό δισκίο."},
       {"Μεταφύτευση μετά τις 15/4.", "Μεταφύτευση μετά τις δεκαπέντε Απριλίου."},
       // A span of hours whose first clock has minutes (the dash was taken
       // for a score's and dropped), a litre and a code's abbreviation (λ.
@@ -339,9 +339,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Κατάθεση 12/03, ανάληψη 5/11, αναλογία 12/3.",
        "Κατάθεση δώδεκα Μαρτίου, ανάληψη πέντε κάθετος έντεκα, αναλογία δώδεκα κάθετος τρία."},
       // ... or a day with its zero, and a day and month of two digits each
-      // after a span's words (the slash was named); a dose's half stays.
+      // after a span's words (the slash was named); a dose's half is no date.
       {"Κατανάλωση από 01/10 έως 31/12, λήψη έως 1/2 δισκίο.",
-       "Κατανάλωση από πρώτη Οκτωβρίου έως τριάντα μία Δεκεμβρίου, λήψη έως ένα κάθετος δύο δισκίο."},
+       "Κατανάλωση από πρώτη Οκτωβρίου έως τριάντα μία Δεκεμβρίου, λήψη έως μισό δισκίο."},
       // A month and year with the month's zero or after a span's words, in
       // the nominative alone and the accusative after them (the zero and
       // the slash were named); a decree's number keeps its slash.
@@ -513,6 +513,22 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Ρίχνουμε ένα φλιτζάνι γάλα, δύο φλιτζάνια αλεύρι, μισό κουταλάκι γλυκού αλάτι και μισή κουταλιά σούπας "
        "μέλι."},
       {"Άδεια 3 ημ., ½ ώρα διάλειμμα, ημ. γέννησης.", "Άδεια τρεις ημέρες, μισή ώρα διάλειμμα, ημερομηνία γέννησης."},
+      // ... so the half written with its slash (named), and a tilde against
+      // a number its approximation (its name was said).
+      {"Βάλτε 1/2 φλ. λάδι, 1/2 κούπα γάλα, ~15% ζάχαρη και 1/2 και 2.",
+       "Βάλτε μισό φλιτζάνι λάδι, μισή κούπα γάλα, περίπου δεκαπέντε τοις εκατό ζάχαρη και ένα κάθετος δύο και "
+       "δύο."},
+      // A plot's, a ferry's, a contract's and a booking's units after their
+      // number (spelled or read as words), a square's and a drink's short
+      // forms and a release's before its number.
+      {"Οικόπεδο 4 στρ., ταξίδι 7 ώρ., δέσμευση 24 μην., για 2 ενήλ.",
+       "Οικόπεδο τέσσερα στρέμματα, ταξίδι επτά ώρες, δέσμευση είκοσι τέσσερις μήνες, για δύο ενήλικες."},
+      {"Πλ. Συντάγματος, αλκ. 5%, Έκδ. 2.1.", "Πλατεία Συντάγματος, αλκοόλ πέντε τοις εκατό, Έκδοση δύο τελεία ένα."},
+      // A lone compass point after the winds, and a pair after the singular
+      // wind (the letter was named, the neuter said).
+      {"Άνεμοι Β 6 μποφόρ, άνεμος ΒΔ 4 μποφόρ.", "Άνεμοι βόρειοι έξι μποφόρ, άνεμος βορειοδυτικός τέσσερα μποφόρ."},
+      // The minutes after a delay's verb and after hours (unsaid).
+      {"Καθυστερεί 45', φορτίζει σε 1 ώρα 30'.", "Καθυστερεί σαράντα πέντε λεπτά, φορτίζει σε μία ώρα τριάντα λεπτά."},
       // εκ. after a number: the millions before money or people, the
       // centimetres elsewhere, its period ending the sentence before a
       // capital (spelled, it ended the sentence everywhere).
