@@ -84,6 +84,7 @@ uint32_t pace_unit_end(rvm::Rule& r, const U& u, const PtrVar& probe, uint32_t p
   X(Rule, previous_word, "find_previous_word")          \
   X(Short, previous_kind, "previous_token_kind")        \
   X(Short, spelled_kind, "single_char_token_kind")      \
+  X(Set, version_words, "amounts.version_words")        \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(DateShapeUses, FIN_DATE_SHAPE_USES);
 
@@ -167,9 +168,10 @@ bool is_fin_date(rvm::Rule& r, const DateShapeUses& u, PtrVar start, PtrVar day_
   const PtrVar probe = r.ptr_local();
   const int year_digits = digit_run(r, u, year_from, &middle, 2);
   // A letter said alone right before (v2.1.) makes the two numbers a
-  // version's, which a date of this year never follows. A full date keeps
-  // its year.
-  const bool after_letter = u.previous_kind.get(r) == u.spelled_kind.get(r);
+  // version's, which a date of this year never follows, and so does a
+  // version's word (versioon 3.1.). A full date keeps its year.
+  const bool after_letter = u.previous_kind.get(r) == u.spelled_kind.get(r) ||
+                            (!opens && r.in_set(u.version_words, u.inp, word_start, word_end));
   if (year_digits == 0 && !after_letter && word_ends(r, u, probe, year_from) &&
       yearless_date(r, u, start.get(), month_from, month, year_from, opens)) {
     // No year (3.1. kello 18): the second point is the date's.

@@ -1048,6 +1048,7 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // last two were the first of March); a date after an ordinal stays.
       {"Päivitä v2.1.3.", "päivitä vee kaksi piste yksi piste kolme", {"convert_fin_date"}},
       {"Asenna versio 3.2.1.", "asenna versio kolme piste kaksi piste yksi", {"convert_fin_date"}},
+      {"Päivitä versioon 3.1.", "päivitä versioon kolme piste yksi", {"convert_fin_date"}},
       // A letter said alone right before two numbers makes them a version's
       // (they were the second of January); after a word they stay a date.
       {"Päivitä v2.1.", "päivitä vee kaksi piste yksi", {"convert_fin_date"}},
