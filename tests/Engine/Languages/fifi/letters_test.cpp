@@ -681,6 +681,9 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Alk. 19 €, Ark. klo 9 ja Ilm. viim. 10.3. mennessä.", "alkaen yhdeksän toista euroa arkisin kello "
        "yhdeksän ja ilmoittautuminen viimeistään kymmenes kolmatta mennessä"},
       {"Max. 8 hlöä.", "maksimi kahdeksan henkilöä"},
+      // A doctor's and a dentist's degrees before their name (spelled).
+      {"LL Anna Virtanen ja HLL Matti Mäki.", "lääketieteen lisensiaatti anna virtanen ja hammaslääketieteen "
+       "lisensiaatti matti mäki"},
       // A drink's cans, graded before a written ending (spelled).
       {"Olut 24 tlk, 1 tlk, 6 tlk:n pakkaus ja 2 €/tlk.", "olut kaksi kymmentäneljä tölkkiä yksi tölkki kuuden "
        "tölkin pakkaus ja kaksi euroa tölkiltä"},
