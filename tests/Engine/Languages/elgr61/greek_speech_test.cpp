@@ -529,6 +529,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Άνεμοι Β 6 μποφόρ, άνεμος ΒΔ 4 μποφόρ.", "Άνεμοι βόρειοι έξι μποφόρ, άνεμος βορειοδυτικός τέσσερα μποφόρ."},
       // The minutes after a delay's verb and after hours (unsaid).
       {"Καθυστερεί 45', φορτίζει σε 1 ώρα 30'.", "Καθυστερεί σαράντα πέντε λεπτά, φορτίζει σε μία ώρα τριάντα λεπτά."},
+      {"Κάθε 15', προετοιμασία 45', 42 χλμ/ώ και 40 εκατόλιτρα/εκτάριο.",
+       "Κάθε δεκαπέντε λεπτά, προετοιμασία σαράντα πέντε λεπτά, σαράντα δύο χιλιόμετρα την ώρα και σαράντα "
+       "εκατόλιτρα ανά εκτάριο."},
       // εκ. after a number: the millions before money or people, the
       // centimetres elsewhere, its period ending the sentence before a
       // capital (spelled, it ended the sentence everywhere).
