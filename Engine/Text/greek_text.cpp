@@ -1641,6 +1641,20 @@ class Front {
       join(words, (*per)[1]);
       after += 1 + (*per)[0].size();
     }
+    // A compass letter against an angle's minutes or seconds (37°50′Β,
+    // 23°57′E) is the bearing's side, βόρεια, ανατολικά: its letter's name
+    // was said.
+    if (arc) {
+      for (const std::vector<std::string>& side : reading_rows("arc_compass")) {
+        if (side.size() < 2 || !at_form(after, side[0])) continue;
+        int k = 0;
+        const uint32_t next = at(after + side[0].size(), k);
+        if (k > 0 && word_char(next)) break;
+        join(words, side[1]);
+        after += side[0].size();
+        break;
+      }
+    }
     // ... and per a span written out (5 km/ώρα: ανά ώρα), as after χλμ,
     // where the slash was named; the span's word is read as it stands. So
     // per an amount of a unit (5,6 λ./100 χλμ.: ανά εκατό χιλιόμετρα), as

@@ -658,6 +658,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Στίγμα 37° 58′ 12″ και 37°58'12\", οθόνη 15\".",
        "Στίγμα τριάντα επτά μοίρες πενήντα οκτώ λεπτά δώδεκα δευτερόλεπτα και τριάντα επτά μοίρες πενήντα οκτώ "
        "λεπτά δώδεκα δευτερόλεπτα, οθόνη δεκαπέντε ίντσες."},
+      // A compass letter against them, Greek or Latin, is the bearing's side
+      // (its name was said).
+      {"Φάρος 37°50′Β 23°57′E.", "Φάρος τριάντα επτά μοίρες πενήντα λεπτά βόρεια είκοσι τρεις μοίρες πενήντα επτά "
+       "λεπτά ανατολικά."},
       // A lens's aperture (the slash was named κάθετος); another letter's
       // slash keeps its name.
       {"Φακός f/2,8 και f/11, όχι a/2.", "Φακός f δύο κόμμα οκτώ και f έντεκα, όχι a κάθετος δύο."},
