@@ -990,8 +990,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "viite yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän nolla kortti asteriski asteriski "
        "asteriski asteriski yksi kaksi kolme neljä laskuviite kaksikymmentäviisi", {"get_case"}},
       // ... and a business's ID after its word (read as millions).
-      {"Y-tunnus 1234567-8, asiakastunnus 25.", "yy tunnus yksi kaksi kolme neljä viisi kuusi seitsemän viiva kahdeksan "
-       "asiakastunnus kaksikymmentäviisi", {"get_case"}},
+      {"Y-tunnus 1234567-8, asiakastunnus 25.",
+       "yy tunnus yksi kaksi kolme neljä viisi kuusi seitsemän viiva kahdeksan asiakastunnus kaksikymmentäviisi",
+       {"get_case"}},
       // A long run of digits written against spelled capitals is a code,
       // said digit by digit (kaksitoista miljoonaa was read); a number set
       // apart from a letter by a blank keeps its reading.
