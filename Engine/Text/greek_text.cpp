@@ -3410,8 +3410,11 @@ class Front {
     }
     // A telephone number is said digit by digit, each group as written
     // (Τηλ. 210 1234567): read as amounts, its groups ran together into
-    // millions.
-    if (phone_number_at(pos) || isbn_number_at(pos)) {
+    // millions. So is a long run of digits written against Latin letters,
+    // a code's (KB5034441, RF12345678), which was read as millions.
+    constexpr std::size_t kFewestCodeDigits = 5;
+    const bool code = ascii_letter(before(pos)) && digits.size() >= kFewestCodeDigits;
+    if (code || phone_number_at(pos) || isbn_number_at(pos)) {
       const std::size_t from = out_.length();
       for (char c : digits)
         if (cardinal(out_, static_cast<uint64_t>(c - '0')) != 0) return -1;

@@ -416,6 +416,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // said); three letters not.
       {"Ταυτότητα ΑΒ123456, ΕΡΤ1 και Α4.",
        "Ταυτότητα άλφα βήτα εκατόν είκοσι τρεις χιλιάδες τετρακόσια πενήντα έξι, ΕΡΤ ένα και άλφα τέσσερα."},
+      // A long run of digits against Latin letters is a code's, said digit by
+      // digit (millions were read); a short one is a number.
+      {"Ενημέρωση KB5034441 για το A321.", "Ενημέρωση KB πέντε μηδέν τρία τέσσερα τέσσερα τέσσερα ένα για το A "
+       "τριακόσια είκοσι ένα."},
       {"Ήρθε 1η στον αγώνα.", "Ήρθε πρώτη στον αγώνα."},
       // One capital after the digits in a sentence in small letters is a
       // platform's or a class's letter (an ordinal's ending was read).
