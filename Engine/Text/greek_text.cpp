@@ -1847,9 +1847,12 @@ class Front {
     if (row == nullptr) row = form_by_next_ending(pos);
     // A form read only before a date, a day's number and its month (Παρ.
     // 8 Ιαν.: Friday, where Παρ. 2 is a paragraph's capital).
-    // So is it after a weekday and the dash of a span of days (Δευ-Παρ).
+    // So is it after a weekday and the dash of a span of days (Δευ-Παρ),
+    // and in a list of weekdays (Δευ., Τετ. και Παρ.), where its letters
+    // were read as a word.
     if (row == nullptr && (row = form_at("abbr_before_date", pos)) != nullptr &&
-        !date_follows(pos + (*row)[0].size()) && !clock_follows(pos + (*row)[0].size()) && !after_day_dash(pos))
+        !date_follows(pos + (*row)[0].size()) && !clock_follows(pos + (*row)[0].size()) && !after_day_dash(pos) &&
+        !in_weekday_list(pos))
       row = nullptr;
     // A month's short form without its period is the month only in a
     // span of months (Ιαν-Μαρ: Ιανουαρίου έως Μαρτίου), where its letters
@@ -2527,6 +2530,21 @@ class Front {
     for (std::size_t i = weekday_end_; i < pos; ++i)
       if (!blank_at(i)) return false;
     return true;
+  }
+
+  // The form at pos closes a list of weekdays read out (Δευ., Τετ. και
+  // Παρ.): only blanks, a comma and a list's joining word stand between
+  // it and the last one.
+  bool in_weekday_list(std::size_t pos) const {
+    if (weekday_end_ == std::string_view::npos || weekday_end_ > pos) return false;
+    std::size_t i = weekday_end_;
+    while (i < pos && (blank_at(i) || byte(i) == ',')) ++i;
+    if (i < pos && i > weekday_end_) {
+      const std::size_t word_end = greek_run_end(i);
+      if (word_end == i || !token_listed("weekday_joiner", std::string_view(t_ + i, word_end - i))) return false;
+      for (i = word_end; i < pos && blank_at(i);) ++i;
+    }
+    return i == pos && pos > weekday_end_;
   }
 
   // Past blanks from pos, a clock time: one or two digits, a colon and two

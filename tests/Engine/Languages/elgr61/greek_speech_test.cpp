@@ -693,6 +693,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // ... and with an en dash or an em dash between the days (the second
       // was read as a word and the span unsaid).
       {"Ανοιχτό Δευ–Παρ και Δευ—Σαβ.", "Ανοιχτό Δευτέρα έως Παρασκευή και Δευτέρα έως Σάββατο."},
+      // ... and a list of weekdays closes with the day (its letters were read
+      // as a word and the period cut the sentence).
+      {"Αποκομιδή Δευ., Τετ. και Παρ. από τις 22:00.", "Αποκομιδή Δευτέρα, Τετάρτη και Παρασκευή από τις είκοσι "
+       "δύο."},
       // So does a span of months written out, in any of their forms (the
       // dash was unsaid); a dash between names stays a compound's.
       {"Σπορά Μάρτιο–Απρίλιο, Μαΐου - Ιουνίου και ο Μάρκος-Αντώνιος.",
