@@ -1776,6 +1776,12 @@ class Front {
   // A unit read so only after one of the words of a list before its
   // number (οθόνη 12": ίντσες): the number's digits begin at digits.
   const std::vector<std::string>* unit_after_word(std::size_t pos, std::size_t digits) const {
+    // The second number of a range (ψήνουμε 25-30') is counted from the
+    // first's word.
+    if (digits >= 2 && byte(digits - 1) == '-' && ascii_digit(byte(digits - 2))) {
+      --digits;
+      while (digits > 0 && ascii_digit(byte(digits - 1))) --digits;
+    }
     for (const std::vector<std::string>& row : reading_rows("unit_after")) {
       if (row.size() < 3 || !form_ends_word(pos, row[0])) continue;
       if (row.size() >= 4 && !word_before_is(pos, row[3])) continue;
@@ -2778,12 +2784,13 @@ class Front {
       // nor where the month or the day is written with its zero (12/03 on a
       // bank statement, 01/10): no fraction or ratio writes one. After the
       // words of a span (από 01/10 έως 31/12) a day and a month of two
-      // digits each are a date, which no dose's fraction is (έως 1/2).
+      // digits each are a date, which no dose's fraction is (έως 1/2), and
+      // so is a day past twelve (έως 31/1).
       if (const std::size_t month_end = sign == '/' ? day_month_at(pos) : 0;
           month_end != 0 && byte(month_end) != '/' &&
           (after_weekday(pos) || date_word_before(pos) || paired_day_month(pos, month_end) || days_span_before(pos) ||
            (byte(month_end - 2) == '0' && byte(month_end - 3) == '/') || (byte(pos) == '0' && count == 2) ||
-           (month_end - pos == 5 && token_listed("date_span_before", previous_token(pos)))) &&
+           ((month_end - pos == 5 || value > 12) && token_listed("date_span_before", previous_token(pos)))) &&
           reading_rows("month").size() == 12) {
         std::string words = day_words(value);
         join(words, reading_rows("month")[month - 1][0]);

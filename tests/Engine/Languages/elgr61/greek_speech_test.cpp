@@ -349,6 +349,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Λήξη Μάρτιος δύο χιλιάδες είκοσι οκτώ, ισχύει έως Μάιο δύο χιλιάδες είκοσι οκτώ ή ως Δεκέμβριο δύο "
        "χιλιάδες είκοσι οκτώ, πι δέλτα δώδεκα κάθετος δύο χιλιάδες είκοσι."},
       // ... and after an expiry's words, its month of one digit too.
+      // ... a day past twelve after a span's word is a date (the slash was
+      // named), and a bottle's centilitres and a letter's protocol (spelled,
+      // read as a word).
+      {"Έως 31/1, 75 cl, αρ. πρωτ. 12.", "Έως τριάντα μία Ιανουαρίου, εβδομήντα πέντε εκατοστόλιτρα, αριθμός "
+       "πρωτοκόλλου δώδεκα."},
       {"Λήξη 12/2028, λήγει 3/2027.", "Λήξη Δεκέμβριος δύο χιλιάδες είκοσι οκτώ, λήγει Μάρτιο δύο χιλιάδες είκοσι "
        "επτά."},
       {"Πτυχίο ΑΕΙ ή ΤΕΙ.", "Πτυχίο α ε ι ή τε ι."},
@@ -536,6 +541,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Κάθε 15', προετοιμασία 45', 42 χλμ/ώ και 40 εκατόλιτρα/εκτάριο.",
        "Κάθε δεκαπέντε λεπτά, προετοιμασία σαράντα πέντε λεπτά, σαράντα δύο χιλιόμετρα την ώρα και σαράντα "
        "εκατόλιτρα ανά εκτάριο."},
+      // ... and after a range's second number, counted from the first's word.
+      {"Ψήνουμε 25-30'.", "Ψήνουμε είκοσι πέντε έως τριάντα λεπτά."},
       // εκ. after a number: the millions before money or people, the
       // centimetres elsewhere, its period ending the sentence before a
       // capital (spelled, it ended the sentence everywhere).
