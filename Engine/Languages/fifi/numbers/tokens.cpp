@@ -77,6 +77,7 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Short, elative, "elative_case")                   \
   X(Text, joiner, "numbers.joiner")                    \
   X(Text, joiner_capital, "numbers.joiner_capital")    \
+  X(Text, times_sign, "misc.times_sign")               \
   X(Text, joiner_words, "numbers.joiner_words")       \
   X(Text, period, "sentence.stop")                     \
   X(Text, inch_mark, "numbers.inch_mark")              \
@@ -242,9 +243,11 @@ bool read_arc_mark(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& st
 // or a magnification's (zoomi 100x, 10x parempi, optinen 30x.), said
 // kertaa where its letter was said; before a sum's or an equation's sign
 // (2x + 3 = 7) it stays the unknown, as it does set apart from the number.
+// So is the product's sign (jopa 3× nopeampi), whose name was said.
 void read_joined_multiple(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& end) {
   uint32_t after = 0;
-  if (!spells(r, u.inp, end.get(), u.joiner, &after) && !spells(r, u.inp, end.get(), u.joiner_capital, &after))
+  if (!spells(r, u.inp, end.get(), u.joiner, &after) && !spells(r, u.inp, end.get(), u.joiner_capital, &after) &&
+      !spells(r, u.inp, end.get(), u.times_sign, &after))
     return;
   uint32_t next = char_after(r, u.inp, after);
   if (next != 0 && r.token_named(next, u.blank)) {
