@@ -1458,6 +1458,13 @@ class Front {
       else if (end >= 3 && before(end) == 0x2019) mark = before_start(end);
       return mark > 0 && folded(previous_token(mark)) == folded(want.substr(0, want.size() - 1));
     }
+    // A half alone counts one of the form after it (½ κ.γ., 1/2 κ.γ.: μισό
+    // κουταλάκι γλυκού), where the plural was read.
+    if (want == "1") {
+      std::size_t end = pos;
+      while (end > 0 && blank_at(end - 1)) --end;
+      if (half_ends_at(end)) return true;
+    }
     const std::string_view token = previous_token(pos);
     if (folded(token) != folded(want)) return false;
     const std::size_t start = static_cast<std::size_t>(token.data() - t_);
@@ -1634,9 +1641,25 @@ class Front {
       join(words, (*per)[1]);
       after += 1 + (*per)[0].size();
     }
+    // A compass letter against an angle's minutes or seconds (37°50′Β,
+    // 23°57′E) is the bearing's side, βόρεια, ανατολικά: its letter's name
+    // was said.
+    if (arc) {
+      for (const std::vector<std::string>& side : reading_rows("arc_compass")) {
+        if (side.size() < 2 || !at_form(after, side[0])) continue;
+        int k = 0;
+        const uint32_t next = at(after + side[0].size(), k);
+        if (k > 0 && word_char(next)) break;
+        join(words, side[1]);
+        after += side[0].size();
+        break;
+      }
+    }
     // ... and per a span written out (5 km/ώρα: ανά ώρα), as after χλμ,
-    // where the slash was named; the span's word is read as it stands.
-    if (byte(after) == '/' && token_listed("per_span", word_at(after + 1))) {
+    // where the slash was named; the span's word is read as it stands. So
+    // per an amount of a unit (5,6 λ./100 χλμ.: ανά εκατό χιλιόμετρα), as
+    // after the euro.
+    if (byte(after) == '/' && (token_listed("per_span", word_at(after + 1)) || ascii_digit(byte(after + 1)))) {
       join(words, reading_word("per"));
       after += 1;
     }
@@ -1753,6 +1776,12 @@ class Front {
   // A unit read so only after one of the words of a list before its
   // number (οθόνη 12": ίντσες): the number's digits begin at digits.
   const std::vector<std::string>* unit_after_word(std::size_t pos, std::size_t digits) const {
+    // The second number of a range (ψήνουμε 25-30') is counted from the
+    // first's word.
+    if (digits >= 2 && byte(digits - 1) == '-' && ascii_digit(byte(digits - 2))) {
+      --digits;
+      while (digits > 0 && ascii_digit(byte(digits - 1))) --digits;
+    }
     for (const std::vector<std::string>& row : reading_rows("unit_after")) {
       if (row.size() < 3 || !form_ends_word(pos, row[0])) continue;
       if (row.size() >= 4 && !word_before_is(pos, row[3])) continue;
@@ -1761,12 +1790,23 @@ class Front {
     return nullptr;
   }
 
-  // The singular unit written at pos (of the longest form there).
+  // The singular unit written at pos (of the longest form there). A form
+  // with no singular row of its own is said alike for one (GB:
+  // γκιγκαμπάιτ), so that a rate by it (2 €/GB) reads ανά, where the slash
+  // was named.
   const std::vector<std::string>* singular_unit(std::size_t pos) const {
     const std::vector<std::string>* found = nullptr;
+    const std::vector<std::string>* alike = nullptr;
     for (const std::vector<std::string>& row : reading_rows("unit")) {
-      if (row.size() < 3 || row[2] != "1" || !form_ends_word(pos, row[0])) continue;
-      if (found == nullptr || row[0].size() > (*found)[0].size()) found = &row;
+      if (row.size() < 2 || !form_ends_word(pos, row[0])) continue;
+      const std::vector<std::string>*& slot = row.size() >= 3 && row[2] == "1" ? found : alike;
+      if (row.size() > 3 || (row.size() == 3 && row[2] != "1")) continue;
+      if (slot == nullptr || row[0].size() > (*slot)[0].size()) slot = &row;
+    }
+    if (alike != nullptr && (found == nullptr || (*alike)[0].size() > (*found)[0].size())) {
+      for (const std::vector<std::string>& row : reading_rows("unit"))
+        if (row.size() >= 3 && row[2] == "1" && row[0] == (*alike)[0]) return found;
+      return alike;
     }
     return found;
   }
@@ -1813,9 +1853,12 @@ class Front {
     if (row == nullptr) row = form_by_next_ending(pos);
     // A form read only before a date, a day's number and its month (Παρ.
     // 8 Ιαν.: Friday, where Παρ. 2 is a paragraph's capital).
-    // So is it after a weekday and the dash of a span of days (Δευ-Παρ).
+    // So is it after a weekday and the dash of a span of days (Δευ-Παρ),
+    // and in a list of weekdays (Δευ., Τετ. και Παρ.), where its letters
+    // were read as a word.
     if (row == nullptr && (row = form_at("abbr_before_date", pos)) != nullptr &&
-        !date_follows(pos + (*row)[0].size()) && !clock_follows(pos + (*row)[0].size()) && !after_day_dash(pos))
+        !date_follows(pos + (*row)[0].size()) && !clock_follows(pos + (*row)[0].size()) && !after_day_dash(pos) &&
+        !in_weekday_list(pos))
       row = nullptr;
     // A month's short form without its period is the month only in a
     // span of months (Ιαν-Μαρ: Ιανουαρίου έως Μαρτίου), where its letters
@@ -1953,6 +1996,15 @@ class Front {
       if (before(pos) == 0xA7) return say(reading_word("sections"), end);
     }
     if (cp == '#' && end < n_ && ascii_digit(byte(end))) return say(reading_word("number_sign"), end);
+    // A tilde against a number is its approximation (~15%: περίπου), where
+    // the sign's name was said.
+    if (cp == '~' && end < n_ && ascii_digit(byte(end)) && !ascii_digit(before(pos)))
+      return say(reading_word("about"), end);
+    // A half alone before what it halves (½ φλιτζάνι, ½ κ.σ., ½ ώρα) is
+    // μισό in that word's gender, as after a whole number: the sign's name
+    // said ένα δεύτερο.
+    if (cp == 0x00BD && half_ends_at(end) && greek_word_after(end))
+      return say(half_word(gender_after(pos, end)), end);
     if (between_numbers || named_sign(cp)) {
       if (const char* name = character_name(cp); name != nullptr) return say(name, end);
     }
@@ -2042,6 +2094,12 @@ class Front {
     if ((cp == '-' || cp == 0x2013) && spaced && next < n_ && ascii_digit(byte(next)) && !ascii_digit(before(first)) &&
         token_listed("minus_after", previous_token(first)))
       return say(reading_word("minus"), end);
+    // A hyphen after a time of day's meridiem before the next time (9
+    // π.μ.-9 μ.μ.) runs a range: it was read as that number's minus.
+    if (cp == '-' && end < n_ && ascii_digit(byte(end)))
+      for (const std::vector<std::string>& row : reading_rows("range_after_form"))
+        if (!row.empty() && pos >= row[0].size() && at_form(pos - row[0].size(), row[0]))
+          return say(reading_word("range"), end);
     // The minus sign is a minus wherever a number follows it (5 − 3).
     std::size_t number_at = end;
     if (cp == 0x2212) while (number_at < n_ && byte(number_at) == ' ') ++number_at;
@@ -2320,8 +2378,16 @@ class Front {
     i = after;
     while (i < n_ && blank_at(i)) ++i;
     if ((i > after) != spaced) return 0;
+    // The second may close the span with its year (1/12-31/12/2026), which
+    // is the first's too.
     const std::size_t second_end = day_month_at(i);
-    if (second_end == 0 || byte(second_end) == '/') return 0;
+    const auto year_after = [this](std::size_t at) {
+      constexpr std::size_t kYearDigits = 4;
+      std::size_t end = at + 1;
+      while (end < n_ && ascii_digit(byte(end))) ++end;
+      return end - at - 1 == kYearDigits;
+    };
+    if (second_end == 0 || (byte(second_end) == '/' && !year_after(second_end))) return 0;
     // A day past twelve on one side: a dose's fractions (3/4 - 1/2) are no
     // dates.
     std::size_t first = pos;
@@ -2470,6 +2536,21 @@ class Front {
     for (std::size_t i = weekday_end_; i < pos; ++i)
       if (!blank_at(i)) return false;
     return true;
+  }
+
+  // The form at pos closes a list of weekdays read out (Δευ., Τετ. και
+  // Παρ.): only blanks, a comma and a list's joining word stand between
+  // it and the last one.
+  bool in_weekday_list(std::size_t pos) const {
+    if (weekday_end_ == std::string_view::npos || weekday_end_ > pos) return false;
+    std::size_t i = weekday_end_;
+    while (i < pos && (blank_at(i) || byte(i) == ',')) ++i;
+    if (i < pos && i > weekday_end_) {
+      const std::size_t word_end = greek_run_end(i);
+      if (word_end == i || !token_listed("weekday_joiner", std::string_view(t_ + i, word_end - i))) return false;
+      for (i = word_end; i < pos && blank_at(i);) ++i;
+    }
+    return i == pos && pos > weekday_end_;
   }
 
   // Past blanks from pos, a clock time: one or two digits, a colon and two
@@ -2655,18 +2736,18 @@ class Front {
     // Hyphens part them too, as forms and letters date them (12-01-2027):
     // with its year only, where a day and month so written are a range.
     // A month and year with a slash, as expiry dates and cards write them
-    // (03/2028), the month with its zero or after a span's words (έως
-    // 12/2028): the month's name, in the accusative after those words and
-    // the article, and the year. A decree's number (ΠΔ 12/2020) keeps its
-    // slash.
-    if (count == 2 && byte(run_end) == '/' && value >= 1 && value <= 12 && digit_at(run_end + 1) &&
+    // (03/2028), the month with its zero or after a span's or an expiry's
+    // words (έως 12/2028, λήξη 12/2028, λήγει 3/2027): the month's name,
+    // in the accusative after the span's words and the article, and the
+    // year. A decree's number (ΠΔ 12/2020) keeps its slash.
+    if (count <= 2 && byte(run_end) == '/' && value >= 1 && value <= 12 && digit_at(run_end + 1) &&
         digit_at(run_end + 2) && digit_at(run_end + 3) && digit_at(run_end + 4) && !digit_at(run_end + 5) &&
         byte(run_end + 5) != '/' && reading_rows("month_alone").size() == 12) {
       uint64_t year = 0;
       for (std::size_t i = run_end + 1; i < run_end + 5; ++i) year = year * 10 + (byte(i) - '0');
       const std::string_view word = previous_token(pos);
       const bool accusative = token_listed("date_span_before", word) || token_listed("month_accusative_before", word);
-      if (year >= 1900 && year <= 2099 && (byte(pos) == '0' || accusative)) {
+      if (year >= 1900 && year <= 2099 && (byte(pos) == '0' || accusative || token_listed("month_year_before", word))) {
         std::string words = reading_rows("month_alone")[value - 1][accusative ? 1 : 0];
         cardinal_words(words, year);
         end = run_end + 5;
@@ -2703,12 +2784,13 @@ class Front {
       // nor where the month or the day is written with its zero (12/03 on a
       // bank statement, 01/10): no fraction or ratio writes one. After the
       // words of a span (από 01/10 έως 31/12) a day and a month of two
-      // digits each are a date, which no dose's fraction is (έως 1/2).
+      // digits each are a date, which no dose's fraction is (έως 1/2), and
+      // so is a day past twelve (έως 31/1).
       if (const std::size_t month_end = sign == '/' ? day_month_at(pos) : 0;
           month_end != 0 && byte(month_end) != '/' &&
           (after_weekday(pos) || date_word_before(pos) || paired_day_month(pos, month_end) || days_span_before(pos) ||
            (byte(month_end - 2) == '0' && byte(month_end - 3) == '/') || (byte(pos) == '0' && count == 2) ||
-           (month_end - pos == 5 && token_listed("date_span_before", previous_token(pos)))) &&
+           ((month_end - pos == 5 || value > 12) && token_listed("date_span_before", previous_token(pos)))) &&
           reading_rows("month").size() == 12) {
         std::string words = day_words(value);
         join(words, reading_rows("month")[month - 1][0]);
@@ -3353,8 +3435,11 @@ class Front {
     }
     // A telephone number is said digit by digit, each group as written
     // (Τηλ. 210 1234567): read as amounts, its groups ran together into
-    // millions.
-    if (phone_number_at(pos) || isbn_number_at(pos)) {
+    // millions. So is a long run of digits written against Latin letters,
+    // a code's (KB5034441, RF12345678), which was read as millions.
+    constexpr std::size_t kFewestCodeDigits = 5;
+    const bool code = ascii_letter(before(pos)) && digits.size() >= kFewestCodeDigits;
+    if (code || phone_number_at(pos) || isbn_number_at(pos)) {
       const std::size_t from = out_.length();
       for (char c : digits)
         if (cardinal(out_, static_cast<uint64_t>(c - '0')) != 0) return -1;
@@ -3363,6 +3448,16 @@ class Front {
     }
     if (fits) {
       if (const int read = number_reading(pos, end, value, end); read != 0) return read < 0 ? -1 : 0;
+    }
+    // ... and so is a half written with its slash before what it halves (1/2
+    // φλ. λάδι, έως 1/2 δισκίο), where the slash was named; after a dash it
+    // closes a span of fractions (3/4 - 1/2 δόσης), which keep theirs.
+    std::size_t dash = pos;
+    while (dash > 0 && blank_at(dash - 1)) --dash;
+    const bool after_dash = before(dash) == '-' || before(dash) == 0x2013;
+    if (fits && value == 1 && end == pos + 1 && !after_dash && half_ends_at(end + 2) && greek_word_after(end + 2)) {
+      end += 2;
+      return say(half_word(gender_after(pos, end)), end) < 0 ? -1 : 0;
     }
     // A whole number and a half written against it (3½ ώρες) is the number
     // and its half, both in the gender of what they count: the sign read on
@@ -3373,10 +3468,8 @@ class Front {
       const std::size_t from = out_.length();
       std::string words;
       agreeing_text(words, value, gender);
-      join(words, gender == "feminine"               ? "και μισή"
-                  : gender == "masculine nominative" ? "και μισός"
-                  : gender == "genitive"             ? "και μισού"
-                                                     : "και μισό");
+      join(words, "και");
+      join(words, half_word(gender));
       // A larger number after the dash runs a range (2½-3 ώρες, 1½-2½
       // ώρες), said with έως as 2-3 is; it was read as a minus. Two that
       // run down are a score (2½-1½, 3½-2), whose dash is left unsaid as a
@@ -3756,9 +3849,48 @@ class Front {
     return word_at;
   }
 
+  // A half alone ends at e: the sign, or one and two with the slash (1/2),
+  // with no number or sign of a number written against it.
+  bool half_ends_at(std::size_t e) const {
+    if (e > 0 && before(e) == 0x00BD) return !ascii_digit(before(before_start(e)));
+    constexpr std::size_t kSlashHalf = 3;
+    if (e < kSlashHalf || byte(e - 1) != '2' || byte(e - 2) != '/' || byte(e - 3) != '1') return false;
+    return e == kSlashHalf || !(ascii_digit(byte(e - 4)) || in(static_cast<char>(byte(e - 4)), "/.,"));
+  }
+
+  // A Greek word follows e past the blanks, none of the characters against
+  // it, and no weak word (1/2 και: the slash's).
+  bool greek_word_after(std::size_t e) const {
+    std::size_t next = e;
+    while (next < n_ && blank_at(next)) ++next;
+    int m = 0;
+    const uint32_t cp = at(next, m);
+    if (next == e || m <= 0 || !is_greek(cp)) return false;
+    bool ok = true;
+    const std::vector<Letter> letters = letters_of(t_ + next, greek_run_end(next) - next, ok);
+    return ok && !weak_word(letters.data(), letters.size());
+  }
+
+  // The half in the gender of what it halves (μισή ώρα, μισός, μισού,
+  // μισό).
+  static const char* half_word(const std::string& gender) {
+    return gender == "feminine"               ? "μισή"
+           : gender == "masculine nominative" ? "μισός"
+           : gender == "genitive"             ? "μισού"
+                                              : "μισό";
+  }
+
   std::string given_gender(std::size_t pos, std::size_t end) const {
     if (decimals_at(pos)) return {};
     const std::size_t word_at = counted_word_at(end);
+    // A unit read so after its list's word agrees with its own words, not
+    // with its form's other reading (απόσταση 3 χιλ.: τρία χιλιόμετρα, not
+    // the thousands' τρεις; οθόνη 3": τρεις ίντσες, where τρία was said).
+    if (const std::vector<std::string>* unit = unit_after_word(word_at, pos); unit != nullptr) {
+      for (const std::vector<std::string>& row : reading_rows("number_gender"))
+        if (row.size() >= 2 && row[0] == (*unit)[1]) return row[1];
+      return {};
+    }
     if (const std::vector<std::string>* row = form_at("number_gender", word_at); row != nullptr) return (*row)[1];
     // A span's hours (1h 30m): μία ώρα.
     if (byte(word_at) == 'h' && span_unit(word_at) != nullptr) return "feminine";
@@ -3783,14 +3915,17 @@ class Front {
   }
 
   // A lone Latin capital set after a class's, a section's or a line's
-  // number (τάξη 3 A, τμήμα 2 B, γραμμή 4 Τ typed on the Latin keyboard)
-  // is the Greek letter it looks like, said by its name (άλφα), where the
-  // English rules said έι. The letter's Greek name, or none.
+  // number (τάξη 3 A, τμήμα 2 B, γραμμή 4 Τ typed on the Latin keyboard),
+  // or straight after a group's, a building's or a gate's word (ομάδα A,
+  // κτίριο B, πύλη B), is the Greek letter it looks like, said by its name
+  // (άλφα), where the English rules said έι. The letter's Greek name, or
+  // none.
   const char* class_letter(std::size_t pos, const std::string& word) const {
     if (word.size() != 1 || pos < 2 || !blank_at(pos - 1)) return nullptr;
-    const std::string_view number = previous_token(pos);
-    if (number.empty() || !ascii_digit(static_cast<unsigned char>(number[0]))) return nullptr;
-    if (!token_listed("class_word", previous_token(static_cast<std::size_t>(number.data() - t_)))) return nullptr;
+    std::string_view word_before = previous_token(pos);
+    if (!word_before.empty() && ascii_digit(static_cast<unsigned char>(word_before[0])))
+      word_before = previous_token(static_cast<std::size_t>(word_before.data() - t_));
+    if (word_before.empty() || !token_listed("class_word", word_before)) return nullptr;
     for (const std::vector<std::string>& row : reading_rows("class_letter")) {
       if (row.size() < 2 || row[0] != word) continue;
       uint32_t greek = 0;

@@ -84,6 +84,7 @@ uint32_t pace_unit_end(rvm::Rule& r, const U& u, const PtrVar& probe, uint32_t p
   X(Rule, previous_word, "find_previous_word")          \
   X(Short, previous_kind, "previous_token_kind")        \
   X(Short, spelled_kind, "single_char_token_kind")      \
+  X(Set, version_words, "amounts.version_words")        \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(DateShapeUses, FIN_DATE_SHAPE_USES);
 
@@ -167,9 +168,10 @@ bool is_fin_date(rvm::Rule& r, const DateShapeUses& u, PtrVar start, PtrVar day_
   const PtrVar probe = r.ptr_local();
   const int year_digits = digit_run(r, u, year_from, &middle, 2);
   // A letter said alone right before (v2.1.) makes the two numbers a
-  // version's, which a date of this year never follows. A full date keeps
-  // its year.
-  const bool after_letter = u.previous_kind.get(r) == u.spelled_kind.get(r);
+  // version's, which a date of this year never follows, and so does a
+  // version's word (versioon 3.1.). A full date keeps its year.
+  const bool after_letter = u.previous_kind.get(r) == u.spelled_kind.get(r) ||
+                            (!opens && r.in_set(u.version_words, u.inp, word_start, word_end));
   if (year_digits == 0 && !after_letter && word_ends(r, u, probe, year_from) &&
       yearless_date(r, u, start.get(), month_from, month, year_from, opens)) {
     // No year (3.1. kello 18): the second point is the date's.
@@ -534,6 +536,7 @@ bool convert_fin_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end)
   X(Text, group_separator, "numbers.group_separator")          \
   X(Text, decimal_separator, "numbers.decimal_separator")        \
   X(Text, one, "amounts.result_one")                          \
+  X(Text, hours, "amounts.result_hours")                      \
   X(Text, minutes, "amounts.result_minutes")                  \
   X(Text, seconds, "amounts.result_seconds")                  \
   X(Text, hundredths, "amounts.result_hundredths")            \
@@ -601,8 +604,37 @@ bool read_pace(rvm::Rule& r, const ResultTimeUses& u, const PtrVar& start, const
   return true;
 }
 
+// A race's time of one digit of hours, minutes and seconds parted by
+// colons (2:05:41: kaksi tuntia viisi minuuttia neljäkymmentäyksi
+// sekuntia), where both colons were named; the clock reader leaves it, as
+// no hour of the day is so written with its seconds.
+bool read_colon_result(rvm::Rule& r, const ResultTimeUses& u, const PtrVar& start, const PtrVar& end) {
+  constexpr int kSixty = 60;
+  uint32_t from[3] = {start.get(), 0, 0}, to[3] = {0, 0, 0};
+  if (digit_run(r, u, from[0], &to[0], 2) != 1) return false;
+  for (int g = 1; g < 3; ++g)
+    if (!spells(r, u.inp, to[g - 1], u.colon, &from[g]) || digit_run(r, u, from[g], &to[g], 3) != 2 ||
+        digits_value(r, u, from[g], 2) >= kSixty)
+      return false;
+  const PtrVar probe = r.ptr_local();
+  if (!word_ends(r, u, probe, to[2])) return false;
+  for (const Text* after : {&u.colon, &u.decimal_separator, &u.group_separator})
+    if (uint32_t c = 0; spells(r, u.inp, to[2], *after, &c) && is_digit_at(r, u, c)) return false;
+  const Text* units[3] = {&u.hours, &u.minutes, &u.seconds};
+  const PtrVar group_start = r.ptr_local(), group_stop = r.ptr_local(), colon_at = r.ptr_local();
+  for (int g = 0; g < 3; ++g) {
+    group_start.set(r, from[g]);
+    group_stop.set(r, to[g]);
+    if (g > 0) r.insert(u.blank_joint, colon_at, group_start);
+    read_result_group(r, u, group_start, group_stop, *units[g]);
+    colon_at.set(r, group_stop.get());
+  }
+  end.set(r, group_stop.get());
+  return true;
+}
+
 bool convert_fin_sports_time(rvm::Rule& r, const ResultTimeUses& u, PtrVar start, PtrVar end) {
-  if (read_pace(r, u, start, end)) return true;
+  if (read_pace(r, u, start, end) || read_colon_result(r, u, start, end)) return true;
   uint32_t from[3] = {start.get(), 0, 0}, to[3] = {0, 0, 0};
   to[0] = group_end(r, u, from[0]);
   if (to[0] == 0 || !spells(r, u.inp, to[0], u.group_separator, &from[1])) return false;
@@ -634,6 +666,6 @@ RVM_SHARED_LOCALS(is_fin_date, 4);
 RVM_SHARED_LOCALS(convert_fin_date, 20);
 RVM_SHARED_LOCALS(convert_date, 2);
 RVM_SHARED_LOCALS(convert_fin_time, 22);
-RVM_SHARED_LOCALS(convert_fin_sports_time, 9);
+RVM_SHARED_LOCALS(convert_fin_sports_time, 12);
 
 }  // namespace fifi::amounts

@@ -124,7 +124,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, lyontia_minuutissa) R(X, kierrosta_minuutissa) R(X, ruutua_sekunnissa) R(X, pistetta_tuumalle) \
   R(X, sivua_minuutissa) R(X, ruokalusikallista) R(X, teelusikallista) R(X, merenpinnan_ylapuolella) R(X, lentopinta) \
   R(X, sfaari) R(X, sylinteri) R(X, asukasta) R(X, postilokero) R(X, jalkavakirykmentti) R(X, makuuhuonetta) \
-  R(X, natriumkloridi) R(X, natriumhydroksidi) R(X, kaliumkloridi)
+  R(X, natriumkloridi) R(X, natriumhydroksidi) R(X, kaliumkloridi) R(X, henkiloa)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
 // Virtanen"): their period keeps the sentence open.
@@ -137,7 +137,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, vuosisata) R(X, kirjoittanut) R(X, suomeksi) R(X, saksaksi) R(X, ranskaksi) R(X, virkaa_tekeva)     \
   R(X, nykyaan) R(X, syntynyt) R(X, omaa_sukua) R(X, diplomi_insinoori) R(X, pois_lukien) R(X, maksimi) R(X, minimi)  \
   R(X, viimeistaan) R(X, vuosimalli) R(X, opus) R(X, keskimaarin) R(X, velaton_hinta) R(X, rakennusvuosi)   \
-  R(X, kuollut) R(X, vahintaan) R(X, inventaario)
+  R(X, kuollut) R(X, vahintaan) R(X, inventaario) R(X, ilmoittautuminen) R(X, laaketieteen_lisensiaatti)    \
+  R(X, hammaslaaketieteen_lisensiaatti)
 // Measure words whose vowels are back (their vowel a) or front (ä).
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
   R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \
@@ -149,6 +150,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, puheena_oleva)
 // Measure words whose stem grades before an ending.
 #define FIN_ABBR_GRADED(R, X) R(X, minuutti) R(X, sekunti) R(X, viikko)
+// ... and those whose vowels are front (a can's tölkki: 6 tlk:n tölkin).
+#define FIN_ABBR_GRADED_FRONT(R, X) R(X, tolkki)
 // Measure words only after a number or before a period inside a sentence.
 #define FIN_ABBR_COUNTED_BACK(R, X) R(X, tonni) R(X, gramma) R(X, litra) R(X, hehtaari) R(X, kerta)
 #define FIN_ABBR_COUNTED_FRONT(R, X) R(X, metri)
@@ -260,6 +263,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, sivu_minuutissa, "abbr.sivu_minuutissa")                         \
   X(Text, sivu_stem, "abbr.sivu_stem")                                     \
   X(Text, makuuhuone, "abbr.makuuhuone")                                   \
+  X(Text, ruokalusikallinen, "abbr.ruokalusikallinen")                     \
+  X(Text, teelusikallinen, "abbr.teelusikallinen")                         \
   X(Text, makuuhuone_stem, "abbr.makuuhuone_stem")                         \
   X(Set, printer_words, "abbr.printer_words")                              \
   X(Text, vuosi, "abbr.vuosi")                                             \
@@ -294,6 +299,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Short, illative, "illative_case")                                      \
   FIN_ABBR_PLAIN(FIN_ABBR_ROW, X) FIN_ABBR_OPEN(FIN_ABBR_ROW, X) FIN_ABBR_MEASURE_BACK(FIN_ABBR_ROW, X)        \
   FIN_ABBR_MEASURE_FRONT(FIN_ABBR_ROW, X) FIN_ABBR_INFLECTED(FIN_ABBR_ROW, X) FIN_ABBR_GRADED(FIN_ABBR_ROW, X)  \
+  FIN_ABBR_GRADED_FRONT(FIN_ABBR_ROW, X)                                                                       \
   FIN_ABBR_COUNTED_BACK(FIN_ABBR_ROW, X) FIN_ABBR_COUNTED_FRONT(FIN_ABBR_ROW, X)                               \
   FIN_ABBR_COUNTED_GRADED(FIN_ABBR_ROW, X) FIN_ABBR_UNIT_BACK(FIN_ABBR_ROW, X) FIN_ABBR_UNIT_FRONT(FIN_ABBR_ROW, X) \
   FIN_ABBR_WITH_PERIOD_OPEN(FIN_ABBR_ROW, X) FIN_ABBR_WITH_PERIOD_CLOSING(FIN_ABBR_ROW, X)                 \
@@ -591,6 +597,8 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     harmony = back;
     graded = true;
     FIN_ABBR_GRADED(FIN_ABBR_CASE, X)
+    harmony = front;
+    FIN_ABBR_GRADED_FRONT(FIN_ABBR_CASE, X)
   }
 #undef FIN_ABBR_CASE
   // The m after a span's hours is its minutes (RA 5h 35m, 2 h 15 m:
@@ -852,10 +860,11 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   // kaksikymmentä kerrosta), where kerros was said.
   if (action == u.a_kerros && after_number && !after_ordinal_mark(r, u, start.get())) m.expansion = &u.kerrosta;
   // The entries written as a partitive (kuukautta, vuorokautta,
-  // kappaletta, the years' vuotta, a rate's first word) are the nominative
-  // singular after a lone one (1 kk: yksi kuukausi, 1 fps: yksi ruutu
-  // sekunnissa), where yksi kuukautta was said, and vuott without the
-  // vowel a measure word takes after a one.
+  // kappaletta, the years' vuotta, a rate's first word, a recipe's spoons)
+  // are the nominative singular after a lone one (1 kk: yksi kuukausi, 1
+  // fps: yksi ruutu sekunnissa, 1 tl: yksi teelusikallinen), where yksi
+  // kuukautta was said, and vuott without the vowel a measure word takes
+  // after a one.
   if (after_number && after_lone_one(r, u, end.get())) {
     const rvm::use::Text* counted[][2] = {{&u.e_kuukautta, &u.kuukausi},
                                           {&u.e_vuorokautta, &u.vuorokausi},
@@ -868,6 +877,8 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
                                           {&u.e_pistetta_tuumalle, &u.piste_tuumalle},
                                           {&u.e_sivua_minuutissa, &u.sivu_minuutissa},
                                           {&u.e_makuuhuonetta, &u.makuuhuone},
+                                          {&u.e_ruokalusikallista, &u.ruokalusikallinen},
+                                          {&u.e_teelusikallista, &u.teelusikallinen},
                                           {&u.kerrosta, &u.e_kerros}};
     for (const auto& [partitive, singular] : counted)
       if (m.expansion == partitive) {

@@ -420,6 +420,7 @@ bool add_num_case(rvm::Rule& r, const AddNumCaseUses& u, PtrVar word, PtrVar end
   X(Text, elative_suffix, "case_suffix.elative")                  \
   X(Text, adessive_suffix, "case_suffix.adessive")                \
   X(Text, ablative_suffix, "case_suffix.ablative")                \
+  X(Texts, closing_diphthongs, "case_suffix.ie case_suffix.uo case_suffix.yo") \
   X(Rule, harmonic, "add_harmonic_suffix_vow")
 RVM_USES(AddCaseUses, ADD_CASE_USES);
 
@@ -462,11 +463,14 @@ bool add_case(rvm::Rule& r, const AddCaseUses& u, PtrVar word, PtrVar end, PtrVa
     put(u.translative_suffix);
   } else if (k == u.partitive.get(r)) {
     // So after a long vowel (koo + ta, aa + ta: YK:ta, USA:ta), where the
-    // vowel alone made kooa.
+    // vowel alone made kooa, and after the diphthongs that close the
+    // syllable as one does (tie + tä, suo + ta, where tieä was said).
     const uint32_t before_last = last == 0 ? 0 : char_before(r, u.inp, before(last));
-    const bool long_vowel = last != 0 && before_last != 0 && r.token_is(last, u.vowel) &&
-                            r.token_is(before_last, u.vowel) &&
-                            r.token_name(last, u.inp) == r.token_name(before_last, u.inp);
+    bool long_vowel = last != 0 && before_last != 0 && r.token_is(last, u.vowel) &&
+                      r.token_is(before_last, u.vowel) &&
+                      r.token_name(last, u.inp) == r.token_name(before_last, u.inp);
+    for (const rvm::use::Text& d : u.closing_diphthongs)
+      long_vowel = long_vowel || spells_before(r, u.inp, end.get(), d);
     if ((last != 0 && r.token_is(last, u.consonant)) || long_vowel) put(u.t);
     harmonic = true;
   } else {

@@ -51,7 +51,7 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Text, decimal_separator, "numbers.decimal_separator") \
   X(Text, group_blank, "numbers.group_blank")           \
   X(Text, country_plus, "numbers.country_plus")         \
-  X(Texts, dictated_after, "numbers.dictated_after1..numbers.dictated_after5") \
+  X(Texts, dictated_after, "numbers.dictated_after1..numbers.dictated_after7") \
   X(Text, isbn_spelled, "numbers.isbn_spelled")         \
   X(Text, isbn_check, "numbers.isbn_check")             \
   X(Text, issn_spelled, "numbers.issn_spelled")         \
@@ -79,6 +79,7 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Short, elative, "elative_case")                   \
   X(Text, joiner, "numbers.joiner")                    \
   X(Text, joiner_capital, "numbers.joiner_capital")    \
+  X(Text, times_sign, "misc.times_sign")               \
   X(Text, joiner_words, "numbers.joiner_words")       \
   X(Text, period, "sentence.stop")                     \
   X(Text, inch_mark, "numbers.inch_mark")              \
@@ -244,9 +245,11 @@ bool read_arc_mark(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& st
 // or a magnification's (zoomi 100x, 10x parempi, optinen 30x.), said
 // kertaa where its letter was said; before a sum's or an equation's sign
 // (2x + 3 = 7) it stays the unknown, as it does set apart from the number.
+// So is the product's sign (jopa 3× nopeampi), whose name was said.
 void read_joined_multiple(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& end) {
   uint32_t after = 0;
-  if (!spells(r, u.inp, end.get(), u.joiner, &after) && !spells(r, u.inp, end.get(), u.joiner_capital, &after))
+  if (!spells(r, u.inp, end.get(), u.joiner, &after) && !spells(r, u.inp, end.get(), u.joiner_capital, &after) &&
+      !spells(r, u.inp, end.get(), u.times_sign, &after))
     return;
   uint32_t next = char_after(r, u.inp, after);
   if (next != 0 && r.token_named(next, u.blank)) {
@@ -371,10 +374,13 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
                 (!zeros ||
                  (spells(r, u.inp, unit_end.get(), u.group_blank, &next_part) && is_digit_at(r, u, next_part)));
     // Two zeros are the one zero the amount says (a leading zero says
-    // nothing, and 00 nothing at all).
-    if (span_part && zeros && zero_run == 2) {
+    // nothing, and 00 nothing at all); a leading zero before a one goes
+    // too, so that the one is lone and keeps its unit singular (01h: yksi
+    // tunti, where yksi tuntia was said).
+    const int second = zero_run == 2 ? digit_at(r, u, past(char_after(r, u.inp, start.get()))) : -1;
+    if (span_part && (zeros || second == 1) && zero_run == 2) {
       const PtrVar zeros_end = r.ptr_local(run_end);
-      r.insert(u.digit.member[0], start, zeros_end);
+      r.insert(u.digit.member[second], start, zeros_end);
     }
   }
   if (dictated || (digit_at(r, u, start.get()) == 0 && !zero_point && !first_hour && !span_part)) {

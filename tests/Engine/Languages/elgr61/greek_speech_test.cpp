@@ -163,6 +163,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "τριάντα δύο παλμοί το λεπτό και ένας παλμός το λεπτό."},
       // A unit after one is singular (ένα χιλιόμετρα was read).
       {"Έτρεξε 1 χλμ. και 21 χλμ.", "Έτρεξε ένα χιλιόμετρο και είκοσι ένα χιλιόμετρα."},
+      // An ordinal counts one kilometre (the plural was said); the sea's
+      // nautical miles (the law's ν. and the letter μ were read).
+      {"Στο 3ο χλμ. καταφύγιο, ορατότητα 10 ν.μ. και 1 ν.μ. από το λιμάνι.",
+       "Στο τρίτο χιλιόμετρο καταφύγιο, ορατότητα δέκα ναυτικά μίλια και ένα ναυτικό μίλι από το λιμάνι."},
       // An area's square kilometres (τ.χλμ. was ταβ τελεία χιλιόμετρα).
       {"Έχει 131.957 τ.χλμ. και 1 τ.χλμ.",
        "Έχει εκατόν τριάντα μία χιλιάδες εννιακόσια πενήντα επτά τετραγωνικά χιλιόμετρα και ένα τετραγωνικό "
@@ -194,6 +198,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Αρχείο 4,7 GB, 512 MB, 3,2 GHz και 5000 mAh.",
        "Αρχείο τέσσερα κόμμα επτά γκιγκαμπάιτ, πεντακόσια δώδεκα μεγκαμπάιτ, τρία κόμμα δύο γιγαχέρτζ και "
        "πέντε χιλιάδες μιλιαμπερώρια."},
+      // A line's bits a second (the English rules read megabits per second).
+      {"Πρόγραμμα 100 Mbps και 1 Gbps.", "Πρόγραμμα εκατό μεγκαμπίτ ανά δευτερόλεπτο και ένα γκιγκαμπίτ ανά "
+       "δευτερόλεπτο."},
       // A battery's ampere-hours (the h was dropped) and a solar array's peak
       // power (spelled with English letter names).
       {"Παιχνίδι στα 60 fps.", "Παιχνίδι στα εξήντα καρέ το δευτερόλεπτο."},  // a frame rate (spelled)
@@ -219,10 +226,14 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Σαρώνει στα 600 dpi.", "Σαρώνει στα εξακόσια ντι πι άι."},
       // A capital A after a current's word is the ampere (its English name
       // was said); after a class's, a section's or a line's word the Greek
-      // letter it looks like (έι was said), elsewhere the Latin letter.
+      // letter it looks like (έι was said), with its number or straight
+      // after a group's, a building's or a gate's word; elsewhere the Latin
+      // letter.
       {"Η ασφάλεια 16 A κάηκε, ρεύμα 2 A και τάξη 3 A.",
        "Η ασφάλεια δεκαέξι αμπέρ κάηκε, ρεύμα δύο αμπέρ και τάξη τρία άλφα."},
       {"Το τμήμα 2 B, η γραμμή 4 C και ο βαθμός 3 A.", "Το τμήμα δύο βήτα, η γραμμή τέσσερα C και ο βαθμός τρία A."},
+      {"Η ομάδα A, το κτίριο B, η πύλη B12 και ο βαθμός A.",
+       "Η ομάδα άλφα, το κτίριο βήτα, η πύλη βήτα δώδεκα και ο βαθμός A."},
       {"Χοληστερίνη 210 mg/dL, ρεύμα 20 mA και πίεση 80 mmHg.",
        "Χοληστερίνη διακόσια δέκα χιλιοστόγραμμα ανά δεκατόλιτρο, ρεύμα είκοσι μιλιαμπέρ και πίεση ογδόντα "
        "χιλιοστά στήλης υδραργύρου."},
@@ -297,9 +308,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Του Β' τριμήνου, της Γ' Λυκείου, στην Α' τάξη, ο Β' Πόλεμος και σ' αγαπώ.",
        "Του δεύτερου τριμήνου, της τρίτης Λυκείου, στην πρώτη τάξη, ο δεύτερος Πόλεμος και σ' αγαπώ."},
       // A weekday written out and the article a date takes before a day and
-      // month with a slash (the slash was named); a dose's fraction stays.
+      // month with a slash (the slash was named); a dose's half is no date.
       {"Λήγει την Παρασκευή 12/3, ανακοινώνονται στις 20/6, έως 1/2 δισκίο.",
-       "Λήγει την Παρασκευή δώδεκα Μαρτίου, ανακοινώνονται στις είκοσι Ιουνίου, έως ένα κάθετος δύο δισκίο."},
+       "Λήγει την Παρασκευή δώδεκα Μαρτίου, ανακοινώνονται στις είκοσι Ιουνίου, έως μισό δισκίο."},
       {"Μεταφύτευση μετά τις 15/4.", "Μεταφύτευση μετά τις δεκαπέντε Απριλίου."},
       // A span of hours whose first clock has minutes (the dash was taken
       // for a score's and dropped), a litre and a code's abbreviation (λ.
@@ -311,6 +322,14 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // (the slash was named); another word after a slash keeps its name.
       {"Σφύξεις 72/λεπτό, 120 χλμ./ώρα, 3/λέξη.",
        "Σφύξεις εβδομήντα δύο ανά λεπτό, εκατόν είκοσι χιλιόμετρα ανά ώρα, τρία κάθετος λέξη."},
+      // ... per a piece or a night, per an amount of a unit and per a unit
+      // said alike for one (the slash was named).
+      {"Βάρος 1,2 κιλά/ζεύγος, 89 €/άτομο/νύχτα, 5,6 λ./100 χλμ. και 2 €/GB.",
+       "Βάρος ένα κόμμα δύο κιλά ανά ζεύγος, ογδόντα εννέα ευρώ ανά άτομο ανά νύχτα, πέντε κόμμα έξι λίτρα ανά "
+       "εκατό χιλιόμετρα και δύο ευρώ ανά γκιγκαμπάιτ."},
+      // A price's tax included (read as a word, the period ending the
+      // sentence).
+      {"Τιμή συμπ. ΦΠΑ.", "Τιμή συμπεριλαμβανομένου φι πι α."},
       // ... and after a count's noun after its number (the slash was
       // named); with no number the slash keeps its name.
       {"Αλιεύονται 5 ψάρια/ημέρα, 9 λεπτά/λεπτό, μέρα/νύχτα.",
@@ -320,15 +339,23 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Κατάθεση 12/03, ανάληψη 5/11, αναλογία 12/3.",
        "Κατάθεση δώδεκα Μαρτίου, ανάληψη πέντε κάθετος έντεκα, αναλογία δώδεκα κάθετος τρία."},
       // ... or a day with its zero, and a day and month of two digits each
-      // after a span's words (the slash was named); a dose's half stays.
+      // after a span's words (the slash was named); a dose's half is no date.
       {"Κατανάλωση από 01/10 έως 31/12, λήψη έως 1/2 δισκίο.",
-       "Κατανάλωση από πρώτη Οκτωβρίου έως τριάντα μία Δεκεμβρίου, λήψη έως ένα κάθετος δύο δισκίο."},
+       "Κατανάλωση από πρώτη Οκτωβρίου έως τριάντα μία Δεκεμβρίου, λήψη έως μισό δισκίο."},
       // A month and year with the month's zero or after a span's words, in
       // the nominative alone and the accusative after them (the zero and
       // the slash were named); a decree's number keeps its slash.
       {"Λήξη 03/2028, ισχύει έως 05/2028 ή ως 12/2028, ΠΔ 12/2020.",
        "Λήξη Μάρτιος δύο χιλιάδες είκοσι οκτώ, ισχύει έως Μάιο δύο χιλιάδες είκοσι οκτώ ή ως Δεκέμβριο δύο "
        "χιλιάδες είκοσι οκτώ, πι δέλτα δώδεκα κάθετος δύο χιλιάδες είκοσι."},
+      // ... and after an expiry's words, its month of one digit too.
+      // ... a day past twelve after a span's word is a date (the slash was
+      // named), and a bottle's centilitres and a letter's protocol (spelled,
+      // read as a word).
+      {"Έως 31/1, 75 cl, αρ. πρωτ. 12.", "Έως τριάντα μία Ιανουαρίου, εβδομήντα πέντε εκατοστόλιτρα, αριθμός "
+       "πρωτοκόλλου δώδεκα."},
+      {"Λήξη 12/2028, λήγει 3/2027.", "Λήξη Δεκέμβριος δύο χιλιάδες είκοσι οκτώ, λήγει Μάρτιο δύο χιλιάδες είκοσι "
+       "επτά."},
       {"Πτυχίο ΑΕΙ ή ΤΕΙ.", "Πτυχίο α ε ι ή τε ι."},
       // Without an article, by the letter's name.
       {"Β' τρίμηνο και Α' Γυμνασίου.", "βήτα τρίμηνο και άλφα Γυμνασίου."},
@@ -394,6 +421,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // said); three letters not.
       {"Ταυτότητα ΑΒ123456, ΕΡΤ1 και Α4.",
        "Ταυτότητα άλφα βήτα εκατόν είκοσι τρεις χιλιάδες τετρακόσια πενήντα έξι, ΕΡΤ ένα και άλφα τέσσερα."},
+      // A long run of digits against Latin letters is a code's, said digit by
+      // digit (millions were read); a short one is a number.
+      {"Ενημέρωση KB5034441 για το A321.", "Ενημέρωση KB πέντε μηδέν τρία τέσσερα τέσσερα τέσσερα ένα για το A "
+       "τριακόσια είκοσι ένα."},
       {"Ήρθε 1η στον αγώνα.", "Ήρθε πρώτη στον αγώνα."},
       // One capital after the digits in a sentence in small letters is a
       // platform's or a class's letter (an ordinal's ending was read).
@@ -426,6 +457,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Με χίλιες τριακόσιες σαράντα πέντε μονάδες, χίλιους κρόκους, δύο χιλιάδες τριακόσιες μία σελίδες, "
        "δύο εκατομμύρια χίλιες ώρες και χίλια τριακόσια σαράντα πέντε παιδιά."},
       {"Κόστισε 1 χιλ. ευρώ, όχι 21 χιλ.", "Κόστισε μία χιλιάδα ευρώ, όχι είκοσι μία χιλιάδες."},
+      // After a distance's word χιλ. is the kilometres, neuter (the
+      // thousands were said); a screen's inches are feminine (τρία ίντσες
+      // was said).
+      {"Απόσταση 40 χιλ., απέχει 1 χιλ. και 3 χιλ. ευρώ.",
+       "Απόσταση σαράντα χιλιόμετρα, απέχει ένα χιλιόμετρο και τρεις χιλιάδες ευρώ."},
+      {"Οθόνη 3\" και οθόνη 1\".", "Οθόνη τρεις ίντσες και οθόνη μία ίντσα."},
       // A masculine plural both cases write alike takes the nominative
       // opening a sentence and after οι, else the accusative; a masculine
       // noun's own ending (-οι, -ους) or a singular's row gives its case,
@@ -465,6 +502,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // unsaid); a quotation's closing mark after a number stays a mark.
       {"Κράτησε 10' ακόμη, διάρκεια 1', οθόνη 12\" και 1\", είπε \"πάρε 5\".",
        "Κράτησε δέκα λεπτά ακόμη, διάρκεια ένα λεπτό, οθόνη δώδεκα ίντσες και ένα, είπε \"πάρε πέντε\"."},
+      // ... and after a recipe's words (went unsaid).
+      {"Ψήνουμε για 50' και βράζουμε 10'.", "Ψήνουμε για πενήντα λεπτά και βράζουμε δέκα λεπτά."},
       {"Καθυστέρηση 45', καλώδιο 2,5 mm² και 1 mm², κινητήρας 125 cm³.",
        "Καθυστέρηση σαράντα πέντε λεπτά, καλώδιο δύο κόμμα πέντε τετραγωνικά χιλιοστά και ένα τετραγωνικό "
        "χιλιοστό, κινητήρας εκατόν είκοσι πέντε κυβικά εκατοστά."},
@@ -475,6 +514,35 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Ω, τι ωραία! Ω Θεέ μου.", "Ό, τι ωραία! Ό Θεέ μου."},
       {"Ρίχνουμε 2 κ.σ. ζάχαρη, 1 κ.σ. λάδι και 1 κ.γ. αλάτι.",
        "Ρίχνουμε δύο κουταλιές σούπας ζάχαρη, μία κουταλιά σούπας λάδι και ένα κουταλάκι γλυκού αλάτι."},
+      // ... a recipe's cups (spelled, the period ending the sentence), a half
+      // alone before what it halves (ένα δεύτερο and the plural were said),
+      // a leave's days after their number and a date's short form (read as
+      // a word).
+      {"Ρίχνουμε 1 φλ. γάλα, 2 φλ. αλεύρι, ½ κ.γ. αλάτι και ½ κ.σ. μέλι.",
+       "Ρίχνουμε ένα φλιτζάνι γάλα, δύο φλιτζάνια αλεύρι, μισό κουταλάκι γλυκού αλάτι και μισή κουταλιά σούπας "
+       "μέλι."},
+      {"Άδεια 3 ημ., ½ ώρα διάλειμμα, ημ. γέννησης.", "Άδεια τρεις ημέρες, μισή ώρα διάλειμμα, ημερομηνία γέννησης."},
+      // ... so the half written with its slash (named), and a tilde against
+      // a number its approximation (its name was said).
+      {"Βάλτε 1/2 φλ. λάδι, 1/2 κούπα γάλα, ~15% ζάχαρη και 1/2 και 2.",
+       "Βάλτε μισό φλιτζάνι λάδι, μισή κούπα γάλα, περίπου δεκαπέντε τοις εκατό ζάχαρη και ένα κάθετος δύο και "
+       "δύο."},
+      // A plot's, a ferry's, a contract's and a booking's units after their
+      // number (spelled or read as words), a square's and a drink's short
+      // forms and a release's before its number.
+      {"Οικόπεδο 4 στρ., ταξίδι 7 ώρ., δέσμευση 24 μην., για 2 ενήλ.",
+       "Οικόπεδο τέσσερα στρέμματα, ταξίδι επτά ώρες, δέσμευση είκοσι τέσσερις μήνες, για δύο ενήλικες."},
+      {"Πλ. Συντάγματος, αλκ. 5%, Έκδ. 2.1.", "Πλατεία Συντάγματος, αλκοόλ πέντε τοις εκατό, Έκδοση δύο τελεία ένα."},
+      // A lone compass point after the winds, and a pair after the singular
+      // wind (the letter was named, the neuter said).
+      {"Άνεμοι Β 6 μποφόρ, άνεμος ΒΔ 4 μποφόρ.", "Άνεμοι βόρειοι έξι μποφόρ, άνεμος βορειοδυτικός τέσσερα μποφόρ."},
+      // The minutes after a delay's verb and after hours (unsaid).
+      {"Καθυστερεί 45', φορτίζει σε 1 ώρα 30'.", "Καθυστερεί σαράντα πέντε λεπτά, φορτίζει σε μία ώρα τριάντα λεπτά."},
+      {"Κάθε 15', προετοιμασία 45', 42 χλμ/ώ και 40 εκατόλιτρα/εκτάριο.",
+       "Κάθε δεκαπέντε λεπτά, προετοιμασία σαράντα πέντε λεπτά, σαράντα δύο χιλιόμετρα την ώρα και σαράντα "
+       "εκατόλιτρα ανά εκτάριο."},
+      // ... and after a range's second number, counted from the first's word.
+      {"Ψήνουμε 25-30'.", "Ψήνουμε είκοσι πέντε έως τριάντα λεπτά."},
       // εκ. after a number: the millions before money or people, the
       // centimetres elsewhere, its period ending the sentence before a
       // capital (spelled, it ended the sentence everywhere).
@@ -601,6 +669,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Στίγμα 37° 58′ 12″ και 37°58'12\", οθόνη 15\".",
        "Στίγμα τριάντα επτά μοίρες πενήντα οκτώ λεπτά δώδεκα δευτερόλεπτα και τριάντα επτά μοίρες πενήντα οκτώ "
        "λεπτά δώδεκα δευτερόλεπτα, οθόνη δεκαπέντε ίντσες."},
+      // A compass letter against them, Greek or Latin, is the bearing's side
+      // (its name was said).
+      {"Φάρος 37°50′Β 23°57′E.", "Φάρος τριάντα επτά μοίρες πενήντα λεπτά βόρεια είκοσι τρεις μοίρες πενήντα επτά "
+       "λεπτά ανατολικά."},
       // A lens's aperture (the slash was named κάθετος); another letter's
       // slash keeps its name.
       {"Φακός f/2,8 και f/11, όχι a/2.", "Φακός f δύο κόμμα οκτώ και f έντεκα, όχι a κάθετος δύο."},
@@ -628,6 +700,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // ... and with an en dash or an em dash between the days (the second
       // was read as a word and the span unsaid).
       {"Ανοιχτό Δευ–Παρ και Δευ—Σαβ.", "Ανοιχτό Δευτέρα έως Παρασκευή και Δευτέρα έως Σάββατο."},
+      // ... and a list of weekdays closes with the day (its letters were read
+      // as a word and the period cut the sentence).
+      {"Αποκομιδή Δευ., Τετ. και Παρ. από τις 22:00.", "Αποκομιδή Δευτέρα, Τετάρτη και Παρασκευή από τις είκοσι "
+       "δύο."},
       // So does a span of months written out, in any of their forms (the
       // dash was unsaid); a dash between names stays a compound's.
       {"Σπορά Μάρτιο–Απρίλιο, Μαΐου - Ιουνίου και ο Μάρκος-Αντώνιος.",
@@ -697,6 +773,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Τιμή 3,95 €/100 γρ.", "Τιμή τρία κόμμα ενενήντα πέντε ευρώ ανά εκατό γραμμάρια."},
       // A period parts a clock time only before the part of the day.
       {"Στις 10.30 π.μ. και στις 8 μ.μ.", "Στις δέκα και τριάντα προ μεσημβρίας και στις οκτώ μετά μεσημβρίας."},
+      // A hyphen after the meridiem runs a range (it was the next number's
+      // minus).
+      {"Ανοιχτά 9 π.μ.-9 μ.μ.", "Ανοιχτά εννέα προ μεσημβρίας έως εννέα μετά μεσημβρίας."},
       // Abbreviations in the case of their article.
       {"Η κα Παπά μένει στην οδ. Ερμού.", "Η κυρία Παπά μένει στην οδό Ερμού."},
       {"Είπα στον κ. Παπά της οδ. Ερμού.", "Είπα στον κύριο Παπά της οδού Ερμού."},
@@ -716,6 +795,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Ζυγός 23/9 - 22/10, Κριός 21/3-19/4, ανοιχτά 1/7 – 31/8 και 3/4 - 1/2 δόσης.",
        "Ζυγός είκοσι τρεις Σεπτεμβρίου έως είκοσι δύο Οκτωβρίου, Κριός είκοσι μία Μαρτίου έως δεκαεννέα Απριλίου, "
        "ανοιχτά πρώτη Ιουλίου έως τριάντα μία Αυγούστου και τρία κάθετος τέσσερα - ένα κάθετος δύο δόσης."},
+      // The second may close the span with the year (the first's slash was
+      // named).
+      {"Μισθοδοσία 1/12-31/12/2026.", "Μισθοδοσία πρώτη Δεκεμβρίου έως τριάντα μία Δεκεμβρίου δύο χιλιάδες είκοσι "
+       "έξι."},
       // ... and so are days before one day and month (the first was a count,
       // the second a fraction); a fraction's number before one is none.
       {"Κλειστό 24-26/12, 5–7/2/2027 και 1/2-3/4 δόσης.",

@@ -646,6 +646,12 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // was named).
       {"Liput 12 €/aik., 6 €/lapsi ja 8 €/henkilö.",
        "liput kaksi toista euroa aikuiselta kuusi euroa lapselta ja kahdeksan euroa henkilöltä"},
+      // ... and by the time a service is done (the slash was named, krt
+      // spelled).
+      {"Tyhjennys 5,80 €/krt tai 3 €/kerta.", "tyhjennys viisi euroa kahdeksan kymmentä senttiä kerralta tai kolme "
+       "euroa kerralta"},
+      {"Paino 1,2 kg/pari, data 2 €/Gt.", "paino yksi pilkku kaksi kilogrammaa parilta data kaksi euroa "
+       "gigatavulta"},
       // So does the product's sign, said kertaa (its name was said, and a
       // capital N after its number the newton's, where its letter was said).
       {"Voima 5 N × 2 m, koko 20 cm × 30 cm ja 5 × 5.",
@@ -669,6 +675,18 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // sentence).
       {"Maalaus, inv. nro 1234, on esillä.", "maalaus inventaario numero tuhat kaksi sataakolme kymmentäneljä on "
        "esillä"},
+      {"Inv. nro 45.", "inventaario numero neljä kymmentäviisi"},
+      // A notice's capitals opening it (read as words, cut at the period),
+      // and the persons with their partitive written on (a word).
+      {"Alk. 19 €, Ark. klo 9 ja Ilm. viim. 10.3. mennessä.", "alkaen yhdeksän toista euroa arkisin kello "
+       "yhdeksän ja ilmoittautuminen viimeistään kymmenes kolmatta mennessä"},
+      {"Max. 8 hlöä.", "maksimi kahdeksan henkilöä"},
+      // A doctor's and a dentist's degrees before their name (spelled).
+      {"LL Anna Virtanen ja HLL Matti Mäki.", "lääketieteen lisensiaatti anna virtanen ja hammaslääketieteen "
+       "lisensiaatti matti mäki"},
+      // A drink's cans, graded before a written ending (spelled).
+      {"Olut 24 tlk, 1 tlk, 6 tlk:n pakkaus ja 2 €/tlk.", "olut kaksi kymmentäneljä tölkkiä yksi tölkki kuuden "
+       "tölkin pakkaus ja kaksi euroa tölkiltä"},
       // A chemist's formula by its name, a written ending on it (read as a
       // word: nacla).
       {"NaCl:a on 5 g, NaOH:n liuos ja KCl.", "natriumkloridia on viisi grammaa natriumhydroksidin liuos ja "
@@ -692,6 +710,8 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // was said).
       {"Kamera 1 fps, kone 1 rpm ja 1 dpi.", "kamera yksi ruutu sekunnissa kone yksi kierros minuutissa ja yksi piste "
        "tuumalle"},
+      {"Lisää 1 tl suolaa, 1 rkl voita ja 2 tl sokeria.", "lisää yksi teelusikallinen suolaa yksi "
+       "ruokalusikallinen voita ja kaksi teelusikallista sokeria"},
       {"Voimala 5 kWp, 1 kWp ja 450 Wp.",
        "voimala viisi kilowattia huipputehoa yksi kilowatti huipputehoa ja neljä sataaviisi kymmentä wattia "
        "huipputehoa"},
@@ -710,6 +730,7 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // Written against its number with none after it, a multiple's (äks was
       // said); before a sum's or an equation's sign the unknown.
       {"Zoomi 100x, 10x parempi ja 30X.", "zoomi sata kertaa kymmenen kertaa parempi ja kolme kymmentä kertaa"},
+      {"Jopa 3× nopeampi ja 5×.", "jopa kolme kertaa nopeampi ja viisi kertaa"},
       {"Ratkaise 2x + 3 = 7 ja 2x = 8.",
        "ratkaise kaksi äks plus kolme yhtä suuri kuin seitsemän ja kaksi äks yhtä suuri kuin kahdeksan"},
       // A year's stop before a run of capitals ends the sentence (an ordinal
@@ -841,6 +862,7 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // A price each before its amount is said aa (a gravis was said); the
       // letter alone keeps its name.
       {"Myydään 2 kpl à 15 €, kirjain à.", "myydään kaksi kappaletta aa viisi toista euroa kirjain a gravis"},
+      {"Ylityö 8 h á 25 €, kirjain á.", "ylityö kahdeksan tuntia aa kaksi kymmentäviisi euroa kirjain a akuutti"},
       // A flight level before its number (äf äl was said); alone its letters.
       {"Nouse FL 120, ei FL.", "nouse lentopinta satakaksi kymmentä ei äf äl"},
       {"Nousimme lentopinnalle FL 120.", "nousimme lentopinnalle äf äl satakaksi kymmentä"},

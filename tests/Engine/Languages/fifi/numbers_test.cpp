@@ -162,7 +162,9 @@ TEST_F(FinnishNumbers, HarmonicSuffixVowel) {
 }
 
 // The case suffixes on a stem: none in the nominative singular, the
-// plural's t; the partitive's t after a consonant only; the illative's
+// plural's t; the partitive's t after a consonant, a long vowel or a
+// diphthong that closes the syllable as one does (tieä and suoa were
+// said), the vowel alone after another vowel; the illative's
 // copied vowel, with h after a long vowel; the essive and translative.
 TEST_F(FinnishNumbers, CaseSuffixes) {
   const struct {
@@ -175,6 +177,10 @@ TEST_F(FinnishNumbers, CaseSuffixes) {
       {"kolme", "nominative_case", "plural_number", "kolmet"},
       {"viit", "partitive_case", "singular_number", "viittä"},
       {"kolme", "partitive_case", "singular_number", "kolmea"},
+      {"tie", "partitive_case", "singular_number", "tietä"},
+      {"suo", "partitive_case", "singular_number", "suota"},
+      {"yö", "partitive_case", "singular_number", "yötä"},
+      {"korkea", "partitive_case", "singular_number", "korkeaa"},
       {"viite", "illative_case", "singular_number", "viiteen"},
       {"maa", "illative_case", "singular_number", "maahan"},
       // After a final consonant: iin (a reader's word such as pub).
@@ -597,6 +603,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // count's (neljässätoista poissa, viidellä jäljellä were said).
       {"Heitä oli 14 poissa, 5 jäljellä, 3 mukana ja 6 läsnä.",
        "heitä oli neljätoista poissa viisi jäljellä kolme mukana ja kuusi läsnä", {"get_case", "tok_dict"}},
+      // ... nor a passive's -iin or -aan after a version's number (neljään
+      // and yhteen were said).
+      {"Versio 2.4.1 julkaistiin, 2.5 julkaistaan.", "versio kaksi piste neljä piste yksi julkaistiin kaksi piste "
+       "viisi julkaistaan", {"get_case", "tok_dict"}},
       {"Moottori 1 598 cm\xb3 ja 5 cm\xb2.",
        "moottori tuhat viisisataayhdeksänkymmentäkahdeksan kuutiosenttimetriä ja viisi neliösenttimetriä",
        {"get_case", "tok_dict"}},
@@ -643,6 +653,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "aika nolla tuntia neljäkymmentäkaksi minuuttia nolla tuntia nolla minuuttia kaksitoista sekuntia ja nolla "
        "nolla hoo",
        {"get_case", "fin_abbr"}},
+      // A one after its leading zero is lone, and keeps its unit singular
+      // (yksi tuntia was said).
+      {"Kesto 01h 05m, 01h 01m 01s.",
+       "kesto yksi tunti viisi minuuttia yksi tunti yksi minuutti yksi sekunti", {"get_case", "fin_abbr"}},
       {"Aallonpituus 532 nm, ei nm.", "aallonpituus viisisataakolmekymmentäkaksi nanometriä ei än äm",
        {"get_case", "fin_abbr"}},
       {"Levy 2TB, 1 KB ja 3 MW, ei TB.", "levy kaksi teratavua yksi kilotavu ja kolme megawattia ei tee bee",
@@ -895,6 +909,7 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Mittakaava 1:50, mittakaavassa 1:100 000 ja suhteessa 1:3.",
        "mittakaava yksi viiteenkymmeneen mittakaavassa yksi sataantuhanteen ja suhteessa yksi kolmeen",
        {"get_case", "has_num_case_ending"}},
+      {"Merikartta 1:50 000.", "merikartta yksi viiteenkymmeneentuhanteen", {"get_case", "has_num_case_ending"}},
       // A gear's teeth after its word are two counts, the slash unsaid (a
       // fraction was read); elsewhere a fraction stays one.
       {"Eturattaat 50/34, välitys 52/36 ja 3/4 kakusta.",
@@ -907,9 +922,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "tulen kolmeentoista neljäänkymmeneenviiteen mennessä kello kahdeksasta kolmestakymmenestä ja "
        "neljääntoista kahteenkymmeneenviiteen",
        {"convert_fin_time", "tok_dict", "get_case", "has_case_ending"}},
-      {"Aika 2:05:30, 25:30 ja 9:30.",
-       "aika kaksi kaksoispiste nolla viisi kaksoispiste kolmekymmentä kaksikymmentäviisi kaksoispiste "
-       "kolmekymmentä ja yhdeksän kaksoispiste kolmekymmentä",
+      // A race's time of hours, minutes and seconds with colons is no clock
+      // but a result (both colons were named); two groups that make no
+      // hour of the day keep theirs.
+      {"Aika 2:05:30, 1:01:01, 25:30 ja 9:30.",
+       "aika kaksi tuntia viisi minuuttia kolmekymmentä sekuntia yksi tunti yksi minuutti yksi sekunti "
+       "kaksikymmentäviisi kaksoispiste kolmekymmentä ja yhdeksän kaksoispiste kolmekymmentä",
        {"convert_fin_time", "char_name", "get_case"}},
       // A log's clock with its seconds after a second colon (both colons
       // were named); a one second is in the nominative.
@@ -974,6 +992,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Viite 12345 67890, kortti ****1234, laskuviite 25.",
        "viite yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän nolla kortti asteriski asteriski "
        "asteriski asteriski yksi kaksi kolme neljä laskuviite kaksikymmentäviisi", {"get_case"}},
+      // ... and a business's ID after its word (read as millions).
+      {"Y-tunnus 1234567-8, asiakastunnus 25.",
+       "yy tunnus yksi kaksi kolme neljä viisi kuusi seitsemän viiva kahdeksan asiakastunnus kaksikymmentäviisi",
+       {"get_case"}},
       // A long run of digits written against spelled capitals is a code,
       // said digit by digit (kaksitoista miljoonaa was read); a number set
       // apart from a letter by a blank keeps its reading.
@@ -1033,6 +1055,7 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // last two were the first of March); a date after an ordinal stays.
       {"Päivitä v2.1.3.", "päivitä vee kaksi piste yksi piste kolme", {"convert_fin_date"}},
       {"Asenna versio 3.2.1.", "asenna versio kolme piste kaksi piste yksi", {"convert_fin_date"}},
+      {"Päivitä versioon 3.1.", "päivitä versioon kolme piste yksi", {"convert_fin_date"}},
       // A letter said alone right before two numbers makes them a version's
       // (they were the second of January); after a word they stay a date.
       {"Päivitä v2.1.", "päivitä vee kaksi piste yksi", {"convert_fin_date"}},
