@@ -895,6 +895,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"AD 05h 34m, Déc. +22° 01', Déc. 2026, L'AD 2.",
        "ascension droite cinq heures trente quatre minutes déclinaison plus vingt deux degrés une minute décembre "
        "deux mille vingt six l' ad deux"},
+      // A zero before a span's minutes or seconds says nothing (zéro cinq
+      // was said).
+      {"Durée 1h 05m 03s et 05h 00m.",
+       "durée une heure cinq minutes trois secondes et cinq heures zéro minute"},
       // So are its astronomical units after their number (the letters were
       // spelled); alone they stay the letters.
       {"Elle passe à 2,5 UA, puis à 1 UA. Puis rien.",

@@ -638,6 +638,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // said metres), and at the end of the text.
       {"Il a couru 2h 15m. Puis il rentre.", "il a couru deux heures quinze minutes"},
       {"Il a couru 2h 15m", "il a couru deux heures quinze minutes"},
+      // A zero before the span's minutes or seconds says nothing (zero cinq
+      // was said); zero minutes alone stay zero.
+      {"Il a couru 1h 05m 03s et 05h 00m.",
+       "il a couru une heure cinq minutes trois secondes et cinq heures z" SENTENCE_TEST_E_ACUTE "ro minute"},
       // Those minutes are feminine ending in one (un minute was said); a
       // metre after other words keeps the masculine.
       {"Il a couru 2h 1m, 2h 41m et 1 m.",
@@ -780,9 +784,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
        "apr" SENTENCE_TEST_E_GRAVE "s un kilom" SENTENCE_TEST_E_GRAVE "tre et trois heures dix minutes"},
       // A number with a leading zero, spelled, is still a number to the
       // unit after it (minimum and the letter esse were said), and one
-      // minute after the hours is in the singular.
+      // minute after the hours is in the singular. Before a span's letter
+      // the zero says nothing.
       {"Il faut 01 min.", "il faut z" SENTENCE_TEST_E_ACUTE "ro une minute"},
-      {"Il faut 09 s de plus.", "il faut z" SENTENCE_TEST_E_ACUTE "ro neuf secondes de plus"},
+      {"Il faut 09 s de plus.", "il faut neuf secondes de plus"},
       {"Il a mis 2 h 01 min.", "il a mis deux heures une minute"},
       // Minutes before their unit are counted, never a clock's quarter or
       // half (et demie minutes was said), and 00 is said; a clock keeps both.
