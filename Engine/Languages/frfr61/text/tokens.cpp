@@ -252,6 +252,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, aspect_words, "tokens.aspect_words")            \
   FREN_TOKENS_WIND_POINT(FREN_TOKEN_ROW, X)              \
   X(Set, wind_words, "tokens.wind_words")                \
+  X(Set, point_words, "tokens.point_words")              \
   X(Set, angle_words, "tokens.angle_words")              \
   FREN_TOKENS_CURRENT(FREN_TOKEN_ROW, X)                 \
   FREN_TOKENS_CAR_SIDE(FREN_TOKEN_ROW, X)                \
@@ -538,6 +539,15 @@ constexpr int kOpenedReach = 3;
 // M 5,1: de, séisme).
 constexpr int kQuakeReach = 3;
 
+// The point joined by a hyphen to a cardinal point read before it (vent
+// de N-NO, houle d'O-SO): the wind's word stands too far back for the
+// second point, whose letters were read as a word (no, so).
+bool point_after_hyphen(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left) {
+  const uint32_t hyphen = r.token_before(left.get(), u.inp);
+  return hyphen != 0 && r.token_named(hyphen, u.before_name) &&
+         lang_common::text::word_before_in(r, u, left.get(), u.point_words);
+}
+
 // The span offered runs past a slash (the dictionary offers 4'30"/km up
 // to its blank before 4'30"): the minutes and seconds are read from the
 // span that ends at their marks, since the re-read of a reading runs to
@@ -739,7 +749,8 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     return lang_common::text::word_before_in(r, u, left.get(), u.scale_words) && r.insert(*reading, left, right);
   FREN_TOKENS_COMPASS(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
-    return lang_common::text::word_earlier_in(r, u, left.get(), u.aspect_words, kAspectReach) &&
+    return (lang_common::text::word_earlier_in(r, u, left.get(), u.aspect_words, kAspectReach) ||
+            point_after_hyphen(r, u, left)) &&
            r.insert(*reading, left, right);
   if (action == u.a_kelvins) return letter_unit(r, u, left, right, u.t_kelvins);
   if (action == u.a_coulombs) return letter_unit(r, u, left, right, u.t_coulombs);

@@ -943,6 +943,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // (spelled).
       {"Vent de SSO, exposé ONO, vent NNE 20 km/h.",
        "vent de sud sud ouest exposé ouest nord ouest vent nord nord est vingt kilomètres heure"},
+      // A point joined by a hyphen to a cardinal point after the wind (its
+      // letters were read as a word, no and so).
+      {"Vent de N-NO, houle d'O-SO 2 m, vent S-SO.",
+       "vent de nord nord ouest houle d' ouest sud ouest deux mètres vent sud sud ouest"},
       // A job advert's either sex (the letters and the slash were named)
       // and the wind's force on its scale (spelled).
       {"Technicien H/F, assistante F/H.", "technicien homme ou femme assistante femme ou homme"},
