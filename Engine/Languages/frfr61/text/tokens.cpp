@@ -253,6 +253,11 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   FREN_TOKENS_WIND_POINT(FREN_TOKEN_ROW, X)              \
   X(Set, wind_words, "tokens.wind_words")                \
   X(Set, point_words, "tokens.point_words")              \
+  X(Set, tide_heights, "tokens.tide_heights")            \
+  X(Set, tide_moments, "tokens.tide_moments")            \
+  X(Set, tide_article, "tokens.tide_article")            \
+  X(Set, tide_water, "tokens.tide_water")                \
+  X(Set, tide_masculine, "tokens.tide_masculine")        \
   X(Set, angle_words, "tokens.angle_words")              \
   FREN_TOKENS_CURRENT(FREN_TOKEN_ROW, X)                 \
   FREN_TOKENS_CAR_SIDE(FREN_TOKEN_ROW, X)                \
@@ -526,6 +531,9 @@ bool european_standard(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVa
 
 // The wind's or the aspect's word stands at most a de before the point.
 constexpr int kAspectReach = 2;
+// The words a tide's other water stands back at most (PM 4,65 m, BM: the
+// height's words between them).
+constexpr int kTideReach = 8;
 
 // The most words between a coin's word and its grade, as many as between a
 // chemist's word and a molar M.
@@ -803,6 +811,16 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   }
   FREN_TOKENS_BEFORE_NUMBER(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
+    // The tide's waters after a height's word or a moment's la (hauteur
+    // PM 4,65 m, avant la PM), or a few words after the other one (PM 4,65
+    // m, BM 0,90 m) but for a masculine name's (le PM), their hour not
+    // written.
+    if ((reading == &u.t_pleine_mer || reading == &u.t_basse_mer) &&
+        (lang_common::text::word_before_in(r, u, left.get(), u.tide_heights) ||
+         lang_common::text::words_before_in(r, u, left.get(), u.tide_moments, u.tide_article) ||
+         (lang_common::text::word_earlier_in(r, u, left.get(), u.tide_water, kTideReach) &&
+          !lang_common::text::word_before_in(r, u, left.get(), u.tide_masculine))))
+      return r.insert(*reading, left, right);
     const uint32_t first_digit = past_separator(r, u, right, u.blank);
     if (first_digit == 0 || !r.token_is(first_digit, u.digit)) return false;
     // A star's right ascension only before its hours (AD 05h 34m): any

@@ -507,6 +507,11 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // Each alone before its hour (spelled); elsewhere the letters.
       {"PM 08h47, BM 15h02, le PM.",
        "pleine mer huit heures quarante sept basse mer quinze heures deux le p" SENTENCE_TEST_E_ACUTE " \xe8me"},
+      // And after a height's word, a moment's la or a few words after the
+      // other water, their hour not written (spelled).
+      {"Hauteur PM 4,65 m, BM 1,20 m, avant la PM et \xe0 la BM.",
+       "hauteur pleine mer quatre virgule soixante cinq m" SENTENCE_TEST_E_GRAVE "tres basse mer un virgule vingt m"
+       SENTENCE_TEST_E_GRAVE "tre avant la pleine mer et \xe0 la basse mer"},
       {"Le #1, C#.", "le num" SENTENCE_TEST_E_ACUTE "ro un c" SENTENCE_TEST_E_ACUTE " di" SENTENCE_TEST_E_GRAVE "se"},
       {"Le bug #4821, tapez #.",
        "le bug num" SENTENCE_TEST_E_ACUTE "ro quatre mille huit cent vingt et un tapez di" SENTENCE_TEST_E_GRAVE "se"},
