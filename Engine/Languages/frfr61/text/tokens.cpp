@@ -303,6 +303,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, molaire, "tokens.molaire")                     \
   X(Set, quake_words, "tokens.quake_words")              \
   X(Text, magnitude, "tokens.magnitude")                 \
+  X(Set, blast_words, "tokens.blast_words")              \
+  X(Text, kilotonnes, "tokens.kilotonnes")               \
+  X(Text, kilotonne, "tokens.kilotonne")                 \
   X(Set, opened_words, "tokens.opened_words")            \
   X(Set, rank_words, "tokens.rank_words")                \
   X(Set, spectral_classes, "tokens.spectral_classes")    \
@@ -546,6 +549,9 @@ constexpr int kOpenedReach = 3;
 // The words back from a quake's magnitude letter to its word (séisme de
 // M 5,1: de, séisme).
 constexpr int kQuakeReach = 3;
+// A bomb's word stands at most this many words before its power's kt,
+// the number's own words counted (une bombe atomique de vingt et un kt).
+constexpr int kBlastReach = 6;
 
 // The point joined by a hyphen to a cardinal point read before it (vent
 // de N-NO, houle d'O-SO): the wind's word stands too far back for the
@@ -920,6 +926,11 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     if (placed && after_number == &u.t_millions &&
         lang_common::text::word_earlier_in(r, u, left.get(), u.opened_words, kOpenedReach))
       return r.insert(u.months, left, right);
+    // The knots' kt after a bomb's or a blast's word counts its power in
+    // kilotonnes (une bombe de 15 kt: nœuds was said).
+    if (placed && after_number == &u.t_noeuds &&
+        lang_common::text::word_earlier_in(r, u, left.get(), u.blast_words, kBlastReach))
+      return r.insert(abbr_context::counted_once(r, u) ? u.kilotonne : u.kilotonnes, left, right);
     // M before a number after a quake's word is its magnitude (séisme de M
     // 5,1: ème was said).
     if (before != u.number.get(r) && after_number == &u.t_millions &&

@@ -674,6 +674,9 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // second written with its ending (deux ène dé was read).
       {"Rafales 25 nd, 30 nds et 1 nd.", "rafales vingt cinq n\x9cuds trente n\x9cuds et un n\x9cud"},
       {"Vent 20 kt, 5 MN.", "vent vingt n\x9cuds cinq milles nautiques"},
+      // After a bomb's word the kt is its power's kilotonnes (knots were
+      // read).
+      {"Vent 15 kt et bombe atomique de 16 kt.", "vent quinze n\x9cuds et bombe atomique de seize kilotonnes"},
       // A cup's round written as its fraction (un barre oblique huit was
       // said), in the plural after a plural determiner; a half elsewhere
       // stays as it was.
