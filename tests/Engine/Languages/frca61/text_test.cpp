@@ -724,6 +724,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A hotel's room and its kind with no number before it (the road's
       // chemin was read, dbl spelled).
       {"Réservation ch. dbl avec vue, lit dbl.", "réservation chambre double avec vue lit double"},
+      // A court's chamber likewise (the letters were spelled and the period
+      // cut the sentence).
+      {"Renvoi devant la ch. correctionnelle.", "renvoi devant la chambre correctionnelle"},
       // A ski report's temperature written short (té degré was said).
       {"T° mini -12 °C.", "température mini moins douze degrés celsius"},
       {"Sans exp. ni diplôme.", "sans expérience ni diplôme"},

@@ -423,6 +423,11 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // period cutting the sentence); two of them keep their plural.
       {"R\xe9servation ch. dbl avec vue, 2 ch. double, lit dble.",
        "r" SENTENCE_TEST_E_ACUTE "servation chambre double avec vue deux chambres double lit double"},
+      // A court's chamber likewise, and a decree's pr\xe9f. the prefect's
+      // (pr\xe9face was read).
+      {"Renvoi devant la ch. correctionnelle, arr\xeat\xe9 pr\xe9" "f. n\xb0 12, pr\xe9" "f. de Jean Dupont.",
+       "renvoi devant la chambre correctionnelle arr\xeat" SENTENCE_TEST_E_ACUTE " pr" SENTENCE_TEST_E_ACUTE
+       "fectoral num" SENTENCE_TEST_E_ACUTE "ro douze pr" SENTENCE_TEST_E_ACUTE "face de jean dupont"},
       // A ski report's temperature written short (t\xe9 degr\xe9 was said).
       {"T\xb0 mini -12 \xb0" "C.", "temp" SENTENCE_TEST_E_ACUTE "rature mini moins douze degr" SENTENCE_TEST_E_ACUTE
        "s celsius"},
