@@ -1296,6 +1296,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Photo à f/2,8, 1/250 s, 1/30 s et 1/2 s.",
        "photo à effe deux virgule huit un deux cent cinquantième de seconde un trentième de seconde et un barre "
        "oblique deux secondes"},
+      // After au too, where a model's scale was read and the s said siècle.
+      {"Photo au 1/500 s et au 1/1000 s.", "photo au un cinq centième de seconde et au un millième de seconde"},
       // After a shutter's word the speed needs no s (barre oblique was
       // said); a day and month keep the slash.
       {"Vitesse 1/500, obturateur à 1/60, le 1/12.",
