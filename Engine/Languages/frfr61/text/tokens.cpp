@@ -38,7 +38,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, folio) R(X, verso) R(X, recto)                                                                   \
   R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, rendez_vous) R(X, quatre_quatre) \
   R(X, salle_de_bains) R(X, salut) R(X, bonjour) R(X, desole) R(X, s_il_te_plait) R(X, tres_bon_etat) \
-  R(X, diametre) R(X, toutes) R(X, taux) R(X, pendant) \
+  R(X, diametre) R(X, toutes) R(X, tous) R(X, taux) R(X, pendant) \
   R(X, vends) R(X, dbl) R(X, temperature) R(X, jour_mois_annee) R(X, heures_pleines_creuses)                 \
   R(X, appartement) R(X, homme_ou_femme)                                                                  \
   R(X, femme_ou_homme) R(X, pleine_mer_basse_mer) R(X, basse_mer_pleine_mer) R(X, second) R(X, seconde)         \
@@ -253,6 +253,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   FREN_TOKENS_WIND_POINT(FREN_TOKEN_ROW, X)              \
   X(Set, wind_words, "tokens.wind_words")                \
   X(Set, point_words, "tokens.point_words")              \
+  X(Text, tous_before, "tokens.tous.before")             \
   X(Set, tide_heights, "tokens.tide_heights")            \
   X(Set, tide_moments, "tokens.tide_moments")            \
   X(Set, tide_article, "tokens.tide_article")            \
@@ -982,6 +983,15 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     }
     if (abbreviation_reads(r, u, left, right)) return false;
     return r.insert(*reading, left, right);
+  }
+  // ts is tous only before les (vermifuge ts les 3 mois); elsewhere the
+  // letters.
+  if (reading == &u.t_tous) {
+    const uint32_t next = past_separator(r, u, right, u.blank);
+    uint32_t end = 0;
+    if (next == 0 || !lang_common::text::numbers::spells(r, u.inp, rvm::tok_left(next), u.tous_before, &end) ||
+        !r.call(u.end_of_word, r.ptr_local(end)))
+      return false;
   }
   // After a number or de, pdt is a recipe's potatoes (1 kg de pdt).
   if (reading == &u.t_pendant && (u.prev_token_type.get(r) == u.number.get(r) ||

@@ -1124,6 +1124,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Jeanne (v. 1412), coll. et Coll. privée, ouvert t.l.j., départ ttes les heures.",
        "jeanne vers mille quatre cent douze collection et collection privée ouvert tous les jours départ toutes les "
        "heures"},
+      // And tous before les (the letters were spelled); elsewhere the letters.
+      {"Vermifuge ts les 3 mois, Ts les ans, un TS.", "vermifuge tous les trois mois tous les ans un té esse"},
       {"Prévoir 30 € par pers. et par j., taxes incl. en plus.",
        "prévoir trente euros par personne et par jour taxes inclus en plus"},
       // And the spans it shares out over (sem was read as a word).
