@@ -33,11 +33,11 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   R(X, dispo) R(X, suppl) R(X, coef) R(X, dej) R(X, dev) R(X, conso) R(X, rev) R(X, augm)  \
   R(X, rel) R(X, fr) R(X, sociol) R(X, ill) R(X, remb)
 // Counts both dictionaries read only after their number, as recipes,
-// leaflets and votes write them (4 pers., 2 cp., 1 gél., 3 abst.): alone
-// they are letters.
+// leaflets and votes write them (4 pers., 2 cp., 1 gél., 3 abst.), and a
+// camping's pitches (120 empl.): alone they are letters.
 #define FREN_ABBR_COUNTS(R, X)                                                                     \
   R(X, pers) R(X, comp) R(X, j) R(X, gel) R(X, abst) R(X, amp) R(X, ad) R(X, enf) R(X, eq) R(X, annees_lumiere) \
-  R(X, rep)
+  R(X, rep) R(X, empl)
 // The number's abbreviation, an oven's thermostat (th. 6) and a job
 // ad's experience (exp. 5 ans), a television guide's episode (ép. 4;
 // before a name, a notice's épouse; else a sheet's épaisseur, perhaps)

@@ -936,6 +936,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Prendre 1 amp. de 100 000 UI, puis 2 amp. Puis rien.",
        "prendre une ampoule de cent mille unités internationales puis deux ampoules"},
       {"Famille (2 ad. + 1 enf.) 25 €.", "famille deux adultes plus un enfant vingt cinq euros"},
+      // A camping's pitches (empl was read as a word and the period cut
+      // the sentence).
+      {"Camping de 120 empl. et 1 empl. libre.", "camping de cent vingt emplacements et un emplacement libre"},
       // A chemist's equivalents after their number (the letters were read
       // and the period cut the sentence).
       {"Ajouter 2 éq. de base et 1 éq. d'acide.", "ajouter deux équivalents de base et un équivalent d' acide"},
