@@ -224,6 +224,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Texts, code_names, "abbr.code.civ abbr.code.pen abbr.code.trav")         \
   X(Texts, code_readings, "abbr.code.civil abbr.code.penal abbr.code.labour") \
   X(Set, code_words, "abbr.code.words")                                      \
+  X(Set, chamber_words, "abbr.chamber.words")                                \
+  X(Texts, chamber_kinds, "abbr.chamber.civil abbr.chamber.criminal abbr.chamber.social") \
   X(Rule, ambiguous, "ambig_abbr")
 
 // What a listing counts after a number (4 ch., 6 p., 2 voit.), the plural
@@ -927,6 +929,12 @@ const rvm::use::Text* law_code(rvm::Rule& r, const U& u, int32_t action, uint32_
   for (int k = 0; k < 3; ++k)
     if (action == names[k] && lang_common::text::word_before_in(r, u, start, u.code_words))
       return &u.code_readings.member[static_cast<std::size_t>(k)];
+  // After the chamber's word, read by now (1re ch. civ.: chambre), only
+  // the chamber's kind, where chambre was said twice.
+  const int32_t chambers[] = {u.a_civ, u.a_crim, u.a_soc_chamber};
+  for (int k = 0; k < 3; ++k)
+    if (action == chambers[k] && lang_common::text::word_before_in(r, u, start, u.chamber_words))
+      return &u.chamber_kinds.member[static_cast<std::size_t>(k)];
   return nullptr;
 }
 template <class U>

@@ -727,6 +727,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A court's chamber likewise (the letters were spelled and the period
       // cut the sentence).
       {"Renvoi devant la ch. correctionnelle.", "renvoi devant la chambre correctionnelle"},
+      // Before its kind written short too, which then says only the kind
+      // (chambre was said twice).
+      {"La ch. crim. et la 1re ch. civ. ont jugé.", "la chambre criminelle et la première chambre civile ont jugé"},
       // A ski report's temperature written short (té degré was said).
       {"T° mini -12 °C.", "température mini moins douze degrés celsius"},
       {"Sans exp. ni diplôme.", "sans expérience ni diplôme"},
