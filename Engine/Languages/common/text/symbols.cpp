@@ -1101,7 +1101,9 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
       next.set(r, ten_end.get());
       return true;
     }
-    if (!in_address && (scale_without_ending(r, u, tok, next) || shutter_speed(r, u, tok, next))) {
+    // The shutter's second after its speed comes first: after au the
+    // scale's ordinal took it, and the s was read as siècle (au 1/250 s).
+    if (!in_address && (shutter_speed(r, u, tok, next) || scale_without_ending(r, u, tok, next))) {
       u.kind.set(r, u.ptk_slash.get(r));
       return true;
     }

@@ -33,11 +33,11 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   R(X, dispo) R(X, suppl) R(X, coef) R(X, dej) R(X, dev) R(X, conso) R(X, rev) R(X, augm)  \
   R(X, rel) R(X, fr) R(X, sociol) R(X, ill) R(X, remb)
 // Counts both dictionaries read only after their number, as recipes,
-// leaflets and votes write them (4 pers., 2 cp., 1 gél., 3 abst.): alone
-// they are letters.
+// leaflets and votes write them (4 pers., 2 cp., 1 gél., 3 abst.), and a
+// camping's pitches (120 empl.): alone they are letters.
 #define FREN_ABBR_COUNTS(R, X)                                                                     \
   R(X, pers) R(X, comp) R(X, j) R(X, gel) R(X, abst) R(X, amp) R(X, ad) R(X, enf) R(X, eq) R(X, annees_lumiere) \
-  R(X, rep)
+  R(X, rep) R(X, empl)
 // The number's abbreviation, an oven's thermostat (th. 6) and a job
 // ad's experience (exp. 5 ans), a television guide's episode (ép. 4;
 // before a name, a notice's épouse; else a sheet's épaisseur, perhaps)
@@ -224,6 +224,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Texts, code_names, "abbr.code.civ abbr.code.pen abbr.code.trav")         \
   X(Texts, code_readings, "abbr.code.civil abbr.code.penal abbr.code.labour") \
   X(Set, code_words, "abbr.code.words")                                      \
+  X(Set, chamber_words, "abbr.chamber.words")                                \
+  X(Texts, chamber_kinds, "abbr.chamber.civil abbr.chamber.criminal abbr.chamber.social") \
   X(Rule, ambiguous, "ambig_abbr")
 
 // What a listing counts after a number (4 ch., 6 p., 2 voit.), the plural
@@ -927,6 +929,12 @@ const rvm::use::Text* law_code(rvm::Rule& r, const U& u, int32_t action, uint32_
   for (int k = 0; k < 3; ++k)
     if (action == names[k] && lang_common::text::word_before_in(r, u, start, u.code_words))
       return &u.code_readings.member[static_cast<std::size_t>(k)];
+  // After the chamber's word, read by now (1re ch. civ.: chambre), only
+  // the chamber's kind, where chambre was said twice.
+  const int32_t chambers[] = {u.a_civ, u.a_crim, u.a_soc_chamber};
+  for (int k = 0; k < 3; ++k)
+    if (action == chambers[k] && lang_common::text::word_before_in(r, u, start, u.chamber_words))
+      return &u.chamber_kinds.member[static_cast<std::size_t>(k)];
   return nullptr;
 }
 template <class U>

@@ -56,6 +56,8 @@ using rvm::use::Text;
   X(Action, a_father, "abbreviations:p_name")                               \
   X(Text, father, "abbr.p_name")                                            \
   X(Texts, not_after, kNotAfter)                                            \
+  X(Set, decree_words, "abbr.pref.decree_words")                            \
+  X(Text, prefectoral, "abbr.pref.prefectoral")                             \
   FREN_ABBR_PLAIN(FREN_ABBR_ROW, X) FREN_ABBR_TITLE(FREN_ABBR_ROW, X) FREN_ABBR_AFTER_NUMBER(FREN_ABBR_ROW, X) \
   FREN_ABBR_AFTER_SLASH(FREN_ABBR_ROW, X) FREN_ABBR_AMBIGUOUS(FREN_ABBR_ROW, X)
 // The four characters after which the father's title is no title.
@@ -150,6 +152,10 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     flag = abbr_context::edition_period(r, u, end.get()) == abbr_context::Period::inside;
   FREN_ABBR_BOOK(FREN_ABBR_BOOK_PERIOD, X)
 #undef FREN_ABBR_BOOK_PERIOD
+  // After a decree's word it is the prefect's (arrêté préf. n° 12:
+  // préface was read).
+  if (action == u.a_pref && lang_common::text::word_before_in(r, u, start.get(), u.decree_words))
+    expansion = &u.prefectoral;
   // "le 3 mar." is March, "mar. 3" Tuesday.
   if (action == u.a_month) expansion = after_number ? &u.month_after_number : &u.month_else;
   // "av. J.-C." is before the era; any other "av." an avenue, whose

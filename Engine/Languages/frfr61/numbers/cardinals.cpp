@@ -17,6 +17,7 @@
 #include "Engine/Languages/common/text/hex_code.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/common/text/scale_ratio.h"
+#include "Engine/Languages/common/text/time_letter_zero.h"
 #include "Engine/Languages/frfr61/letters/abbr_context.h"
 #include "Engine/Languages/frfr61/numbers/numbers.h"
 
@@ -116,6 +117,7 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Short, spelled_kind, "tt_spelled")                  \
   X(Stream, char_count, "char_count")                   \
   X(Text, degree_sign, "numbers.degree_sign")           \
+  X(Texts, time_letters, "numbers.hour_mark numbers.minute_letter numbers.second_letter") \
   LANG_HEX_CODE_USES(X, "numbers")
 RVM_USES(FrenDigitsUses, FREN_DIGITS_USES);
 
@@ -310,10 +312,7 @@ void drop_degree_zeros(rvm::Rule& r, const FrenDigitsUses& u, const PtrVar& star
   const int digits = digit_run(r, u, start.get(), &run_end);
   if (digits < 2 || digit_at(r, u, start.get()) != 0) return;
   if (!spells(r, u.inp, run_end, u.blank, &sign)) sign = run_end;
-  if (!spells(r, u.inp, sign, u.degree_sign, nullptr)) return;
-  uint32_t last = start.get();
-  for (int k = 0; k < digits - 1 && digit_at(r, u, last) == 0; ++k) last = past(char_after(r, u.inp, last));
-  drop(r, u.inp, start, r.ptr_local(last));
+  if (spells(r, u.inp, sign, u.degree_sign, nullptr)) drop_leading_zeros(r, u, start, digits);
 }
 
 bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar end) {
@@ -355,6 +354,7 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
   // kilogramme, 1,5 kilogramme, 0,5 litre), and after an ordinal (le 2e
   // kilomètre); one whole digit, zero or one, is below two.
   drop_degree_zeros(r, u, start);
+  drop_zero_before_time_letter(r, u, start, u.time_letters);
   const int lead = digit_at(r, u, start.get());
   bool below_two = false;
   if (lead == 0) {

@@ -38,7 +38,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, folio) R(X, verso) R(X, recto)                                                                   \
   R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, rendez_vous) R(X, quatre_quatre) \
   R(X, salle_de_bains) R(X, salut) R(X, bonjour) R(X, desole) R(X, s_il_te_plait) R(X, tres_bon_etat) \
-  R(X, diametre) R(X, toutes) R(X, taux) R(X, pendant) \
+  R(X, diametre) R(X, toutes) R(X, tous) R(X, taux) R(X, pendant) \
   R(X, vends) R(X, dbl) R(X, temperature) R(X, jour_mois_annee) R(X, heures_pleines_creuses)                 \
   R(X, appartement) R(X, homme_ou_femme)                                                                  \
   R(X, femme_ou_homme) R(X, pleine_mer_basse_mer) R(X, basse_mer_pleine_mer) R(X, second) R(X, seconde)         \
@@ -252,6 +252,13 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, aspect_words, "tokens.aspect_words")            \
   FREN_TOKENS_WIND_POINT(FREN_TOKEN_ROW, X)              \
   X(Set, wind_words, "tokens.wind_words")                \
+  X(Set, point_words, "tokens.point_words")              \
+  X(Text, tous_before, "tokens.tous.before")             \
+  X(Set, tide_heights, "tokens.tide_heights")            \
+  X(Set, tide_moments, "tokens.tide_moments")            \
+  X(Set, tide_article, "tokens.tide_article")            \
+  X(Set, tide_water, "tokens.tide_water")                \
+  X(Set, tide_masculine, "tokens.tide_masculine")        \
   X(Set, angle_words, "tokens.angle_words")              \
   FREN_TOKENS_CURRENT(FREN_TOKEN_ROW, X)                 \
   FREN_TOKENS_CAR_SIDE(FREN_TOKEN_ROW, X)                \
@@ -297,6 +304,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, molaire, "tokens.molaire")                     \
   X(Set, quake_words, "tokens.quake_words")              \
   X(Text, magnitude, "tokens.magnitude")                 \
+  X(Set, blast_words, "tokens.blast_words")              \
+  X(Text, kilotonnes, "tokens.kilotonnes")               \
+  X(Text, kilotonne, "tokens.kilotonne")                 \
   X(Set, opened_words, "tokens.opened_words")            \
   X(Set, rank_words, "tokens.rank_words")                \
   X(Set, spectral_classes, "tokens.spectral_classes")    \
@@ -525,6 +535,9 @@ bool european_standard(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVa
 
 // The wind's or the aspect's word stands at most a de before the point.
 constexpr int kAspectReach = 2;
+// The words a tide's other water stands back at most (PM 4,65 m, BM: the
+// height's words between them).
+constexpr int kTideReach = 8;
 
 // The most words between a coin's word and its grade, as many as between a
 // chemist's word and a molar M.
@@ -537,6 +550,18 @@ constexpr int kOpenedReach = 3;
 // The words back from a quake's magnitude letter to its word (séisme de
 // M 5,1: de, séisme).
 constexpr int kQuakeReach = 3;
+// A bomb's word stands at most this many words before its power's kt,
+// the number's own words counted (une bombe atomique de vingt et un kt).
+constexpr int kBlastReach = 6;
+
+// The point joined by a hyphen to a cardinal point read before it (vent
+// de N-NO, houle d'O-SO): the wind's word stands too far back for the
+// second point, whose letters were read as a word (no, so).
+bool point_after_hyphen(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left) {
+  const uint32_t hyphen = r.token_before(left.get(), u.inp);
+  return hyphen != 0 && r.token_named(hyphen, u.before_name) &&
+         lang_common::text::word_before_in(r, u, left.get(), u.point_words);
+}
 
 // The span offered runs past a slash (the dictionary offers 4'30"/km up
 // to its blank before 4'30"): the minutes and seconds are read from the
@@ -739,7 +764,8 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     return lang_common::text::word_before_in(r, u, left.get(), u.scale_words) && r.insert(*reading, left, right);
   FREN_TOKENS_COMPASS(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
-    return lang_common::text::word_earlier_in(r, u, left.get(), u.aspect_words, kAspectReach) &&
+    return (lang_common::text::word_earlier_in(r, u, left.get(), u.aspect_words, kAspectReach) ||
+            point_after_hyphen(r, u, left)) &&
            r.insert(*reading, left, right);
   if (action == u.a_kelvins) return letter_unit(r, u, left, right, u.t_kelvins);
   if (action == u.a_coulombs) return letter_unit(r, u, left, right, u.t_coulombs);
@@ -792,6 +818,16 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   }
   FREN_TOKENS_BEFORE_NUMBER(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
+    // The tide's waters after a height's word or a moment's la (hauteur
+    // PM 4,65 m, avant la PM), or a few words after the other one (PM 4,65
+    // m, BM 0,90 m) but for a masculine name's (le PM), their hour not
+    // written.
+    if ((reading == &u.t_pleine_mer || reading == &u.t_basse_mer) &&
+        (lang_common::text::word_before_in(r, u, left.get(), u.tide_heights) ||
+         lang_common::text::words_before_in(r, u, left.get(), u.tide_moments, u.tide_article) ||
+         (lang_common::text::word_earlier_in(r, u, left.get(), u.tide_water, kTideReach) &&
+          !lang_common::text::word_before_in(r, u, left.get(), u.tide_masculine))))
+      return r.insert(*reading, left, right);
     const uint32_t first_digit = past_separator(r, u, right, u.blank);
     if (first_digit == 0 || !r.token_is(first_digit, u.digit)) return false;
     // A star's right ascension only before its hours (AD 05h 34m): any
@@ -891,6 +927,11 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     if (placed && after_number == &u.t_millions &&
         lang_common::text::word_earlier_in(r, u, left.get(), u.opened_words, kOpenedReach))
       return r.insert(u.months, left, right);
+    // The knots' kt after a bomb's or a blast's word counts its power in
+    // kilotonnes (une bombe de 15 kt: nœuds was said).
+    if (placed && after_number == &u.t_noeuds &&
+        lang_common::text::word_earlier_in(r, u, left.get(), u.blast_words, kBlastReach))
+      return r.insert(abbr_context::counted_once(r, u) ? u.kilotonne : u.kilotonnes, left, right);
     // M before a number after a quake's word is its magnitude (séisme de M
     // 5,1: ème was said).
     if (before != u.number.get(r) && after_number == &u.t_millions &&
@@ -942,6 +983,15 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     }
     if (abbreviation_reads(r, u, left, right)) return false;
     return r.insert(*reading, left, right);
+  }
+  // ts is tous only before les (vermifuge ts les 3 mois); elsewhere the
+  // letters.
+  if (reading == &u.t_tous) {
+    const uint32_t next = past_separator(r, u, right, u.blank);
+    uint32_t end = 0;
+    if (next == 0 || !lang_common::text::numbers::spells(r, u.inp, rvm::tok_left(next), u.tous_before, &end) ||
+        !r.call(u.end_of_word, r.ptr_local(end)))
+      return false;
   }
   // After a number or de, pdt is a recipe's potatoes (1 kg de pdt).
   if (reading == &u.t_pendant && (u.prev_token_type.get(r) == u.number.get(r) ||

@@ -15,6 +15,7 @@
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Languages/common/text/time_letter_zero.h"
 #include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/numbers/numbers.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
@@ -274,17 +275,6 @@ bool ordinal_pair_after(rvm::Rule& r, const ItalDigitsUses& u, uint32_t next, co
   const uint32_t first = char_after(r, u.inp, word);
   return word != past(mark) && first != 0 && r.token_is(first, u.letter) &&
          (letters_in_set(r, u, u.degree_pair_days, word) || letters_in_set(r, u, u.ranking_words, word));
-}
-
-// A measure's zeros before its other digits (-05°, 08", 05') go unsaid, as
-// a clock's do: the leading zero had the digits read one by one (zero
-// cinque gradi). The last digit stays (00' is zero).
-void drop_leading_zeros(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, int digits) {
-  int zeros = 0;
-  while (zeros < digits - 1 && digit_at(r, u, advance(r, u.inp, start.get(), zeros)) == 0) ++zeros;
-  if (zeros == 0) return;
-  const PtrVar z = r.ptr_local(start.get()), past_zeros = r.ptr_local(advance(r, u.inp, start.get(), zeros));
-  r.erase(u.inp, z, past_zeros);
 }
 
 // A caret right after a number and before a word or a class's lone
@@ -699,23 +689,10 @@ bool read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start,
 bool between_letters(rvm::Rule& r, const ItalDigitsUses& u, uint32_t start);
 
 // A zero before one digit written against the hour's, the minute's or the
-// second's letter (AR 05h 07m 03s), or set apart from it by blanks
-// (durata 05 h), goes unsaid, as a clock's does: the digits were read one
-// by one (zero cinque ore).
+// second's letter goes unsaid (AR 05h 07m 03s); digits between a code's
+// letters keep it.
 void read_zero_before_time_letter(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
-  uint32_t digits_end = 0, letter_end = 0;
-  if (digit_run(r, u, start.get(), &digits_end, 3) != 2 || digit_at(r, u, start.get()) != 0 ||
-      between_letters(r, u, start.get()))
-    return;
-  const uint32_t before_start = char_before(r, u.inp, start.get());
-  if (before_start != 0 && (r.token_is(before_start, u.letter) || r.token_is(before_start, u.digit_type))) return;
-  for (const rvm::use::Text& t : u.time_letters.member) {
-    if (!spells(r, u.inp, past_blank_run(r, u, digits_end), t, &letter_end)) continue;
-    const uint32_t after = char_after(r, u.inp, letter_end);
-    if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return;
-    drop_leading_zeros(r, u, start, 2);
-    return;
-  }
+  if (!between_letters(r, u, start.get())) drop_zero_before_time_letter(r, u, start, u.time_letters);
 }
 
 void read_hour_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {

@@ -724,6 +724,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A hotel's room and its kind with no number before it (the road's
       // chemin was read, dbl spelled).
       {"Réservation ch. dbl avec vue, lit dbl.", "réservation chambre double avec vue lit double"},
+      // A court's chamber likewise (the letters were spelled and the period
+      // cut the sentence).
+      {"Renvoi devant la ch. correctionnelle.", "renvoi devant la chambre correctionnelle"},
+      // Before its kind written short too, which then says only the kind
+      // (chambre was said twice).
+      {"La ch. crim. et la 1re ch. civ. ont jugé.", "la chambre criminelle et la première chambre civile ont jugé"},
       // A ski report's temperature written short (té degré was said).
       {"T° mini -12 °C.", "température mini moins douze degrés celsius"},
       {"Sans exp. ni diplôme.", "sans expérience ni diplôme"},
@@ -895,6 +901,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"AD 05h 34m, Déc. +22° 01', Déc. 2026, L'AD 2.",
        "ascension droite cinq heures trente quatre minutes déclinaison plus vingt deux degrés une minute décembre "
        "deux mille vingt six l' ad deux"},
+      // A zero before a span's minutes or seconds says nothing (zéro cinq
+      // was said).
+      {"Durée 1h 05m 03s et 05h 00m.",
+       "durée une heure cinq minutes trois secondes et cinq heures zéro minute"},
       // So are its astronomical units after their number (the letters were
       // spelled); alone they stay the letters.
       {"Elle passe à 2,5 UA, puis à 1 UA. Puis rien.",
@@ -929,6 +939,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Prendre 1 amp. de 100 000 UI, puis 2 amp. Puis rien.",
        "prendre une ampoule de cent mille unités internationales puis deux ampoules"},
       {"Famille (2 ad. + 1 enf.) 25 €.", "famille deux adultes plus un enfant vingt cinq euros"},
+      // A camping's pitches (empl was read as a word and the period cut
+      // the sentence).
+      {"Camping de 120 empl. et 1 empl. libre.", "camping de cent vingt emplacements et un emplacement libre"},
       // A chemist's equivalents after their number (the letters were read
       // and the period cut the sentence).
       {"Ajouter 2 éq. de base et 1 éq. d'acide.", "ajouter deux équivalents de base et un équivalent d' acide"},
@@ -939,6 +952,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // (spelled).
       {"Vent de SSO, exposé ONO, vent NNE 20 km/h.",
        "vent de sud sud ouest exposé ouest nord ouest vent nord nord est vingt kilomètres heure"},
+      // A point joined by a hyphen to a cardinal point after the wind (its
+      // letters were read as a word, no and so).
+      {"Vent de N-NO, houle d'O-SO 2 m, vent S-SO.",
+       "vent de nord nord ouest houle d' ouest sud ouest deux mètres vent sud sud ouest"},
       // A job advert's either sex (the letters and the slash were named)
       // and the wind's force on its scale (spelled).
       {"Technicien H/F, assistante F/H.", "technicien homme ou femme assistante femme ou homme"},
@@ -1113,6 +1130,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Jeanne (v. 1412), coll. et Coll. privée, ouvert t.l.j., départ ttes les heures.",
        "jeanne vers mille quatre cent douze collection et collection privée ouvert tous les jours départ toutes les "
        "heures"},
+      // And tous before les (the letters were spelled); elsewhere the letters.
+      {"Vermifuge ts les 3 mois, Ts les ans, un TS.", "vermifuge tous les trois mois tous les ans un té esse"},
       {"Prévoir 30 € par pers. et par j., taxes incl. en plus.",
        "prévoir trente euros par personne et par jour taxes inclus en plus"},
       // And the spans it shares out over (sem was read as a word).
@@ -1285,6 +1304,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Photo à f/2,8, 1/250 s, 1/30 s et 1/2 s.",
        "photo à effe deux virgule huit un deux cent cinquantième de seconde un trentième de seconde et un barre "
        "oblique deux secondes"},
+      // After au too, where a model's scale was read and the s said siècle.
+      {"Photo au 1/500 s et au 1/1000 s.", "photo au un cinq centième de seconde et au un millième de seconde"},
       // After a shutter's word the speed needs no s (barre oblique was
       // said); a day and month keep the slash.
       {"Vitesse 1/500, obturateur à 1/60, le 1/12.",

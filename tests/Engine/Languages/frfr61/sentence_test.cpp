@@ -429,6 +429,11 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // period cutting the sentence); two of them keep their plural.
       {"R\xe9servation ch. dbl avec vue, 2 ch. double, lit dble.",
        "r" SENTENCE_TEST_E_ACUTE "servation chambre double avec vue deux chambres double lit double"},
+      // A court's chamber likewise, and a decree's pr\xe9f. the prefect's
+      // (pr\xe9face was read).
+      {"Renvoi devant la ch. correctionnelle, arr\xeat\xe9 pr\xe9" "f. n\xb0 12, pr\xe9" "f. de Jean Dupont.",
+       "renvoi devant la chambre correctionnelle arr\xeat" SENTENCE_TEST_E_ACUTE " pr" SENTENCE_TEST_E_ACUTE
+       "fectoral num" SENTENCE_TEST_E_ACUTE "ro douze pr" SENTENCE_TEST_E_ACUTE "face de jean dupont"},
       // A ski report's temperature written short (t\xe9 degr\xe9 was said).
       {"T\xb0 mini -12 \xb0" "C.", "temp" SENTENCE_TEST_E_ACUTE "rature mini moins douze degr" SENTENCE_TEST_E_ACUTE
        "s celsius"},
@@ -513,6 +518,11 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // Each alone before its hour (spelled); elsewhere the letters.
       {"PM 08h47, BM 15h02, le PM.",
        "pleine mer huit heures quarante sept basse mer quinze heures deux le p" SENTENCE_TEST_E_ACUTE " \xe8me"},
+      // And after a height's word, a moment's la or a few words after the
+      // other water, their hour not written (spelled).
+      {"Hauteur PM 4,65 m, BM 1,20 m, avant la PM et \xe0 la BM.",
+       "hauteur pleine mer quatre virgule soixante cinq m" SENTENCE_TEST_E_GRAVE "tres basse mer un virgule vingt m"
+       SENTENCE_TEST_E_GRAVE "tre avant la pleine mer et \xe0 la basse mer"},
       {"Le #1, C#.", "le num" SENTENCE_TEST_E_ACUTE "ro un c" SENTENCE_TEST_E_ACUTE " di" SENTENCE_TEST_E_GRAVE "se"},
       {"Le bug #4821, tapez #.",
        "le bug num" SENTENCE_TEST_E_ACUTE "ro quatre mille huit cent vingt et un tapez di" SENTENCE_TEST_E_GRAVE "se"},
@@ -644,6 +654,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // said metres), and at the end of the text.
       {"Il a couru 2h 15m. Puis il rentre.", "il a couru deux heures quinze minutes"},
       {"Il a couru 2h 15m", "il a couru deux heures quinze minutes"},
+      // A zero before the span's minutes or seconds says nothing (zero cinq
+      // was said); zero minutes alone stay zero.
+      {"Il a couru 1h 05m 03s et 05h 00m.",
+       "il a couru une heure cinq minutes trois secondes et cinq heures z" SENTENCE_TEST_E_ACUTE "ro minute"},
       // Those minutes are feminine ending in one (un minute was said); a
       // metre after other words keeps the masculine.
       {"Il a couru 2h 1m, 2h 41m et 1 m.",
@@ -671,6 +685,9 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // second written with its ending (deux ène dé was read).
       {"Rafales 25 nd, 30 nds et 1 nd.", "rafales vingt cinq n\x9cuds trente n\x9cuds et un n\x9cud"},
       {"Vent 20 kt, 5 MN.", "vent vingt n\x9cuds cinq milles nautiques"},
+      // After a bomb's word the kt is its power's kilotonnes (knots were
+      // read).
+      {"Vent 15 kt et bombe atomique de 16 kt.", "vent quinze n\x9cuds et bombe atomique de seize kilotonnes"},
       // A cup's round written as its fraction (un barre oblique huit was
       // said), in the plural after a plural determiner; a half elsewhere
       // stays as it was.
@@ -789,9 +806,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
        "apr" SENTENCE_TEST_E_GRAVE "s un kilom" SENTENCE_TEST_E_GRAVE "tre et trois heures dix minutes"},
       // A number with a leading zero, spelled, is still a number to the
       // unit after it (minimum and the letter esse were said), and one
-      // minute after the hours is in the singular.
+      // minute after the hours is in the singular. Before a span's letter
+      // the zero says nothing.
       {"Il faut 01 min.", "il faut z" SENTENCE_TEST_E_ACUTE "ro une minute"},
-      {"Il faut 09 s de plus.", "il faut z" SENTENCE_TEST_E_ACUTE "ro neuf secondes de plus"},
+      {"Il faut 09 s de plus.", "il faut neuf secondes de plus"},
       {"Il a mis 2 h 01 min.", "il a mis deux heures une minute"},
       // Minutes before their unit are counted, never a clock's quarter or
       // half (et demie minutes was said), and 00 is said; a clock keeps both.
