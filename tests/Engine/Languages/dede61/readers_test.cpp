@@ -1666,6 +1666,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "natrium einhundert achtunddrei\xdfig millimol pro liter einhundert f\xfcnfunddrei\xdfig bis einhundert "
        "f\xfcnfundvierzig glukose f\xfcnf komma zwei millimol pro liter drei komma neun bis f\xfcnf komma f\xfcnf "
        "bayern zwei bindestrich eins"},
+      // So after a bare value with no unit; after a final score the half-time
+      // score keeps the hyphen named.
+      {"Natrium 138 (135-145), Kalium 4,1 (3,5-5,1), Endstand 3-1 (2-1)",
+       "natrium einhundert achtunddrei\xdfig einhundert f\xfcnfunddrei\xdfig bis einhundert f\xfcnfundvierzig "
+       "kalium vier komma eins drei komma f\xfcnf bis f\xfcnf komma eins endstand drei bindestrich eins zwei "
+       "bindestrich eins"},
       // A network address and its port (its first numbers were thousands,
       // the rest decimals); a part over 255 makes none, a date stays.
       {"Zu 192.168.0.1:8080, 3.2.1.400 und am 1.2.2027",
