@@ -53,7 +53,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, grad_celsius) R(X, grad_fahrenheit) R(X, grad_deutscher_haerte) R(X, grad_plato) R(X, volumen) \
       R(X, volumenprozent) R(X, koerpergewicht) \
       R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) \
-      R(X, ostbahnhof) R(X, westbahnhof) R(X, nordbahnhof) R(X, suedbahnhof)                                   \
+      R(X, ostbahnhof) R(X, westbahnhof) R(X, nordbahnhof) R(X, suedbahnhof) \
+      R(X, s_und_u)                                \
       R(X, obergeschoss) R(X, celsius) R(X, fahrenheit) R(X, original_mit_untertiteln)                          \
       R(X, original_mit_deutschen_untertiteln)                                                                    \
       R(X, intravenoes) R(X, intramuskulaer) R(X, subkutan) R(X, nach_verlaengerung)              \

@@ -270,6 +270,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A city's other stations (their letters were read as a word).
       {"Ab M\xfcnchen Ostbf, Westbf, Nordbf und S\xfc" "dbf",
        "ab m\xfcnchen ostbahnhof westbahnhof nordbahnhof und s\xfc" "dbahnhof"},
+      // A station of both railways (the plus was read between the letters);
+      // a sum keeps it.
+      {"Ab S+U Alexanderplatz, am S+U-Bahnhof Wedding, 3+4", "ab ess und uh alexanderplatz am ess und uh bahnhof "
+       "wedding drei plus vier"},
       // Days and bottles counted after their number and a price per one
       // (the letters were spelled or read as a word, the period cut the
       // sentence, the slash was named).
