@@ -274,6 +274,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // a sum keeps it.
       {"Ab S+U Alexanderplatz, am S+U-Bahnhof Wedding, 3+4", "ab ess und uh alexanderplatz am ess und uh bahnhof "
        "wedding drei plus vier"},
+      // An oven's top and bottom heat (the slash was named); a pair alone
+      // keeps its letters.
+      {"Mit O/U-Hitze backen, Zone O/U", "mit ober und unterhitze backen zone oh schr\xe4gstrich uh"},
       // Days and bottles counted after their number and a price per one
       // (the letters were spelled or read as a word, the period cut the
       // sentence, the slash was named).
