@@ -203,6 +203,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
                           "tokens.compass.nach tokens.compass.Nach tokens.compass.richtung "                   \
                           "tokens.compass.richtung_small")                                                     \
   X(Texts, motorway_words, "tokens.motorway_word tokens.motorway_word.small") \
+  X(Texts, later_words, "tokens.compass.spaeter tokens.compass.Spaeter")      \
   X(Texts, percent_words, "tokens.after_prozent tokens.after_prozent.capital") \
   X(Texts, kilogram_words, "tokens.after_kilogramm tokens.after_kilogramm.capital") \
   X(Texts, junction_places, "tokens.junction.zwischen tokens.junction.Zwischen") \
@@ -669,11 +670,14 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   // number, and S, O and E stay letters.
   const bool quarter = action == u.a_newton || action == u.a_watt || action == u.a_hemisphere_sued ||
                        action == u.a_hemisphere_ost;
-  // So the wind's quarter after its word or aus (Wind W 4-5, aus O 3),
-  // before the force's number; the letter was read.
+  // So the wind's quarter after its word or aus (Wind W 4-5, aus O 3), or
+  // after später but the south's S, a city railway's line too (später W
+  // 4; später S 5), before the force's number; the letter was read.
   const auto wind_quarter = [&] {
     const rvm::PtrVar number = r.ptr_local();
-    return after_one_of(r, u, left, u.compass_words) && r.call(u.before_number, right, number);
+    return (after_one_of(r, u, left, u.compass_words) ||
+            (action != u.a_hemisphere_sued && after_one_of(r, u, left, u.later_words))) &&
+           r.call(u.before_number, right, number);
   };
   if (quarter && (after_one_of(r, u, left, u.arc_words) || wind_quarter())) {
     if (action == u.a_newton) reading = &u.hemisphere_nord;

@@ -1153,6 +1153,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "wind s\xfc" "dwest vier bis f\xfcnf aus nordwest drei bis vier wind west f\xfcnf bis sechs windst\xe4rke "
        "sechs bis sieben typ weh f\xfcnf bindestrich sechs endete zwei bindestrich eins"},
       {"Wind O 3, aus S 6, Wind 5 W", "wind ost drei aus s\xfc" "d sechs wind f\xfcnf watt"},
+      // So after sp\xe4ter, but for the south's S, as often a city railway's
+      // line.
+      {"Wind SW 5, sp\xe4ter W 4, Sp\xe4ter O 3-4, sp\xe4ter S 5",
+       "wind s\xfc" "dwest f\xfcnf sp\xe4ter west vier sp\xe4ter ost drei bis vier sp\xe4ter ess f\xfcnf"},
       // A direction read as its word opening a forecast's line, and an oven's
       // shelf after a comma (the hyphen was named; the cardinal was read and
       // the period cut the sentence).
