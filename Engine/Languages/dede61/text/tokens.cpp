@@ -169,7 +169,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Set, stay_words, "tokens.stay_words")            \
   X(Set, stay_links, "tokens.stay_links")            \
   X(Texts, dimension_units, "abbr.length.cm abbr.length.mm abbr.length.m tokens.dimension.times") \
-  X(Texts, shelf_mark_words, "tokens.shelf_mark.1 tokens.shelf_mark.2") \
+  X(Texts, shelf_mark_words, "tokens.shelf_mark.1 tokens.shelf_mark.2 tokens.shelf_mark.3 tokens.shelf_mark.4") \
   X(Texts, price_openers, "tokens.price_opener.ab tokens.price_opener.fuer tokens.price_opener.je") \
   X(Text, einzelzimmer, "tokens.einzelzimmer")       \
   X(Text, hours_hyphen, "tokens.hours_hyphen")       \
@@ -286,7 +286,8 @@ bool letter_unit_context(rvm::Rule& r, const GerTokDictUses& u, int32_t action, 
   if (previous == u.number_kind.get(r)) {
     if (action == u.a_jahr_per) return false;
     // A library's shelf mark numbers its shelf with letters (Sign. 4 A 123),
-    // where the ampere was read.
+    // and a court's file number its chamber (Az. 3 K 1234/26), where the
+    // ampere and the kelvin were read.
     if (after_word_before_number(r, u, left, u.shelf_mark_words)) return false;
     if (r.token_is(r.token_before(left.get(), u.inp.number), u.apostrophe)) return false;
     if (lang_common::text::after_tyre_rim(r, u, left, u.previous_word)) return false;

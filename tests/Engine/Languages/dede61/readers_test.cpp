@@ -1615,6 +1615,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A shelf mark's letter after its number (Ampere was read); a fuse's
       // stays the unit.
       {"Sign. 4 A 123, Sicherung 16 A", "signatur vier ah einhundert dreiundzwanzig sicherung sechzehn ampere"},
+      // So a court's chamber in its file number (Kelvin was read).
+      {"Az. 3 K 12/26, bei 3 K mehr",
+       "aktenzeichen drei kah zw\xf6lf schr\xe4gstrich sechsundzwanzig bei drei kelvin mehr"},
       {"Inv. Nr. 2019/45 und Inv.-Nr. 5", "inventar nummer zweitausend neunzehn schr\xe4gstrich f\xfcnfundvierzig und "
        "inventarnummer f\xfcnf"},
       // A training plan's repeats after their number (the singular and ein
@@ -1699,6 +1702,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // Nor a day and a month after such a word at a sentence's end (ersten
       // Mai was read); a date elsewhere.
       {"Am 1.05. im Zimmer 3.12.", "am ersten mai im zimmer drei punkt eins zwei"},
+      {"Sitzung im Saal 2.01.", "sitzung im saal zwei punkt null eins"},
       // The period after such a number goes on with the sentence (it cut the
       // sentence there); before a word that opens one it ends it.
       {"Siehe Kapitel 2.4. und Version 3.11. Dort", "siehe kapitel zwei punkt vier und version drei punkt eins eins"},
