@@ -214,6 +214,9 @@ using rvm::use::Text;
   X(Texts, geb_bound_after, "abbr.geb.after.1 abbr.geb.after.2 abbr.geb.after.3 abbr.geb.after.4 " \
                             "abbr.geb.after.5 abbr.geb.after.6 abbr.geb.after.7 abbr.geb.after.8") \
   X(Text, n_geb_maiden, "abbr.geb.maiden")                 \
+  X(Text, n_geb_fees, "abbr.geb.fees")                     \
+  X(Texts, geb_fees_after, "abbr.geb.fees_after.1 abbr.geb.fees_after.2 abbr.geb.fees_after.3 " \
+                           "abbr.geb.fees_after.4")                                            \
   X(Text, pages_plural, "abbr.s.plural")                   \
   X(Action, a_league_n, "abbreviations:league_n")          \
   X(Texts, league, GER_LEAGUE_COUNTS)                      \
@@ -467,10 +470,12 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   // geb. after a page count or an edition is a book's binding (240 S.,
   // geb.; 2. Aufl., geb.: gebunden), elsewhere born.
   if (action == u.a_geb && after_word_of(r, u, start, u.geb_bound_after)) name = &u.n_geb_bound;
+  // After zzgl. or inkl. it is a ticket's fees (zzgl. Geb.: Gebühren).
+  if (action == u.a_geb && after_word_of(r, u, start, u.geb_fees_after)) name = &u.n_geb_fees;
   // Between a name and a capitalised one it gives a maiden name (Anna
   // Müller geb. Schmidt, Weber, geb. Krause: geborene), where geboren was
   // read; after a word in small letters it stays (er ist geb. Berliner).
-  if (action == u.a_geb && name != &u.n_geb_bound) {
+  if (action == u.a_geb && name != &u.n_geb_bound && name != &u.n_geb_fees) {
     const uint32_t on_word = r.context(start.get(), u.word, rvm::leftwards);
     const uint32_t word = on_word == 0 ? 0 : r.token_before(on_word, u.word);
     const PtrVar at = r.ptr_local(u.action_end.get(r));

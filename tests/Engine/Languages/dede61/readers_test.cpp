@@ -1605,6 +1605,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "anna m\xfcller geborene schmidt weber geborene krause er ist geboren berliner"},
       {"Hardcover, geb., 24 \x80, brosch. 12 \x80, kart. 9 \x80",
        "hardcover gebunden vierundzwanzig euro broschiert zw\xf6lf euro kartoniert neun euro"},
+      // A ticket's fees after zzgl. or inkl. (geboren was read).
+      {"VVK 28 \x80 zzgl. Geb., inkl. Geb. und MwSt.",
+       "fau fau kah achtundzwanzig euro zuz\xfcglich geb\xfchren inklusive geb\xfchren und mehrwertsteuer"},
       // A butcher's mixed minced meat (gem\xe4\xdf was read); according to
       // elsewhere.
       {"500 g Hackfleisch gem. und Hack gem., gem. Vertrag", "f\xfcnfhundert gramm hackfleisch gemischt und hack "
