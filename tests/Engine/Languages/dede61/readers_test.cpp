@@ -525,6 +525,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Der Umsatz lag im Vj. bei 1,1 Mrd. Euro", "der umsatz lag im vorjahr bei eins komma eins milliarden euro"},
       {"Kinder erhalten 2-mal tgl. 5 ml Saft", "kinder erhalten zweimal t\xe4glich f\xfcnf milliliter saft"},
       {"Die L\xf6sung wird i.v. gegeben", "die l\xf6sung wird intraven\xf6s gegeben"},
+      // By mouth, and a vet's body weight after the kilogram (both were
+      // spelled); a firm's letters stay.
+      {"0,1 ml/kg KGW 1x tgl. p.o., Firma KGW", "null komma eins milliliter pro kilogramm k\xf6rpergewicht einmal "
+       "t\xe4glich per os firma kah geh weh"},
       {"Je 500 mg Paracetamol", "je f\xfcnfhundert milligramm paracetamol"},
       // A J with a full stop of its own after a number is years, the
       // joule written without one; after an age's opening word in the
