@@ -29,7 +29,7 @@ using rvm::use::Text;
 #define ABBR_PLAIN(R, X)                                                                                        \
   R(X, dr) R(X, prof) R(X, str) R(X, bzw) R(X, usw) R(X, ca) R(X, vgl) R(X, evtl) R(X, ggf) R(X, inkl) R(X, zzgl) \
   R(X, bspw) R(X, tel) R(X, abt) R(X, hr) R(X, fa) R(X, etc) R(X, geb) R(X, gest) R(X, joh) R(X, bzgl) \
-  R(X, ua) R(X, uvm) R(X, verh) R(X, hcp) R(X, km) R(X, kg) R(X, cm) R(X, mm) R(X, oertl) \
+  R(X, ua) R(X, uvm) R(X, verh) R(X, hcp) R(X, km) R(X, kg) R(X, cm) R(X, mm) R(X, oertl) R(X, ges) \
   R(X, feb) R(X, maer) R(X, apr) R(X, jun) R(X, jul) R(X, aug) R(X, sep) R(X, okt) R(X, nov) R(X, dez) \
   R(X, mo) R(X, di) \
   R(X, sa) R(X, hbf) R(X, mo_fr) R(X, mo_do) R(X, mo_sa) R(X, mo_so) R(X, di_fr) R(X, di_sa) \
@@ -215,6 +215,7 @@ using rvm::use::Text;
                             "abbr.geb.after.5 abbr.geb.after.6 abbr.geb.after.7 abbr.geb.after.8") \
   X(Text, n_geb_maiden, "abbr.geb.maiden")                 \
   X(Text, n_geb_fees, "abbr.geb.fees")                     \
+  X(Text, ges_fats, "abbr.ges.fats")                       \
   X(Texts, geb_fees_after, "abbr.geb.fees_after.1 abbr.geb.fees_after.2 abbr.geb.fees_after.3 " \
                            "abbr.geb.fees_after.4")                                            \
   X(Text, pages_plural, "abbr.s.plural")                   \
@@ -482,6 +483,12 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     if (word != 0 && next_on(r, u.inp.number, r.ptr_local(rvm::tok_left(word)), u.upper) &&
         r.consume(u.period, at) && pass_all(r, u.blank, at) > 0 && next_on(r, u.inp.number, at, u.upper))
       name = &u.n_geb_maiden;
+  }
+  // ges. is saturated only before a label's fatty acids (davon ges.
+  // Fettsäuren: gesättigte).
+  if (action == u.a_ges) {
+    const PtrVar at = r.ptr_local(u.action_end.get(r));
+    if (!r.consume(u.period, at) || pass_all(r, u.blank, at) == 0 || !r.consume(u.ges_fats, at)) return false;
   }
   // gem. after minced meat is a butcher's mixed (Hackfleisch gem.:
   // gemischt), elsewhere according to (gem. § 5).

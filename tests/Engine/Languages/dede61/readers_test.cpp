@@ -1616,6 +1616,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // elsewhere.
       {"500 g Hackfleisch gem. und Hack gem., gem. Vertrag", "f\xfcnfhundert gramm hackfleisch gemischt und hack "
        "gemischt gem\xe4\xdf vertrag"},
+      // A label's saturated fatty acids (the letters were read as a word and
+      // the period cut the sentence).
+      {"Fett 12 g, davon ges. Fetts\xe4uren 4,5 g", "fett zw\xf6lf gramm davon ges\xe4ttigte fetts\xe4uren vier komma "
+       "f\xfcnf gramm"},
       {"Sign. B 12 im Saal, ein Stern mit Mag. 3",
        "signatur beh zw\xf6lf im saal ein stern mit gr\xf6\xdf" "enklasse drei"},
       {"Sign. u. dat. 1920", "signiert und datiert neunzehnhundert zwanzig"},
