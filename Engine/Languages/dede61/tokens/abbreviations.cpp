@@ -30,6 +30,7 @@ using rvm::use::Text;
   R(X, dr) R(X, prof) R(X, str) R(X, bzw) R(X, usw) R(X, ca) R(X, vgl) R(X, evtl) R(X, ggf) R(X, inkl) R(X, zzgl) \
   R(X, bspw) R(X, tel) R(X, abt) R(X, hr) R(X, fa) R(X, etc) R(X, geb) R(X, gest) R(X, joh) R(X, bzgl) \
   R(X, ua) R(X, uvm) R(X, verh) R(X, hcp) R(X, km) R(X, kg) R(X, cm) R(X, mm) R(X, oertl) R(X, ges) \
+  R(X, ust) \
   R(X, feb) R(X, maer) R(X, apr) R(X, jun) R(X, jul) R(X, aug) R(X, sep) R(X, okt) R(X, nov) R(X, dez) \
   R(X, mo) R(X, di) \
   R(X, sa) R(X, hbf) R(X, mo_fr) R(X, mo_do) R(X, mo_sa) R(X, mo_so) R(X, di_fr) R(X, di_sa) \
@@ -62,7 +63,7 @@ using rvm::use::Text;
   R(X, griech) R(X, tschech) R(X, allerg) R(X, westl) R(X, oestl) R(X, noerdl) R(X, suedl) R(X, max) R(X, zul) \
   R(X, gesetzl) R(X, fruehestmoegl) R(X, ueberarb) R(X, durchges) R(X, verb) R(X, erw_edition) R(X, bearb)  \
   R(X, neubearb) R(X, unveraend) R(X, aktual) R(X, voraussichtl) R(X, zusaetzl) R(X, erforderl) \
-  R(X, autom)
+  R(X, autom) R(X, oeffentl)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \

@@ -1620,6 +1620,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // the period cut the sentence).
       {"Fett 12 g, davon ges. Fetts\xe4uren 4,5 g", "fett zw\xf6lf gramm davon ges\xe4ttigte fetts\xe4uren vier komma "
        "f\xfcnf gramm"},
+      // A season counted as one (ein was read), a label's Mind. with its
+      // capital, an invoice's USt. and a council's \xf6ffentl. (their letters
+      // were read as words, and the period cut the sentence).
+      {"Einlagerung 1 Saison, Mind. haltbar, inkl. 19 % USt., die \xf6" "ffentl. Sitzung",
+       "einlagerung eine saison mindestens haltbar inklusive neunzehn prozent umsatzsteuer die \xf6" "ffentliche "
+       "sitzung"},
       {"Sign. B 12 im Saal, ein Stern mit Mag. 3",
        "signatur beh zw\xf6lf im saal ein stern mit gr\xf6\xdf" "enklasse drei"},
       {"Sign. u. dat. 1920", "signiert und datiert neunzehnhundert zwanzig"},
