@@ -38,7 +38,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
 #define GER_TOKENS(R, X)                                                                                  \
   R(X, c_plus_plus) R(X, c_sharp) R(X, rund_um_die_uhr) R(X, im_auftrag) R(X, in_vertretung)              \
       R(X, unter_umstaenden) R(X, zu_haenden) R(X, oder_aehnliches) R(X, und_aehnliches) R(X, siehe_oben) \
-      R(X, siehe_unten) R(X, unter_anderem) R(X, eingetragener_verein) R(X, und_oder) R(X, ohne_befund)   \
+      R(X, siehe_unten) R(X, unter_anderem) R(X, vor_allem) R(X, eingetragener_verein) R(X, und_oder)     \
+      R(X, ohne_befund)                                                                                     \
       R(X, ohne_gewaehr) R(X, care_of) R(X, okay) R(X, plus_minus) R(X, weiblich_maennlich_divers)  \
       R(X, maennlich_weiblich_divers) R(X, steuerung) R(X, schwarzweiss) R(X, dpi) \
       R(X, zum_beispiel) R(X, das_heisst) R(X, dieses_monats) R(X, dieses_jahres) R(X, in_der_regel)          \

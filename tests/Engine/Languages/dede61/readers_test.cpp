@@ -170,6 +170,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // (the sentence was cut after it); before a sentence's first word
       // it still ends the sentence.
       {"Da waren u.a. 20 Leute.", "da waren unter anderem zwanzig leute"},
+      {"Das gilt v.a. im Sommer.", "das gilt vor allem im sommer"},  // its letters were spelled
       {"Das z.B. hier", "das zum beispiel hier"},
       {"Er kam u.a. Dann ging er.", "er kam unter anderem"},
       // Units written without a period, also glued to the number, and the
