@@ -63,7 +63,7 @@ using rvm::use::Text;
   R(X, griech) R(X, tschech) R(X, allerg) R(X, westl) R(X, oestl) R(X, noerdl) R(X, suedl) R(X, max) R(X, zul) \
   R(X, gesetzl) R(X, fruehestmoegl) R(X, ueberarb) R(X, durchges) R(X, verb) R(X, erw_edition) R(X, bearb)  \
   R(X, neubearb) R(X, unveraend) R(X, aktual) R(X, voraussichtl) R(X, zusaetzl) R(X, erforderl) \
-  R(X, autom) R(X, oeffentl)
+  R(X, autom) R(X, oeffentl) R(X, gr_small)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \
@@ -217,6 +217,7 @@ using rvm::use::Text;
   X(Text, n_geb_maiden, "abbr.geb.maiden")                 \
   X(Text, n_geb_fees, "abbr.geb.fees")                     \
   X(Text, ges_fats, "abbr.ges.fats")                       \
+  X(Text, gr_gram, "abbr.gr_small.gram")                   \
   X(Texts, geb_fees_after, "abbr.geb.fees_after.1 abbr.geb.fees_after.2 abbr.geb.fees_after.3 " \
                            "abbr.geb.fees_after.4")                                            \
   X(Text, pages_plural, "abbr.s.plural")                   \
@@ -816,6 +817,11 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ABBR_ADJECTIVE(ABBR_ADJECTIVE_CASE, X)
 #undef ABBR_ADJECTIVE_CASE
+  // gr. after a number is the gram a recipe writes so (250 gr. Mehl).
+  if (action == u.a_gr_small && u.previous_kind.get(r) == u.number_kind.get(r)) {
+    before_noun = false;
+    name = &u.gr_gram;
+  }
   // With its capital at a sentence's start, before a noun and the number
   // it bounds, Max. is the adjective too (Max. Tagesdosis 4 Tabletten,
   // Max. Zuladung: 500 kg): its letters were read, and the full stop ended

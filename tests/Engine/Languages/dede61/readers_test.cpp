@@ -1627,6 +1627,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Einlagerung 1 Saison, Mind. haltbar, inkl. 19 % USt., die \xf6" "ffentl. Sitzung",
        "einlagerung eine saison mindestens haltbar inklusive neunzehn prozent umsatzsteuer die \xf6" "ffentliche "
        "sitzung"},
+      // A recipe's gram after its number, and great before a noun (the
+      // letters were spelled and the period cut the sentence); a size's Gr.
+      {"250 gr. Mehl im gr. Sitzungssaal, Gr. 38", "zweihundert f\xfcnfzig gramm mehl im gro\xdf" "en sitzungssaal "
+       "gr\xf6\xdf" "e achtunddrei\xdfig"},
       {"Sign. B 12 im Saal, ein Stern mit Mag. 3",
        "signatur beh zw\xf6lf im saal ein stern mit gr\xf6\xdf" "enklasse drei"},
       {"Sign. u. dat. 1920", "signiert und datiert neunzehnhundert zwanzig"},
