@@ -992,6 +992,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // period cut the sentence).
       {"Dr. med. dent. Schulz, mit der S5 Ri. Strausberg", "doktor medizin\xe4 dentari\xe4 schulz mit der ess "
        "f\xfcnf richtung strausberg"},
+      // A car's plate (read as a word, and the period cut the sentence).
+      {"Kennz. M-AB 12 ist frei", "kennzeichen emm ah beh zw\xf6lf ist frei"},
       // A part's number in groups of points with a short last group, after
       // any word (it was thousands and a decimal), and a version's so
       // written (its first point was a thousands mark); thousands stay.
