@@ -268,6 +268,10 @@ TEST(UnicodeAdmission, OrdinaryTextPerVoice) {
       // The right arrow by its word: the range's word, or its name.
       {"5 \xE2\x86\x92 10", kItalian, "5  a  10"},
       {"5 \xE2\x86\x92 10", kGerman, "5  Pfeil  10"},
+      // German's up and down arrows by their direction (a hike's climb and
+      // descent); elsewhere a blank.
+      {"\xE2\x86\x91 620 m \xE2\x86\x93 480 m", kGerman, " aufw\xC3\xA4rts  620 m  abw\xC3\xA4rts  480 m"},
+      {"\xE2\x86\x91 620 m", kItalian, "  620 m"},
       // A prime and a double prime against a number as the apostrophe and
       // the double quote the voices read there; after a letter a blank; in
       // the voices that take them as they are, the signs.

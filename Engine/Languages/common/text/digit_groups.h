@@ -62,16 +62,16 @@ uint32_t past_groups_and_decimals(const rvm::Rule& r, const U& u, uint32_t pos, 
   return pos;
 }
 
-// A pair of numbers that stands alone in brackets right after a word of
-// the set (sodium 138 mmol/L (135-145): liter, the unit's last word as
-// read by then): the first number, from first, opens the bracket and the
-// second, ending at second_end (past its groups and decimals), closes it,
-// blanks allowed between, and the phrase's end mark the bracket put
-// before the first. The view names the brackets (Value open_bracket,
-// close_bracket), the mark (Text phrase_end_mark) and the blank.
-template <class U>
-bool pair_in_brackets_after(rvm::Rule& r, const U& u, uint32_t first, uint32_t second_end,
-                            const rvm::use::Value& letter, const rvm::use::Set& words) {
+// A pair of numbers that stands alone in brackets right after a word
+// that test takes (test(word start, word end)): the first number, from
+// first, opens the bracket and the second, ending at second_end (past its
+// groups and decimals), closes it, blanks allowed between, and the
+// phrase's end mark the bracket put before the first. The view names the
+// brackets (Value open_bracket, close_bracket), the mark (Text
+// phrase_end_mark) and the blank.
+template <class U, class Test>
+bool pair_in_brackets_after_by(rvm::Rule& r, const U& u, uint32_t first, uint32_t second_end,
+                               const rvm::use::Value& letter, Test test) {
   uint32_t open_end = before_blank_run(r, u, first), mark = 0;
   if (spells_before(r, u.inp, open_end, u.phrase_end_mark, &mark)) open_end = before_blank_run(r, u, mark);
   const uint32_t open = char_before(r, u.inp, open_end);
@@ -85,7 +85,17 @@ bool pair_in_brackets_after(rvm::Rule& r, const U& u, uint32_t first, uint32_t s
     if (c == 0 || !r.token_is(c, letter)) break;
     word_start = before(c);
   }
-  return word_start != word_end && r.in_set(words, u.inp, r.ptr_local(word_start), r.ptr_local(word_end));
+  return word_start != word_end && test(word_start, word_end);
+}
+
+// Such a pair after a word of the set (sodium 138 mmol/L (135-145):
+// liter, the unit's last word as read by then).
+template <class U>
+bool pair_in_brackets_after(rvm::Rule& r, const U& u, uint32_t first, uint32_t second_end,
+                            const rvm::use::Value& letter, const rvm::use::Set& words) {
+  return pair_in_brackets_after_by(r, u, first, second_end, letter, [&](uint32_t word_start, uint32_t word_end) {
+    return r.in_set(words, u.inp, r.ptr_local(word_start), r.ptr_local(word_end));
+  });
 }
 
 // The first digit of the group after a group ending at pos, past a hyphen

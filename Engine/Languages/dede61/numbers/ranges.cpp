@@ -172,6 +172,9 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar a, P
   X(Text, speed_in, "ranges.acceleration.in")             \
   X(Text, zero_word, "ranges.acceleration.zero")          \
   X(Set, account_words, "numbers.account_words")          \
+  X(Set, score_joiners, "ranges.score_joiners")           \
+  X(Rule, is_number, "is_number")                         \
+  X(Text, decimal_word, "one.decimal_comma")              \
   X(Text, percent_sign, "compounds.sign")
 RVM_USES(GerHyphenUses, GER_HYPHEN_USES);
 
@@ -226,6 +229,23 @@ bool spelled_before(rvm::Rule& r, const GerHyphenUses& u, const PtrVar& start, c
   if (start.get() == 0 || !r.in_set(last, u.inp.number, start, end)) return false;
   const PtrVar from = r.ptr_local(start.get()), word_start = r.ptr_local(), word_end = r.ptr_local();
   return r.call(u.previous_word, word_start, word_end, from) && r.in_set(before, u.inp.number, word_start, word_end);
+}
+
+// The word start..end, before a pair in brackets, ends a value's number
+// read as its words by then (Natrium 138 (135-145), Kalium 4,1
+// (3,5-5,1)), which a word of its own stands before; after a score's
+// joined numbers (3-1 (2-1)) the pair is the half-time score.
+bool ends_bare_value(rvm::Rule& r, const GerHyphenUses& u, const InputChars& in, uint32_t start, uint32_t end) {
+  constexpr int kMostNumberWords = 12;
+  const PtrVar from = r.ptr_local(start), to = r.ptr_local(end), before = r.ptr_local(), before_end = r.ptr_local();
+  if (!r.call(u.is_number, from, to)) return false;
+  for (int n = 0; n < kMostNumberWords; ++n) {
+    if (!r.call(u.previous_word, before, before_end, from)) return false;
+    if (!r.call(u.is_number, before, before_end) && !word_is(in, before.get(), before_end.get(), u.decimal_word))
+      return !r.in_set(u.score_joiners, u.inp.number, before, before_end);
+    from.set(r, before.get());
+  }
+  return false;
 }
 
 // After "von" or "circa" the numbers are a range, and so they are after a
@@ -292,6 +312,12 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
   // range (Natrium 138 mmol/L (135-145)), where the hyphen was named; a
   // score in brackets after a team (Bayern (2-1)) keeps it.
   if (lang_common::text::numbers::pair_in_brackets_after(r, u, first_start.get(), x, u.letter, u.reference_units)) {
+    u.range.set(r, int16_t{1});
+    return true;
+  }
+  if (lang_common::text::numbers::pair_in_brackets_after_by(
+          r, u, first_start.get(), x, u.letter,
+          [&](uint32_t start, uint32_t end) { return ends_bare_value(r, u, in, start, end); })) {
     u.range.set(r, int16_t{1});
     return true;
   }
@@ -382,7 +408,7 @@ bool slash_before_measure(rvm::Rule& r, const SlashMeasureUses& u, PtrVar word_s
 
 RVM_SHARED(hyphen_between_nums);
 RVM_SHARED(lang_hyphen_between_nums);
-RVM_SHARED_LOCALS(ger_hyphen_between_nums, 12);
+RVM_SHARED_LOCALS(ger_hyphen_between_nums, 16);
 RVM_SHARED(slash_before_measure);
 
 }  // namespace dede61::numbers

@@ -38,7 +38,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
 #define GER_TOKENS(R, X)                                                                                  \
   R(X, c_plus_plus) R(X, c_sharp) R(X, rund_um_die_uhr) R(X, im_auftrag) R(X, in_vertretung)              \
       R(X, unter_umstaenden) R(X, zu_haenden) R(X, oder_aehnliches) R(X, und_aehnliches) R(X, siehe_oben) \
-      R(X, siehe_unten) R(X, unter_anderem) R(X, eingetragener_verein) R(X, und_oder) R(X, ohne_befund)   \
+      R(X, siehe_unten) R(X, unter_anderem) R(X, vor_allem) R(X, eingetragener_verein) R(X, und_oder)     \
+      R(X, ohne_befund)                                                                                     \
       R(X, ohne_gewaehr) R(X, care_of) R(X, okay) R(X, plus_minus) R(X, weiblich_maennlich_divers)  \
       R(X, maennlich_weiblich_divers) R(X, steuerung) R(X, schwarzweiss) R(X, dpi) \
       R(X, zum_beispiel) R(X, das_heisst) R(X, dieses_monats) R(X, dieses_jahres) R(X, in_der_regel)          \
@@ -53,10 +54,11 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, grad_celsius) R(X, grad_fahrenheit) R(X, grad_deutscher_haerte) R(X, grad_plato) R(X, volumen) \
       R(X, volumenprozent) R(X, koerpergewicht) \
       R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) \
-      R(X, ostbahnhof) R(X, westbahnhof) R(X, nordbahnhof) R(X, suedbahnhof)                                   \
+      R(X, ostbahnhof) R(X, westbahnhof) R(X, nordbahnhof) R(X, suedbahnhof) \
+      R(X, s_und_u) R(X, ober_unter)                                \
       R(X, obergeschoss) R(X, celsius) R(X, fahrenheit) R(X, original_mit_untertiteln)                          \
       R(X, original_mit_deutschen_untertiteln)                                                                    \
-      R(X, intravenoes) R(X, intramuskulaer) R(X, subkutan) R(X, nach_verlaengerung)              \
+      R(X, intravenoes) R(X, intramuskulaer) R(X, subkutan) R(X, per_os)R(X, nach_verlaengerung)              \
       R(X, nach_elfmeterschiessen) R(X, sommersemester) R(X, wintersemester) R(X, msc) R(X, bsc)  \
       R(X, ma) R(X, ba) R(X, nach_christus) R(X, vor_christus) R(X, mal) R(X, zu_je) R(X, nacl) R(X, flugflaeche) \
       R(X, zimmer_kueche_bad) GER_LISTING_COST_TOKENS(R, X) R(X, vhb) R(X, mo_fr) R(X, mo_do) R(X, mo_sa) R(X, mo_so) \
@@ -168,7 +170,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Set, stay_words, "tokens.stay_words")            \
   X(Set, stay_links, "tokens.stay_links")            \
   X(Texts, dimension_units, "abbr.length.cm abbr.length.mm abbr.length.m tokens.dimension.times") \
-  X(Texts, shelf_mark_words, "tokens.shelf_mark.1 tokens.shelf_mark.2") \
+  X(Texts, shelf_mark_words, "tokens.shelf_mark.1 tokens.shelf_mark.2 tokens.shelf_mark.3 tokens.shelf_mark.4") \
   X(Texts, price_openers, "tokens.price_opener.ab tokens.price_opener.fuer tokens.price_opener.je") \
   X(Text, einzelzimmer, "tokens.einzelzimmer")       \
   X(Text, hours_hyphen, "tokens.hours_hyphen")       \
@@ -202,6 +204,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
                           "tokens.compass.nach tokens.compass.Nach tokens.compass.richtung "                   \
                           "tokens.compass.richtung_small")                                                     \
   X(Texts, motorway_words, "tokens.motorway_word tokens.motorway_word.small") \
+  X(Texts, later_words, "tokens.compass.spaeter tokens.compass.Spaeter")      \
   X(Texts, percent_words, "tokens.after_prozent tokens.after_prozent.capital") \
   X(Texts, kilogram_words, "tokens.after_kilogramm tokens.after_kilogramm.capital") \
   X(Texts, junction_places, "tokens.junction.zwischen tokens.junction.Zwischen") \
@@ -284,7 +287,8 @@ bool letter_unit_context(rvm::Rule& r, const GerTokDictUses& u, int32_t action, 
   if (previous == u.number_kind.get(r)) {
     if (action == u.a_jahr_per) return false;
     // A library's shelf mark numbers its shelf with letters (Sign. 4 A 123),
-    // where the ampere was read.
+    // and a court's file number its chamber (Az. 3 K 1234/26), where the
+    // ampere and the kelvin were read.
     if (after_word_before_number(r, u, left, u.shelf_mark_words)) return false;
     if (r.token_is(r.token_before(left.get(), u.inp.number), u.apostrophe)) return false;
     if (lang_common::text::after_tyre_rim(r, u, left, u.previous_word)) return false;
@@ -668,11 +672,14 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   // number, and S, O and E stay letters.
   const bool quarter = action == u.a_newton || action == u.a_watt || action == u.a_hemisphere_sued ||
                        action == u.a_hemisphere_ost;
-  // So the wind's quarter after its word or aus (Wind W 4-5, aus O 3),
-  // before the force's number; the letter was read.
+  // So the wind's quarter after its word or aus (Wind W 4-5, aus O 3), or
+  // after später but the south's S, a city railway's line too (später W
+  // 4; später S 5), before the force's number; the letter was read.
   const auto wind_quarter = [&] {
     const rvm::PtrVar number = r.ptr_local();
-    return after_one_of(r, u, left, u.compass_words) && r.call(u.before_number, right, number);
+    return (after_one_of(r, u, left, u.compass_words) ||
+            (action != u.a_hemisphere_sued && after_one_of(r, u, left, u.later_words))) &&
+           r.call(u.before_number, right, number);
   };
   if (quarter && (after_one_of(r, u, left, u.arc_words) || wind_quarter())) {
     if (action == u.a_newton) reading = &u.hemisphere_nord;

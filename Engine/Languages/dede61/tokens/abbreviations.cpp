@@ -29,7 +29,8 @@ using rvm::use::Text;
 #define ABBR_PLAIN(R, X)                                                                                        \
   R(X, dr) R(X, prof) R(X, str) R(X, bzw) R(X, usw) R(X, ca) R(X, vgl) R(X, evtl) R(X, ggf) R(X, inkl) R(X, zzgl) \
   R(X, bspw) R(X, tel) R(X, abt) R(X, hr) R(X, fa) R(X, etc) R(X, geb) R(X, gest) R(X, joh) R(X, bzgl) \
-  R(X, ua) R(X, uvm) R(X, verh) R(X, hcp) R(X, km) R(X, kg) R(X, cm) R(X, mm) R(X, oertl) \
+  R(X, ua) R(X, uvm) R(X, verh) R(X, hcp) R(X, km) R(X, kg) R(X, cm) R(X, mm) R(X, oertl) R(X, ges) \
+  R(X, ust) \
   R(X, feb) R(X, maer) R(X, apr) R(X, jun) R(X, jul) R(X, aug) R(X, sep) R(X, okt) R(X, nov) R(X, dez) \
   R(X, mo) R(X, di) \
   R(X, sa) R(X, hbf) R(X, mo_fr) R(X, mo_do) R(X, mo_sa) R(X, mo_so) R(X, di_fr) R(X, di_sa) \
@@ -53,7 +54,7 @@ using rvm::use::Text;
   R(X, insg) R(X, sign) R(X, dat) R(X, pfr) R(X, rp) R(X, tr) R(X, rgt) R(X, div) R(X, btl) R(X, inf_rgt) \
   R(X, best_first) R(X, art_first) R(X, beschl) R(X, dm) R(X, bl) R(X, pf) R(X, gez) R(X, entspr) \
   R(X, dekl) R(X, hob) R(X, signatur) R(X, slg) R(X, vers_first) R(X, versst) R(X, abk) \
-  R(X, jgst) R(X, brosch) R(X, kart) R(X, gh) R(X, pers_first) R(X, ri)
+  R(X, jgst) R(X, brosch) R(X, kart) R(X, gh) R(X, pers_first) R(X, ri) R(X, kennz)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
@@ -62,7 +63,7 @@ using rvm::use::Text;
   R(X, griech) R(X, tschech) R(X, allerg) R(X, westl) R(X, oestl) R(X, noerdl) R(X, suedl) R(X, max) R(X, zul) \
   R(X, gesetzl) R(X, fruehestmoegl) R(X, ueberarb) R(X, durchges) R(X, verb) R(X, erw_edition) R(X, bearb)  \
   R(X, neubearb) R(X, unveraend) R(X, aktual) R(X, voraussichtl) R(X, zusaetzl) R(X, erforderl) \
-  R(X, autom)
+  R(X, autom) R(X, oeffentl) R(X, gr_small)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \
@@ -97,6 +98,7 @@ using rvm::use::Text;
   R(X, siehe, "abbr.alternative abbr.siehe abbr.siehe.1 abbr.siehe.1.word abbr.alternative abbr.siehe "      \
               "abbr.siehe.2 abbr.siehe.2.word abbr.alternative abbr.siehe.sine abbr.siehe.3 abbr.siehe.3.word") \
   R(X, e, "abbr.alternative abbr.e abbr.e.1 abbr.e.1.word")                                                \
+  R(X, b, "abbr.alternative abbr.b abbr.b.1 abbr.b.1.word")                                                \
   R(X, i, "abbr.alternative abbr.i.in abbr.i.2 abbr.i.3.word abbr.i.4 abbr.i.4.word "                         \
           "abbr.alternative abbr.i.im abbr.i.1 abbr.i.1.word abbr.alternative abbr.i.in abbr.i.2 abbr.i.2.word "  \
           "abbr.alternative abbr.i.in abbr.i.5 abbr.i.5.word abbr.i.6 abbr.i.6.word "                        \
@@ -213,6 +215,11 @@ using rvm::use::Text;
   X(Texts, geb_bound_after, "abbr.geb.after.1 abbr.geb.after.2 abbr.geb.after.3 abbr.geb.after.4 " \
                             "abbr.geb.after.5 abbr.geb.after.6 abbr.geb.after.7 abbr.geb.after.8") \
   X(Text, n_geb_maiden, "abbr.geb.maiden")                 \
+  X(Text, n_geb_fees, "abbr.geb.fees")                     \
+  X(Text, ges_fats, "abbr.ges.fats")                       \
+  X(Text, gr_gram, "abbr.gr_small.gram")                   \
+  X(Texts, geb_fees_after, "abbr.geb.fees_after.1 abbr.geb.fees_after.2 abbr.geb.fees_after.3 " \
+                           "abbr.geb.fees_after.4")                                            \
   X(Text, pages_plural, "abbr.s.plural")                   \
   X(Action, a_league_n, "abbreviations:league_n")          \
   X(Texts, league, GER_LEAGUE_COUNTS)                      \
@@ -466,16 +473,24 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   // geb. after a page count or an edition is a book's binding (240 S.,
   // geb.; 2. Aufl., geb.: gebunden), elsewhere born.
   if (action == u.a_geb && after_word_of(r, u, start, u.geb_bound_after)) name = &u.n_geb_bound;
+  // After zzgl. or inkl. it is a ticket's fees (zzgl. Geb.: Gebühren).
+  if (action == u.a_geb && after_word_of(r, u, start, u.geb_fees_after)) name = &u.n_geb_fees;
   // Between a name and a capitalised one it gives a maiden name (Anna
   // Müller geb. Schmidt, Weber, geb. Krause: geborene), where geboren was
   // read; after a word in small letters it stays (er ist geb. Berliner).
-  if (action == u.a_geb && name != &u.n_geb_bound) {
+  if (action == u.a_geb && name != &u.n_geb_bound && name != &u.n_geb_fees) {
     const uint32_t on_word = r.context(start.get(), u.word, rvm::leftwards);
     const uint32_t word = on_word == 0 ? 0 : r.token_before(on_word, u.word);
     const PtrVar at = r.ptr_local(u.action_end.get(r));
     if (word != 0 && next_on(r, u.inp.number, r.ptr_local(rvm::tok_left(word)), u.upper) &&
         r.consume(u.period, at) && pass_all(r, u.blank, at) > 0 && next_on(r, u.inp.number, at, u.upper))
       name = &u.n_geb_maiden;
+  }
+  // ges. is saturated only before a label's fatty acids (davon ges.
+  // Fettsäuren: gesättigte).
+  if (action == u.a_ges) {
+    const PtrVar at = r.ptr_local(u.action_end.get(r));
+    if (!r.consume(u.period, at) || pass_all(r, u.blank, at) == 0 || !r.consume(u.ges_fats, at)) return false;
   }
   // gem. after minced meat is a butcher's mixed (Hackfleisch gem.:
   // gemischt), elsewhere according to (gem. § 5).
@@ -802,6 +817,11 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ABBR_ADJECTIVE(ABBR_ADJECTIVE_CASE, X)
 #undef ABBR_ADJECTIVE_CASE
+  // gr. after a number is the gram a recipe writes so (250 gr. Mehl).
+  if (action == u.a_gr_small && u.previous_kind.get(r) == u.number_kind.get(r)) {
+    before_noun = false;
+    name = &u.gr_gram;
+  }
   // With its capital at a sentence's start, before a noun and the number
   // it bounds, Max. is the adjective too (Max. Tagesdosis 4 Tabletten,
   // Max. Zuladung: 500 kg): its letters were read, and the full stop ended

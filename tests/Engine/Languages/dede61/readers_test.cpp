@@ -170,6 +170,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // (the sentence was cut after it); before a sentence's first word
       // it still ends the sentence.
       {"Da waren u.a. 20 Leute.", "da waren unter anderem zwanzig leute"},
+      {"Das gilt v.a. im Sommer.", "das gilt vor allem im sommer"},  // its letters were spelled
       {"Das z.B. hier", "das zum beispiel hier"},
       {"Er kam u.a. Dann ging er.", "er kam unter anderem"},
       // Units written without a period, also glued to the number, and the
@@ -270,6 +271,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A city's other stations (their letters were read as a word).
       {"Ab M\xfcnchen Ostbf, Westbf, Nordbf und S\xfc" "dbf",
        "ab m\xfcnchen ostbahnhof westbahnhof nordbahnhof und s\xfc" "dbahnhof"},
+      // A station of both railways (the plus was read between the letters);
+      // a sum keeps it.
+      {"Ab S+U Alexanderplatz, am S+U-Bahnhof Wedding, 3+4", "ab ess und uh alexanderplatz am ess und uh bahnhof "
+       "wedding drei plus vier"},
+      // An oven's top and bottom heat (the slash was named); a pair alone
+      // keeps its letters.
+      {"Mit O/U-Hitze backen, Zone O/U", "mit ober und unterhitze backen zone oh schr\xe4gstrich uh"},
       // Days and bottles counted after their number and a price per one
       // (the letters were spelled or read as a word, the period cut the
       // sentence, the slash was named).
@@ -518,6 +526,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Der Umsatz lag im Vj. bei 1,1 Mrd. Euro", "der umsatz lag im vorjahr bei eins komma eins milliarden euro"},
       {"Kinder erhalten 2-mal tgl. 5 ml Saft", "kinder erhalten zweimal t\xe4glich f\xfcnf milliliter saft"},
       {"Die L\xf6sung wird i.v. gegeben", "die l\xf6sung wird intraven\xf6s gegeben"},
+      // By mouth, and a vet's body weight after the kilogram (both were
+      // spelled); a firm's letters stay.
+      {"0,1 ml/kg KGW 1x tgl. p.o., Firma KGW", "null komma eins milliliter pro kilogramm k\xf6rpergewicht einmal "
+       "t\xe4glich per os firma kah geh weh"},
       {"Je 500 mg Paracetamol", "je f\xfcnfhundert milligramm paracetamol"},
       // A J with a full stop of its own after a number is years, the
       // joule written without one; after an age's opening word in the
@@ -980,6 +992,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // period cut the sentence).
       {"Dr. med. dent. Schulz, mit der S5 Ri. Strausberg", "doktor medizin\xe4 dentari\xe4 schulz mit der ess "
        "f\xfcnf richtung strausberg"},
+      // A car's plate (read as a word, and the period cut the sentence).
+      {"Kennz. M-AB 12 ist frei", "kennzeichen emm ah beh zw\xf6lf ist frei"},
       // A part's number in groups of points with a short last group, after
       // any word (it was thousands and a decimal), and a version's so
       // written (its first point was a thousands mark); thousands stay.
@@ -1146,6 +1160,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "wind s\xfc" "dwest vier bis f\xfcnf aus nordwest drei bis vier wind west f\xfcnf bis sechs windst\xe4rke "
        "sechs bis sieben typ weh f\xfcnf bindestrich sechs endete zwei bindestrich eins"},
       {"Wind O 3, aus S 6, Wind 5 W", "wind ost drei aus s\xfc" "d sechs wind f\xfcnf watt"},
+      // So after sp\xe4ter, but for the south's S, as often a city railway's
+      // line.
+      {"Wind SW 5, sp\xe4ter W 4, Sp\xe4ter O 3-4, sp\xe4ter S 5",
+       "wind s\xfc" "dwest f\xfcnf sp\xe4ter west vier sp\xe4ter ost drei bis vier sp\xe4ter ess f\xfcnf"},
       // A direction read as its word opening a forecast's line, and an oven's
       // shelf after a comma (the hyphen was named; the cardinal was read and
       // the period cut the sentence).
@@ -1594,16 +1612,36 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "anna m\xfcller geborene schmidt weber geborene krause er ist geboren berliner"},
       {"Hardcover, geb., 24 \x80, brosch. 12 \x80, kart. 9 \x80",
        "hardcover gebunden vierundzwanzig euro broschiert zw\xf6lf euro kartoniert neun euro"},
+      // A ticket's fees after zzgl. or inkl. (geboren was read).
+      {"VVK 28 \x80 zzgl. Geb., inkl. Geb. und MwSt.",
+       "fau fau kah achtundzwanzig euro zuz\xfcglich geb\xfchren inklusive geb\xfchren und mehrwertsteuer"},
       // A butcher's mixed minced meat (gem\xe4\xdf was read); according to
       // elsewhere.
       {"500 g Hackfleisch gem. und Hack gem., gem. Vertrag", "f\xfcnfhundert gramm hackfleisch gemischt und hack "
        "gemischt gem\xe4\xdf vertrag"},
+      // A label's saturated fatty acids (the letters were read as a word and
+      // the period cut the sentence).
+      {"Fett 12 g, davon ges. Fetts\xe4uren 4,5 g", "fett zw\xf6lf gramm davon ges\xe4ttigte fetts\xe4uren vier komma "
+       "f\xfcnf gramm"},
+      // A season counted as one (ein was read), a label's Mind. with its
+      // capital, an invoice's USt. and a council's \xf6ffentl. (their letters
+      // were read as words, and the period cut the sentence).
+      {"Einlagerung 1 Saison, Mind. haltbar, inkl. 19 % USt., die \xf6" "ffentl. Sitzung",
+       "einlagerung eine saison mindestens haltbar inklusive neunzehn prozent umsatzsteuer die \xf6" "ffentliche "
+       "sitzung"},
+      // A recipe's gram after its number, and great before a noun (the
+      // letters were spelled and the period cut the sentence); a size's Gr.
+      {"250 gr. Mehl im gr. Sitzungssaal, Gr. 38", "zweihundert f\xfcnfzig gramm mehl im gro\xdf" "en sitzungssaal "
+       "gr\xf6\xdf" "e achtunddrei\xdfig"},
       {"Sign. B 12 im Saal, ein Stern mit Mag. 3",
        "signatur beh zw\xf6lf im saal ein stern mit gr\xf6\xdf" "enklasse drei"},
       {"Sign. u. dat. 1920", "signiert und datiert neunzehnhundert zwanzig"},
       // A shelf mark's letter after its number (Ampere was read); a fuse's
       // stays the unit.
       {"Sign. 4 A 123, Sicherung 16 A", "signatur vier ah einhundert dreiundzwanzig sicherung sechzehn ampere"},
+      // So a court's chamber in its file number (Kelvin was read).
+      {"Az. 3 K 12/26, bei 3 K mehr",
+       "aktenzeichen drei kah zw\xf6lf schr\xe4gstrich sechsundzwanzig bei drei kelvin mehr"},
       {"Inv. Nr. 2019/45 und Inv.-Nr. 5", "inventar nummer zweitausend neunzehn schr\xe4gstrich f\xfcnfundvierzig und "
        "inventarnummer f\xfcnf"},
       // A training plan's repeats after their number (the singular and ein
@@ -1669,6 +1707,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "natrium einhundert achtunddrei\xdfig millimol pro liter einhundert f\xfcnfunddrei\xdfig bis einhundert "
        "f\xfcnfundvierzig glukose f\xfcnf komma zwei millimol pro liter drei komma neun bis f\xfcnf komma f\xfcnf "
        "bayern zwei bindestrich eins"},
+      // So after a bare value with no unit; after a final score the half-time
+      // score keeps the hyphen named.
+      {"Natrium 138 (135-145), Kalium 4,1 (3,5-5,1), Endstand 3-1 (2-1)",
+       "natrium einhundert achtunddrei\xdfig einhundert f\xfcnfunddrei\xdfig bis einhundert f\xfcnfundvierzig "
+       "kalium vier komma eins drei komma f\xfcnf bis f\xfcnf komma eins endstand drei bindestrich eins zwei "
+       "bindestrich eins"},
       // A network address and its port (its first numbers were thousands,
       // the rest decimals); a part over 255 makes none, a date stays.
       {"Zu 192.168.0.1:8080, 3.2.1.400 und am 1.2.2027",
@@ -1685,6 +1729,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // Nor a day and a month after such a word at a sentence's end (ersten
       // Mai was read); a date elsewhere.
       {"Am 1.05. im Zimmer 3.12.", "am ersten mai im zimmer drei punkt eins zwei"},
+      {"Sitzung im Saal 2.01.", "sitzung im saal zwei punkt null eins"},
       // The period after such a number goes on with the sentence (it cut the
       // sentence there); before a word that opens one it ends it.
       {"Siehe Kapitel 2.4. und Version 3.11. Dort", "siehe kapitel zwei punkt vier und version drei punkt eins eins"},

@@ -344,6 +344,8 @@ TEST_F(Chars, AnAbbreviationExpandsByItsKindAndContext) {
       {"s. Anlagen", 0, 1, nullptr, 0},           // only the whole word
       {"s. Meier", 0, 1, nullptr, 0},
       {"e. V.", 0, 1, "eingetragener Verein.", 20},
+      {"b. A.", 0, 1, "bestimmter Anbaugebiete.", 23},  // a wine's region on its label
+      {"b. x.", 0, 1, nullptr, 0},
       {"p. a.", 0, 1, "pro Jahr.", 8},             // a year's sum
       {"p. x.", 0, 1, nullptr, 0},
       {"p. P.", 0, 1, "pro Person.", 10},          // a price for each person
