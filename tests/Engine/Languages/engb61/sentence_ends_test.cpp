@@ -371,6 +371,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"A dog of 12-18 mths, a pup of 3-6 mos.", "a dog of twelve to eighteen months a pup of three to six months"},
       // A tariff's month written short after its slash.
       {"Only \xa3" "12/mth for 30GB/mth.", "only twelve pounds per month for thirty gigabytes per month"},
+      // A rent's or a wage's period with its first letter and a slash; the letters elsewhere.
+      {"Rent \xa3" "650 p/m or 120 p/w, see p/m.",
+       "rent six hundred and fifty pounds per month or one hundred and twenty per week see pee slash em"},
       {"Add 1 c. flour and 2 c. milk c. 1850.", "add one cup flour and two cups milk circa eighteen fifty"},
       {"Build #4512 failed in 2024-25.",
        "build number four thousand five hundred and twelve failed in twenty twenty four to twenty five"},
