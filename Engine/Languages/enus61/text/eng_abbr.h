@@ -681,8 +681,10 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // sentence before a word of it (Max. load 5 kg); a name has no
       // period (Max Weber), and one that ends the sentence leaves the letters.
       // An entry with a second reading gives it there (the alt. route:
-      // alternative, where alt. 32° is the altitude).
+      // alternative, where alt. 32° is the altitude). Numbered 1,
+      // its period may go before the number too (Vis 8 km, as vis. good).
       if (r.call(u.before_num, end) || code_follows(r, u, end, true, true)) return e.first;
+      if (const rvm::PtrVar out = r.ptr_local(); e.number == 1 && r.call(u.precedes_number, end, out)) return e.first;
       if (r.call(u.ambiguous, end)) return nullptr;
       return e.second != nullptr ? e.second : e.first;
     case Kind::expiry_or_experience:

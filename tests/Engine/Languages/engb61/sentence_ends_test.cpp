@@ -316,6 +316,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       // kt is a knot after a word of the wind or the sea before its number; a gold's kt keeps its letters.
       {"Wind 55 kt, gusts of 40 kt, an 18kt ring.",
        "wind fifty five knots gusts of forty knots an eighteen kay tee ring"},
+      // A forecast's visibility before its number and, with its period, before the word that grades it.
+      {"Vis 8 km, vis. good, vis. moderate, his vis, my vis.",
+       "visibility eight kilometres visibility good visibility moderate his vis my vis"},
       // Between two players' names a result's d. and bt; d. before a year the life's.
       {"Alcaraz d. Sinner, Swiatek bt Gauff, Smith (d. 1901), part d.",
        "alcaraz defeated sinner swiatek beat gauff smith died nineteen o one part dee"},

@@ -373,6 +373,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"See US Pat. No. 5,123,456 and vis. 10 km.",
        "see you ess patent number five million one hundred twenty three thousand four hundred fifty six and "
        "visibility ten kilometers"},
+      // Its period before the word that grades it too, and none before the number; a word's vis stays.
+      {"Vis 8 km, vis. good, vis. moderate, his vis, my vis.",
+       "visibility eight kilometers visibility good visibility moderate his vis my vis"},
       {"Pat. 7,654,321 and Pat Smith.", "patent seven million six hundred fifty four thousand three hundred twenty one "
        "and pat smith"},
       {"She has a B.Sc. in physics and an M.Sc. degree.", "she has a bee ess see in physics and an em ess see degree"},
