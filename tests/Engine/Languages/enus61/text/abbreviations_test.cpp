@@ -633,6 +633,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "see inventory number four thousand five hundred twenty one accession number twelve accession seven the inv"},
       // A concentration's ppm, its part in the number's plural.
       {"Lead at 30 ppm, 1 ppm of it.", "lead at thirty parts per million one part per million of it"},
+      // After a printer's word near its number the pages per minute.
+      {"The copier prints 30 ppm, a printer of up to 20 ppm mono, lead 1 ppm.",
+       "the copier prints thirty pages per minute a printer of up to twenty pages per minute mono lead one part per "
+       "million"},
       // A tide table's HW and LW before a clock time; their letters elsewhere.
       {"HW 05:12, LW 11:34, LW 198 kHz.",
        "high water five twelve low water eleven thirty four el double you one hundred ninety eight kilohertz"},
