@@ -489,6 +489,20 @@ bool word_of_set_before_number(rvm::Rule& r, const U& u, const rvm::PtrVar& star
   return r.in_set(set, u.inp, s, e);
 }
 
+// A word of set stands before the number written before the span, or a
+// few words before it (a laser printer, up to 20 ppm).
+template <class U>
+bool word_of_set_near_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm::use::Set& set) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), at = r.ptr_local();
+  if (!word_before_number(r, u, start, s, e, at)) return false;
+  for (int k = 0; k <= kBroadcastReach; ++k) {
+    if (r.in_set(set, u.inp, s, e)) return true;
+    at.set(r, s.get());
+    if (!r.call(u.previous, s, e, at)) return false;
+  }
+  return false;
+}
+
 // A scale's letter after a number names degrees (highs of 12-14C, lows
 // -3C, +5C) only where the number is a temperature: its sign, a range, or
 // a word that speaks of the weather before it (highs, temp), with of between
@@ -681,8 +695,10 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // sentence before a word of it (Max. load 5 kg); a name has no
       // period (Max Weber), and one that ends the sentence leaves the letters.
       // An entry with a second reading gives it there (the alt. route:
-      // alternative, where alt. 32° is the altitude).
+      // alternative, where alt. 32° is the altitude). Numbered 1,
+      // its period may go before the number too (Vis 8 km, as vis. good).
       if (r.call(u.before_num, end) || code_follows(r, u, end, true, true)) return e.first;
+      if (const rvm::PtrVar out = r.ptr_local(); e.number == 1 && r.call(u.precedes_number, end, out)) return e.first;
       if (r.call(u.ambiguous, end)) return nullptr;
       return e.second != nullptr ? e.second : e.first;
     case Kind::expiry_or_experience:
@@ -1252,6 +1268,13 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   }
   const rvm::use::Text* text = county ? &u.county : expansion(r, u, *entry, start, end, ext_end, extension, plural,
                                                                  share_of_one);
+  // A printer's speed is its pages per minute (prints 30 ppm), written as a
+  // concentration's parts per million are.
+  const rvm::use::Text* second = entry->second;
+  if (entry->action == &u.a_part_per_million && word_of_set_near_number(r, u, start, u.printer_words)) {
+    text = &u.page_rate;
+    second = &u.page_rate_2;
+  }
   if (text == nullptr) {
     u.abbr_kind.set(r, kind_before);
     return false;
@@ -1269,7 +1292,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
     // The second word after the first's plural; the span ends where it
     // ended, and its first letter keeps its case.
     r.insert_before(u.blank, u.span_end);
-    r.insert_before(*entry->second, u.span_end);
+    r.insert_before(*second, u.span_end);
     return true;
   }
   if (entry->kind == Kind::capital_letter) {
@@ -1446,6 +1469,9 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, race_words, "race_words")                 \
   X(Set, race_verbs, "race_verbs")                 \
   X(Set, sea_words, "sea_words")                   \
+  X(Set, printer_words, "printer_words")           \
+  X(Text, page_rate, "abbr.page_per_minute")       \
+  X(Text, page_rate_2, "abbr.page_per_minute.2")   \
   X(Set, edited_before, "edited_before")           \
   X(Set, wheel_words, "wheel_words")               \
   X(Set, climbing_words, "climbing_words")         \

@@ -113,6 +113,8 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, per_month, after_number)           \
   R(X, per_year, after_number)            \
   R(X, per_week, after_number)            \
+  R(X, letters_per_month, after_number)   \
+  R(X, letters_per_week, after_number)    \
   R(X, it_is, word_start)                 \
   R(X, it_was, word_start)                \
   R(X, because, word_start)               \

@@ -286,6 +286,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "the inv"},
       // A concentration's ppm, its part in the number's plural.
       {"Lead at 30 ppm, 1 ppm of it.", "lead at thirty parts per million one part per million of it"},
+      // After a printer's word near its number the pages per minute.
+      {"The copier prints 30 ppm, a printer of up to 20 ppm mono, lead 1 ppm.",
+       "the copier prints thirty pages per minute a printer of up to twenty pages per minute mono lead one part per "
+       "million"},
       // A tide table's HW and LW before a clock time; their letters elsewhere.
       {"HW 05:12, LW 11:34, LW 198 kHz.",
        "high water five twelve low water eleven thirty four el double you one hundred and ninety eight kilohertz"},
@@ -316,6 +320,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       // kt is a knot after a word of the wind or the sea before its number; a gold's kt keeps its letters.
       {"Wind 55 kt, gusts of 40 kt, an 18kt ring.",
        "wind fifty five knots gusts of forty knots an eighteen kay tee ring"},
+      // A forecast's visibility before its number and, with its period, before the word that grades it.
+      {"Vis 8 km, vis. good, vis. moderate, his vis, my vis.",
+       "visibility eight kilometres visibility good visibility moderate his vis my vis"},
       // Between two players' names a result's d. and bt; d. before a year the life's.
       {"Alcaraz d. Sinner, Swiatek bt Gauff, Smith (d. 1901), part d.",
        "alcaraz defeated sinner swiatek beat gauff smith died nineteen o one part dee"},
@@ -371,6 +378,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"A dog of 12-18 mths, a pup of 3-6 mos.", "a dog of twelve to eighteen months a pup of three to six months"},
       // A tariff's month written short after its slash.
       {"Only \xa3" "12/mth for 30GB/mth.", "only twelve pounds per month for thirty gigabytes per month"},
+      // A rent's or a wage's period with its first letter and a slash; the letters elsewhere.
+      {"Rent \xa3" "650 p/m or 120 p/w, see p/m.",
+       "rent six hundred and fifty pounds per month or one hundred and twenty per week see pee slash em"},
       {"Add 1 c. flour and 2 c. milk c. 1850.", "add one cup flour and two cups milk circa eighteen fifty"},
       {"Build #4512 failed in 2024-25.",
        "build number four thousand five hundred and twelve failed in twenty twenty four to twenty five"},

@@ -373,6 +373,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"See US Pat. No. 5,123,456 and vis. 10 km.",
        "see you ess patent number five million one hundred twenty three thousand four hundred fifty six and "
        "visibility ten kilometers"},
+      // Its period before the word that grades it too, and none before the number; a word's vis stays.
+      {"Vis 8 km, vis. good, vis. moderate, his vis, my vis.",
+       "visibility eight kilometers visibility good visibility moderate his vis my vis"},
       {"Pat. 7,654,321 and Pat Smith.", "patent seven million six hundred fifty four thousand three hundred twenty one "
        "and pat smith"},
       {"She has a B.Sc. in physics and an M.Sc. degree.", "she has a bee ess see in physics and an em ess see degree"},
@@ -630,6 +633,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "see inventory number four thousand five hundred twenty one accession number twelve accession seven the inv"},
       // A concentration's ppm, its part in the number's plural.
       {"Lead at 30 ppm, 1 ppm of it.", "lead at thirty parts per million one part per million of it"},
+      // After a printer's word near its number the pages per minute.
+      {"The copier prints 30 ppm, a printer of up to 20 ppm mono, lead 1 ppm.",
+       "the copier prints thirty pages per minute a printer of up to twenty pages per minute mono lead one part per "
+       "million"},
       // A tide table's HW and LW before a clock time; their letters elsewhere.
       {"HW 05:12, LW 11:34, LW 198 kHz.",
        "high water five twelve low water eleven thirty four el double you one hundred ninety eight kilohertz"},

@@ -175,6 +175,9 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
        "flat one thousand two hundred dollars per calendar month or near offer terms and conditions apply see you "
        "tomorrow"},
       {"An onomatopoeia.", "an onomatopoeia"},
+      // A rent's or a wage's period after its amount; the letters and slash elsewhere.
+      {"Rent $650 p/m or 120 p/w, see p/m.",
+       "rent six hundred fifty dollars per month or one hundred twenty per week see pee slash em"},
       {"Cant make it 2nite, c u l8r.", "cant make it tonight see you later"},
       // The tilde against a number is about; on its own it is named.
       {"~15% of ~200 people, not ~ alone.", "about fifteen percent of about two hundred people not tilde alone"},
