@@ -481,6 +481,21 @@ bool after_words_in(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, cons
          after_word_in(r, u, w_beg, far);
 }
 
+// The letters' period, a list's comma after it and a word of the set after
+// that (mar., gio. e sab.; feb., mar. e apr.): the next entry of the list
+// tells a weekday from a month where the word before the letters says
+// nothing. Past an e, o or a the next word is not read yet when the
+// letters are judged.
+bool before_listed_word_in(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end, const rvm::use::Set& set) {
+  namespace nc = lang_common::text::numbers;
+  const PtrVar from = r.ptr_local(end), to = r.ptr_local();
+  if (!r.consume(u.period, from)) return false;
+  const uint32_t comma = nc::char_after(r, u.inp, from.get());
+  if (comma == 0 || !r.token_is(comma, u.decimal_comma)) return false;
+  from.set(r, nc::past(comma));
+  return word_after_blanks(r, u, from, to) && r.in_set(set, u.inp, from, to);
+}
+
 bool after_joined_month(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg) {
   return after_words_in(r, u, beg, u.tuesday_joins, u.months_before);
 }
@@ -557,7 +572,7 @@ bool tuesday_without_number(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& b
   if (after_listed_word_in(r, u, beg, u.tuesday_before) || after_day_entry(r, u, beg) ||
       before_word_in(r, u, end.get(), u.tuesday_after) ||
       (opening(r, u, beg) && before_word_in(r, u, end.get(), u.tuesday_joins)) ||
-      before_range_of(r, u, end.get(), u.range_days))
+      before_range_of(r, u, end.get(), u.range_days) || before_listed_word_in(r, u, end.get(), u.tuesday_before))
     return true;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   return r.call(u.previous, w_beg, w_end, beg) && r.in_set(u.tuesday_joins, u.inp, w_beg, w_end) &&
@@ -1348,7 +1363,9 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     if (u.prev_tok_type.get(r) != u.number.get(r) && !r.call(u.before_number, actd_end, digit)) {       \
       const bool joined = after_joined_month(r, u, actd_beg) ||                                         \
                           after_word_in(r, u, actd_beg, u.month_parts) ||                               \
-                          in_month_range(r, u, actd_beg, actd_end);                                     \
+                          in_month_range(r, u, actd_beg, actd_end) ||                                   \
+                          before_listed_word_in(r, u, actd_end.get(), u.range_months) ||                \
+                          after_listed_word_in(r, u, actd_beg, u.months_before);                        \
       if (action == u.a_marzo && !joined && tuesday_without_number(r, u, actd_beg, actd_end))           \
         expansion = &u.e_martedi;                                                                       \
       else if (joined || (action != u.a_marzo && action != u.a_agosto &&                               \

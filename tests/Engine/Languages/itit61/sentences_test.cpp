@@ -486,6 +486,10 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Vieni mar. alle 9, lun. e mar. o da gio. a mar. sera, non al mar.",
        "vieni marted\xc3\xac alle nove luned\xc3\xac e marted\xc3\xac o da gioved\xc3\xac a marted\xc3\xac "
        "sera non al mar"},
+      // Before a list's comma the next entry tells: a weekday makes mar. Tuesday, a month March, and so does a
+      // month before it (their letters were read and the period cut the sentence).
+      {"Riceve mar., gio. e sab.; semina feb., mar. e apr.; fiorisce mar., apr.",
+       "riceve marted\xc3\xac gioved\xc3\xac e sabato / semina febbraio marzo e aprile / fiorisce marzo aprile"},
       // Opening a line before e, o or a mar. is Tuesday (the weekday after the small word is not read yet; its
       // period cut the sentence).
       {"Mar. e gio. chiuso. Mar. o ven. riposo.",
