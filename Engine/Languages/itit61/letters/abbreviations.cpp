@@ -126,7 +126,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, medaglia_di_bronzo_al_valor_militare) R(X, sottocute) R(X, intramuscolo) R(X, endovena) \
   R(X, societa_cooperativa_a_rl) R(X, piano_terra) R(X, dislivello) R(X, coefficiente) R(X, prenotazione)   \
   R(X, preparazione) R(X, originale) R(X, sottotitoli) R(X, italiano) R(X, ascensore) R(X, matricola)         \
-  R(X, dopo_i_tempi_supplementari) R(X, straordinario)
+  R(X, dopo_i_tempi_supplementari) R(X, straordinario) R(X, precedente)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -338,6 +338,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Texts, longitude_side_words, "abbr.est abbr.ovest abbr.ovest")                                          \
   ITAL_ABBR_ROW(X, pressione_arteriosa) ITAL_ABBR_ROW(X, frequenza_cardiaca)                                \
   ITAL_ABBR_ROW(X, direttore_before_name) X(Set, notes, "abbr.notes") X(Text, e_minore, "abbr.minore")         \
+  X(Set, minutes_plan, "abbr.minutes_plan") X(Text, e_minuti, "abbr.minuti")                                    \
   ITAL_ABBR_ROW(X, universita) ITAL_ABBR_ROW(X, catalogo) X(Text, e_categoria, "abbr.categoria")             \
   X(Text, e_diretto, "abbr.diretto") X(Set, journeys, "abbr.journeys")                                       \
   ITAL_ABBR_ROW(X, negozio) X(Text, e_negativo, "abbr.negativo") X(Set, shop_before, "abbr.shop_before")     \
@@ -1186,6 +1187,9 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     if (clause && digits_from(r, u, digit.get(), nullptr, 5) == 4) expansion = &u.e_circa;
     // After a note's name the key is minor (in do min.), no least.
     if (action == u.a_minut && !minute && after_word_in(r, u, actd_beg, u.notes)) expansion = &u.e_minore;
+    // Before what a phone plan's minutes are (min. illimitati) they are
+    // the minutes, no least.
+    if (action == u.a_minut && !minute && before_word_in(r, u, end.get(), u.minutes_plan)) expansion = &u.e_minuti;
     counted = minute || cents;
     if (cents) expansion = &u.e_centesim;
     // Before the publisher's name the edition's period ends no sentence.

@@ -685,6 +685,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Sez. III, sez. A, sent. n. 12, ord. n. 5; Dir. Riccardo Muti, in do min. op. 67, il min. e I sent it.",
        "sezione terza sezione a sentenza numero dodici ordinanza numero cinque / direttore riccardo muti in do minore "
        "opus sessantasette il minimo e i sent it"},
+      // Before what a phone plan's minutes are, min. is the minutes (the least was read); the page before is
+      // precedente (its letters were read, the period cutting the sentence).
+      {"Offerta con min. illimitati e 100 SMS, vedi la pag. prec. sopra.",
+       "offerta con minuti illimitati e cento esse emme esse vedi la pagina precedente sopra"},
       // A President's decree and a court before its town (spelled, or read as a word that cut the sentence), a
       // find's height and width before their number, and an ampere's amount before con (the letter was said).
       {"Il D.P.R. 445/2000, Trib. Milano; alt. 65 cm, largh. 40 cm, presa da 16 A con cavo.",
