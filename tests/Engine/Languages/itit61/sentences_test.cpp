@@ -1560,6 +1560,9 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // So before days written short and a recipe's minutes (trattino was said).
       {"Consegna in 3-5 gg, cuocere 3-4' per lato.",
        "consegna in tre cinque giorni cuocere tre quattro minuti per lato"},
+      // And before a month written short, as before one written out (il 3-4 ottobre).
+      {"Fiera il 3-4 ott. e dal 12-14 mag. 2027.",
+       "fiera il tre quattro ottobre e dal dodici quattordici maggio duemila ventisette"},
       // So is a pair alone in brackets right after a value's unit, its
       // reference range; a score in brackets after a team is none.
       {"Sodio 138 mmol/L (135-145), glucosio 5,2 mmol/L (3,9-5,5), Inter (2-1).",
