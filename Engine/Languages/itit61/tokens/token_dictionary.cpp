@@ -113,7 +113,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
 #define ITAL_COMPASS_TOKENS(R, X)                                                                     \
   R(X, nord_ovest) R(X, nord_est) R(X, sud_ovest) R(X, sud_est) R(X, nord_nord_est) R(X, est_nord_est) \
   R(X, est_sud_est) R(X, sud_sud_est) R(X, sud_sud_ovest) R(X, ovest_sud_ovest) R(X, ovest_nord_ovest) \
-  R(X, nord_nord_ovest)
+  R(X, nord_nord_ovest) R(X, nord) R(X, sud) R(X, est) R(X, ovest)
 // A hotel's stars, read only where the star ends the token.
 #define ITAL_STAR_TOKENS(R, X) \
   R(X, una_stella) R(X, due_stelle) R(X, tre_stelle) R(X, quattro_stelle) R(X, cinque_stelle)

@@ -1436,6 +1436,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "orari a novecentonovantotto millibar / la mol i cent e il esse doppia vu"},
       // A compass point after a sea's waves or a current too (se and so were read as words).
       {"Onda da SE di 1,5 m, corrente da SO.", "onda da sud est di uno virgola cinque metri corrente da sud ovest"},
+      // So is a point of one letter (its name was said, O read as the word o); elsewhere the letters stay.
+      {"Vento N-NE, poi vento moderato da O; a 5 km S di Roma la lettera N e la vitamina E.",
+       "vento nord nord est poi vento moderato da ovest / a cinque chilometri sud di roma la lettera enne e la "
+       "vitamina e"},
       // A sea's miles (spelled), a range of knots (the hyphen was named), a point after a distance (se, no were read
       // as words; after a comma NO stays the word), a breaker's kiloamperes, a beer's Plato degrees and a
       // photograph's exposure in seconds (inches were said), its exposure value and a dig's unit spelled.
