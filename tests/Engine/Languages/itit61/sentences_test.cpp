@@ -689,6 +689,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // precedente (its letters were read, the period cutting the sentence).
       {"Offerta con min. illimitati e 100 SMS, vedi la pag. prec. sopra.",
        "offerta con minuti illimitati e cento esse emme esse vedi la pagina precedente sopra"},
+      // A vaccination, a hearing and an agenda (read as words or spelled, the periods cutting the sentence).
+      {"Richiamo vacc. trivalente, ud. del 12/03/2027, o.d.g. allegato.",
+       "richiamo vaccinazione trivalente udienza del dodici marzo duemila ventisette ordine del giorno allegato"},
       // A President's decree and a court before its town (spelled, or read as a word that cut the sentence), a
       // find's height and width before their number, and an ampere's amount before con (the letter was said).
       {"Il D.P.R. 445/2000, Trib. Milano; alt. 65 cm, largh. 40 cm, presa da 16 A con cavo.",
@@ -1371,6 +1374,7 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // label's word, or with no current's word before, the letter.
       {"Corrente 6 A, fusibile da 10 A e 16 A max, il gruppo 6 A vince, sono 3 A.",
        "corrente sei ampere fusibile da dieci ampere e sedici ampere massimo il gruppo sei a vince sono tre a"},
+      {"Piazzola con allaccio elettrico 6 A.", "piazzola con allaccio elettrico sei ampere"},
       // The m after a span's hours is its minutes (metri was said); alone,
       // the metre. A zero before one digit against the letters goes unsaid (zero cinque ore was said).
       {"AR 00h 42m 44s, AR 05h 07m 03s, 1 h 1 m, misura 42m.",
@@ -1437,6 +1441,7 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // A compass point after a sea's waves or a current too (se and so were read as words).
       {"Onda da SE di 1,5 m, corrente da SO.", "onda da sud est di uno virgola cinque metri corrente da sud ovest"},
       // So is a point of one letter (its name was said, O read as the word o); elsewhere the letters stay.
+      {"Vento 30 km/h da NE.", "vento trenta chilometri orari da nord est"},
       {"Vento N-NE, poi vento moderato da O; a 5 km S di Roma la lettera N e la vitamina E.",
        "vento nord nord est poi vento moderato da ovest / a cinque chilometri sud di roma la lettera enne e la "
        "vitamina e"},
