@@ -300,8 +300,9 @@ bool only_punct_to_token_end(rvm::Rule& r, const ItalTokDictUses& u, const PtrVa
 
 // The words a compass point may stand after: the wind's or the aspect's
 // word, one word of its force or of the sea's and the preposition (vento
-// moderato da NO, mare mosso da SSO).
-constexpr int kAspectReach = 3;
+// moderato da NO, mare mosso da SSO), or its speed as read and the
+// preposition (vento 30 km/h da NE: trenta chilometri orari da).
+constexpr int kAspectReach = 5;
 
 // The words an earthquake's magnitude may stand after: the quake's word,
 // a preposition, a year in its words or a place's name (un terremoto di M
