@@ -692,6 +692,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // A vaccination, a hearing and an agenda (read as words or spelled, the periods cutting the sentence).
       {"Richiamo vacc. trivalente, ud. del 12/03/2027, o.d.g. allegato.",
        "richiamo vaccinazione trivalente udienza del dodici marzo duemila ventisette ordine del giorno allegato"},
+      {"Il G.d.P. di Roma, R.G. n. 12, temp. rett. 38 gradi.",
+       "il giudice di pace di roma ruolo generale numero dodici temperatura rettale trentotto gradi"},
       // A President's decree and a court before its town (spelled, or read as a word that cut the sentence), a
       // find's height and width before their number, and an ampere's amount before con (the letter was said).
       {"Il D.P.R. 445/2000, Trib. Milano; alt. 65 cm, largh. 40 cm, presa da 16 A con cavo.",
