@@ -126,7 +126,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, medaglia_di_bronzo_al_valor_militare) R(X, sottocute) R(X, intramuscolo) R(X, endovena) \
   R(X, societa_cooperativa_a_rl) R(X, piano_terra) R(X, dislivello) R(X, coefficiente) R(X, prenotazione)   \
   R(X, preparazione) R(X, originale) R(X, sottotitoli) R(X, italiano) R(X, ascensore) R(X, matricola)         \
-  R(X, dopo_i_tempi_supplementari) R(X, straordinario)
+  R(X, dopo_i_tempi_supplementari) R(X, straordinario) R(X, precedente) R(X, vaccinazione) R(X, udienza)      \
+  R(X, ordine_del_giorno) R(X, giudice_di_pace) R(X, ruolo_generale) R(X, rettale)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -338,6 +339,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Texts, longitude_side_words, "abbr.est abbr.ovest abbr.ovest")                                          \
   ITAL_ABBR_ROW(X, pressione_arteriosa) ITAL_ABBR_ROW(X, frequenza_cardiaca)                                \
   ITAL_ABBR_ROW(X, direttore_before_name) X(Set, notes, "abbr.notes") X(Text, e_minore, "abbr.minore")         \
+  X(Set, minutes_plan, "abbr.minutes_plan") X(Text, e_minuti, "abbr.minuti")                                    \
   ITAL_ABBR_ROW(X, universita) ITAL_ABBR_ROW(X, catalogo) X(Text, e_categoria, "abbr.categoria")             \
   X(Text, e_diretto, "abbr.diretto") X(Set, journeys, "abbr.journeys")                                       \
   ITAL_ABBR_ROW(X, negozio) X(Text, e_negativo, "abbr.negativo") X(Set, shop_before, "abbr.shop_before")     \
@@ -481,6 +483,21 @@ bool after_words_in(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, cons
          after_word_in(r, u, w_beg, far);
 }
 
+// The letters' period, a list's comma after it and a word of the set after
+// that (mar., gio. e sab.; feb., mar. e apr.): the next entry of the list
+// tells a weekday from a month where the word before the letters says
+// nothing. Past an e, o or a the next word is not read yet when the
+// letters are judged.
+bool before_listed_word_in(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end, const rvm::use::Set& set) {
+  namespace nc = lang_common::text::numbers;
+  const PtrVar from = r.ptr_local(end), to = r.ptr_local();
+  if (!r.consume(u.period, from)) return false;
+  const uint32_t comma = nc::char_after(r, u.inp, from.get());
+  if (comma == 0 || !r.token_is(comma, u.decimal_comma)) return false;
+  from.set(r, nc::past(comma));
+  return word_after_blanks(r, u, from, to) && r.in_set(set, u.inp, from, to);
+}
+
 bool after_joined_month(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg) {
   return after_words_in(r, u, beg, u.tuesday_joins, u.months_before);
 }
@@ -557,7 +574,7 @@ bool tuesday_without_number(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& b
   if (after_listed_word_in(r, u, beg, u.tuesday_before) || after_day_entry(r, u, beg) ||
       before_word_in(r, u, end.get(), u.tuesday_after) ||
       (opening(r, u, beg) && before_word_in(r, u, end.get(), u.tuesday_joins)) ||
-      before_range_of(r, u, end.get(), u.range_days))
+      before_range_of(r, u, end.get(), u.range_days) || before_listed_word_in(r, u, end.get(), u.tuesday_before))
     return true;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   return r.call(u.previous, w_beg, w_end, beg) && r.in_set(u.tuesday_joins, u.inp, w_beg, w_end) &&
@@ -1171,6 +1188,9 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     if (clause && digits_from(r, u, digit.get(), nullptr, 5) == 4) expansion = &u.e_circa;
     // After a note's name the key is minor (in do min.), no least.
     if (action == u.a_minut && !minute && after_word_in(r, u, actd_beg, u.notes)) expansion = &u.e_minore;
+    // Before what a phone plan's minutes are (min. illimitati) they are
+    // the minutes, no least.
+    if (action == u.a_minut && !minute && before_word_in(r, u, end.get(), u.minutes_plan)) expansion = &u.e_minuti;
     counted = minute || cents;
     if (cents) expansion = &u.e_centesim;
     // Before the publisher's name the edition's period ends no sentence.
@@ -1348,7 +1368,9 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     if (u.prev_tok_type.get(r) != u.number.get(r) && !r.call(u.before_number, actd_end, digit)) {       \
       const bool joined = after_joined_month(r, u, actd_beg) ||                                         \
                           after_word_in(r, u, actd_beg, u.month_parts) ||                               \
-                          in_month_range(r, u, actd_beg, actd_end);                                     \
+                          in_month_range(r, u, actd_beg, actd_end) ||                                   \
+                          before_listed_word_in(r, u, actd_end.get(), u.range_months) ||                \
+                          after_listed_word_in(r, u, actd_beg, u.months_before);                        \
       if (action == u.a_marzo && !joined && tuesday_without_number(r, u, actd_beg, actd_end))           \
         expansion = &u.e_martedi;                                                                       \
       else if (joined || (action != u.a_marzo && action != u.a_agosto &&                               \

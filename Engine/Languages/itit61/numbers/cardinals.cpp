@@ -139,6 +139,7 @@ constexpr char kUnitWords[] =
   X(Set, match_minute_before, "numbers.match_minute_before")  \
   X(Set, ranking_places, "numbers.ranking_places")            \
   X(Text, comma, "numbers.comma")                             \
+  X(Value, pipe, "inp.name=|")                                \
   X(Streams, char_count_only, "numbers.char_count_stream")    \
   X(Text, seconds_and, "numbers.seconds_and")                 \
   X(Text, hundredths, "numbers.hundredths")                   \
@@ -391,14 +392,27 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
 // to 24, its period and two digits of minutes with no digit or letter
 // after them. Their periods are made the colon, as a span's end's is, so
 // that the clock reader takes each as a time: read alone they were venti
-// punto trenta. The periods' positions go into periods, the count is
-// returned.
-int listed_clock_periods(rvm::Rule& r, const ItalDigitsUses& u, uint32_t from, uint32_t* periods, int most) {
+// punto trenta. A cinema's or a timetable's list may part its times with
+// a pipe set apart by blanks (16.00 | 18.30 | 21.00), whose name was said
+// and after which the times were numbers: it parts them as the comma
+// does, and is made one. The periods' positions go into periods, each
+// one's pipe before it (or 0) into pipes; the count is returned.
+int listed_clock_periods(rvm::Rule& r, const ItalDigitsUses& u, uint32_t from, uint32_t* periods, uint32_t* pipes,
+                         int most) {
   int n = 0;
   for (uint32_t at = from; n < most;) {
-    uint32_t p = at, comma_end = 0;
-    const bool comma = spells(r, u.inp, p, u.comma, &comma_end);
-    if (comma) p = comma_end;
+    uint32_t p = at, comma_end = 0, pipe = 0;
+    bool comma = spells(r, u.inp, p, u.comma, &comma_end);
+    if (comma) {
+      p = comma_end;
+    } else if (const uint32_t blanks_end = past_blank_run(r, u, p); blanks_end != p) {
+      const uint32_t c = char_after(r, u.inp, blanks_end);
+      if (c != 0 && r.token_is(c, u.pipe)) {
+        comma = true;
+        pipe = blanks_end;
+        p = past(c);
+      }
+    }
     uint32_t hour_at = past_blank_run(r, u, p);
     if (hour_at == p) return n;
     if (!is_digit_at(r, u, hour_at)) {
@@ -422,6 +436,7 @@ int listed_clock_periods(rvm::Rule& r, const ItalDigitsUses& u, uint32_t from, u
     if (after != 0 && (r.token_is(after, u.digit_type) || r.token_is(after, u.letter) ||
                        (spells(r, u.inp, minutes_end, u.group, &group_end) && is_digit_at(r, u, group_end))))
       return n;
+    pipes[n] = pipe;
     periods[n++] = hour_end;
     at = minutes_end;
   }
@@ -637,10 +652,14 @@ bool read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start,
     }
   }
   if (period && span_end_period == 0) {
-    uint32_t periods[8];
-    for (int k = listed_clock_periods(r, u, minutes_end, periods, 8); k-- > 0;) {
+    uint32_t periods[8], pipes[8];
+    for (int k = listed_clock_periods(r, u, minutes_end, periods, pipes, 8); k-- > 0;) {
       const PtrVar a = r.ptr_local(periods[k]), b = r.ptr_local(advance(r, u.inp, periods[k], 1));
       r.insert(u.clock_colon, a, b);
+      if (pipes[k] == 0) continue;
+      a.set(r, pipes[k]);
+      b.set(r, advance(r, u.inp, pipes[k], 1));
+      r.insert(u.comma, a, b);
     }
   }
   if (tens == 0 && units == 0) {

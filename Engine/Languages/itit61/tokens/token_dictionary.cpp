@@ -113,7 +113,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
 #define ITAL_COMPASS_TOKENS(R, X)                                                                     \
   R(X, nord_ovest) R(X, nord_est) R(X, sud_ovest) R(X, sud_est) R(X, nord_nord_est) R(X, est_nord_est) \
   R(X, est_sud_est) R(X, sud_sud_est) R(X, sud_sud_ovest) R(X, ovest_sud_ovest) R(X, ovest_nord_ovest) \
-  R(X, nord_nord_ovest)
+  R(X, nord_nord_ovest) R(X, nord) R(X, sud) R(X, est) R(X, ovest)
 // A hotel's stars, read only where the star ends the token.
 #define ITAL_STAR_TOKENS(R, X) \
   R(X, una_stella) R(X, due_stelle) R(X, tre_stelle) R(X, quattro_stelle) R(X, cinque_stelle)
@@ -300,8 +300,9 @@ bool only_punct_to_token_end(rvm::Rule& r, const ItalTokDictUses& u, const PtrVa
 
 // The words a compass point may stand after: the wind's or the aspect's
 // word, one word of its force or of the sea's and the preposition (vento
-// moderato da NO, mare mosso da SSO).
-constexpr int kAspectReach = 3;
+// moderato da NO, mare mosso da SSO), or its speed as read and the
+// preposition (vento 30 km/h da NE: trenta chilometri orari da).
+constexpr int kAspectReach = 5;
 
 // The words an earthquake's magnitude may stand after: the quake's word,
 // a preposition, a year in its words or a place's name (un terremoto di M

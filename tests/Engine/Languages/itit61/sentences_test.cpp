@@ -486,6 +486,10 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Vieni mar. alle 9, lun. e mar. o da gio. a mar. sera, non al mar.",
        "vieni marted\xc3\xac alle nove luned\xc3\xac e marted\xc3\xac o da gioved\xc3\xac a marted\xc3\xac "
        "sera non al mar"},
+      // Before a list's comma the next entry tells: a weekday makes mar. Tuesday, a month March, and so does a
+      // month before it (their letters were read and the period cut the sentence).
+      {"Riceve mar., gio. e sab.; semina feb., mar. e apr.; fiorisce mar., apr.",
+       "riceve marted\xc3\xac gioved\xc3\xac e sabato / semina febbraio marzo e aprile / fiorisce marzo aprile"},
       // Opening a line before e, o or a mar. is Tuesday (the weekday after the small word is not read yet; its
       // period cut the sentence).
       {"Mar. e gio. chiuso. Mar. o ven. riposo.",
@@ -681,6 +685,15 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Sez. III, sez. A, sent. n. 12, ord. n. 5; Dir. Riccardo Muti, in do min. op. 67, il min. e I sent it.",
        "sezione terza sezione a sentenza numero dodici ordinanza numero cinque / direttore riccardo muti in do minore "
        "opus sessantasette il minimo e i sent it"},
+      // Before what a phone plan's minutes are, min. is the minutes (the least was read); the page before is
+      // precedente (its letters were read, the period cutting the sentence).
+      {"Offerta con min. illimitati e 100 SMS, vedi la pag. prec. sopra.",
+       "offerta con minuti illimitati e cento esse emme esse vedi la pagina precedente sopra"},
+      // A vaccination, a hearing and an agenda (read as words or spelled, the periods cutting the sentence).
+      {"Richiamo vacc. trivalente, ud. del 12/03/2027, o.d.g. allegato.",
+       "richiamo vaccinazione trivalente udienza del dodici marzo duemila ventisette ordine del giorno allegato"},
+      {"Il G.d.P. di Roma, R.G. n. 12, temp. rett. 38 gradi.",
+       "il giudice di pace di roma ruolo generale numero dodici temperatura rettale trentotto gradi"},
       // A President's decree and a court before its town (spelled, or read as a word that cut the sentence), a
       // find's height and width before their number, and an ampere's amount before con (the letter was said).
       {"Il D.P.R. 445/2000, Trib. Milano; alt. 65 cm, largh. 40 cm, presa da 16 A con cavo.",
@@ -1363,6 +1376,7 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // label's word, or with no current's word before, the letter.
       {"Corrente 6 A, fusibile da 10 A e 16 A max, il gruppo 6 A vince, sono 3 A.",
        "corrente sei ampere fusibile da dieci ampere e sedici ampere massimo il gruppo sei a vince sono tre a"},
+      {"Piazzola con allaccio elettrico 6 A.", "piazzola con allaccio elettrico sei ampere"},
       // The m after a span's hours is its minutes (metri was said); alone,
       // the metre. A zero before one digit against the letters goes unsaid (zero cinque ore was said).
       {"AR 00h 42m 44s, AR 05h 07m 03s, 1 h 1 m, misura 42m.",
@@ -1428,6 +1442,11 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "orari a novecentonovantotto millibar / la mol i cent e il esse doppia vu"},
       // A compass point after a sea's waves or a current too (se and so were read as words).
       {"Onda da SE di 1,5 m, corrente da SO.", "onda da sud est di uno virgola cinque metri corrente da sud ovest"},
+      // So is a point of one letter (its name was said, O read as the word o); elsewhere the letters stay.
+      {"Vento 30 km/h da NE.", "vento trenta chilometri orari da nord est"},
+      {"Vento N-NE, poi vento moderato da O; a 5 km S di Roma la lettera N e la vitamina E.",
+       "vento nord nord est poi vento moderato da ovest / a cinque chilometri sud di roma la lettera enne e la "
+       "vitamina e"},
       // A sea's miles (spelled), a range of knots (the hyphen was named), a point after a distance (se, no were read
       // as words; after a comma NO stays the word), a breaker's kiloamperes, a beer's Plato degrees and a
       // photograph's exposure in seconds (inches were said), its exposure value and a dig's unit spelled.
@@ -1552,6 +1571,9 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // So before days written short and a recipe's minutes (trattino was said).
       {"Consegna in 3-5 gg, cuocere 3-4' per lato.",
        "consegna in tre cinque giorni cuocere tre quattro minuti per lato"},
+      // And before a month written short, as before one written out (il 3-4 ottobre).
+      {"Fiera il 3-4 ott. e dal 12-14 mag. 2027.",
+       "fiera il tre quattro ottobre e dal dodici quattordici maggio duemila ventisette"},
       // So is a pair alone in brackets right after a value's unit, its
       // reference range; a score in brackets after a team is none.
       {"Sodio 138 mmol/L (135-145), glucosio 5,2 mmol/L (3,9-5,5), Inter (2-1).",
