@@ -893,11 +893,14 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
 }
 
 // Mexican parts decimals by a point, but a time the article or the hour's
-// sign marks as a clock's is one (a las 9.15: nueve punto quince was said).
+// sign marks as a clock's is one (a las 9.15: nueve punto quince was said),
+// and so is each time of a list whose last alone carries the sign.
 TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   expect_sentences({
       {"Abre a las 9.15 y cierra a las 22.30 h.", "[abre a las nueve y quince y cierra a las veintid\xf3s y media]"},
       {"Cita: 16.30 h. Luego sale.", "[cita][las diecis\xe9is y media][luego sale]"},
+      {"Salidas a las 16.00, 18.15 y 20.30 h.",
+       "[salidas a las diecis\xe9is las dieciocho y quince y las veinte y media]"},
       {"Mide 1.75 m y la tasa es 22.30 hoy.",
        "[mide uno punto setenta y cinco metros y la tasa es veintid\xf3s punto treinta hoy]"},
   });
