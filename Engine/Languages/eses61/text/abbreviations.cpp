@@ -216,6 +216,7 @@ using Text = rvm::use::Text;
   X(Action, a_may, "abbreviations:may") X(Text, e_mayo, "abbr.mayo")                                      \
   X(Set, month_before, "abbr.month_before")                                                                \
   X(Set, mar_month_before, "abbr.mar_month_before")                                                        \
+  X(Set, ordinal_before, "abbr.ordinal_before")                                                            \
   X(Action, a_sup, "abbreviations:sup") X(Text, e_sup, "abbr.sup") X(Set, stars, "abbr.stars")            \
   X(Action, a_don, "abbreviations:don") X(Text, e_don, "abbr.don") X(Set, don_after, "abbr.don_after")      \
   X(Set, given_names, "abbr.given_names")                                                                  \
@@ -874,10 +875,16 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       // stays the sea.
       const bool day_of = ::lang_common::text::words_before_in(r, u, left.get(), u.number_last, u.of);
       const bool month_named = ::lang_common::text::word_before_in(r, u, left.get(), u.mar_month_before);
-      if (after_number || day_of || month_named ||
-          (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.months)) ||
-          month_action(u, after_hyphen) || listed_after == 2 ||
-          ::lang_common::text::word_earlier_in(r, u, left.get(), u.months, kSpanReach))
+      // After an ordinal it is the day a calendar counts in each month (el
+      // 1.er y 3.er mar. del mes: martes), where a day's number made it the
+      // month; a month's day is counted by a cardinal.
+      const bool monthly = ::lang_common::text::word_before_in(r, u, left.get(), u.ordinal_before);
+      if (monthly)
+        expansion = &u.e_martes;
+      else if (after_number || day_of || month_named ||
+               (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.months)) ||
+               month_action(u, after_hyphen) || listed_after == 2 ||
+               ::lang_common::text::word_earlier_in(r, u, left.get(), u.months, kSpanReach))
         expansion = &u.e_marzo;
       else if (r.call(u.before_number, at, number) ||
                (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.weekdays)) ||

@@ -424,9 +424,10 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"Casa de 2 rec. y 1 rec. libre.", "[casa de dos rec\xe1maras y una rec\xe1mara libre]"},    \
   /* A measure's letter after en names its units (it spelled ge). */      \
   {"Dosis en g o ml; la g es letra.", "[dosis en gramos o mililitros][la ge es letra]"},         \
-  /* mar. is marzo after a day's number, martes before one, and the */    \
-  /* sea with neither. */                                                 \
+  /* mar. is marzo after a day's number, martes before one or after an */ \
+  /* ordinal, and the sea with neither. */                                \
   {"El mar. 12 abre y el 5 mar. cierra.", "[el martes doce abre y el cinco de marzo cierra]"},     \
+  {"Recogida el 1.er y 3.er mar. del mes.", "[recogida el primer y tercer martes del mes]"},       \
   {"Vi el mar. Luego fui.", "[vi el mar][luego fui]"},                                            \
   /* ene. and may. after a day's number are months too, and a month's */   \
   /* word is no noun the day counts (it was treinta y un enero). */         \
