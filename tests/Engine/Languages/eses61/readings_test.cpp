@@ -74,6 +74,8 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       // church before its saint (its period cut the sentence).
       {"Viento NNE 12 km/h, rachas del OSO; boda en la Igl. de San Juan.",
        "[viento nornoreste doce kil\xf3metros por hora rachas del oestesuroeste][boda en la iglesia de san juan]"},
+      // A council before its town (its period cut the sentence).
+      {"Edicto: el Ayto. de Soria expone el plan.", "[edicto][el ayuntamiento de soria expone el plan]"},
       // A log's knots after a number (ka ene was spelled).
       {"Navega a 12 kn, luego a 1 kn.", "[navega a doce nudos luego a un nudo]"},
       // A print run's copies after a number (ejemplo was said); an example elsewhere.
@@ -779,6 +781,8 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   /* and m\xedn. agree with a feminine noun or article before them. */       \
   {"Temp. m\xe1x. 35 hoy en la temp. 2022.",                                                         \
    "[temperatura m\xe1xima treinta y cinco hoy en la temporada dos mil veintid\xf3s]"},               \
+  /* So is it before its degrees (a season was read). */                    \
+  {"Gato de 4 kg, temp. 38\xba" "C hoy.", "[gato de cuatro kilos temperatura treinta y ocho grados celsius hoy]"}, \
   {"La m\xedn. ser\xe1 de 3 y el m\xe1x. de 9.", "[la m\xednima ser\xe1 de tres y el m\xe1ximo de nueve]"},    \
   /* So is T. there (te m\xe1ximo); elsewhere it is the letter. */             \
   {"T. m\xe1x. 30 y T. m\xedn. 12 con T. P\xe9rez.",                                                   \
