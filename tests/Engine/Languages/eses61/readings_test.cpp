@@ -552,7 +552,9 @@ TEST_F(TextRoad, CastilianReadsTheAmpereAfterACurrentsWord) {
                     // A cable's cross-section is a current's (the letter was said); a section's label keeps it.
                     {"Secci\xf3n de 6 mm\xb2 con 25 A.",
                      "[secci\xf3n de seis mil\xedmetros cuadrados con veinticinco amperios]"},
-                    {"La secci\xf3n 2 A.", "[la secci\xf3n dos a]"}});
+                    {"La secci\xf3n 2 A.", "[la secci\xf3n dos a]"},
+                    // A camping pitch's power hook-up (the letter was said).
+                    {"Parcela con electricidad 6 A: 7 \x80.", "[parcela con electricidad seis amperios][siete euros]"}});
 }
 
 TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
