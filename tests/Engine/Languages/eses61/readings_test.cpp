@@ -193,7 +193,9 @@ TEST_F(TextRoad, CastilianReadsTheDollarsLetterForms) {
                      "[cargo de menos treinta y cuatro euros con noventa y nueve c\xe9ntimos]"},
                     // The peso's code after the $ names the peso (d\xf3lares ... pesos was said).
                     {"Cobra $12,500.50 MXN y $100 MXN.",
-                     "[cobra doce mil quinientos pesos con cincuenta centavos y cien pesos]"}});
+                     "[cobra doce mil quinientos pesos con cincuenta centavos y cien pesos]"},
+                    // So does its moneda nacional's MN (millas n\xe1uticas was said after the cents).
+                    {"Cobra $450.00 MN.", "[cobra cuatrocientos cincuenta pesos con cero centavos]"}});
 }
 
 TEST_F(MexicanRoad, MexicanReadsTheDollarsLetterForms) {
@@ -344,6 +346,7 @@ TEST_F(MexicanRoad, MexicanSaysACurrencyTheTextNamesOnce) {
       {"Son $1 peso y $1,000,000 de pesos.", "[son un peso y un mill\xf3n de pesos]"},
       {"Su saldo es de $15,320.45 MXN.",
        "[su saldo es de quince mil trescientos veinte pesos con cuarenta y cinco centavos]"},
+      {"Alineaci\xf3n: $450.50 MN.", "[alineaci\xf3n][cuatrocientos cincuenta pesos con cincuenta centavos]"},
       // The dollar's code after the $ names the dollar.
       {"Cuesta $1.50 USD o $3 USD.", "[cuesta un d\xf3lar con cincuenta centavos o tres d\xf3lares]"},
       {"Son $5 pesos mexicanos.", "[son cinco pesos mexicanos]"},
