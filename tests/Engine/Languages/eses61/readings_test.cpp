@@ -74,8 +74,10 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       // church before its saint (its period cut the sentence).
       {"Viento NNE 12 km/h, rachas del OSO; boda en la Igl. de San Juan.",
        "[viento nornoreste doce kil\xf3metros por hora rachas del oestesuroeste][boda en la iglesia de san juan]"},
-      // A council before its town (its period cut the sentence).
+      // A council before its town and a label's vitamin before its letter
+      // (their periods cut the sentence).
       {"Edicto: el Ayto. de Soria expone el plan.", "[edicto][el ayuntamiento de soria expone el plan]"},
+      {"Lleva vit. D y Vit. C hoy.", "[lleva vitamina de y vitamina ce hoy]"},
       // A log's knots after a number (ka ene was spelled).
       {"Navega a 12 kn, luego a 1 kn.", "[navega a doce nudos luego a un nudo]"},
       // A print run's copies after a number (ejemplo was said); an example elsewhere.
