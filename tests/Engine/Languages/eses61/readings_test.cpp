@@ -559,7 +559,8 @@ TEST_F(TextRoad, CastilianReadsTheAmpereAfterACurrentsWord) {
                      "[secci\xf3n de seis mil\xedmetros cuadrados con veinticinco amperios]"},
                     {"La secci\xf3n 2 A.", "[la secci\xf3n dos a]"},
                     // A camping pitch's power hook-up (the letter was said).
-                    {"Parcela con electricidad 6 A: 7 \x80.", "[parcela con electricidad seis amperios][siete euros]"}});
+                    {"Parcela con electricidad 6 A: 7 \x80.",
+                     "[parcela con electricidad seis amperios][siete euros]"}});
 }
 
 TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
