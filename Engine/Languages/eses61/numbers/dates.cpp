@@ -193,7 +193,9 @@ constexpr char kTimeArticlesBefore[] = "times.article_before times.article_one_b
   X(Text, per_cent_words, "times.per_cent_words")   \
   X(Text, colon, "numbers.colon")                   \
   X(Text, blank, "blank")                           \
+  X(Text, list_comma, "times.list_comma")           \
   X(Value, letter, "inp.character_type=letter")     \
+  X(Value, digit_type, "inp.character_type=digit")  \
   X(Stream, word, "word")                           \
   X(Set, amount_words, "times.amount_words")        \
   X(Set, section_words, "numbers.section_words")    \
@@ -246,14 +248,34 @@ bool word_beside(const rvm::Rule& r, const TimeUses& u, uint32_t mark, rvm::Dir 
   return true;
 }
 
-// The hour's sign after a blank past the position (22.30 h, 9.15 hrs).
-bool hour_sign_after(rvm::Rule& r, const TimeUses& u, uint32_t at) {
+// The hour's sign after a blank past the position (22.30 h, 9.15 hrs);
+// `to` is the walk's cell.
+bool hour_sign_after(rvm::Rule& r, const TimeUses& u, uint32_t at, const PtrVar& to) {
   const uint32_t gap = r.next_token(at, u.inp);
   if (gap == 0 || !r.token_named(gap, u.blank)) return false;
-  const PtrVar to = r.ptr_local();
   for (const rvm::use::Text& sign : u.hour_signs) {
     to.set(r, rvm::tok_right(gap));
     if (r.consume(sign, to) && r.call(u.end_of_word, to)) return true;
+  }
+  return false;
+}
+
+// A list of times writes the hour's sign after its last alone (16.00, 18.15
+// y 20.30 h): the times after the position, each past a comma and a blank
+// or past y and written with the marked point, up to one the sign follows.
+bool hour_sign_after_list(rvm::Rule& r, const TimeUses& u, uint32_t at) {
+  namespace nc = ::lang_common::text::numbers;
+  const PtrVar p = r.ptr_local(), to = r.ptr_local();
+  for (int k = 0; k < 8; ++k) {
+    if (hour_sign_after(r, u, at, to)) return true;
+    p.set(r, at);
+    if (!r.consume(u.conjunction, p) && !(r.consume(u.list_comma, p) && r.consume(u.blank, p))) return false;
+    uint32_t e = 0;
+    const int hours = nc::digit_run(r, u, p.get(), &e, 3);
+    if (hours < 1 || hours > 2) return false;
+    p.set(r, e);
+    if (!r.consume(u.marked, p) || nc::digit_run(r, u, p.get(), &e, 3) != 2) return false;
+    at = e;
   }
   return false;
 }
@@ -315,7 +337,7 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
   const int minutes = 10 * val(hour + 1) + val(hour + 2);
   if (!tokens.named(hour, u.group) && !tokens.named(hour, u.colon) &&
       !article_before(r, u.inp, u.blank, u.article_before, u.text_start.get(r), start.get()) &&
-      !hour_sign_after(r, u, rvm::tok_right(t[hour + 2])))
+      !hour_sign_after_list(r, u, rvm::tok_right(t[hour + 2])))
     return false;
   if (!tokens.named(hour, u.colon) && (counts_an_amount(r, u, start.get(), rvm::tok_right(t[hour + 2])) ||
                                        before_percent(r, u, rvm::tok_right(t[hour + 2]))))
@@ -419,6 +441,6 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
 }  // namespace
 
 RVM_SHARED_LOCALS(convert_span_date, 10);
-RVM_SHARED_LOCALS(convert_span_time, 23);
+RVM_SHARED_LOCALS(convert_span_time, 24);
 
 }  // namespace eses61::numbers

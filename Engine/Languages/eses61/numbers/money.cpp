@@ -111,6 +111,7 @@ bool add_span_subunits(rvm::Rule& r, const UnitsUses& u, PtrVar x, ShortVar curr
   X(Text, peso_code, "money.code_peso")                 \
   X(Text, euro_code, "money.code_euro")                 \
   X(Text, dollar_code, "money.code_dollar")             \
+  X(Text, peso_national_code, "money.code_peso_national") \
   X(Short, dollar_sign, "dollar_sign_kind")             \
   SUBUNIT_USES(X)                                       \
   X(Stream, inp, "inp")                                 \
@@ -300,6 +301,13 @@ bool all_digits(const rvm::Rule& r, const MoneyUses& u, uint32_t from, uint32_t 
   return any;
 }
 
+// The peso's code after the position: MXN, or the MN of its moneda
+// nacional ($450.00 MN); the position after it, else 0.
+uint32_t past_peso_code(rvm::Rule& r, const MoneyUses& u, uint32_t at) {
+  const uint32_t code = past_text(r, u.inp, at, u.peso_code);
+  return code != 0 ? code : past_text(r, u.inp, at, u.peso_national_code);
+}
+
 // A writer who puts the sign may name the currency as well ($5 pesos,
 // $17.25 pesos, $1,000,000 de pesos): the reading says the unit already,
 // so the unit word written after the amount goes, and the de before it
@@ -308,12 +316,14 @@ bool all_digits(const rvm::Rule& r, const MoneyUses& u, uint32_t from, uint32_t 
 void drop_written_unit(rvm::Rule& r, const MoneyUses& u, const PtrVar& end, int16_t currency) {
   const Text* word = unit_word(r, u, currency);
   if (word == nullptr) return;
-  // So does the currency's code ($100 MXN: cien pesos).
-  const Text* code = currency == u.peso.get(r)     ? &u.peso_code
-                     : currency == u.euro.get(r)   ? &u.euro_code
+  // So does the currency's code ($100 MXN, $450.00 MN: cien pesos).
+  const Text* code = currency == u.euro.get(r)     ? &u.euro_code
                      : currency == u.dollar.get(r) ? &u.dollar_code
                                                    : nullptr;
-  if (const uint32_t after = code == nullptr ? 0 : past_text(r, u.inp, end.get(), *code); after != 0) {
+  const uint32_t after = currency == u.peso.get(r) ? past_peso_code(r, u, end.get())
+                         : code == nullptr         ? 0
+                                                   : past_text(r, u.inp, end.get(), *code);
+  if (after != 0) {
     const PtrVar at = r.ptr_local(after);
     if (r.call(u.end_of_word, at)) {
       const PtrVar drop_start = r.ptr_local(end.get());
@@ -420,9 +430,10 @@ bool convert_span_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar a, PtrVa
   // for names the dollar ($5 USD in Mexico: cinco dólares, not cinco pesos
   // dólares), and is then said once as any currency's code is; so does the
   // peso's after a $ read as the dollar's ($12,500.00 MXN in Spain: pesos,
-  // where dólares con cero centavos pesos was said).
+  // where dólares con cero centavos pesos was said; $450.00 MN, where
+  // millas náuticas was said).
   const uint32_t code_end = s.currency == u.peso.get(r)     ? past_text(r, u.inp, s.end, u.dollar_code)
-                            : s.currency == u.dollar.get(r) ? past_text(r, u.inp, s.end, u.peso_code)
+                            : s.currency == u.dollar.get(r) ? past_peso_code(r, u, s.end)
                                                             : 0;
   if (code_end != 0) {
     const PtrVar at = r.ptr_local(code_end);

@@ -46,7 +46,7 @@ using Text = rvm::use::Text;
   R(X, avda) R(X, ee) R(X, vs) R(X, sres) R(X, sras) R(X, dres) R(X, excmo) R(X, excma) R(X, ilmo) R(X, ilma)   \
   R(X, gral) R(X, pdte) R(X, mtro) R(X, mtra) R(X, arq) R(X, profa) R(X, ldo) R(X, lda) R(X, pza) R(X, calz)     \
   R(X, ntra) R(X, ntro) R(X, cnel) R(X, tte) R(X, sgto) R(X, mons) R(X, incl) R(X, excl) R(X, trad) R(X, coord)  \
-  R(X, fdo) R(X, pto_port) R(X, dtor) R(X, dtora) R(X, rev) R(X, esp) R(X, igl)
+  R(X, fdo) R(X, pto_port) R(X, dtor) R(X, dtora) R(X, rev) R(X, esp) R(X, igl) R(X, ayto) R(X, vit)
 // Titles that are words too (la col): expanded only with their period.
 #define ABBR_DOTTED_TITLE(R, X) R(X, col)
 // Plain abbreviations that are words too (vis a vis, the English arts, the
@@ -216,6 +216,7 @@ using Text = rvm::use::Text;
   X(Action, a_may, "abbreviations:may") X(Text, e_mayo, "abbr.mayo")                                      \
   X(Set, month_before, "abbr.month_before")                                                                \
   X(Set, mar_month_before, "abbr.mar_month_before")                                                        \
+  X(Set, ordinal_before, "abbr.ordinal_before")                                                            \
   X(Action, a_sup, "abbreviations:sup") X(Text, e_sup, "abbr.sup") X(Set, stars, "abbr.stars")            \
   X(Action, a_don, "abbreviations:don") X(Text, e_don, "abbr.don") X(Set, don_after, "abbr.don_after")      \
   X(Set, given_names, "abbr.given_names")                                                                  \
@@ -312,6 +313,28 @@ void agreeing_word_before(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, bool
   feminine = u.num_gender.get(r) == u.gn_fem.get(r);
   u.num_gender.set(r, kept);
   plural = r.call(u.is_plural, a, stem);
+}
+
+// A temperature follows an abbreviation's period (temp. 39,2 with the
+// degree's sign after it, temp. 8 with the sign against it): past the
+// blanks, digits with their decimals after a comma or a point, which no
+// season's number has, or digits with the degree's sign or its indicator
+// against them. The text after the number's word is not read yet here.
+bool before_temperature(rvm::Rule& r, const SpanAbbrUses& u, const PtrVar& end) {
+  const PtrVar p = r.ptr_local(end.get());
+  if (::lang_common::text::past_period_and_blanks(r, u, p) == 0) return false;
+  uint32_t t = r.next_token(p.get(), u.inp);
+  for (int part = 0; part < 2; ++part) {
+    int digits = 0;
+    for (; t != 0 && r.token_is(t, u.digit) && digits < 4; ++digits) t = r.next_token(rvm::tok_right(t), u.inp);
+    if (digits == 0) return false;
+    if (part == 1) return true;
+    if (t == 0) return false;
+    if (r.token_named(t, u.degree_sign) || r.token_named(t, u.degree_indicator)) return true;
+    if (!(r.token_named(t, u.comma) || r.token_named(t, u.period))) return false;
+    t = r.next_token(rvm::tok_right(t), u.inp);
+  }
+  return false;
 }
 
 // A coordinate's degrees follow the letters a blank away (N 42� 38', O
@@ -874,10 +897,16 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       // stays the sea.
       const bool day_of = ::lang_common::text::words_before_in(r, u, left.get(), u.number_last, u.of);
       const bool month_named = ::lang_common::text::word_before_in(r, u, left.get(), u.mar_month_before);
-      if (after_number || day_of || month_named ||
-          (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.months)) ||
-          month_action(u, after_hyphen) || listed_after == 2 ||
-          ::lang_common::text::word_earlier_in(r, u, left.get(), u.months, kSpanReach))
+      // After an ordinal it is the day a calendar counts in each month (el
+      // 1.er y 3.er mar. del mes: martes), where a day's number made it the
+      // month; a month's day is counted by a cardinal.
+      const bool monthly = ::lang_common::text::word_before_in(r, u, left.get(), u.ordinal_before);
+      if (monthly)
+        expansion = &u.e_martes;
+      else if (after_number || day_of || month_named ||
+               (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.months)) ||
+               month_action(u, after_hyphen) || listed_after == 2 ||
+               ::lang_common::text::word_earlier_in(r, u, left.get(), u.months, kSpanReach))
         expansion = &u.e_marzo;
       else if (r.call(u.before_number, at, number) ||
                (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.weekdays)) ||
@@ -966,8 +995,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       ending = Ending::plain;
     }
     // temp. before a forecast's máx. or mín. is the temperature (Temp. máx.
-    // 35 °C); elsewhere a league's season (la temp. 2022-23).
-    if (action == u.a_temp && ::lang_common::text::word_after_period(r, u, right, u.extremes) != 0)
+    // 35 °C), and so is it before its degrees (temp. 39,2 °C); elsewhere
+    // a league's season (la temp. 2022-23).
+    if (action == u.a_temp && (::lang_common::text::word_after_period(r, u, right, u.extremes) != 0 ||
+                               before_temperature(r, u, right)))
       expansion = &u.e_temperature;
     // op. before cit. is the work already cited (op. cit.: obra citada),
     // whose period ends no sentence; before a number it stays opus.

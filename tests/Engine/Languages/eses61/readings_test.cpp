@@ -74,6 +74,10 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       // church before its saint (its period cut the sentence).
       {"Viento NNE 12 km/h, rachas del OSO; boda en la Igl. de San Juan.",
        "[viento nornoreste doce kil\xf3metros por hora rachas del oestesuroeste][boda en la iglesia de san juan]"},
+      // A council before its town and a label's vitamin before its letter
+      // (their periods cut the sentence).
+      {"Edicto: el Ayto. de Soria expone el plan.", "[edicto][el ayuntamiento de soria expone el plan]"},
+      {"Lleva vit. D y Vit. C hoy.", "[lleva vitamina de y vitamina ce hoy]"},
       // A log's knots after a number (ka ene was spelled).
       {"Navega a 12 kn, luego a 1 kn.", "[navega a doce nudos luego a un nudo]"},
       // A print run's copies after a number (ejemplo was said); an example elsewhere.
@@ -191,7 +195,9 @@ TEST_F(TextRoad, CastilianReadsTheDollarsLetterForms) {
                      "[cargo de menos treinta y cuatro euros con noventa y nueve c\xe9ntimos]"},
                     // The peso's code after the $ names the peso (d\xf3lares ... pesos was said).
                     {"Cobra $12,500.50 MXN y $100 MXN.",
-                     "[cobra doce mil quinientos pesos con cincuenta centavos y cien pesos]"}});
+                     "[cobra doce mil quinientos pesos con cincuenta centavos y cien pesos]"},
+                    // So does its moneda nacional's MN (millas n\xe1uticas was said after the cents).
+                    {"Cobra $450.00 MN.", "[cobra cuatrocientos cincuenta pesos con cero centavos]"}});
 }
 
 TEST_F(MexicanRoad, MexicanReadsTheDollarsLetterForms) {
@@ -342,6 +348,7 @@ TEST_F(MexicanRoad, MexicanSaysACurrencyTheTextNamesOnce) {
       {"Son $1 peso y $1,000,000 de pesos.", "[son un peso y un mill\xf3n de pesos]"},
       {"Su saldo es de $15,320.45 MXN.",
        "[su saldo es de quince mil trescientos veinte pesos con cuarenta y cinco centavos]"},
+      {"Alineaci\xf3n: $450.50 MN.", "[alineaci\xf3n][cuatrocientos cincuenta pesos con cincuenta centavos]"},
       // The dollar's code after the $ names the dollar.
       {"Cuesta $1.50 USD o $3 USD.", "[cuesta un d\xf3lar con cincuenta centavos o tres d\xf3lares]"},
       {"Son $5 pesos mexicanos.", "[son cinco pesos mexicanos]"},
@@ -424,9 +431,10 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"Casa de 2 rec. y 1 rec. libre.", "[casa de dos rec\xe1maras y una rec\xe1mara libre]"},    \
   /* A measure's letter after en names its units (it spelled ge). */      \
   {"Dosis en g o ml; la g es letra.", "[dosis en gramos o mililitros][la ge es letra]"},         \
-  /* mar. is marzo after a day's number, martes before one, and the */    \
-  /* sea with neither. */                                                 \
+  /* mar. is marzo after a day's number, martes before one or after an */ \
+  /* ordinal, and the sea with neither. */                                \
   {"El mar. 12 abre y el 5 mar. cierra.", "[el martes doce abre y el cinco de marzo cierra]"},     \
+  {"Recogida el 1.er y 3.er mar. del mes.", "[recogida el primer y tercer martes del mes]"},       \
   {"Vi el mar. Luego fui.", "[vi el mar][luego fui]"},                                            \
   /* ene. and may. after a day's number are months too, and a month's */   \
   /* word is no noun the day counts (it was treinta y un enero). */         \
@@ -549,7 +557,10 @@ TEST_F(TextRoad, CastilianReadsTheAmpereAfterACurrentsWord) {
                     // A cable's cross-section is a current's (the letter was said); a section's label keeps it.
                     {"Secci\xf3n de 6 mm\xb2 con 25 A.",
                      "[secci\xf3n de seis mil\xedmetros cuadrados con veinticinco amperios]"},
-                    {"La secci\xf3n 2 A.", "[la secci\xf3n dos a]"}});
+                    {"La secci\xf3n 2 A.", "[la secci\xf3n dos a]"},
+                    // A camping pitch's power hook-up (the letter was said).
+                    {"Parcela con electricidad 6 A: 7 \x80.",
+                     "[parcela con electricidad seis amperios][siete euros]"}});
 }
 
 TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
@@ -778,6 +789,8 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   /* and m\xedn. agree with a feminine noun or article before them. */       \
   {"Temp. m\xe1x. 35 hoy en la temp. 2022.",                                                         \
    "[temperatura m\xe1xima treinta y cinco hoy en la temporada dos mil veintid\xf3s]"},               \
+  /* So is it before its degrees (a season was read). */                    \
+  {"Gato de 4 kg, temp. 38\xba" "C hoy.", "[gato de cuatro kilos temperatura treinta y ocho grados celsius hoy]"}, \
   {"La m\xedn. ser\xe1 de 3 y el m\xe1x. de 9.", "[la m\xednima ser\xe1 de tres y el m\xe1ximo de nueve]"},    \
   /* So is T. there (te m\xe1ximo); elsewhere it is the letter. */             \
   {"T. m\xe1x. 30 y T. m\xedn. 12 con T. P\xe9rez.",                                                   \
@@ -893,11 +906,14 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
 }
 
 // Mexican parts decimals by a point, but a time the article or the hour's
-// sign marks as a clock's is one (a las 9.15: nueve punto quince was said).
+// sign marks as a clock's is one (a las 9.15: nueve punto quince was said),
+// and so is each time of a list whose last alone carries the sign.
 TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   expect_sentences({
       {"Abre a las 9.15 y cierra a las 22.30 h.", "[abre a las nueve y quince y cierra a las veintid\xf3s y media]"},
       {"Cita: 16.30 h. Luego sale.", "[cita][las diecis\xe9is y media][luego sale]"},
+      {"Salidas a las 16.00, 18.15 y 20.30 h.",
+       "[salidas a las diecis\xe9is las dieciocho y quince y las veinte y media]"},
       {"Mide 1.75 m y la tasa es 22.30 hoy.",
        "[mide uno punto setenta y cinco metros y la tasa es veintid\xf3s punto treinta hoy]"},
   });
