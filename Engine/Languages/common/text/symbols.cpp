@@ -575,6 +575,7 @@ bool mark_word_str_annot(rvm::Rule& r, const StrAnnotUses& u, rvm::PtrVar from, 
   X(Rule, mark_annot, "mark_word_str_annot")     \
   X(Short, prev_kind, "prev_token_kind")        \
   X(Short, spelled_kind, "tk_single_char")      \
+  X(Ptr, sign_name_end, "sign_name_end")        \
   X(Set, letter_names, "slash.letter_names")
 RVM_USES(SlashUses, SLASH_USES);
 // French reads the slash of a rate repeated after it (24 heures/24, 7
@@ -1156,6 +1157,9 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   // after it are spelled as the ones before it were, not read as a unit
   // shared out over.
   u.kind.set(r, sizes || listed ? u.spelled_kind.get(r) : u.ptk_slash.get(r));
+  // A dash right after the slash's name is the minus of the number after
+  // it (+750/-750 m, 5/-10), where it was dropped after the name's word.
+  u.sign_name_end.set(r, next.get());
   // The word before the slash is contrasted with the one after it.
   const rvm::PtrVar w = r.ptr_local();
   if (r.on_stream(tok.get(), u.word) && r.scan(tok, u.word, rvm::leftwards) && r.token_next(u.word) &&

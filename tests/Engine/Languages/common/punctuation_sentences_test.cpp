@@ -12,7 +12,8 @@
 // number ("abc-5"), so the minus after "&", "*" or "+" was lost ("*-5"
 // read "star five"). It is said as it is after a blank, and after an
 // operator written against its operands: the caret's power ("10^-3"), and
-// the factor, addend or value after * + = < > × ÷ ("3*-5", "x=-5").
+// the factor, addend or value after * + = < > × ÷ ("3*-5", "x=-5"); and
+// after a slash, read by its name or not ("5/-10", "+750/-750 m").
 //
 // The per-mille sign after a number, read as its words: the voices hand
 // it to the rules as Windows-1252 0x89 (Greek as UTF-8), and the rules had
@@ -149,7 +150,10 @@ TEST(PunctuationSentences, AMinusAfterASymbolIsSaidAsAfterABlank) {
                                       // operands: the dash is the sign of
                                       // the one it takes.
                                       "a 3*-5 b", "a x=-5 b", "a 2+-5 b", "a x<-5 b", "a 2>-5 b",
-                                      "a 3\xc3\x97-5 b", "a 6\xc3\xb7-5 b"};
+                                      "a 3\xc3\x97-5 b", "a 6\xc3\xb7-5 b",
+                                      // A pair's second number after the
+                                      // slash's name.
+                                      "a 10/-5 b", "a +5/-5 m b"};
   // The dash after a word, spelled letters, a number and its sign (set
   // close, or after a blank or a no-break space as French typography sets
   // it), or a symbol inside a word stays as it was: silent, or the
