@@ -604,6 +604,10 @@ bool rim_before(const rvm::Rule& r, const U& u, uint32_t token_start, uint32_t& 
   }
   const uint32_t last = end == 0 ? 0 : r.token_before(end, u.inp.number);
   start = last == 0 ? 0 : r.context(rvm::tok_left(last), u.char_count.number, rvm::leftwards);
+  // The count mark of a sentence's first token after a colon's sentence
+  // (Durata: 2h 28m) is none of the input's: its words begin at the input's
+  // first mark after it, where the walks over them start.
+  if (start != 0 && !r.on_stream(start, u.inp.number)) start = r.context(start, u.inp.number, rvm::rightwards);
   return start != 0;
 }
 

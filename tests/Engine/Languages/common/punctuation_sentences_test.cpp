@@ -200,6 +200,27 @@ TEST(PunctuationSentences, AMinusAfterASymbolIsSaidAsAfterABlank) {
   EXPECT_GE(programs, 11);
 }
 
+// A span's minutes after its hours where a colon's sentence went before
+// ("Durata: 2h 28m."): the count mark of the sentence's first token is
+// none of the input's, the walk for the hours' word found nothing, and
+// the m was read as metres in every program that asks it but English.
+// They read as they do in a sentence of their own.
+TEST(PunctuationSentences, ASpansMinutesAfterAColonAreTheMinutes) {
+  int programs = 0;
+  for (const int32_t dialect : kDialects) {
+    if (pv_lang_program(dialect) == nullptr) continue;  // not part of this build
+    ++programs;
+    SCOPED_TRACE(pv_lang_program(dialect));
+    const std::string alone = plain_words(printout("2h 28m.", dialect).text);
+    for (const char* text : {"Durata: 2h 28m.", "Dauer: 2h 28m."}) {
+      const std::string said = plain_words(printout(text, dialect).text);
+      ASSERT_GT(said.size(), alone.size()) << text << ": " << said;
+      EXPECT_EQ(said.substr(said.size() - alone.size()), alone) << text << ": " << said;
+    }
+  }
+  EXPECT_GE(programs, 11);
+}
+
 // A unit after a slash with its power sign ("l/m²", "m/s²"), in the
 // programs that read a slash before a unit as "per": the slash reads so
 // before the unit with its sign too, and the unit with its sign reads as
