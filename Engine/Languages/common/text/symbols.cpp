@@ -306,6 +306,8 @@ RVM_USES(ShortdashUses, SHORTDASH_USES);
   X(Set, days_from, "day_range_from")  \
   X(Set, days_to, "day_range_to")      \
   X(Text, day_range, "abbr.day_range") \
+  X(Value, day_hyphen, "inp.name=-")   \
+  X(Value, day_period, "inp.name=.")   \
   X(Rule, previous, "find_previous_word")
 RVM_USES(DayRangeShortdashUses, DAY_RANGE_SHORTDASH_USES);
 // French writes a range of dates with the hyphen after the first date's
@@ -342,14 +344,26 @@ RVM_USES(EnglishShortdashUses, ENGLISH_SHORTDASH_USES);
 // between a day, as its abbreviation was read, and a day's name or
 // abbreviation the hyphen is the range's word, which the walk reads next
 // (Monday to Friday). Left to the dash, it said nothing between two words.
+// Three days or more so joined are a list of days (lun-mer-ven, Mon-Wed-
+// Fri, lun.-mer.-ven.: the days on which), no range: a hyphen and a day
+// after the second, or a hyphen before the first, and the hyphens say
+// nothing.
 template <class U>
 bool day_range_hyphen(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, rvm::PtrVar& next) {
   const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), q = r.ptr_local();
   if (!r.call(u.previous, s, e, tok) || !r.in_set(u.days_from, u.inp, s, e)) return false;
+  for (int n = 0; n < kMaxInputRun && prev_is(r, u, s, u.blank) && r.scan(s, u.inp, rvm::leftwards) &&
+                  r.over_token() && r.keep_scan(s);
+       ++n) {
+  }
+  if (prev_is(r, u, s, u.day_hyphen)) return false;
   e.set(r, next.get());
   over_run(r, u, e, u.blank);
   q.set(r, e.get());
   if (over_run(r, u, q, u.letter) == 0 || !r.in_set(u.days_to, u.inp, e, q)) return false;
+  s.set(r, q.get());
+  if (next_is(r, u, s, u.day_period)) past_one(r, u, s, s);
+  if (next_is(r, u, s, u.day_hyphen) && past_one(r, u, s, s) && over_run(r, u, s, u.letter) > 0) return false;
   if (!r.insert(u.day_range, tok, next)) return false;
   next.set(r, tok.get());
   return true;

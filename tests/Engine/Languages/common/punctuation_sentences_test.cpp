@@ -221,6 +221,27 @@ TEST(PunctuationSentences, ASpansMinutesAfterAColonAreTheMinutes) {
   EXPECT_GE(programs, 11);
 }
 
+// Three days or more joined by hyphens are a list of days, no range
+// ("lun-mer-ven": lunedì a mercoledì a venerdì was said); two so joined
+// stay the range.
+TEST(PunctuationSentences, ThreeDaysJoinedByHyphensAreAList) {
+  const struct {
+    int32_t dialect;
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {0x10000, "Open Mon-Wed-Fri.", "Open Monday Wednesday Friday."},
+      {0x10000, "Open Mon-Fri.", "Open Monday to Friday."},
+      {0x30000, "Ouvert lun-mer-ven.", "Ouvert lundi mercredi vendredi."},
+      {0x30000, "Ouvert lun.-mer.-ven. ici", "Ouvert lundi mercredi vendredi ici"},
+      {0x50000, "Aperto lun-mer-ven.", "Aperto luned\xc3\xac mercoled\xc3\xac venerd\xc3\xac."},
+      {0x50000, "Aperto lun-mar-mer-gio.",
+       "Aperto luned\xc3\xac marted\xc3\xac mercoled\xc3\xac gioved\xc3\xac."},
+      {0x50000, "Aperto lun-ven.", "Aperto luned\xc3\xac a venerd\xc3\xac."},
+  };
+  expect_each_read_as(cases, 7);
+}
+
 // A unit after a slash with its power sign ("l/m²", "m/s²"), in the
 // programs that read a slash before a unit as "per": the slash reads so
 // before the unit with its sign too, and the unit with its sign reads as
