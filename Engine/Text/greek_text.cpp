@@ -2129,9 +2129,9 @@ class Front {
     // 5%-10%, a5&-5), and so is the dash after it: the program keeps it
     // silent, as after a word. An operator is written close to its
     // operands, and the dash after it is the sign of the one it takes: the
-    // power's minus (10^-3), the factor's, the addend's or the value's
-    // (3*-5, 2+-3, x=-5, x<-5).
-    if (named_sign(left) && !in(static_cast<char>(left), "^+*=<>")) {
+    // power's minus (10^-3), the factor's, the addend's, the value's or the
+    // second of a pair's (3*-5, 2+-3, x=-5, x<-5, +750/-750 m).
+    if (named_sign(left) && !in(static_cast<char>(left), "^+*=<>/")) {
       const uint32_t before_sign = before(before_start(pos));
       if (word_char(before_sign) || named_sign(before_sign)) return 0;
     }

@@ -321,7 +321,7 @@ TEST(GreekText, SignsOutsideTheirFormsAreNamedOrLeft) {
   // After a sign that stands alone the hyphen is the minus; after one
   // written against a letter, a digit or another sign it is left to the
   // program, as after a word.
-  for (const char* text : {"&-5", "a (&-5)", "-5", "+-5"})
+  for (const char* text : {"&-5", "a (&-5)", "-5", "+-5", "5/-10"})
     EXPECT_NE(front(text).text.find("mi.0on"), std::string::npos) << text;
   for (const char* text : {"C#-5", "a5&-5", "5%-10%", "&&-5"})
     EXPECT_EQ(front(text).text.find("mi.0on"), std::string::npos) << text;

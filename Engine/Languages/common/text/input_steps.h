@@ -451,21 +451,25 @@ bool over_blank_to_fill(rvm::Rule& r, const U& u, const rvm::PtrVar& p) {
   return false;
 }
 
-// What the character reader leaves for a dash after a sign it named
-// standing alone ("&-5", "*-5 degrees"): where the sign's name ends, and
-// the kind of the token before the dash. By the dash, the name is a word
-// of letters like any other, and a dash after a word joins it to the
-// number ("abc-5"); after a sign's name it is the number's minus.
+// What the character and slash readers leave for a dash after a sign they
+// named standing alone ("&-5", "*-5 degrees", "5/-10"): where the sign's
+// name ends, and the kind of the token before the dash. By the dash, the
+// name is a word of letters like any other, and a dash after a word joins
+// it to the number ("abc-5"); after a sign's name it is the number's minus.
 #define SIGN_NAME_USES(X)                     \
   X(Ptr, sign_name_end, "sign_name_end")      \
   X(Short, sign_prev_kind, "prev_token_kind") \
-  X(Short, sign_single_kind, "tk_single_char")
+  X(Short, sign_single_kind, "tk_single_char") \
+  X(Short, sign_slash_kind, "ptk_slash")
 
 // The word that ends at the mark p is the name of a sign read alone: the
-// token before was read character by character and its name ends there.
+// token before was read character by character, or was a slash, and its
+// name ends there.
 template <class U>
 bool sign_name_ends_at(rvm::Rule& r, const U& u, uint32_t p) {
-  return p != 0 && u.sign_prev_kind.get(r) == u.sign_single_kind.get(r) && u.sign_name_end.get(r) == p;
+  const int16_t before = u.sign_prev_kind.get(r);
+  return p != 0 && (before == u.sign_single_kind.get(r) || before == u.sign_slash_kind.get(r)) &&
+         u.sign_name_end.get(r) == p;
 }
 
 // More letters than any run a letter reader walks: the walk stops there.
@@ -600,6 +604,10 @@ bool rim_before(const rvm::Rule& r, const U& u, uint32_t token_start, uint32_t& 
   }
   const uint32_t last = end == 0 ? 0 : r.token_before(end, u.inp.number);
   start = last == 0 ? 0 : r.context(rvm::tok_left(last), u.char_count.number, rvm::leftwards);
+  // The count mark of a sentence's first token after a colon's sentence
+  // (Durata: 2h 28m) is none of the input's: its words begin at the input's
+  // first mark after it, where the walks over them start.
+  if (start != 0 && !r.on_stream(start, u.inp.number)) start = r.context(start, u.inp.number, rvm::rightwards);
   return start != 0;
 }
 

@@ -306,6 +306,8 @@ RVM_USES(ShortdashUses, SHORTDASH_USES);
   X(Set, days_from, "day_range_from")  \
   X(Set, days_to, "day_range_to")      \
   X(Text, day_range, "abbr.day_range") \
+  X(Value, day_hyphen, "inp.name=-")   \
+  X(Value, day_period, "inp.name=.")   \
   X(Rule, previous, "find_previous_word")
 RVM_USES(DayRangeShortdashUses, DAY_RANGE_SHORTDASH_USES);
 // French writes a range of dates with the hyphen after the first date's
@@ -342,14 +344,26 @@ RVM_USES(EnglishShortdashUses, ENGLISH_SHORTDASH_USES);
 // between a day, as its abbreviation was read, and a day's name or
 // abbreviation the hyphen is the range's word, which the walk reads next
 // (Monday to Friday). Left to the dash, it said nothing between two words.
+// Three days or more so joined are a list of days (lun-mer-ven, Mon-Wed-
+// Fri, lun.-mer.-ven.: the days on which), no range: a hyphen and a day
+// after the second, or a hyphen before the first, and the hyphens say
+// nothing.
 template <class U>
 bool day_range_hyphen(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, rvm::PtrVar& next) {
   const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), q = r.ptr_local();
   if (!r.call(u.previous, s, e, tok) || !r.in_set(u.days_from, u.inp, s, e)) return false;
+  for (int n = 0; n < kMaxInputRun && prev_is(r, u, s, u.blank) && r.scan(s, u.inp, rvm::leftwards) &&
+                  r.over_token() && r.keep_scan(s);
+       ++n) {
+  }
+  if (prev_is(r, u, s, u.day_hyphen)) return false;
   e.set(r, next.get());
   over_run(r, u, e, u.blank);
   q.set(r, e.get());
   if (over_run(r, u, q, u.letter) == 0 || !r.in_set(u.days_to, u.inp, e, q)) return false;
+  s.set(r, q.get());
+  if (next_is(r, u, s, u.day_period)) past_one(r, u, s, s);
+  if (next_is(r, u, s, u.day_hyphen) && past_one(r, u, s, s) && over_run(r, u, s, u.letter) > 0) return false;
   if (!r.insert(u.day_range, tok, next)) return false;
   next.set(r, tok.get());
   return true;
@@ -575,6 +589,7 @@ bool mark_word_str_annot(rvm::Rule& r, const StrAnnotUses& u, rvm::PtrVar from, 
   X(Rule, mark_annot, "mark_word_str_annot")     \
   X(Short, prev_kind, "prev_token_kind")        \
   X(Short, spelled_kind, "tk_single_char")      \
+  X(Ptr, sign_name_end, "sign_name_end")        \
   X(Set, letter_names, "slash.letter_names")
 RVM_USES(SlashUses, SLASH_USES);
 // French reads the slash of a rate repeated after it (24 heures/24, 7
@@ -1158,6 +1173,9 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   // after it are spelled as the ones before it were, not read as a unit
   // shared out over.
   u.kind.set(r, sizes || listed ? u.spelled_kind.get(r) : u.ptk_slash.get(r));
+  // A dash right after the slash's name is the minus of the number after
+  // it (+750/-750 m, 5/-10), where it was dropped after the name's word.
+  u.sign_name_end.set(r, next.get());
   // The word before the slash is contrasted with the one after it.
   const rvm::PtrVar w = r.ptr_local();
   if (r.on_stream(tok.get(), u.word) && r.scan(tok, u.word, rvm::leftwards) && r.token_next(u.word) &&

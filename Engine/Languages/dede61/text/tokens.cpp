@@ -196,6 +196,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Texts, arc_units, "tokens.bogenminute tokens.bogenminute.plural tokens.bogensekunde " \
                       "tokens.bogensekunde.plural")  \
   X(Texts, length_units, "tokens.fuss tokens.zoll")  \
+  X(Texts, gap_plus, "tokens.gap_plus")              \
   X(Rule, end_of_word, "end_of_word")                \
   X(Text, maennlich_kurz, "tokens.maennlich_kurz")   \
   X(Texts, motorway_letter, "tokens.motorway_letter") \
@@ -532,10 +533,18 @@ bool arc_prime(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, c
   const bool minutes = in.take(x, u.minute_prime);
   if (!minutes && !in.take(x, u.second_prime)) return false;
   const rvm::PtrVar past = r.ptr_local(x);
-  if (!r.call(u.end_of_word, past) ||
+  // A race's gap after its plus (+1' 12", +1'23"): its minutes, the seconds
+  // after them read as a time's seconds are, where feet and inches were
+  // said. Its seconds may stand against the mark.
+  const bool gap = minutes && !decimals && !fraction && digits <= kMostFeetDigits &&
+                   after_one_of(r, u, left, u.gap_plus);
+  uint32_t z = x;
+  const bool seconds_against = gap && in.take_values(z, u.digit, kMostFeetDigits + 1) > 0 &&
+                               in.take(z, u.second_prime);
+  if (!(seconds_against || r.call(u.end_of_word, past)) ||
       !lang_common::text::quotes_paired_before(r, u.inp, minutes ? u.minute_prime : u.second_prime, mark.get()))
     return false;
-  const bool arc = after_one_of(r, u, left, minutes ? u.degree_words : u.arc_minutes);
+  const bool arc = gap || after_one_of(r, u, left, minutes ? u.degree_words : u.arc_minutes);
   // A screen's or a wheel's inches stand alone too (6,7" Display, 27"
   // Monitor), the double quote closing no quotation.
   const bool feet = !arc && digits <= kMostFeetDigits &&
@@ -546,6 +555,7 @@ bool arc_prime(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, c
   const rvm::use::Text& unit =
       feet ? u.length_units.member[minutes ? 0 : 1] : u.arc_units.member[(minutes ? 0 : 2) + (one ? 0 : 1)];
   if (!r.insert(unit, mark, past)) return false;
+  if (seconds_against) r.insert_before(u.blank, past);
   right.set(r, past.get());
   return true;
 }

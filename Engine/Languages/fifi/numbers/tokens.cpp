@@ -91,6 +91,7 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Text, minute_mark, "numbers.minute_mark")          \
   X(Text, arc_minutes_before, "numbers.arc_minutes_before") \
   X(Text, arc_minute_before, "numbers.arc_minute_before") \
+  X(Text, gap_plus, "numbers.gap_plus")                \
   X(Texts, arc_words, "numbers.arc_minutes numbers.arc_minute numbers.arc_minutes_apart numbers.arc_minute_apart " \
                       "numbers.arc_seconds numbers.arc_second numbers.arc_seconds_apart numbers.arc_second_apart") \
   X(Texts, compass_letters, "numbers.compass_letter1..numbers.compass_letter4") \
@@ -215,7 +216,10 @@ bool read_arc_mark(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& st
   };
   const bool after_degrees = word_before(u.arc_degrees) || word_before(u.arc_degree);
   const bool after_minutes = !minutes && (word_before(u.arc_minutes_before) || word_before(u.arc_minute_before));
-  if (!after_degrees && !after_minutes) return false;
+  // A race's gap after its plus (+1' 12", +1'23"): its minutes, the seconds
+  // after them read as after an angle's minutes, where inches were said.
+  const bool gap = minutes && word_before(u.gap_plus);
+  if (!after_degrees && !after_minutes && !gap) return false;
   const uint32_t after = char_after(r, u.inp, mark_end);
   const bool joined = after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type));
   // A digit straight after the seconds' mark is no angle's.

@@ -42,6 +42,7 @@ using rvm::ShortVar;
   X(Short, slash_kind, "slash_token_kind")      \
   X(Short, letter_sequence_kind, "letter_sequence_kind") \
   X(Short, stress_1, "stress_value_1")          \
+  X(Ptr, sign_name_end, "sign_name_end")        \
   X(Rule, end_of_word, "end_of_word")           \
   X(Rule, char_name, "char_name")               \
   X(Rule, separate, "separate_tokens")          \
@@ -115,6 +116,9 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
   r.call(u.char_name, before, end);
   r.call(u.separate, end);
   u.token_kind.set(r, u.slash_kind.get(r));
+  // A dash right after the slash's name is the minus of the number after
+  // it (5/-10: kauttaviiva miinus kymmenen).
+  u.sign_name_end.set(r, end.get());
   const PtrVar w = r.ptr_local();
   if (r.on_stream(before.get(), u.word) && r.scan(before, u.word, rvm::leftwards) && r.token_next(u.word) &&
       r.over_token() && r.keep_scan(w)) {

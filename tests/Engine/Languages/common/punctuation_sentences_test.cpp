@@ -12,7 +12,8 @@
 // number ("abc-5"), so the minus after "&", "*" or "+" was lost ("*-5"
 // read "star five"). It is said as it is after a blank, and after an
 // operator written against its operands: the caret's power ("10^-3"), and
-// the factor, addend or value after * + = < > × ÷ ("3*-5", "x=-5").
+// the factor, addend or value after * + = < > × ÷ ("3*-5", "x=-5"); and
+// after a slash, read by its name or not ("5/-10", "+750/-750 m").
 //
 // The per-mille sign after a number, read as its words: the voices hand
 // it to the rules as Windows-1252 0x89 (Greek as UTF-8), and the rules had
@@ -149,7 +150,10 @@ TEST(PunctuationSentences, AMinusAfterASymbolIsSaidAsAfterABlank) {
                                       // operands: the dash is the sign of
                                       // the one it takes.
                                       "a 3*-5 b", "a x=-5 b", "a 2+-5 b", "a x<-5 b", "a 2>-5 b",
-                                      "a 3\xc3\x97-5 b", "a 6\xc3\xb7-5 b"};
+                                      "a 3\xc3\x97-5 b", "a 6\xc3\xb7-5 b",
+                                      // A pair's second number after the
+                                      // slash's name.
+                                      "a 10/-5 b", "a +5/-5 m b"};
   // The dash after a word, spelled letters, a number and its sign (set
   // close, or after a blank or a no-break space as French typography sets
   // it), or a symbol inside a word stays as it was: silent, or the
@@ -194,6 +198,48 @@ TEST(PunctuationSentences, AMinusAfterASymbolIsSaidAsAfterABlank) {
     }
   }
   EXPECT_GE(programs, 11);
+}
+
+// A span's minutes after its hours where a colon's sentence went before
+// ("Durata: 2h 28m."): the count mark of the sentence's first token is
+// none of the input's, the walk for the hours' word found nothing, and
+// the m was read as metres in every program that asks it but English.
+// They read as they do in a sentence of their own.
+TEST(PunctuationSentences, ASpansMinutesAfterAColonAreTheMinutes) {
+  int programs = 0;
+  for (const int32_t dialect : kDialects) {
+    if (pv_lang_program(dialect) == nullptr) continue;  // not part of this build
+    ++programs;
+    SCOPED_TRACE(pv_lang_program(dialect));
+    const std::string alone = plain_words(printout("2h 28m.", dialect).text);
+    for (const char* text : {"Durata: 2h 28m.", "Dauer: 2h 28m."}) {
+      const std::string said = plain_words(printout(text, dialect).text);
+      ASSERT_GT(said.size(), alone.size()) << text << ": " << said;
+      EXPECT_EQ(said.substr(said.size() - alone.size()), alone) << text << ": " << said;
+    }
+  }
+  EXPECT_GE(programs, 11);
+}
+
+// Three days or more joined by hyphens are a list of days, no range
+// ("lun-mer-ven": lunedì a mercoledì a venerdì was said); two so joined
+// stay the range.
+TEST(PunctuationSentences, ThreeDaysJoinedByHyphensAreAList) {
+  const struct {
+    int32_t dialect;
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {0x10000, "Open Mon-Wed-Fri.", "Open Monday Wednesday Friday."},
+      {0x10000, "Open Mon-Fri.", "Open Monday to Friday."},
+      {0x30000, "Ouvert lun-mer-ven.", "Ouvert lundi mercredi vendredi."},
+      {0x30000, "Ouvert lun.-mer.-ven. ici", "Ouvert lundi mercredi vendredi ici"},
+      {0x50000, "Aperto lun-mer-ven.", "Aperto luned\xc3\xac mercoled\xc3\xac venerd\xc3\xac."},
+      {0x50000, "Aperto lun-mar-mer-gio.",
+       "Aperto luned\xc3\xac marted\xc3\xac mercoled\xc3\xac gioved\xc3\xac."},
+      {0x50000, "Aperto lun-ven.", "Aperto luned\xc3\xac a venerd\xc3\xac."},
+  };
+  expect_each_read_as(cases, 7);
 }
 
 // A unit after a slash with its power sign ("l/m²", "m/s²"), in the

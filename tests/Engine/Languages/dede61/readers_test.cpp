@@ -1222,6 +1222,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A height's feet and inches, the same marks with no degree before
       // (the marks were dropped).
       {"Er ist 6' 2\" gro\xdf, Breite 8' 1\"", "er ist sechs fu\xdf zwei zoll gro\xdf breite acht fu\xdf ein zoll"},
+      // A race's gap after its plus is its minutes and seconds, the seconds
+      // a blank apart or against the mark (feet and inches were said).
+      {"Ullrich +1' 12\", Pantani +2'15\" und", "ullrich plus eins minute zw\xf6lf sekunden pantani plus zwei minuten "
+       "f\xfcnfzehn sekunden und"},
       // A screen's inches alone, with decimals too, and a degree's decimal
       // minutes (the marks were dropped, N was newton); a quotation's
       // closing mark stays.

@@ -237,6 +237,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Χοληστερίνη 210 mg/dL, ρεύμα 20 mA και πίεση 80 mmHg.",
        "Χοληστερίνη διακόσια δέκα χιλιοστόγραμμα ανά δεκατόλιτρο, ρεύμα είκοσι μιλιαμπέρ και πίεση ογδόντα "
        "χιλιοστά στήλης υδραργύρου."},
+      // A laboratory's milliequivalents and millimoles per litre (the letters
+      // of mEq were read as a word and the slash named).
+      {"Κάλιο 4,5 mEq/L, 1 mEq/L και γλυκόζη 5 mmol/L.",
+       "Κάλιο τέσσερα κόμμα πέντε χιλιοστοϊσοδύναμα ανά λίτρο, ένα χιλιοστοϊσοδύναμο ανά λίτρο και γλυκόζη πέντε "
+       "μιλιμόλ ανά λίτρο."},
       // An engine's size with the English point is said with the comma (the
       // point was named); a version's point and 12.3 keep their name.
       {"Κινητήρας 1.3 λίτρων, 2.0 TDI, έκδοση 1.3 και 12.3 λίτρα.",

@@ -486,6 +486,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "kohta kuusikymmentä astetta kymmenen minuuttia viisitoista sekuntia ja yksi aste yksi minuutti yksi sekunti "
        "pohjoista pituus viisi kymmenen tuumaa",
        {"get_case"}},
+      // A race's gap after its plus is its minutes and seconds, the seconds
+      // a blank apart or against the mark (inches were said).
+      {"Virtanen +1' 12\" ja Nieminen +2'15\".",
+       "virtanen plus yksi minuutti kaksitoista sekuntia ja nieminen plus kaksi minuuttia viisitoista sekuntia",
+       {"get_case"}},
       {"Paikka 24\xb0 56' E, 62\xb0 5' S ja 30\xb0 15' Niinist\xf6.",
        "paikka kaksikymmentäneljä astetta viisikymmentäkuusi minuuttia itäistä kuusikymmentäkaksi astetta viisi "
        "minuuttia eteläistä ja kolmekymmentä astetta viisitoista minuuttia niinistö",
