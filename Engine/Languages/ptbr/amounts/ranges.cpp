@@ -40,6 +40,7 @@ RVM_USES(HyphenHookUses, HYPHEN_HOOK_USES);
   X(Set, reference_units, "amounts.range_reference_units") \
   X(Value, open_bracket, "inp.name=(")                    \
   X(Value, close_bracket, "inp.name=)")                   \
+  X(Value, tilde, "inp.name=~")                           \
   X(Text, phrase_end_mark, "phrase_end_mark")             \
   X(Texts, degree_signs, "numbers.counted_sign1 numbers.counted_sign2")
 RVM_USES(PorHyphenUses, POR_HYPHEN_USES);
@@ -99,6 +100,20 @@ bool por_hyphen_between_nums(rvm::Rule& r, const PorHyphenUses& u, PtrVar first,
   ns.set(r, number_end.get());
   ne.set(r, unit_end);
   if (unit_end != number_end.get() && (r.in_set(u.after_1, u.inp, ns, ne) || r.in_set(u.after_2, u.inp, ns, ne)))
+    u.hyphen_reading.set(r, u.range.get(r));
+  // A supply's volts with the alternating current's tilde against them
+  // (100-240 V~) end no word, so no next word was found and the hyphen
+  // was named: the letters before the tilde are asked about.
+  uint32_t tilde_at = sign_at;
+  for (int k = 0; k < kMaxUnitLetters; ++k) {
+    const uint32_t c = char_after(r, u.inp, tilde_at);
+    if (c == 0 || !r.token_is(c, u.letter)) break;
+    tilde_at = past(c);
+  }
+  const uint32_t after_unit = tilde_at == sign_at ? 0 : char_after(r, u.inp, tilde_at);
+  ns.set(r, sign_at);
+  ne.set(r, tilde_at);
+  if (after_unit != 0 && r.token_is(after_unit, u.tilde) && r.in_set(u.after_2, u.inp, ns, ne))
     u.hyphen_reading.set(r, u.range.get(r));
   return true;
 }

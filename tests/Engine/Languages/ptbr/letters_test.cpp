@@ -868,6 +868,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Entrada 100-240 V, 50-60 Hz, tomada 220 V~ e 1 V~.",
        "entrada cem a duzentos e quarenta volts cinquenta a sessenta hertz tomada duzentos e vinte volts em corrente "
        "alternada e um volt em corrente alternada"},
+      // The range before volts with the tilde against them too (the hyphen
+      // was named: the tilde ends no word).
+      {"Bivolt 100-240 V~ e 127 V.", "bivolt cem a duzentos e quarenta volts em corrente alternada e cento e vinte "
+       "e sete volts"},
       // A lab result's immunoglobulins are spelled (read as words).
       {"IgG e IgM reagentes, IgA normal.", "i g\xea g\xea e i g\xea eme reagentes i g\xea \xe1 normal"},
       // An SSD's NVMe spelled (it was a word), a court's REsp the appeal
