@@ -242,6 +242,8 @@ using rvm::use::Text;
   X(Set, one_unit_before, "abbr.one_unit_before")                     \
   X(Set, price_before, "abbr.price_before")                           \
   X(Text, price_article, "abbr.price_article")                        \
+  X(Set, price_feminine, "abbr.price_feminine")                       \
+  X(Text, price_article_feminine, "abbr.price_article_feminine")      \
   X(Set, every_day_before, "abbr.every_day_before")                   \
   X(Set, before_amount, "abbr.before_amount")                         \
   X(Texts, money, ::ptbr::text::kMoneySigns)                          \
@@ -1632,7 +1634,8 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // shelf label writes it, where quilogramas was said.
   const bool per_price = ending == Ending::plural && !after_slash &&
                          lang_common::text::word_before_in(r, u, start.get(), u.price_before);
-  if (per_price) r.insert_after(u.price_article, at);
+  if (per_price)
+    r.insert_after(r.in_set(u.price_feminine, u.inp, at, to) ? u.price_article_feminine : u.price_article, at);
   else if (ending == Ending::plural && !after_slash && (after_number || !one_unit())) r.call(u.plural, at, to);
   r.call(u.uppercase, at, capital);
   return true;

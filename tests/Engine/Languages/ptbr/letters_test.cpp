@@ -1513,6 +1513,9 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // a shelf label writes it (quilogramas was said); after a count, many.
       {"Tomate R$ 12,99 kg, 2 reais 3 kg.",
        "tomate doze reais e noventa e nove centavos o quilograma dois reais tr\xeas quilogramas"},
+      // A feminine unit so takes a (o unidade was said).
+      {"Ovos R$ 8 dz., vela R$ 4,50 (un.).",
+       "ovos oito reais a d\xfazia vela quatro reais e cinquenta centavos a unidade"},
       {"Vende a dz por 5 reais.", "vende a d\xfazia por cinco reais"},
       {"Comprei 2 kg e o kg subiu.", "comprei dois quilogramas e o quilograma subiu"},
       {"Quantos km faltam?", "quantos quil\xf4metros faltam"},
