@@ -394,6 +394,8 @@ using rvm::use::Text;
   X(Text, code_hyphen, "number.hyphen")                               \
   X(Text, size_comma, "numbers.decimal_separator")                    \
   X(Text, e_size_by, "abbr.size_by")                                  \
+  X(Text, e_shares_joint, "abbr.shares_joint")                        \
+  X(Value, percent_sign, "inp.name=%")                                \
   X(Text, air_before, "abbr.air_before")                              \
   X(Text, joining_hyphen, "abbr.joining_hyphen")                      \
   X(Action, a_direcao, "abbreviations:direcao_before_hidr")           \
@@ -486,6 +488,16 @@ bool number_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
   lang_common::text::pass_all(r, u.blank, p);
   const uint32_t next = r.next_token(p.get(), u.inp);
   return next != 0 && r.token_is(next, u.digit);
+}
+
+// A share with its percent sign follows, after blanks (x 42%, x 41,5%).
+bool share_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
+  const PtrVar p = r.ptr_local(end.get());
+  lang_common::text::pass_all(r, u.blank, p);
+  if (pass_digits(r, u, p, kLongestSizePart) == 0) return false;
+  if (r.consume(u.size_comma, p) && pass_digits(r, u, p, kLongestSizePart) == 0) return false;
+  const uint32_t sign = r.next_token(p.get(), u.inp);
+  return sign != 0 && r.token_is(sign, u.percent_sign);
 }
 
 // The digits of a year a label dates a work by.
@@ -1105,8 +1117,18 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   const bool price_after = action == u.a_vezes && capital.get() == 0 &&
                            lang_common::text::pass_all(r, u.blank, price) > 0 &&
                            ::ptbr::text::money_sign_after(r, u, price.get()) != 0;
+  // Between two shares (58% x 42%: cinquenta e oito por cento a quarenta
+  // e dois por cento), as a poll's or a vote's result sets them against
+  // each other, it is a score's a, where the letter was said: the first
+  // share's sign is read by then as its words.
+  const bool between_shares =
+      action == u.a_vezes && capital.get() == 0 && share_after(r, u, end) &&
+      lang_common::text::numbers::spells_before(
+          r, u.inp, lang_common::text::numbers::before_blank_run(r, u, start.get()), u.percent_words);
   if (price_after) {
     expansion = &u.e_vezes;
+  } else if (between_shares) {
+    expansion = &u.e_shares_joint;
   } else if (action == u.a_vezes) {
     // After a measure's label in brackets (45 cm (alt.) x 30 cm, 20 (larg.)
     // x 15 (prof.)) it is por, as between the measures, where the letter

@@ -931,6 +931,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // said); an x after a word elsewhere keeps the letter.
       {"Mede 20 (larg.) x 15 (prof.) x 30 (alt.) cm, e a altura x 2.",
        "mede vinte largura por quinze profundidade por trinta altura cent\xedmetros e a altura xis dois"},
+      // Between two shares a poll sets against each other it is a score's a
+      // (the letter was said); before a count it keeps the letter.
+      {"Ficou 58% x 42% e 50,5% x 49,5%, ou 10% x 3 meses.",
+       "ficou cinquenta e oito por cento a quarenta e dois por cento e cinquenta v\xedrgula cinco por cento a "
+       "quarenta e nove v\xedrgula cinco por cento ou dez por cento xis tr\xeas meses"},
       // So is an inventory's number after inv. (it cut the sentence), its
       // number sign too.
       {"Tela, inv. 1.234, e pe\xe7" "a inv. n\xba 45.",
