@@ -985,6 +985,10 @@ bool insert_ordinal_ending(rvm::Rule& r, const OrdinalEndingUses& u, PtrVar at, 
   X(Text, weekday3, "ordinals.weekday3")                         \
   X(Text, weekday, "ordinals.weekday")                           \
   X(Text, weekday_hyphen, "ordinals.weekday_hyphen")             \
+  X(Short, ordinal_plural, "ordinal_plural")                     \
+  X(Text, plural, "text.plural")                                 \
+  X(Stream, word, "word")                                        \
+  X(Set, every_day_before, "abbr.every_day_before")              \
   X(Text, blank, "blank")                                        \
   X(Short, feminine, "gender_fem")                               \
   X(Ptr, ordinal_end, "ordinal_end")                             \
@@ -994,10 +998,16 @@ bool insert_ordinal_ending(rvm::Rule& r, const OrdinalEndingUses& u, PtrVar at, 
   X(Rule, insert_gender, "insert_gender")
 RVM_USES(SingleUses, SINGLE_USES);
 
+// The ordinal's own plural s was written where no noun after it gives the
+// plural (às 3ªs e 5ªs).
+bool plural_written(const rvm::Rule& r, const SingleUses& u) { return u.ordinal_plural.get(r) == 1; }
+
 // The feminine ordinal names the weekday before feira, after a blank or a
-// hyphen (3ª feira, 3.ª-feira).
-bool before_weekday(const rvm::Rule& r, const SingleUses& u) {
+// hyphen (3ª feira, 3.ª-feira), and in the plural after the article of
+// every such day (às 3ªs: às terças).
+bool before_weekday(rvm::Rule& r, const SingleUses& u, const PtrVar& first) {
   if (u.gender.get(r) != u.feminine.get(r)) return false;
+  if (plural_written(r, u) && lang_common::text::word_before_in(r, u, first.get(), u.every_day_before)) return true;
   uint32_t at = u.ordinal_end.get(r), gap = 0;
   if (at == 0 || !(spells(r, u.inp, at, u.blank, &gap) || spells(r, u.inp, at, u.weekday_hyphen, &gap))) return false;
   uint32_t word_end = 0;
@@ -1020,10 +1030,11 @@ bool convert_por_single_digit(rvm::Rule& r, const SingleUses& u, PtrVar first, P
   // milionésimo, never primeiro milésimo or primeiro milionésimo.
   const int16_t count = u.digit_count.get(r);
   if (k == 1 && count >= 4 && (count - 1) % 3 == 0) return true;
-  if (k == 3 && u.digit_count.get(r) == 1 && before_weekday(r, u)) r.insert(u.weekday3, first, last);
+  if (k == 3 && u.digit_count.get(r) == 1 && before_weekday(r, u, first)) r.insert(u.weekday3, first, last);
   else if (k >= 1 && k <= 3) r.insert(u.stems[k], first, last);
   else r.call(u.ordinal_stem, first, last);
   r.call(u.insert_gender, last, u.gender);
+  if (u.digit_count.get(r) == 1 && plural_written(r, u)) r.insert_before(u.plural, last);
   r.insert_before(u.word_end, last);
   return true;
 }

@@ -662,6 +662,13 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // The plural's s after the mark.
       {"Os 1" PTBR_AMOUNTS_MASC "s colocados.", "os primeiros colocados"},
       {"As 2." PTBR_AMOUNTS_FEM "s s\xe9ries.", "as segundas s\xe9ries"},
+      // With no noun after it the ordinal keeps its written plural (the s
+      // was lost), and after the article of every such day the third is the
+      // weekday (\xe0s terceira was said).
+      {"Aulas \xe0s 3" PTBR_AMOUNTS_FEM "s e 5" PTBR_AMOUNTS_FEM "s, fechado \xe0s 2" PTBR_AMOUNTS_FEM "s.",
+       "aulas \xe0s ter\xe7" "as e quintas fechado \xe0s segundas"},
+      {"Em 3" PTBR_AMOUNTS_MASC "s e 4" PTBR_AMOUNTS_MASC "s lugares, a 3" PTBR_AMOUNTS_FEM " vez.",
+       "em terceiros e quartos lugares a terceira vez"},
       // The masculine mark typed for the degree sign.
       {"Faz 25" PTBR_AMOUNTS_MASC "C.", "faz vinte e cinco graus celsius"},
       // The degree sign is a rank's where a word or the period follows a
