@@ -365,10 +365,13 @@ TEST_F(PortugueseAmounts, AmountsAfterTheirSign) {
       {"R$ 3 mil x", kRead, 8, "mil reais"},
       {"R$ 2,5 milh\xf5" "es x", kRead, 14, "milh\xf5" "es de reais"},
       {"US$ 1 bilh\xe3o x", kRead, 12, "bilh\xe3o de d\xf3lares"},
-      // Not amounts: no $ after the sign's letters, three digits of
-      // subunits, letters after the digits.
+      // More decimals than the subunits have: a tariff's decimal amount of
+      // the units (the sign's letters were spelled).
+      {"R$ 2,505 x", kRead, 8, "v\xedrgula reais"},
+      {"R$ 0,65432 x", kRead, 10, "zero v\xedrgula reais"},
+      // Not amounts: no $ after the sign's letters, letters after the
+      // digits.
       {"R 25 x", kRefused, 0, ""},
-      {"R$ 2,505 x", kRefused, 0, ""},
       {"R$ 25x", kRefused, 0, ""},
       {"RS$ 25 x", kRefused, 0, ""},
   };
@@ -1067,6 +1070,8 @@ TEST_F(PortugueseAmounts, ACurrencyWrittenTwiceIsSaidOnce) {
       {"Paguei R$ 5.", "paguei cinco reais"},
       {"Paguei R$ 3 mil.", "paguei tr\xeas mil reais"},
       {"Paguei R$ 2,50.", "paguei dois reais e cinquenta centavos"},
+      {"Tarifa de R$ 1,885 a cada 100 kWh.",
+       "tarifa de um v\xedrgula oito oito cinco reais a cada cem quilowatts hora"},
       {"Paguei R$ 5 de reais.", "paguei cinco reais de reais"},
       {"Paguei R$ 5 realmente.", "paguei cinco reais realmente"},
       {"Paguei R$ 5 Realmente.", "paguei cinco reais realmente"},
