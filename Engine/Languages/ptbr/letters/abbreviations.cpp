@@ -28,7 +28,7 @@ using rvm::use::Text;
 #define POR_ABBR_PLAIN(R, X)                                                                                     \
   R(X, etcetera) R(X, por_exemplo) R(X, telefone) R(X, paginas) R(X, folha) R(X, folhas) \
   R(X, observacao) R(X, apartamento) R(X, departamento) R(X, administracao) R(X, figura) R(X, maximo) \
-  R(X, externo) R(X, codigo)                                                                                   \
+  R(X, externo) R(X, codigo) R(X, dianteiro) R(X, traseiro)                                                    \
   R(X, minimo) R(X, aproximadamente) R(X, tambem) R(X, voce) R(X, voces) R(X, hoje) R(X, quando) \
   R(X, edicao) R(X, companhia) R(X, limitada) R(X, junior) R(X, nordeste) R(X, nor_nordeste)                \
   R(X, les_nordeste)                                                                                           \
@@ -95,8 +95,8 @@ using rvm::use::Text;
   R(X, sexta_feira) R(X, sabado) R(X, domingo)
 #define POR_ABBR_WEEKDAY_ROW(X, n) X(Text, every_##n, "abbr." #n "_plural")
 // The adjectives that follow their noun and agree with it (temperatura
-// mín.: mínima), by gender and number.
-#define POR_ABBR_AGREEING(R, X) R(X, maximo) R(X, minimo) R(X, externo)
+// mín.: mínima; discos diant.: dianteiros), by gender and number.
+#define POR_ABBR_AGREEING(R, X) R(X, maximo) R(X, minimo) R(X, externo) R(X, dianteiro) R(X, traseiro)
 #define POR_ABBR_AGREEING_ROW(X, n) \
   X(Text, fem_##n, "abbr." #n "_fem") X(Text, pl_##n, "abbr." #n "_pl") X(Text, fem_pl_##n, "abbr." #n "_fem_pl")
 
@@ -1382,7 +1382,8 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // (temperatura mín. de 12 °C e máx. de 25 °C: máxima). After a
   // number's unit they are the adverb's too (20 mA máx.: no máximo), as
   // the unit is no noun they describe.
-  const bool agreeing = action == u.a_maximo || action == u.a_minimo || action == u.a_externo;
+  const bool agreeing = action == u.a_maximo || action == u.a_minimo || action == u.a_externo ||
+                        action == u.a_dianteiro || action == u.a_traseiro;
   const uint32_t word_at = agreeing ? r.context(start.get(), u.word, rvm::leftwards) : 0;
   uint32_t noun = word_at == 0 ? 0 : r.token_before(word_at, u.word);
   if (noun != 0 && lang_common::text::word_before_in(r, u, start.get(), u.units_before_extremes)) noun = 0;

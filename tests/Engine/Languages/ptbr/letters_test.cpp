@@ -646,6 +646,12 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // temperatura ext, and its period cut the sentence).
       {"Temp. ext. de 25 \xb0" "C e o lado ext. e as paredes ext. hoje.",
        "temperatura externa de vinte e cinco graus celsius e o lado externo e as paredes externas hoje"},
+      // So do an invoice's front and rear parts, and before the price their
+      // period ends no sentence (diant and tras were read as words and the
+      // period cut the sentence).
+      {"Discos diant. e lanternas tras. trocados, pastilhas diant. R$ 289,00 e pneu tras. furado.",
+       "discos dianteiros e lanternas traseiras trocados pastilhas dianteiras duzentos e oitenta e nove reais e pneu "
+       "traseiro furado"},
       // The feminine nouns in -ude (it read m\xe1ximo after altitude).
       {"Altitude m\xe1x. de 2.890 m e latitudes m\xedn. de 3.",
        "altitude m\xe1xima de dois mil oitocentos e noventa metros e latitudes m\xednimas de tr\xeas"},
