@@ -370,6 +370,14 @@ using rvm::use::Text;
   X(Value, close_paren, "inp.name=)")                                  \
   X(Action, a_airline_la, "abbreviations:airline_la")                 \
   X(Text, e_airline_la, "abbr.airline_la")                            \
+  X(Action, a_wind_noroeste, "abbreviations:wind_noroeste")           \
+  X(Text, e_wind_noroeste, "abbr.wind_noroeste")                      \
+  X(Action, a_wind_sudeste, "abbreviations:wind_sudeste")             \
+  X(Text, e_wind_sudeste, "abbr.wind_sudeste")                        \
+  X(Action, a_wind_sudoeste, "abbreviations:wind_sudoeste")           \
+  X(Text, e_wind_sudoeste, "abbr.wind_sudoeste")                      \
+  X(Set, wind_words, "abbr.wind_words")                               \
+  X(Set, wind_joints, "abbr.wind_joints")                             \
   X(Text, day_hyphen, "dash.dash_1")                                  \
   X(Text, day_span, "abbr.day_span")                                  \
   X(Action, a_vezes, "abbreviations:vezes")                           \
@@ -1104,6 +1112,23 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_airline_la) {
     if (!number_after(r, u, end)) return false;
     expansion = &u.e_airline_la;
+  }
+  // A forecast's wind from the northwest, the southeast or the southwest,
+  // after its word or its word and de (vento NO 40 km/h, ventos de SE):
+  // the point's name, where the words no and se were read; elsewhere they
+  // are those words or a state's letters. Before a capital they are a
+  // headline's words (VENTO NO LITORAL).
+  if (action == u.a_wind_noroeste || action == u.a_wind_sudeste || action == u.a_wind_sudoeste) {
+    const PtrVar next = r.ptr_local(end.get());
+    lang_common::text::pass_all(r, u.blank, next);
+    const uint32_t c = r.next_token(next.get(), u.inp);
+    if (c != 0 && r.token_is(c, u.letter) && r.token_is(c, u.upper)) return false;
+    if (!lang_common::text::word_before_in(r, u, start.get(), u.wind_words) &&
+        !lang_common::text::words_before_in(r, u, start.get(), u.wind_words, u.wind_joints))
+      return false;
+    expansion = action == u.a_wind_noroeste  ? &u.e_wind_noroeste
+                : action == u.a_wind_sudeste ? &u.e_wind_sudeste
+                                             : &u.e_wind_sudoeste;
   }
   // x after a number is how many times (em 10x sem juros, zoom de 3x:
   // dez vezes), but the unknown before an equation's sign (3x + 5);

@@ -743,6 +743,12 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A weather station's winds of three letters (they were spelled).
       {"Rajada de 54 km/h (SSO) e vento ENE.",
        "rajada de cinquenta e quatro quil\xf4metros por hora sul sudoeste e vento l\xe9s nordeste"},
+      // The northwest, southeast and southwest winds after their word (the
+      // words no and se were read); a headline's capitals and the words
+      // elsewhere stay.
+      {"Vento NO 40 km/h, ventos de SE e rajadas SO.",
+       "vento noroeste quarenta quil\xf4metros por hora ventos de sudeste e rajadas sudoeste"},
+      {"VENTO NO LITORAL, se chover no mar.", "vento no litoral se chover no mar"},
       // A month's letters as a hyphened word's second part are no month
       // (check-out read check outubro); the month alone stays.
       {"Fa\xe7" "a o check-out em out. de 2026.", "fa\xe7" "a o check out em outubro de dois mil e vinte e seis"},
