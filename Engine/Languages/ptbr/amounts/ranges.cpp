@@ -41,6 +41,8 @@ RVM_USES(HyphenHookUses, HYPHEN_HOOK_USES);
   X(Value, open_bracket, "inp.name=(")                    \
   X(Value, close_bracket, "inp.name=)")                   \
   X(Value, tilde, "inp.name=~")                           \
+  X(Value, squared, "inp.name=\xB2")                      \
+  X(Value, cubed, "inp.name=\xB3")                        \
   X(Text, phrase_end_mark, "phrase_end_mark")             \
   X(Texts, degree_signs, "numbers.counted_sign1 numbers.counted_sign2")
 RVM_USES(PorHyphenUses, POR_HYPHEN_USES);
@@ -102,8 +104,9 @@ bool por_hyphen_between_nums(rvm::Rule& r, const PorHyphenUses& u, PtrVar first,
   if (unit_end != number_end.get() && (r.in_set(u.after_1, u.inp, ns, ne) || r.in_set(u.after_2, u.inp, ns, ne)))
     u.hyphen_reading.set(r, u.range.get(r));
   // A supply's volts with the alternating current's tilde against them
-  // (100-240 V~) end no word, so no next word was found and the hyphen
-  // was named: the letters before the tilde are asked about.
+  // (100-240 V~), and an area's or a volume's unit with its power's sign
+  // (faixa 21-50 m³, 10-20 km²), end no word, so no next word was found
+  // and the hyphen was named: the letters before the mark are asked about.
   uint32_t tilde_at = sign_at;
   for (int k = 0; k < kMaxUnitLetters; ++k) {
     const uint32_t c = char_after(r, u.inp, tilde_at);
@@ -113,7 +116,9 @@ bool por_hyphen_between_nums(rvm::Rule& r, const PorHyphenUses& u, PtrVar first,
   const uint32_t after_unit = tilde_at == sign_at ? 0 : char_after(r, u.inp, tilde_at);
   ns.set(r, sign_at);
   ne.set(r, tilde_at);
-  if (after_unit != 0 && r.token_is(after_unit, u.tilde) && r.in_set(u.after_2, u.inp, ns, ne))
+  const bool unit_mark = after_unit != 0 && (r.token_is(after_unit, u.tilde) || r.token_is(after_unit, u.squared) ||
+                                              r.token_is(after_unit, u.cubed));
+  if (unit_mark && r.in_set(u.after_2, u.inp, ns, ne))
     u.hyphen_reading.set(r, u.range.get(r));
   return true;
 }

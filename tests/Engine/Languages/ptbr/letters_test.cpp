@@ -880,8 +880,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Entrada 100-240 V, 50-60 Hz, tomada 220 V~ e 1 V~.",
        "entrada cem a duzentos e quarenta volts cinquenta a sessenta hertz tomada duzentos e vinte volts em corrente "
        "alternada e um volt em corrente alternada"},
-      // The range before volts with the tilde against them too (the hyphen
-      // was named: the tilde ends no word).
+      // The range before volts with the tilde against them too, and before
+      // an area's or a volume's unit with its power's sign (the hyphen was
+      // named: the marks end no word).
+      {"Faixa 21-50 m\xb3 e lotes 10-20 km\xb2.",
+       "faixa vinte e um a cinquenta metros c\xfa" "bicos e lotes dez a vinte quil\xf4metros quadrados"},
       {"Bivolt 100-240 V~ e 127 V.", "bivolt cem a duzentos e quarenta volts em corrente alternada e cento e vinte "
        "e sete volts"},
       // A lab result's immunoglobulins are spelled (read as words).
