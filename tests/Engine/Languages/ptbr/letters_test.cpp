@@ -652,6 +652,13 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Discos diant. e lanternas tras. trocados, pastilhas diant. R$ 289,00 e pneu tras. furado.",
        "discos dianteiros e lanternas traseiras trocados pastilhas dianteiras duzentos e oitenta e nove reais e pneu "
        "traseiro furado"},
+      // A bill's payment, due date, value, instalment and reading, and a
+      // diagnosis and a treatment (the letters were read as a word or
+      // spelled and the period cut the sentence).
+      {"Pgto. em dinheiro, venc. 10/01/2027, Vlr. R$ 50, parc. 2 de 10, leit. anterior 1.234.",
+       "pagamento em dinheiro vencimento dez de um de dois mil e vinte e sete valor cinquenta reais parcela dois de dez "
+       "leitura anterior mil duzentos e trinta e quatro"},
+      {"Diag. otite externa, trat. por 7 dias.", "diagn\xf3stico otite externa tratamento por sete dias"},
       // The feminine nouns in -ude (it read m\xe1ximo after altitude).
       {"Altitude m\xe1x. de 2.890 m e latitudes m\xedn. de 3.",
        "altitude m\xe1xima de dois mil oitocentos e noventa metros e latitudes m\xednimas de tr\xeas"},
