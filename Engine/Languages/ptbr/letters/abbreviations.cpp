@@ -1601,10 +1601,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_estadual;
   if (action == u.a_municipal && !registration) return false;
   // A value's abbreviation before its amount (cond. R$ 800, aprox. US$
-  // 5): the capital of the money sign opens no sentence. The amount's
-  // digits are not read in yet when the period is judged.
+  // 5), and an invoice's count of units before its price (1 un. R$ 350):
+  // the capital of the money sign opens no sentence. The amount's digits
+  // are not read in yet when the period is judged.
   bool before_amount = false;
-  if (ending == Ending::plain && r.in_set(u.before_amount, u.inp, start, end)) {
+  if ((ending == Ending::plain || ending == Ending::plural) && r.in_set(u.before_amount, u.inp, start, end)) {
     const PtrVar after = r.ptr_local(end.get());
     before_amount = r.consume(u.period, after) && lang_common::text::pass_all(r, u.blank, after) > 0 &&
                     ::ptbr::text::money_sign_after(r, u, after.get()) != 0;
