@@ -323,6 +323,8 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       // A lab result's milli units (mmol and mui were read as words).
       {"mmol", other, "milimols"},             {"mmol", one, "milimol"},
       {"mUI", other, "miliunidades internacionais"},
+      // An enzyme's units per litre or millilitre (the letter u was said).
+      {"U/L", other, "unidades por litro"},    {"U/mL", one, "unidade por mililitro"},
       // An engine's torque in the older unit (its letters were spelled).
       {"kgfm", other, "quilogramas-força metro"}, {"kgf.m", one, "quilograma-força metro"},
       // The Federal Constitution with its year (its letters and barra were
