@@ -659,6 +659,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "pagamento em dinheiro vencimento dez de um de dois mil e vinte e sete valor cinquenta reais parcela dois de dez "
        "leitura anterior mil duzentos e trinta e quatro"},
       {"Diag. otite externa, trat. por 7 dias.", "diagn\xf3stico otite externa tratamento por sete dias"},
+      // A lens's equivalent focal length (equiv was read as a word and the
+      // period cut the sentence).
+      {"Focal 35 mm (equiv. 52 mm).", "focal trinta e cinco mil\xedmetros equivalente cinquenta e dois mil\xedmetros"},
       // An invoice's units before their price end no sentence.
       {"Correia, 1 un. R$ 350,00 e velas, 4 un. R$ 160,00.",
        "correia uma unidade trezentos e cinquenta reais e velas quatro unidades cento e sessenta reais"},
