@@ -209,8 +209,10 @@ void join_spaced_hyphen(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   r.erase(u.inp, a, b);
 }
 
-// The words an act's number may stand after: its kind, then nº.
-constexpr int kActReach = 2;
+// The words an act's number may stand after: its kind, a second word of
+// its name or its issuer (Lei Complementar nº, Portaria IBAMA nº), then
+// nº.
+constexpr int kActReach = 3;
 
 // The most letters a voltage's unit after two voltages is written with.
 constexpr int kLongestVoltageUnit = 8;
