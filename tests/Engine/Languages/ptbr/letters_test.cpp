@@ -751,6 +751,7 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A video's frames after their count too (the letters were spelled).
       {"Grava a 60 fps e 120fps, o FPS.", "grava a sessenta quadros por segundo e cento e vinte quadros por segundo "
        "o efe p\xea esse"},
+      {"Rajada de 10 qps.", "rajada de dez quadros por segundo"},
       // A marine forecast's northeast wind (the letters were read as a word).
       {"Vento de 15 n\xf3s de NE.", "vento de quinze n\xf3s de nordeste"},
       // A weather station's winds of three letters (they were spelled).
