@@ -1414,6 +1414,14 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   const uint32_t word_at = agreeing ? r.context(start.get(), u.word, rvm::leftwards) : 0;
   uint32_t noun = word_at == 0 ? 0 : r.token_before(word_at, u.word);
   if (noun != 0 && lang_common::text::word_before_in(r, u, start.get(), u.units_before_extremes)) noun = 0;
+  // Opening brackets before a number they are the adverb's, as at the
+  // sentence's start (R$ 350/pessoa (mín. 4): mínimo quatro), where they
+  // agreed with the noun outside the brackets.
+  const PtrVar past_extreme = r.ptr_local(end.get());
+  if (noun != 0 && r.consume(u.period, past_extreme) && number_after(r, u, past_extreme)) {
+    const uint32_t opening = after_comma_or_bracket(r, u, start.get());
+    if (opening != 0 && r.token_named(opening, u.open_bracket)) noun = 0;
+  }
   if (noun != 0 && (lang_common::text::word_before_in(r, u, start.get(), u.extremes_joint) ||
                     lang_common::text::after_comma(r, u, start.get()))) {
     const uint32_t earlier = lang_common::text::word_earlier_at(r, u, start.get(), u.extremes_read, 8);

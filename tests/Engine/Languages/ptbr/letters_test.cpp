@@ -671,6 +671,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // After a number's unit, the adverb's (20 mA m\xe1x. read m\xe1ximos).
       {"Corrente de 20 mA m\xe1x., 20 kg m\xedn. e 40 \xb0" "C m\xe1x.",
        "corrente de vinte miliamperes m\xe1ximo vinte quilogramas m\xednimo e quarenta graus celsius m\xe1ximo"},
+      // Opening brackets before a number, the adverb's too (they agreed with
+      // the noun outside: m\xednima quatro); closing them, the noun's.
+      {"R$ 350/pessoa (m\xedn. 4), barraca (m\xe1x. 6 pessoas) e press\xe3o (m\xedn.) baixa.",
+       "trezentos e cinquenta reais por pessoa m\xednimo quatro barraca m\xe1ximo seis pessoas e press\xe3o m\xednima "
+       "baixa"},
       // A forecast's and a road sign's short nouns (they were read temp and
       // vel, and their period cut the sentence).
       {"Temp. m\xedn. 12 \xb0" "C e m\xe1x. 28 \xb0" "C e Vel. m\xe1x. 80 km/h.",
