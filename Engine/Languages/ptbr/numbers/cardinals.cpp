@@ -965,13 +965,18 @@ bool insert_gender(rvm::Rule& r, const GenderUses& u, PtrVar at, ShortVar gender
 #define ORDINAL_ENDING_USES(X)                         \
   X(Text, suffix, "ordinals.suffix")                   \
   X(Text, word_end, "numbers.word_end")                \
+  X(Short, ordinal_plural, "ordinal_plural")           \
+  X(Text, plural, "text.plural")                       \
   X(Rule, gender, "insert_gender")
 RVM_USES(OrdinalEndingUses, ORDINAL_ENDING_USES);
 
-// Suffix, gender ending, word end, in that order before the position.
+// Suffix, gender ending, the plural the ordinal's written s gives where no
+// noun after it does (os 10ºs: décimos), word end, in that order before
+// the position.
 bool insert_ordinal_ending(rvm::Rule& r, const OrdinalEndingUses& u, PtrVar at, ShortVar gender) {
   r.insert_before(u.suffix, at);
   r.call(u.gender, at, gender);
+  if (u.ordinal_plural.get(r) == 1) r.insert_before(u.plural, at);
   r.insert_before(u.word_end, at);
   return true;
 }
@@ -1036,7 +1041,7 @@ bool convert_por_single_digit(rvm::Rule& r, const SingleUses& u, PtrVar first, P
   else if (k >= 1 && k <= 3) r.insert(u.stems[k], first, last);
   else r.call(u.ordinal_stem, first, last);
   r.call(u.insert_gender, last, u.gender);
-  if (u.digit_count.get(r) == 1 && plural_written(r, u)) r.insert_before(u.plural, last);
+  if (plural_written(r, u)) r.insert_before(u.plural, last);
   r.insert_before(u.word_end, last);
   return true;
 }
@@ -1063,6 +1068,8 @@ bool convert_por_teens(rvm::Rule& r, const TeensUses& u, PtrVar first, PtrVar la
   X(Short, gender, "number_gender")                              \
   X(Texts, tens, "numbers.tens2..numbers.tens9")                 \
   X(Text, ten_stem, "ordinals.ten_stem")                         \
+  X(Short, ordinal_plural, "ordinal_plural")                     \
+  X(Text, plural, "text.plural")                                 \
   X(Texts, tens_stems, "ordinals.tens2..ordinals.tens9")         \
   X(Text, word_end, "numbers.word_end")                          \
   X(Text, conjunction, "numbers.conjunction")                    \
@@ -1092,6 +1099,7 @@ bool convert_por_double(rvm::Rule& r, const DoubleUses& u, PtrVar first, PtrVar 
   if (ordinal && tens == 1) {
     if (!r.insert(u.ten_stem, first, x)) return false;
     r.call(u.insert_gender, x, u.gender);
+    if (u.ordinal_plural.get(r) == 1) r.insert_before(u.plural, x);
     r.insert_before(u.word_end, x);
   } else if (ordinal && tens >= 2) {
     if (!r.insert(u.tens_stems[tens], first, x)) return false;

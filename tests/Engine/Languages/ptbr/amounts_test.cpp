@@ -672,6 +672,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
        "aulas \xe0s ter\xe7" "as e quintas fechado \xe0s segundas"},
       {"Em 3" PTBR_AMOUNTS_MASC "s e 4" PTBR_AMOUNTS_MASC "s lugares, a 3" PTBR_AMOUNTS_FEM " vez.",
        "em terceiros e quartos lugares a terceira vez"},
+      // Every part of a longer ordinal so (d\xe9cimo was said).
+      {"Foram os 10" PTBR_AMOUNTS_MASC "s e os 21" PTBR_AMOUNTS_MASC "s, e o 12" PTBR_AMOUNTS_MASC ".",
+       "foram os d\xe9" "cimos e os vig\xe9simos primeiros e o d\xe9" "cimo segundo"},
       // The masculine mark typed for the degree sign.
       {"Faz 25" PTBR_AMOUNTS_MASC "C.", "faz vinte e cinco graus celsius"},
       // The degree sign is a rank's where a word or the period follows a
