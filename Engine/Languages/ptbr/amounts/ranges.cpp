@@ -50,6 +50,16 @@ RVM_USES(PorHyphenUses, POR_HYPHEN_USES);
 // More letters than a unit written against its number has.
 constexpr int kMaxUnitLetters = 12;
 
+// The position past a unit's letters from pos; pos when none follows.
+uint32_t past_unit_letters(const rvm::Rule& r, const PorHyphenUses& u, uint32_t pos) {
+  for (int k = 0; k < kMaxUnitLetters; ++k) {
+    const uint32_t c = char_after(r, u.inp, pos);
+    if (c == 0 || !r.token_is(c, u.letter)) break;
+    pos = past(c);
+  }
+  return pos;
+}
+
 bool por_hyphen_between_nums(rvm::Rule& r, const PorHyphenUses& u, PtrVar first, PtrVar, PtrVar, PtrVar last) {
   // A clock time before the hyphen opens a span of hours (9h-18h,
   // 9:00-18:00: nove horas a dezoito horas); no time names a hyphen.
@@ -93,12 +103,7 @@ bool por_hyphen_between_nums(rvm::Rule& r, const PorHyphenUses& u, PtrVar first,
     u.hyphen_reading.set(r, u.range.get(r));
   // A unit written against the second number (10-20kg, 10-51T) is asked
   // about as one after a blank is: the next word begins past it.
-  uint32_t unit_end = number_end.get();
-  for (int k = 0; k < kMaxUnitLetters; ++k) {
-    const uint32_t c = char_after(r, u.inp, unit_end);
-    if (c == 0 || !r.token_is(c, u.letter)) break;
-    unit_end = past(c);
-  }
+  const uint32_t unit_end = past_unit_letters(r, u, number_end.get());
   ns.set(r, number_end.get());
   ne.set(r, unit_end);
   if (unit_end != number_end.get() && (r.in_set(u.after_1, u.inp, ns, ne) || r.in_set(u.after_2, u.inp, ns, ne)))
@@ -107,12 +112,7 @@ bool por_hyphen_between_nums(rvm::Rule& r, const PorHyphenUses& u, PtrVar first,
   // (100-240 V~), and an area's or a volume's unit with its power's sign
   // (faixa 21-50 m³, 10-20 km²), end no word, so no next word was found
   // and the hyphen was named: the letters before the mark are asked about.
-  uint32_t tilde_at = sign_at;
-  for (int k = 0; k < kMaxUnitLetters; ++k) {
-    const uint32_t c = char_after(r, u.inp, tilde_at);
-    if (c == 0 || !r.token_is(c, u.letter)) break;
-    tilde_at = past(c);
-  }
+  const uint32_t tilde_at = past_unit_letters(r, u, sign_at);
   const uint32_t after_unit = tilde_at == sign_at ? 0 : char_after(r, u.inp, tilde_at);
   ns.set(r, sign_at);
   ne.set(r, tilde_at);
