@@ -709,7 +709,9 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
       for (const rvm::use::Text& mark : u.glued_score_marks) marked = marked || spells(r, u.inp, pos, mark, &second);
     return marked;
   };
-  if (after_score_word) {
+  // So may a result's or a vote's after its verb and por (venceu por 12 x
+  // 3, aprovado por 15 x 2), where the letter was said.
+  if (after_score_word || after_result) {
     const int goals = digit_run(r, u, first.get(), &first_end);
     if (goals == 0) return false;
     const bool marked = score_mark_at(first_end);

@@ -1698,6 +1698,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "brasil dois a um argentina e santos dois a dois gr\xeamio num quatro por quatro toyota"},
       // After a result's verb and its por or de too (a 4x4's por was said).
       {"Venceu por 2x1 e ganhou de 2x0 num 4x4.", "venceu por dois a um e ganhou de dois a zero num quatro por quatro"},
+      // So are a result's or a vote's goals of two digits and its x set apart
+      // (the letter was said).
+      {"Venceu por 12 x 3, aprovado por 15 x 2 e rejeitada por 9x2.",
+       "venceu por doze a tr\xeas aprovado por quinze a dois e rejeitada por nove a dois"},
       {"Pesa 2t e tem 2h.", "pesa duas toneladas e tem duas horas"},
       // Before the number it marks, the unit is the milestone's.
       {"Fica na BR-116, km 45.", "fica na b\xea erre cento e dezesseis quil\xf4metro quarenta e cinco"},
