@@ -9,6 +9,7 @@
 // guessed. A zero that reads as nothing stays on the input, where no
 // word takes it.
 #include <cstdint>
+#include <iterator>
 
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/digit_groups.h"
@@ -650,10 +651,30 @@ bool document_shape(const rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   return check >= 1 && check <= kLongestCheck && past_document_mark(r, u, group_end) == 0;
 }
 
+// A court case's unified number (1002345-67.2025.8.26.0001): the case's
+// seven digits, a hyphen and its check of two, then the year, the branch
+// of justice, the court and its office parted by points. Read as an
+// amount its first group was millions and each mark was named.
+constexpr int kCaseNumberGroups[] = {7, 2, 4, 1, 2, 4};
+
+bool case_number_shape(const rvm::Rule& r, const DigitsUses& u, uint32_t first) {
+  uint32_t at = first;
+  for (size_t k = 0; k < std::size(kCaseNumberGroups); ++k) {
+    uint32_t end = 0;
+    if (digit_run(r, u, at, &end, kCaseNumberGroups[k] + 1) != kCaseNumberGroups[k]) return false;
+    const rvm::use::Text& mark = k == 0 ? u.hyphen : u.group_point;
+    if (k + 1 == std::size(kCaseNumberGroups)) return past_document_mark(r, u, end) == 0;
+    if (!spells(r, u.inp, end, mark, &at)) return false;
+  }
+  return false;
+}
+
 // A customs code after NCM (NCM 8517.12.31), its groups parted by points,
 // is read the same way: its first group was thousands.
 bool read_document_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const PtrVar& last) {
-  if (!document_shape(r, u, first.get()) && !after_spelled_name(r, u, first.get(), u.ncm_spelled)) return false;
+  if (!document_shape(r, u, first.get()) && !case_number_shape(r, u, first.get()) &&
+      !after_spelled_name(r, u, first.get(), u.ncm_spelled))
+    return false;
   spell_digit_groups_by(r, u, u.single_chars, first, last, 0,
                         [&](uint32_t pos) { return past_document_mark(r, u, pos); });
   u.is_one.set(r, int16_t{0});
