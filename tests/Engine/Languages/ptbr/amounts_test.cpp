@@ -865,10 +865,11 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // a second word of its name or its issuer before the number's sign
       // (the slash was named).
       {"Edital n\xba 45/2026, Lei Complementar n\xba 101/2000 e Portaria IBAMA n\xba 48/2007.",
-       "edital n\xfamero quarenta e cinco de dois mil e vinte e seis lei complementar n\xfamero cento e um de dois mil e "
-       "portaria ibama n\xfamero quarenta e oito de dois mil e sete"},
+       "edital n\xfamero quarenta e cinco de dois mil e vinte e seis lei complementar n\xfamero cento e um de "
+       "dois mil e portaria ibama n\xfamero quarenta e oito de dois mil e sete"},
       {"A PEC 12/2026 e o Preg\xe3o Eletr\xf4nico n\xba 3/2026.",
-       "a pec doze de dois mil e vinte e seis e o preg\xe3o eletr\xf4nico n\xfamero tr\xeas de dois mil e vinte e seis"},
+       "a pec doze de dois mil e vinte e seis e o preg\xe3o eletr\xf4nico n\xfamero tr\xeas de dois mil e vinte e "
+       "seis"},
       // A card's last four digits after final or the asterisk are dictated
       // (they were thousands); an amount after the card's word stays one.
       {"Cart\xe3o final 4321, CARTAO *1234 e no cart\xe3o 2000 reais.",

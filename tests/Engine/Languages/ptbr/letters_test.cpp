@@ -656,8 +656,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // diagnosis and a treatment (the letters were read as a word or
       // spelled and the period cut the sentence).
       {"Pgto. em dinheiro, venc. 10/01/2027, Vlr. R$ 50, parc. 2 de 10, leit. anterior 1.234.",
-       "pagamento em dinheiro vencimento dez de um de dois mil e vinte e sete valor cinquenta reais parcela dois de dez "
-       "leitura anterior mil duzentos e trinta e quatro"},
+       "pagamento em dinheiro vencimento dez de um de dois mil e vinte e sete valor cinquenta reais parcela dois de "
+       "dez leitura anterior mil duzentos e trinta e quatro"},
       {"Diag. otite externa, trat. por 7 dias.", "diagn\xf3stico otite externa tratamento por sete dias"},
       // A lens's equivalent focal length (equiv was read as a word and the
       // period cut the sentence).
