@@ -233,6 +233,8 @@ struct ShortAmount {
   bool thousand = false;
   uint32_t short_start = 0;
   const Text* short_prefix = nullptr;
+  // No scale word follows: a decimal amount of the units alone.
+  bool bare = false;
 };
 
 bool short_amount(rvm::Rule& r, const AmountUses& u, const PtrVar& probe, uint32_t from, ShortAmount& a) {
@@ -275,6 +277,25 @@ bool short_amount(rvm::Rule& r, const AmountUses& u, const PtrVar& probe, uint32
   }
   s.end = end;
   a = s;
+  return true;
+}
+
+// The digits of the subunits after the decimal separator.
+constexpr int kSubunitDigits = 2;
+
+// A tariff's amount with more decimals than the subunits have (R$ 1,885 a
+// cada 100 kWh, R$ 0,65432 o kWh) is a decimal number of the units (um
+// vírgula oito oito cinco reais), where the sign's letters were spelled.
+bool fine_amount(rvm::Rule& r, const AmountUses& u, const PtrVar& probe, uint32_t from, ShortAmount& a) {
+  const uint32_t start = past_optional(r, u, from, u.group_gap);
+  uint32_t int_end = 0, d = 0, e = 0;
+  const int n = digit_run(r, u, start, &int_end, 4);
+  if (n < 1 || n > 3) return false;
+  if (!at_text(r, u, int_end, u.decimal_sep, &d) || digit_run(r, u, d, &e, kMaxRun) <= kSubunitDigits ||
+      !word_ends(r, u, probe, e))
+    return false;
+  a = ShortAmount{start, int_end, int_end, e, e, false};
+  a.bare = true;
   return true;
 }
 
@@ -374,7 +395,7 @@ void read_short(rvm::Rule& r, const AmountUses& u, const ShortAmount& a, const S
     const PtrVar dec_start = r.ptr_local(a.dec_start), dec_end = r.ptr_local(a.dec_end);
     r.call(u.point_digits, dec_start, dec_end);
   }
-  if (!a.thousand) r.insert_before(u.scale_connector, end);
+  if (!a.thousand && !a.bare) r.insert_before(u.scale_connector, end);
   r.call(u.units, end, currency);
 }
 
@@ -476,8 +497,10 @@ bool convert_por_monetary_exp(rvm::Rule& r, const AmountUses& u, PtrVar start, P
   const PtrVar probe = r.ptr_local();
   ShortAmount s;
   LongAmount l;
-  const bool scaled = short_amount(r, u, probe, start.get(), s);
-  if (!scaled && !long_amount(r, u, probe, start.get(), l)) return false;
+  bool scaled = short_amount(r, u, probe, start.get(), s);
+  const bool plain = !scaled && long_amount(r, u, probe, start.get(), l);
+  if (!scaled && !plain) scaled = fine_amount(r, u, probe, start.get(), s);
+  if (!scaled && !plain) return false;
   u.number_kind.set(r, u.num_money.get(r));
   r.call(u.gender_of, currency);
   if (scaled)

@@ -35,12 +35,14 @@ using namespace ::lang_common::text::numbers;
   X(Short, gender_masc, "gender_masc")                     \
   X(Short, gender_fem, "gender_fem")                       \
   X(Ptr, ordinal_end, "ordinal_end")                       \
+  X(Short, ordinal_plural, "ordinal_plural")               \
   X(TokenField, reproc, "cur_word.reproc")                 \
   X(Value, numbr, "word.reproc=numbr")                     \
   X(Text, mark_1, "amounts.ord_mark_1")                \
   X(Text, mark_2, "amounts.ord_mark_2")                 \
   X(Text, mark_point, "amounts.ord_mark_point")             \
   X(Text, mark_plural, "amounts.ord_mark_plural")           \
+  X(Set, plural_joints, "amounts.ord_plural_joints")         \
   X(Texts, editions, "amounts.edition_abbr amounts.printing_abbr amounts.reprint_abbr") \
   X(Text, lead, "amounts.ord_lead")                            \
   X(Text, stop_1, "amounts.ord_stop_1")                        \
@@ -151,6 +153,24 @@ bool after_bearing_word(rvm::Rule& r, const IdentifyOrdinalUses& u, uint32_t num
   return lang_common::text::word_earlier_in(r, u, number_start, u.bearing_words, kBearingWordReach);
 }
 
+// More letters than a joint between two ordinals has.
+constexpr int kMaxJointLetters = 4;
+
+// No word follows the blanks at pos, or only a joint before another
+// ordinal (às 3ªs e 5ªs): no noun gives an ordinal there its plural.
+bool no_noun_after(rvm::Rule& r, const IdentifyOrdinalUses& u, uint32_t pos) {
+  const uint32_t word = after_gaps(r, u, pos);
+  uint32_t word_end = word;
+  for (int k = 0; k <= kMaxJointLetters; ++k) {
+    const uint32_t c = char_after(r, u.inp, word_end);
+    if (c == 0 || !r.token_is(c, u.letter)) break;
+    word_end = past(c);
+  }
+  if (word_end == word) return true;
+  const PtrVar a = r.ptr_local(word), b = r.ptr_local(word_end);
+  return r.in_set(u.plural_joints, u.inp, a, b);
+}
+
 // The marks are set only once the ordinal is accepted, so a refusal
 // leaves the number's kind, gender and end as they were. No character
 // changes.
@@ -158,7 +178,7 @@ bool identify_ordinal(rvm::Rule& r, const IdentifyOrdinalUses& u, PtrVar end) {
   if (u.digits_flag.get(r) == 1) return false;
   const uint32_t first = char_after(r, u.inp, end.get());
   if (first == 0) return false;
-  bool feminine = false;
+  bool feminine = false, plural_kept = false;
   uint32_t ordinal_end = 0;
   // The mark may follow a period, as the orthography writes it (3.º,
   // 1.ª): the period then belongs to the ordinal and is not read as a
@@ -188,9 +208,15 @@ bool identify_ordinal(rvm::Rule& r, const IdentifyOrdinalUses& u, PtrVar end) {
     // plural as after 1º.
     const uint32_t mark_end = past(mark);
     const uint32_t plural = char_after(r, u.inp, mark_end);
+    // With no noun after it to give that plural (às 3ªs e 5ªs, fechado às
+    // 2ªs.) the ordinal's reader writes the plural itself, where the
+    // written plural was lost.
     if (plural != 0 && r.token_named(plural, u.mark_plural)) {
       const PtrVar from = r.ptr_local(mark_end), to = r.ptr_local(past(plural));
-      if (r.call(u.end_of_word, to)) r.erase(u.inp, from, to);
+      if (r.call(u.end_of_word, to)) {
+        plural_kept = no_noun_after(r, u, to.get());
+        r.erase(u.inp, from, to);
+      }
     }
     const PtrVar after = r.ptr_local(mark_end);
     if (r.call(u.end_of_word, after)) ordinal_end = mark_end;
@@ -244,6 +270,7 @@ bool identify_ordinal(rvm::Rule& r, const IdentifyOrdinalUses& u, PtrVar end) {
   u.reproc.set(r, u.numbr.value);
   u.gender.set(r, feminine ? u.gender_fem.get(r) : u.gender_masc.get(r));
   u.ordinal_end.set(r, ordinal_end);
+  u.ordinal_plural.set(r, static_cast<int16_t>(plural_kept ? 1 : 0));
   return true;
 }
 

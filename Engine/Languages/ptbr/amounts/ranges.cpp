@@ -40,12 +40,25 @@ RVM_USES(HyphenHookUses, HYPHEN_HOOK_USES);
   X(Set, reference_units, "amounts.range_reference_units") \
   X(Value, open_bracket, "inp.name=(")                    \
   X(Value, close_bracket, "inp.name=)")                   \
+  X(Value, tilde, "inp.name=~")                           \
+  X(Value, squared, "inp.name=\xB2")                      \
+  X(Value, cubed, "inp.name=\xB3")                        \
   X(Text, phrase_end_mark, "phrase_end_mark")             \
   X(Texts, degree_signs, "numbers.counted_sign1 numbers.counted_sign2")
 RVM_USES(PorHyphenUses, POR_HYPHEN_USES);
 
 // More letters than a unit written against its number has.
 constexpr int kMaxUnitLetters = 12;
+
+// The position past a unit's letters from pos; pos when none follows.
+uint32_t past_unit_letters(const rvm::Rule& r, const PorHyphenUses& u, uint32_t pos) {
+  for (int k = 0; k < kMaxUnitLetters; ++k) {
+    const uint32_t c = char_after(r, u.inp, pos);
+    if (c == 0 || !r.token_is(c, u.letter)) break;
+    pos = past(c);
+  }
+  return pos;
+}
 
 bool por_hyphen_between_nums(rvm::Rule& r, const PorHyphenUses& u, PtrVar first, PtrVar, PtrVar, PtrVar last) {
   // A clock time before the hyphen opens a span of hours (9h-18h,
@@ -90,15 +103,22 @@ bool por_hyphen_between_nums(rvm::Rule& r, const PorHyphenUses& u, PtrVar first,
     u.hyphen_reading.set(r, u.range.get(r));
   // A unit written against the second number (10-20kg, 10-51T) is asked
   // about as one after a blank is: the next word begins past it.
-  uint32_t unit_end = number_end.get();
-  for (int k = 0; k < kMaxUnitLetters; ++k) {
-    const uint32_t c = char_after(r, u.inp, unit_end);
-    if (c == 0 || !r.token_is(c, u.letter)) break;
-    unit_end = past(c);
-  }
+  const uint32_t unit_end = past_unit_letters(r, u, number_end.get());
   ns.set(r, number_end.get());
   ne.set(r, unit_end);
   if (unit_end != number_end.get() && (r.in_set(u.after_1, u.inp, ns, ne) || r.in_set(u.after_2, u.inp, ns, ne)))
+    u.hyphen_reading.set(r, u.range.get(r));
+  // A supply's volts with the alternating current's tilde against them
+  // (100-240 V~), and an area's or a volume's unit with its power's sign
+  // (faixa 21-50 m³, 10-20 km²), end no word, so no next word was found
+  // and the hyphen was named: the letters before the mark are asked about.
+  const uint32_t tilde_at = past_unit_letters(r, u, sign_at);
+  const uint32_t after_unit = tilde_at == sign_at ? 0 : char_after(r, u.inp, tilde_at);
+  ns.set(r, sign_at);
+  ne.set(r, tilde_at);
+  const bool unit_mark = after_unit != 0 && (r.token_is(after_unit, u.tilde) || r.token_is(after_unit, u.squared) ||
+                                              r.token_is(after_unit, u.cubed));
+  if (unit_mark && r.in_set(u.after_2, u.inp, ns, ne))
     u.hyphen_reading.set(r, u.range.get(r));
   return true;
 }

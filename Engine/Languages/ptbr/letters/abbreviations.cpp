@@ -28,7 +28,7 @@ using rvm::use::Text;
 #define POR_ABBR_PLAIN(R, X)                                                                                     \
   R(X, etcetera) R(X, por_exemplo) R(X, telefone) R(X, paginas) R(X, folha) R(X, folhas) \
   R(X, observacao) R(X, apartamento) R(X, departamento) R(X, administracao) R(X, figura) R(X, maximo) \
-  R(X, externo) R(X, codigo)                                                                                   \
+  R(X, externo) R(X, codigo) R(X, dianteiro) R(X, traseiro)                                                    \
   R(X, minimo) R(X, aproximadamente) R(X, tambem) R(X, voce) R(X, voces) R(X, hoje) R(X, quando) \
   R(X, edicao) R(X, companhia) R(X, limitada) R(X, junior) R(X, nordeste) R(X, nor_nordeste)                \
   R(X, les_nordeste)                                                                                           \
@@ -36,6 +36,8 @@ using rvm::use::Text;
   R(X, outubro) R(X, novembro) R(X, segunda_feira) R(X, quarta_feira)         \
   R(X, quinta_feira) R(X, sexta_feira) R(X, sabado) R(X, atenciosamente)         \
   R(X, assinatura) R(X, centimetro_cubico) R(X, quilometro_quadrado) R(X, tabela) R(X, celular)              \
+  R(X, pagamento) R(X, vencimento) R(X, valor) R(X, parcela) R(X, leitura) R(X, diagnostico) R(X, tratamento) \
+  R(X, equivalente)                                                                                            \
   R(X, inclusive) R(X, exclusive) R(X, quantidade) R(X, documento) R(X, processo) R(X, registro)              \
   R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz) R(X, quilohertz) R(X, megahertz) R(X, gigahertz)     \
   R(X, temperatura) R(X, velocidade) R(X, proximo) R(X, ultimo)                                                \
@@ -95,8 +97,8 @@ using rvm::use::Text;
   R(X, sexta_feira) R(X, sabado) R(X, domingo)
 #define POR_ABBR_WEEKDAY_ROW(X, n) X(Text, every_##n, "abbr." #n "_plural")
 // The adjectives that follow their noun and agree with it (temperatura
-// mín.: mínima), by gender and number.
-#define POR_ABBR_AGREEING(R, X) R(X, maximo) R(X, minimo) R(X, externo)
+// mín.: mínima; discos diant.: dianteiros), by gender and number.
+#define POR_ABBR_AGREEING(R, X) R(X, maximo) R(X, minimo) R(X, externo) R(X, dianteiro) R(X, traseiro)
 #define POR_ABBR_AGREEING_ROW(X, n) \
   X(Text, fem_##n, "abbr." #n "_fem") X(Text, pl_##n, "abbr." #n "_pl") X(Text, fem_pl_##n, "abbr." #n "_fem_pl")
 
@@ -242,6 +244,8 @@ using rvm::use::Text;
   X(Set, one_unit_before, "abbr.one_unit_before")                     \
   X(Set, price_before, "abbr.price_before")                           \
   X(Text, price_article, "abbr.price_article")                        \
+  X(Set, price_feminine, "abbr.price_feminine")                       \
+  X(Text, price_article_feminine, "abbr.price_article_feminine")      \
   X(Set, every_day_before, "abbr.every_day_before")                   \
   X(Set, before_amount, "abbr.before_amount")                         \
   X(Texts, money, ::ptbr::text::kMoneySigns)                          \
@@ -368,6 +372,14 @@ using rvm::use::Text;
   X(Value, close_paren, "inp.name=)")                                  \
   X(Action, a_airline_la, "abbreviations:airline_la")                 \
   X(Text, e_airline_la, "abbr.airline_la")                            \
+  X(Action, a_wind_noroeste, "abbreviations:wind_noroeste")           \
+  X(Text, e_wind_noroeste, "abbr.wind_noroeste")                      \
+  X(Action, a_wind_sudeste, "abbreviations:wind_sudeste")             \
+  X(Text, e_wind_sudeste, "abbr.wind_sudeste")                        \
+  X(Action, a_wind_sudoeste, "abbreviations:wind_sudoeste")           \
+  X(Text, e_wind_sudoeste, "abbr.wind_sudoeste")                      \
+  X(Set, wind_words, "abbr.wind_words")                               \
+  X(Set, wind_joints, "abbr.wind_joints")                             \
   X(Text, day_hyphen, "dash.dash_1")                                  \
   X(Text, day_span, "abbr.day_span")                                  \
   X(Action, a_vezes, "abbreviations:vezes")                           \
@@ -392,6 +404,8 @@ using rvm::use::Text;
   X(Text, code_hyphen, "number.hyphen")                               \
   X(Text, size_comma, "numbers.decimal_separator")                    \
   X(Text, e_size_by, "abbr.size_by")                                  \
+  X(Text, e_shares_joint, "abbr.shares_joint")                        \
+  X(Value, percent_sign, "inp.name=%")                                \
   X(Text, air_before, "abbr.air_before")                              \
   X(Text, joining_hyphen, "abbr.joining_hyphen")                      \
   X(Action, a_direcao, "abbreviations:direcao_before_hidr")           \
@@ -484,6 +498,16 @@ bool number_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
   lang_common::text::pass_all(r, u.blank, p);
   const uint32_t next = r.next_token(p.get(), u.inp);
   return next != 0 && r.token_is(next, u.digit);
+}
+
+// A share with its percent sign follows, after blanks (x 42%, x 41,5%).
+bool share_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
+  const PtrVar p = r.ptr_local(end.get());
+  lang_common::text::pass_all(r, u.blank, p);
+  if (pass_digits(r, u, p, kLongestSizePart) == 0) return false;
+  if (r.consume(u.size_comma, p) && pass_digits(r, u, p, kLongestSizePart) == 0) return false;
+  const uint32_t sign = r.next_token(p.get(), u.inp);
+  return sign != 0 && r.token_is(sign, u.percent_sign);
 }
 
 // The digits of a year a label dates a work by.
@@ -1091,6 +1115,23 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (!number_after(r, u, end)) return false;
     expansion = &u.e_airline_la;
   }
+  // A forecast's wind from the northwest, the southeast or the southwest,
+  // after its word or its word and de (vento NO 40 km/h, ventos de SE):
+  // the point's name, where the words no and se were read; elsewhere they
+  // are those words or a state's letters. Before a capital they are a
+  // headline's words (VENTO NO LITORAL).
+  if (action == u.a_wind_noroeste || action == u.a_wind_sudeste || action == u.a_wind_sudoeste) {
+    const PtrVar next = r.ptr_local(end.get());
+    lang_common::text::pass_all(r, u.blank, next);
+    const uint32_t c = r.next_token(next.get(), u.inp);
+    if (c != 0 && r.token_is(c, u.letter) && r.token_is(c, u.upper)) return false;
+    if (!lang_common::text::word_before_in(r, u, start.get(), u.wind_words) &&
+        !lang_common::text::words_before_in(r, u, start.get(), u.wind_words, u.wind_joints))
+      return false;
+    expansion = action == u.a_wind_noroeste  ? &u.e_wind_noroeste
+                : action == u.a_wind_sudeste ? &u.e_wind_sudeste
+                                             : &u.e_wind_sudoeste;
+  }
   // x after a number is how many times (em 10x sem juros, zoom de 3x:
   // dez vezes), but the unknown before an equation's sign (3x + 5);
   // between a size's numbers before its unit it is "por" (65 x 81 cm);
@@ -1103,8 +1144,18 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   const bool price_after = action == u.a_vezes && capital.get() == 0 &&
                            lang_common::text::pass_all(r, u.blank, price) > 0 &&
                            ::ptbr::text::money_sign_after(r, u, price.get()) != 0;
+  // Between two shares (58% x 42%: cinquenta e oito por cento a quarenta
+  // e dois por cento), as a poll's or a vote's result sets them against
+  // each other, it is a score's a, where the letter was said: the first
+  // share's sign is read by then as its words.
+  const bool between_shares =
+      action == u.a_vezes && capital.get() == 0 && share_after(r, u, end) &&
+      lang_common::text::numbers::spells_before(
+          r, u.inp, lang_common::text::numbers::before_blank_run(r, u, start.get()), u.percent_words);
   if (price_after) {
     expansion = &u.e_vezes;
+  } else if (between_shares) {
+    expansion = &u.e_shares_joint;
   } else if (action == u.a_vezes) {
     // After a measure's label in brackets (45 cm (alt.) x 30 cm, 20 (larg.)
     // x 15 (prof.)) it is por, as between the measures, where the letter
@@ -1358,10 +1409,19 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // (temperatura mín. de 12 °C e máx. de 25 °C: máxima). After a
   // number's unit they are the adverb's too (20 mA máx.: no máximo), as
   // the unit is no noun they describe.
-  const bool agreeing = action == u.a_maximo || action == u.a_minimo || action == u.a_externo;
+  const bool agreeing = action == u.a_maximo || action == u.a_minimo || action == u.a_externo ||
+                        action == u.a_dianteiro || action == u.a_traseiro;
   const uint32_t word_at = agreeing ? r.context(start.get(), u.word, rvm::leftwards) : 0;
   uint32_t noun = word_at == 0 ? 0 : r.token_before(word_at, u.word);
   if (noun != 0 && lang_common::text::word_before_in(r, u, start.get(), u.units_before_extremes)) noun = 0;
+  // Opening brackets before a number they are the adverb's, as at the
+  // sentence's start (R$ 350/pessoa (mín. 4): mínimo quatro), where they
+  // agreed with the noun outside the brackets.
+  const PtrVar past_extreme = r.ptr_local(end.get());
+  if (noun != 0 && r.consume(u.period, past_extreme) && number_after(r, u, past_extreme)) {
+    const uint32_t opening = after_comma_or_bracket(r, u, start.get());
+    if (opening != 0 && r.token_named(opening, u.open_bracket)) noun = 0;
+  }
   if (noun != 0 && (lang_common::text::word_before_in(r, u, start.get(), u.extremes_joint) ||
                     lang_common::text::after_comma(r, u, start.get()))) {
     const uint32_t earlier = lang_common::text::word_earlier_at(r, u, start.get(), u.extremes_read, 8);
@@ -1550,10 +1610,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_estadual;
   if (action == u.a_municipal && !registration) return false;
   // A value's abbreviation before its amount (cond. R$ 800, aprox. US$
-  // 5): the capital of the money sign opens no sentence. The amount's
-  // digits are not read in yet when the period is judged.
+  // 5), and an invoice's count of units before its price (1 un. R$ 350):
+  // the capital of the money sign opens no sentence. The amount's digits
+  // are not read in yet when the period is judged.
   bool before_amount = false;
-  if (ending == Ending::plain && r.in_set(u.before_amount, u.inp, start, end)) {
+  if ((ending == Ending::plain || ending == Ending::plural) && r.in_set(u.before_amount, u.inp, start, end)) {
     const PtrVar after = r.ptr_local(end.get());
     before_amount = r.consume(u.period, after) && lang_common::text::pass_all(r, u.blank, after) > 0 &&
                     ::ptbr::text::money_sign_after(r, u, after.get()) != 0;
@@ -1632,7 +1693,8 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // shelf label writes it, where quilogramas was said.
   const bool per_price = ending == Ending::plural && !after_slash &&
                          lang_common::text::word_before_in(r, u, start.get(), u.price_before);
-  if (per_price) r.insert_after(u.price_article, at);
+  if (per_price)
+    r.insert_after(r.in_set(u.price_feminine, u.inp, at, to) ? u.price_article_feminine : u.price_article, at);
   else if (ending == Ending::plural && !after_slash && (after_number || !one_unit())) r.call(u.plural, at, to);
   r.call(u.uppercase, at, capital);
   return true;

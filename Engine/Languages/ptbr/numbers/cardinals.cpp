@@ -9,6 +9,7 @@
 // guessed. A zero that reads as nothing stays on the input, where no
 // word takes it.
 #include <cstdint>
+#include <iterator>
 
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/digit_groups.h"
@@ -212,8 +213,10 @@ void join_spaced_hyphen(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   r.erase(u.inp, a, b);
 }
 
-// The words an act's number may stand after: its kind, then nº.
-constexpr int kActReach = 2;
+// The words an act's number may stand after: its kind, a second word of
+// its name or its issuer (Lei Complementar nº, Portaria IBAMA nº), then
+// nº.
+constexpr int kActReach = 3;
 
 // The most letters a voltage's unit after two voltages is written with.
 constexpr int kLongestVoltageUnit = 8;
@@ -637,10 +640,30 @@ bool document_shape(const rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   return check >= 1 && check <= kLongestCheck && past_document_mark(r, u, group_end) == 0;
 }
 
+// A court case's unified number (1002345-67.2025.8.26.0001): the case's
+// seven digits, a hyphen and its check of two, then the year, the branch
+// of justice, the court and its office parted by points. Read as an
+// amount its first group was millions and each mark was named.
+constexpr int kCaseNumberGroups[] = {7, 2, 4, 1, 2, 4};
+
+bool case_number_shape(const rvm::Rule& r, const DigitsUses& u, uint32_t first) {
+  uint32_t at = first;
+  for (size_t k = 0; k < std::size(kCaseNumberGroups); ++k) {
+    uint32_t end = 0;
+    if (digit_run(r, u, at, &end, kCaseNumberGroups[k] + 1) != kCaseNumberGroups[k]) return false;
+    const rvm::use::Text& mark = k == 0 ? u.hyphen : u.group_point;
+    if (k + 1 == std::size(kCaseNumberGroups)) return past_document_mark(r, u, end) == 0;
+    if (!spells(r, u.inp, end, mark, &at)) return false;
+  }
+  return false;
+}
+
 // A customs code after NCM (NCM 8517.12.31), its groups parted by points,
 // is read the same way: its first group was thousands.
 bool read_document_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const PtrVar& last) {
-  if (!document_shape(r, u, first.get()) && !after_spelled_name(r, u, first.get(), u.ncm_spelled)) return false;
+  if (!document_shape(r, u, first.get()) && !case_number_shape(r, u, first.get()) &&
+      !after_spelled_name(r, u, first.get(), u.ncm_spelled))
+    return false;
   spell_digit_groups_by(r, u, u.single_chars, first, last, 0,
                         [&](uint32_t pos) { return past_document_mark(r, u, pos); });
   u.is_one.set(r, int16_t{0});
@@ -696,7 +719,9 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
       for (const rvm::use::Text& mark : u.glued_score_marks) marked = marked || spells(r, u.inp, pos, mark, &second);
     return marked;
   };
-  if (after_score_word) {
+  // So may a result's or a vote's after its verb and por (venceu por 12 x
+  // 3, aprovado por 15 x 2), where the letter was said.
+  if (after_score_word || after_result) {
     const int goals = digit_run(r, u, first.get(), &first_end);
     if (goals == 0) return false;
     const bool marked = score_mark_at(first_end);
@@ -952,13 +977,18 @@ bool insert_gender(rvm::Rule& r, const GenderUses& u, PtrVar at, ShortVar gender
 #define ORDINAL_ENDING_USES(X)                         \
   X(Text, suffix, "ordinals.suffix")                   \
   X(Text, word_end, "numbers.word_end")                \
+  X(Short, ordinal_plural, "ordinal_plural")           \
+  X(Text, plural, "text.plural")                       \
   X(Rule, gender, "insert_gender")
 RVM_USES(OrdinalEndingUses, ORDINAL_ENDING_USES);
 
-// Suffix, gender ending, word end, in that order before the position.
+// Suffix, gender ending, the plural the ordinal's written s gives where no
+// noun after it does (os 10ºs: décimos), word end, in that order before
+// the position.
 bool insert_ordinal_ending(rvm::Rule& r, const OrdinalEndingUses& u, PtrVar at, ShortVar gender) {
   r.insert_before(u.suffix, at);
   r.call(u.gender, at, gender);
+  if (u.ordinal_plural.get(r) == 1) r.insert_before(u.plural, at);
   r.insert_before(u.word_end, at);
   return true;
 }
@@ -974,6 +1004,10 @@ bool insert_ordinal_ending(rvm::Rule& r, const OrdinalEndingUses& u, PtrVar at, 
   X(Text, weekday3, "ordinals.weekday3")                         \
   X(Text, weekday, "ordinals.weekday")                           \
   X(Text, weekday_hyphen, "ordinals.weekday_hyphen")             \
+  X(Short, ordinal_plural, "ordinal_plural")                     \
+  X(Text, plural, "text.plural")                                 \
+  X(Stream, word, "word")                                        \
+  X(Set, every_day_before, "abbr.every_day_before")              \
   X(Text, blank, "blank")                                        \
   X(Short, feminine, "gender_fem")                               \
   X(Ptr, ordinal_end, "ordinal_end")                             \
@@ -983,10 +1017,16 @@ bool insert_ordinal_ending(rvm::Rule& r, const OrdinalEndingUses& u, PtrVar at, 
   X(Rule, insert_gender, "insert_gender")
 RVM_USES(SingleUses, SINGLE_USES);
 
+// The ordinal's own plural s was written where no noun after it gives the
+// plural (às 3ªs e 5ªs).
+bool plural_written(const rvm::Rule& r, const SingleUses& u) { return u.ordinal_plural.get(r) == 1; }
+
 // The feminine ordinal names the weekday before feira, after a blank or a
-// hyphen (3ª feira, 3.ª-feira).
-bool before_weekday(const rvm::Rule& r, const SingleUses& u) {
+// hyphen (3ª feira, 3.ª-feira), and in the plural after the article of
+// every such day (às 3ªs: às terças).
+bool before_weekday(rvm::Rule& r, const SingleUses& u, const PtrVar& first) {
   if (u.gender.get(r) != u.feminine.get(r)) return false;
+  if (plural_written(r, u) && lang_common::text::word_before_in(r, u, first.get(), u.every_day_before)) return true;
   uint32_t at = u.ordinal_end.get(r), gap = 0;
   if (at == 0 || !(spells(r, u.inp, at, u.blank, &gap) || spells(r, u.inp, at, u.weekday_hyphen, &gap))) return false;
   uint32_t word_end = 0;
@@ -1009,10 +1049,11 @@ bool convert_por_single_digit(rvm::Rule& r, const SingleUses& u, PtrVar first, P
   // milionésimo, never primeiro milésimo or primeiro milionésimo.
   const int16_t count = u.digit_count.get(r);
   if (k == 1 && count >= 4 && (count - 1) % 3 == 0) return true;
-  if (k == 3 && u.digit_count.get(r) == 1 && before_weekday(r, u)) r.insert(u.weekday3, first, last);
+  if (k == 3 && u.digit_count.get(r) == 1 && before_weekday(r, u, first)) r.insert(u.weekday3, first, last);
   else if (k >= 1 && k <= 3) r.insert(u.stems[k], first, last);
   else r.call(u.ordinal_stem, first, last);
   r.call(u.insert_gender, last, u.gender);
+  if (plural_written(r, u)) r.insert_before(u.plural, last);
   r.insert_before(u.word_end, last);
   return true;
 }
@@ -1039,6 +1080,8 @@ bool convert_por_teens(rvm::Rule& r, const TeensUses& u, PtrVar first, PtrVar la
   X(Short, gender, "number_gender")                              \
   X(Texts, tens, "numbers.tens2..numbers.tens9")                 \
   X(Text, ten_stem, "ordinals.ten_stem")                         \
+  X(Short, ordinal_plural, "ordinal_plural")                     \
+  X(Text, plural, "text.plural")                                 \
   X(Texts, tens_stems, "ordinals.tens2..ordinals.tens9")         \
   X(Text, word_end, "numbers.word_end")                          \
   X(Text, conjunction, "numbers.conjunction")                    \
@@ -1068,6 +1111,7 @@ bool convert_por_double(rvm::Rule& r, const DoubleUses& u, PtrVar first, PtrVar 
   if (ordinal && tens == 1) {
     if (!r.insert(u.ten_stem, first, x)) return false;
     r.call(u.insert_gender, x, u.gender);
+    if (u.ordinal_plural.get(r) == 1) r.insert_before(u.plural, x);
     r.insert_before(u.word_end, x);
   } else if (ordinal && tens >= 2) {
     if (!r.insert(u.tens_stems[tens], first, x)) return false;

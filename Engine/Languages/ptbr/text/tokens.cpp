@@ -35,7 +35,8 @@ using rvm::PtrVar;
   R(X, pp) R(X, microfarad) R(X, nanofarad) R(X, picofarad)    \
   R(X, micrograma) R(X, microunidade) R(X, microlitro) R(X, h_sem) R(X, x_sem) R(X, gbps) \
   R(X, micrometro) R(X, microvolt) R(X, microampere) R(X, milivolt) R(X, kwp) R(X, wp) R(X, mwp) \
-  R(X, newton_metro) R(X, milimol) R(X, miliunidade) R(X, kgfm) R(X, volt_ca) R(X, mb) R(X, miliequivalente)
+  R(X, newton_metro) R(X, milimol) R(X, miliunidade) R(X, kgfm) R(X, volt_ca) R(X, mb) R(X, miliequivalente) \
+  R(X, u_l) R(X, u_ml)
 // The letters of c/, s/ and p/ written against a number (c/2 quartos,
 // p/4 pessoas): the reading of the short form with its slash, the slash
 // read as a blank.

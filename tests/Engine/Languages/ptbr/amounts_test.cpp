@@ -365,10 +365,13 @@ TEST_F(PortugueseAmounts, AmountsAfterTheirSign) {
       {"R$ 3 mil x", kRead, 8, "mil reais"},
       {"R$ 2,5 milh\xf5" "es x", kRead, 14, "milh\xf5" "es de reais"},
       {"US$ 1 bilh\xe3o x", kRead, 12, "bilh\xe3o de d\xf3lares"},
-      // Not amounts: no $ after the sign's letters, three digits of
-      // subunits, letters after the digits.
+      // More decimals than the subunits have: a tariff's decimal amount of
+      // the units (the sign's letters were spelled).
+      {"R$ 2,505 x", kRead, 8, "v\xedrgula reais"},
+      {"R$ 0,65432 x", kRead, 10, "zero v\xedrgula reais"},
+      // Not amounts: no $ after the sign's letters, letters after the
+      // digits.
       {"R 25 x", kRefused, 0, ""},
-      {"R$ 2,505 x", kRefused, 0, ""},
       {"R$ 25x", kRefused, 0, ""},
       {"RS$ 25 x", kRefused, 0, ""},
   };
@@ -662,6 +665,16 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // The plural's s after the mark.
       {"Os 1" PTBR_AMOUNTS_MASC "s colocados.", "os primeiros colocados"},
       {"As 2." PTBR_AMOUNTS_FEM "s s\xe9ries.", "as segundas s\xe9ries"},
+      // With no noun after it the ordinal keeps its written plural (the s
+      // was lost), and after the article of every such day the third is the
+      // weekday (\xe0s terceira was said).
+      {"Aulas \xe0s 3" PTBR_AMOUNTS_FEM "s e 5" PTBR_AMOUNTS_FEM "s, fechado \xe0s 2" PTBR_AMOUNTS_FEM "s.",
+       "aulas \xe0s ter\xe7" "as e quintas fechado \xe0s segundas"},
+      {"Em 3" PTBR_AMOUNTS_MASC "s e 4" PTBR_AMOUNTS_MASC "s lugares, a 3" PTBR_AMOUNTS_FEM " vez.",
+       "em terceiros e quartos lugares a terceira vez"},
+      // Every part of a longer ordinal so (d\xe9cimo was said).
+      {"Foram os 10" PTBR_AMOUNTS_MASC "s e os 21" PTBR_AMOUNTS_MASC "s, e o 12" PTBR_AMOUNTS_MASC ".",
+       "foram os d\xe9" "cimos e os vig\xe9simos primeiros e o d\xe9" "cimo segundo"},
       // The masculine mark typed for the degree sign.
       {"Faz 25" PTBR_AMOUNTS_MASC "C.", "faz vinte e cinco graus celsius"},
       // The degree sign is a rank's where a word or the period follows a
@@ -848,6 +861,15 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Lei 9.605/98/2.", "lei nove mil seiscentos e cinco barra noventa e oito barra dois"},
       // So is a bill's after its letters (the slash was named).
       {"O PL 2630/2020 saiu.", "o p\xea ele dois mil seiscentos e trinta de dois mil e vinte saiu"},
+      // So are a notice's, a tender's and an amendment's, and an act's with
+      // a second word of its name or its issuer before the number's sign
+      // (the slash was named).
+      {"Edital n\xba 45/2026, Lei Complementar n\xba 101/2000 e Portaria IBAMA n\xba 48/2007.",
+       "edital n\xfamero quarenta e cinco de dois mil e vinte e seis lei complementar n\xfamero cento e um de "
+       "dois mil e portaria ibama n\xfamero quarenta e oito de dois mil e sete"},
+      {"A PEC 12/2026 e o Preg\xe3o Eletr\xf4nico n\xba 3/2026.",
+       "a pec doze de dois mil e vinte e seis e o preg\xe3o eletr\xf4nico n\xfamero tr\xeas de dois mil e vinte e "
+       "seis"},
       // A card's last four digits after final or the asterisk are dictated
       // (they were thousands); an amount after the card's word stays one.
       {"Cart\xe3o final 4321, CARTAO *1234 e no cart\xe3o 2000 reais.",
@@ -1064,6 +1086,8 @@ TEST_F(PortugueseAmounts, ACurrencyWrittenTwiceIsSaidOnce) {
       {"Paguei R$ 5.", "paguei cinco reais"},
       {"Paguei R$ 3 mil.", "paguei tr\xeas mil reais"},
       {"Paguei R$ 2,50.", "paguei dois reais e cinquenta centavos"},
+      {"Tarifa de R$ 1,885 a cada 100 kWh.",
+       "tarifa de um v\xedrgula oito oito cinco reais a cada cem quilowatts hora"},
       {"Paguei R$ 5 de reais.", "paguei cinco reais de reais"},
       {"Paguei R$ 5 realmente.", "paguei cinco reais realmente"},
       {"Paguei R$ 5 Realmente.", "paguei cinco reais realmente"},

@@ -646,12 +646,36 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // temperatura ext, and its period cut the sentence).
       {"Temp. ext. de 25 \xb0" "C e o lado ext. e as paredes ext. hoje.",
        "temperatura externa de vinte e cinco graus celsius e o lado externo e as paredes externas hoje"},
+      // So do an invoice's front and rear parts, and before the price their
+      // period ends no sentence (diant and tras were read as words and the
+      // period cut the sentence).
+      {"Discos diant. e lanternas tras. trocados, pastilhas diant. R$ 289,00 e pneu tras. furado.",
+       "discos dianteiros e lanternas traseiras trocados pastilhas dianteiras duzentos e oitenta e nove reais e pneu "
+       "traseiro furado"},
+      // A bill's payment, due date, value, instalment and reading, and a
+      // diagnosis and a treatment (the letters were read as a word or
+      // spelled and the period cut the sentence).
+      {"Pgto. em dinheiro, venc. 10/01/2027, Vlr. R$ 50, parc. 2 de 10, leit. anterior 1.234.",
+       "pagamento em dinheiro vencimento dez de um de dois mil e vinte e sete valor cinquenta reais parcela dois de "
+       "dez leitura anterior mil duzentos e trinta e quatro"},
+      {"Diag. otite externa, trat. por 7 dias.", "diagn\xf3stico otite externa tratamento por sete dias"},
+      // A lens's equivalent focal length (equiv was read as a word and the
+      // period cut the sentence).
+      {"Focal 35 mm (equiv. 52 mm).", "focal trinta e cinco mil\xedmetros equivalente cinquenta e dois mil\xedmetros"},
+      // An invoice's units before their price end no sentence.
+      {"Correia, 1 un. R$ 350,00 e velas, 4 un. R$ 160,00.",
+       "correia uma unidade trezentos e cinquenta reais e velas quatro unidades cento e sessenta reais"},
       // The feminine nouns in -ude (it read m\xe1ximo after altitude).
       {"Altitude m\xe1x. de 2.890 m e latitudes m\xedn. de 3.",
        "altitude m\xe1xima de dois mil oitocentos e noventa metros e latitudes m\xednimas de tr\xeas"},
       // After a number's unit, the adverb's (20 mA m\xe1x. read m\xe1ximos).
       {"Corrente de 20 mA m\xe1x., 20 kg m\xedn. e 40 \xb0" "C m\xe1x.",
        "corrente de vinte miliamperes m\xe1ximo vinte quilogramas m\xednimo e quarenta graus celsius m\xe1ximo"},
+      // Opening brackets before a number, the adverb's too (they agreed with
+      // the noun outside: m\xednima quatro); closing them, the noun's.
+      {"R$ 350/pessoa (m\xedn. 4), barraca (m\xe1x. 6 pessoas) e press\xe3o (m\xedn.) baixa.",
+       "trezentos e cinquenta reais por pessoa m\xednimo quatro barraca m\xe1ximo seis pessoas e press\xe3o m\xednima "
+       "baixa"},
       // A forecast's and a road sign's short nouns (they were read temp and
       // vel, and their period cut the sentence).
       {"Temp. m\xedn. 12 \xb0" "C e m\xe1x. 28 \xb0" "C e Vel. m\xe1x. 80 km/h.",
@@ -732,11 +756,18 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A video's frames after their count too (the letters were spelled).
       {"Grava a 60 fps e 120fps, o FPS.", "grava a sessenta quadros por segundo e cento e vinte quadros por segundo "
        "o efe p\xea esse"},
+      {"Rajada de 10 qps.", "rajada de dez quadros por segundo"},
       // A marine forecast's northeast wind (the letters were read as a word).
       {"Vento de 15 n\xf3s de NE.", "vento de quinze n\xf3s de nordeste"},
       // A weather station's winds of three letters (they were spelled).
       {"Rajada de 54 km/h (SSO) e vento ENE.",
        "rajada de cinquenta e quatro quil\xf4metros por hora sul sudoeste e vento l\xe9s nordeste"},
+      // The northwest, southeast and southwest winds after their word (the
+      // words no and se were read); a headline's capitals and the words
+      // elsewhere stay.
+      {"Vento NO 40 km/h, ventos de SE e rajadas SO.",
+       "vento noroeste quarenta quil\xf4metros por hora ventos de sudeste e rajadas sudoeste"},
+      {"VENTO NO LITORAL, se chover no mar.", "vento no litoral se chover no mar"},
       // A month's letters as a hyphened word's second part are no month
       // (check-out read check outubro); the month alone stays.
       {"Fa\xe7" "a o check-out em out. de 2026.", "fa\xe7" "a o check out em outubro de dois mil e vinte e seis"},
@@ -868,6 +899,13 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Entrada 100-240 V, 50-60 Hz, tomada 220 V~ e 1 V~.",
        "entrada cem a duzentos e quarenta volts cinquenta a sessenta hertz tomada duzentos e vinte volts em corrente "
        "alternada e um volt em corrente alternada"},
+      // The range before volts with the tilde against them too, and before
+      // an area's or a volume's unit with its power's sign (the hyphen was
+      // named: the marks end no word).
+      {"Faixa 21-50 m\xb3 e lotes 10-20 km\xb2.",
+       "faixa vinte e um a cinquenta metros c\xfa" "bicos e lotes dez a vinte quil\xf4metros quadrados"},
+      {"Bivolt 100-240 V~ e 127 V.", "bivolt cem a duzentos e quarenta volts em corrente alternada e cento e vinte "
+       "e sete volts"},
       // A lab result's immunoglobulins are spelled (read as words).
       {"IgG e IgM reagentes, IgA normal.", "i g\xea g\xea e i g\xea eme reagentes i g\xea \xe1 normal"},
       // An SSD's NVMe spelled (it was a word), a court's REsp the appeal
@@ -927,6 +965,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // said); an x after a word elsewhere keeps the letter.
       {"Mede 20 (larg.) x 15 (prof.) x 30 (alt.) cm, e a altura x 2.",
        "mede vinte largura por quinze profundidade por trinta altura cent\xedmetros e a altura xis dois"},
+      // Between two shares a poll sets against each other it is a score's a
+      // (the letter was said); before a count it keeps the letter.
+      {"Ficou 58% x 42% e 50,5% x 49,5%, ou 10% x 3 meses.",
+       "ficou cinquenta e oito por cento a quarenta e dois por cento e cinquenta v\xedrgula cinco por cento a "
+       "quarenta e nove v\xedrgula cinco por cento ou dez por cento xis tr\xeas meses"},
       // So is an inventory's number after inv. (it cut the sentence), its
       // number sign too.
       {"Tela, inv. 1.234, e pe\xe7" "a inv. n\xba 45.",
@@ -1032,6 +1075,7 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Aplicar 1 ampola IM.", "aplicar uma ampola i eme"},
       {"O trem IC 23 atrasou.", "o trem i c\xea vinte e tr\xeas atrasou"},
       {"Voo GRU-GIG.", "voo g\xea erre u g\xea i g\xea"},
+      {"Voo AZ 4567.", "voo \xe1 z\xea quatro mil quinhentos e sessenta e sete"},
       // A dentist's council is spelled (read as a syllable).
       {"Dr. Jo\xe3o, CRO-SP 98765.",
        "doutor jo\xe3o c\xea erre \xf3 esse p\xea noventa e oito mil setecentos e sessenta e cinco"},
@@ -1509,6 +1553,9 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // a shelf label writes it (quilogramas was said); after a count, many.
       {"Tomate R$ 12,99 kg, 2 reais 3 kg.",
        "tomate doze reais e noventa e nove centavos o quilograma dois reais tr\xeas quilogramas"},
+      // A feminine unit so takes a (o unidade was said).
+      {"Ovos R$ 8 dz., vela R$ 4,50 (un.).",
+       "ovos oito reais a d\xfazia vela quatro reais e cinquenta centavos a unidade"},
       {"Vende a dz por 5 reais.", "vende a d\xfazia por cinco reais"},
       {"Comprei 2 kg e o kg subiu.", "comprei dois quilogramas e o quilograma subiu"},
       {"Quantos km faltam?", "quantos quil\xf4metros faltam"},
@@ -1651,6 +1698,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "brasil dois a um argentina e santos dois a dois gr\xeamio num quatro por quatro toyota"},
       // After a result's verb and its por or de too (a 4x4's por was said).
       {"Venceu por 2x1 e ganhou de 2x0 num 4x4.", "venceu por dois a um e ganhou de dois a zero num quatro por quatro"},
+      // So are a result's or a vote's goals of two digits and its x set apart
+      // (the letter was said).
+      {"Venceu por 12 x 3, aprovado por 15 x 2 e rejeitada por 9x2.",
+       "venceu por doze a tr\xeas aprovado por quinze a dois e rejeitada por nove a dois"},
       {"Pesa 2t e tem 2h.", "pesa duas toneladas e tem duas horas"},
       // Before the number it marks, the unit is the milestone's.
       {"Fica na BR-116, km 45.", "fica na b\xea erre cento e dezesseis quil\xf4metro quarenta e cinco"},

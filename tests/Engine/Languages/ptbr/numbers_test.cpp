@@ -631,6 +631,11 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
        "c\xc3\xaa p\xc3\xaa efe um dois tr\xc3\xaas quatro cinco seis sete oito nove zero nove"},
       {"Ap\xc3\xb3lice n\xc2\xba 123.456-7.",
        "ap\xc3\xb3lice n\xc3\xbamero um dois tr\xc3\xaas quatro cinco seis sete"},
+      // So is a court case's unified number (it was millions, and its
+      // hyphen and points were named).
+      {"Processo n\xc2\xba 1002345-67.2025.8.26.0001.",
+       "processo n\xc3\xbamero um zero zero dois tr\xc3\xaas quatro cinco seis sete dois zero dois cinco oito dois "
+       "seis zero zero zero um"},
       {"De 1.000-2.000 pessoas.", "de mil a duas mil pessoas"},
       // An order's and a parcel's code after their word, its letters' names
       // between (they were millions); a count after de, a short number and

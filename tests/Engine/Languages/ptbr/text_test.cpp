@@ -324,6 +324,8 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       {"mmol", other, "milimols"},             {"mmol", one, "milimol"},
       {"mEq", other, "miliequivalentes"},     {"mEq", one, "miliequivalente"},
       {"mUI", other, "miliunidades internacionais"},
+      // An enzyme's units per litre or millilitre (the letter u was said).
+      {"U/L", other, "unidades por litro"},    {"U/mL", one, "unidade por mililitro"},
       // An engine's torque in the older unit (its letters were spelled).
       {"kgfm", other, "quilogramas-força metro"}, {"kgf.m", one, "quilograma-força metro"},
       // The Federal Constitution with its year (its letters and barra were
