@@ -771,10 +771,11 @@ namespace {
 
 // A number in the gender of the word after it ("masculine" in the
 // accusative, "masculine nominative", "feminine", else neuter), or in the
-// genitive ("genitive").
+// genitive ("genitive"; a feminine word's singular, "feminine genitive",
+// asks the one's own μίας: διάρκειας 1 ώρας).
 void agreeing_text(std::string& s, uint64_t n, const std::string& gender) {
   const bool nominative = gender == "masculine nominative";
-  if (gender == "genitive") genitive_words(s, n);
+  if (gender == "genitive" || gender == "feminine genitive") genitive_words(s, n, gender != "genitive");
   else if (gender != "masculine" && gender != "feminine" && !nominative) cardinal_words(s, n);
   else agreeing_words(s, n, gender != "feminine", nominative);
 }
@@ -3876,6 +3877,7 @@ class Front {
   static const char* half_word(const std::string& gender) {
     return gender == "feminine"               ? "μισή"
            : gender == "masculine nominative" ? "μισός"
+           : gender == "feminine genitive"    ? "μισής"
            : gender == "genitive"             ? "μισού"
                                               : "μισό";
   }
