@@ -547,6 +547,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "εκατόλιτρα ανά εκτάριο."},
       // ... and after a range's second number, counted from the first's word.
       {"Ψήνουμε 25-30'.", "Ψήνουμε είκοσι πέντε έως τριάντα λεπτά."},
+      // ... and before a word of time that counts it (the mark went unsaid).
+      {"Ήρθε 30' πριν, με 40' καθυστέρηση και 1' αργότερα.",
+       "Ήρθε τριάντα λεπτά πριν, με σαράντα λεπτά καθυστέρηση και ένα λεπτό αργότερα."},
       // εκ. after a number: the millions before money or people, the
       // centimetres elsewhere, its period ending the sentence before a
       // capital (spelled, it ended the sentence everywhere).
