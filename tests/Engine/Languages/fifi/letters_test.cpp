@@ -731,6 +731,7 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // said); before a sum's or an equation's sign the unknown.
       {"Zoomi 100x, 10x parempi ja 30X.", "zoomi sata kertaa kymmenen kertaa parempi ja kolme kymmentä kertaa"},
       {"Jopa 3× nopeampi ja 5×.", "jopa kolme kertaa nopeampi ja viisi kertaa"},
+      {"Nopeus (jopa 3×) ja [10x].", "nopeus jopa kolme kertaa ja kymmenen kertaa"},
       {"Ratkaise 2x + 3 = 7 ja 2x = 8.",
        "ratkaise kaksi äks plus kolme yhtä suuri kuin seitsemän ja kaksi äks yhtä suuri kuin kahdeksan"},
       // A year's stop before a run of capitals ends the sentence (an ordinal
