@@ -668,6 +668,11 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // word and the sign's name nominative); alone til stays a word.
       {"Viini 5,2 til-% ja olut 12 til-%, til on sana.",
        "viini viisi pilkku kaksi tilavuusprosenttia ja olut kaksi toista tilavuusprosenttia til on sana"},
+      // The alcohol its alk. counts after the per cent (alkaen was said);
+      // after a date alk. stays alkaen.
+      {"Viini 12 % alk., olut 4,7 til-% alk., voimassa 1.3. alk.",
+       "viini kaksi toista prosenttia alkoholia olut neljä pilkku seitsemän tilavuusprosenttia alkoholia voimassa "
+       "ensimmäinen kolmatta alkaen"},
       // A solar array's peak power (its letters were spelled).
       // A postal address's box before its number (spelled); alone the letters.
       {"Posti, PL 123, ja maa PL.", "posti postilokero satakaksi kymmentäkolme ja maa pee äl"},
