@@ -1923,6 +1923,26 @@ class Front {
       end = after;
       return 1;
     }
+    // An ellipsis between a number and a signed one runs a range (+5...+10
+    // °C, -5…+3), as it does between two bare numbers: the sign after it
+    // made the ellipsis a pause and the range lost its έως.
+    if ((cp == '.' || cp == 0x2026) && ascii_digit(before(pos))) {
+      std::size_t after = pos;
+      if (cp == 0x2026) {
+        int m = 0;
+        at(pos, m);
+        after += static_cast<std::size_t>(m);
+      } else {
+        while (after < n_ && byte(after) == '.' && after - pos < 3) ++after;
+      }
+      int m = 0;
+      const uint32_t sign_cp = at(after, m);
+      if ((cp == 0x2026 || after - pos == 3) && m > 0 && (sign_cp == '+' || sign_cp == '-' || sign_cp == 0x2212) &&
+          ascii_digit(byte(after + static_cast<std::size_t>(m)))) {
+        end = after;
+        return say(reading_word("range"), end);
+      }
+    }
     // A symbol the program would read by its name, and a decimal comma, a
     // period or a colon between two numbers that no form above took (3,5,
     // 3:1, 1.50): the name's words, converted here with the words around

@@ -220,6 +220,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // with blanks stays one.
       {"Θερμοκρασία - 3 βαθμοί, ελάχιστη – 5 °C, ο Γιάννης - 3 φορές.",
        "Θερμοκρασία μείον τρεις βαθμοί, ελάχιστη μείον πέντε βαθμούς Κελσίου, ο Γιάννης - τρεις φορές."},
+      // An ellipsis before a signed number runs a range (it was a pause and
+      // έως was lost); before a sign set apart it stays the pause.
+      {"Θερμοκρασία +5...+10 °C, -5…+3 °C, είναι 5... +3 μονάδες.", "Θερμοκρασία συν πέντε έως συν δέκα βαθμούς "
+       "Κελσίου, μείον πέντε έως συν τρεις βαθμούς Κελσίου, είναι πέντε... συν τρεις μονάδες."},
       {"Ισχύς 3MW, 1 MWh, 2 GW και 20 kV.", "Ισχύς τρία μεγαβάτ, μία μεγαβατώρα, δύο γιγαβάτ και είκοσι κιλοβόλτ."},
       {"Ροπή 1 Nm και 250 Nm.", "Ροπή ένα νιουτονόμετρο και διακόσια πενήντα νιουτονόμετρα."},
       // A scanner's resolution (the English rules read a word).
