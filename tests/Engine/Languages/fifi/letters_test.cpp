@@ -826,6 +826,8 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // A food label's energy, a measure word, and a work's number (op. ended
       // the sentence; kcal was read as a word).
       {"Energiaa 5 kcal, 1 kcal, sinfonia op. 9.", "energiaa viisi kilokaloria yksi kilokalori sinfonia opus yhdeksän"},
+      {"Energiaa 1520 kJ, 1 kJ, 200 kJ:n raja.",
+       "energiaa tuhat viisi sataakaksi kymmentä kilojoulea yksi kilojoule kahden sadan kilojoulen raja"},
       // A chemist's moles, a log's knots and a height above the sea (spelled
       // or read as words; after kn the number took its n for a genitive's),
       // and a unit that gives no case with its case written after it (viisi
