@@ -771,10 +771,11 @@ namespace {
 
 // A number in the gender of the word after it ("masculine" in the
 // accusative, "masculine nominative", "feminine", else neuter), or in the
-// genitive ("genitive").
+// genitive ("genitive"; a feminine word's singular, "feminine genitive",
+// asks the one's own μίας: διάρκειας 1 ώρας).
 void agreeing_text(std::string& s, uint64_t n, const std::string& gender) {
   const bool nominative = gender == "masculine nominative";
-  if (gender == "genitive") genitive_words(s, n);
+  if (gender == "genitive" || gender == "feminine genitive") genitive_words(s, n, gender != "genitive");
   else if (gender != "masculine" && gender != "feminine" && !nominative) cardinal_words(s, n);
   else agreeing_words(s, n, gender != "feminine", nominative);
 }
@@ -1922,6 +1923,26 @@ class Front {
       end = after;
       return 1;
     }
+    // An ellipsis between a number and a signed one runs a range (+5...+10
+    // °C, -5…+3), as it does between two bare numbers: the sign after it
+    // made the ellipsis a pause and the range lost its έως.
+    if ((cp == '.' || cp == 0x2026) && ascii_digit(before(pos))) {
+      std::size_t after = pos;
+      if (cp == 0x2026) {
+        int m = 0;
+        at(pos, m);
+        after += static_cast<std::size_t>(m);
+      } else {
+        while (after < n_ && byte(after) == '.' && after - pos < 3) ++after;
+      }
+      int m = 0;
+      const uint32_t sign_cp = at(after, m);
+      if ((cp == 0x2026 || after - pos == 3) && m > 0 && (sign_cp == '+' || sign_cp == '-' || sign_cp == 0x2212) &&
+          ascii_digit(byte(after + static_cast<std::size_t>(m)))) {
+        end = after;
+        return say(reading_word("range"), end);
+      }
+    }
     // A symbol the program would read by its name, and a decimal comma, a
     // period or a colon between two numbers that no form above took (3,5,
     // 3:1, 1.50): the name's words, converted here with the words around
@@ -2402,6 +2423,20 @@ class Front {
 
   // The day and month from pos to month_end are one of two so paired: a
   // span of dates with no year.
+  // A span's word and a day of two digits and its month follow the one
+  // ending at month_end past their blanks (1/5 έως 31/10); a dose's
+  // fractions stay (από 1/2 έως 3/4).
+  bool span_day_month_after(std::size_t month_end) const {
+    std::size_t i = month_end;
+    while (blank_at(i)) ++i;
+    const std::size_t word_end = greek_run_end(i);
+    if (word_end == i || !blank_at(word_end) ||
+        !token_listed("date_span_before", std::string_view(t_ + i, word_end - i)))
+      return false;
+    for (i = word_end; blank_at(i);) ++i;
+    return ascii_digit(byte(i + 1)) && day_month_at(i) != 0;
+  }
+
   bool paired_day_month(std::size_t pos, std::size_t month_end) const {
     if (day_month_dash(month_end) != 0) return true;
     // The second of the two: back over the blanks, the dash and the blanks
@@ -2785,12 +2820,14 @@ class Front {
       // bank statement, 01/10): no fraction or ratio writes one. After the
       // words of a span (από 01/10 έως 31/12) a day and a month of two
       // digits each are a date, which no dose's fraction is (έως 1/2), and
-      // so is a day past twelve (έως 31/1).
+      // so is a day of two digits (έως 10/3, έως 31/1) and the first of two
+      // a span's words join (από 1/5 έως 31/10).
       if (const std::size_t month_end = sign == '/' ? day_month_at(pos) : 0;
           month_end != 0 && byte(month_end) != '/' &&
           (after_weekday(pos) || date_word_before(pos) || paired_day_month(pos, month_end) || days_span_before(pos) ||
            (byte(month_end - 2) == '0' && byte(month_end - 3) == '/') || (byte(pos) == '0' && count == 2) ||
-           ((month_end - pos == 5 || value > 12) && token_listed("date_span_before", previous_token(pos)))) &&
+           ((month_end - pos == 5 || value >= 10 || span_day_month_after(month_end)) &&
+            token_listed("date_span_before", previous_token(pos)))) &&
           reading_rows("month").size() == 12) {
         std::string words = day_words(value);
         join(words, reading_rows("month")[month - 1][0]);
@@ -3876,6 +3913,7 @@ class Front {
   static const char* half_word(const std::string& gender) {
     return gender == "feminine"               ? "μισή"
            : gender == "masculine nominative" ? "μισός"
+           : gender == "feminine genitive"    ? "μισής"
            : gender == "genitive"             ? "μισού"
                                               : "μισό";
   }

@@ -161,7 +161,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, hevosvoima_unit) R(X, voltti) R(X, watti) R(X, megawatti) R(X, gigatavu) R(X, megatavu) R(X, teratavu) \
   R(X, kilotavu) R(X, milliampeeri) R(X, milliampeeritunti) R(X, hehtopascali) R(X, millimooli) R(X, millisekunti) \
   R(X, milliekvivalentti) R(X, mooli) R(X, solmu) R(X, meripeninkulma) R(X, bofori) R(X, dioptria) R(X, millivoltti) \
-  R(X, baari) R(X, kilowatti_huipputehoa) R(X, watti_huipputehoa)
+  R(X, baari) R(X, kilowatti_huipputehoa) R(X, watti_huipputehoa) R(X, kilojoule)
 #define FIN_ABBR_UNIT_FRONT(R, X) R(X, hertsi) R(X, kilohertsi) R(X, megahertsi) R(X, gigahertsi) \
   R(X, newtonmetri) R(X, elohopeamillimetri) R(X, nanometri) R(X, megapikseli) R(X, henkilo_unit)
 // ... whose stem grades before an ending (2 mom. kaksi momenttia, 1
@@ -247,6 +247,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Set, rate_periods, "abbr.rate_periods")                                \
   X(Set, flight_level_words, "abbr.flight_level_words")                    \
   X(Set, edition_before, "abbr.edition_before")                            \
+  X(Set, alcohol_before, "abbr.alcohol_before")                            \
+  X(Text, e_alkoholia, "abbr.alkoholia")                                   \
   X(Text, e_painos, "abbr.painos")                                         \
   X(Action, a_telephone_p, "abbreviations:puhelin_p")                      \
   X(Text, zero, "abbr.zero")                                               \
@@ -671,6 +673,10 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     m.expansion = &u.e_tilavuusprosentti;
     m.harmony = back;
   }
+  // A drink's alk. after its per cent (12 % alk.) is the alcohol it
+  // counts, alkoholia, where alkaen was said.
+  if (action == u.a_alkaen && lang_common::text::word_before_in(r, u, start.get(), u.alcohol_before))
+    m.expansion = &u.e_alkoholia;
   // A capital N. before a name's capital is an initial (N. Virtanen: än),
   // where noin was said; before a number it stays noin (N. 50 henkeä).
   if (action == u.a_noin && capital.get(r) == 1 && !after_number && m.expansion == nullptr && period_follows) {

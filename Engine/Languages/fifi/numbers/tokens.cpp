@@ -80,6 +80,8 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Text, joiner, "numbers.joiner")                    \
   X(Text, joiner_capital, "numbers.joiner_capital")    \
   X(Text, times_sign, "misc.times_sign")               \
+  X(Text, close_round, "sentence.close_a")             \
+  X(Text, close_square, "sentence.close_b")            \
   X(Text, joiner_words, "numbers.joiner_words")       \
   X(Text, period, "sentence.stop")                     \
   X(Text, inch_mark, "numbers.inch_mark")              \
@@ -249,7 +251,8 @@ bool read_arc_mark(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& st
 // or a magnification's (zoomi 100x, 10x parempi, optinen 30x.), said
 // kertaa where its letter was said; before a sum's or an equation's sign
 // (2x + 3 = 7) it stays the unknown, as it does set apart from the number.
-// So is the product's sign (jopa 3× nopeampi), whose name was said.
+// So is the product's sign (jopa 3× nopeampi), whose name was said. A
+// closing bracket after it ends the count as a blank does (jopa 3×).
 void read_joined_multiple(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& end) {
   uint32_t after = 0;
   if (!spells(r, u.inp, end.get(), u.joiner, &after) && !spells(r, u.inp, end.get(), u.joiner_capital, &after) &&
@@ -259,7 +262,8 @@ void read_joined_multiple(rvm::Rule& r, const FinDigitsToWordsUses& u, const Ptr
   if (next != 0 && r.token_named(next, u.blank)) {
     while (next != 0 && r.token_named(next, u.blank)) next = char_after(r, u.inp, past(next));
     if (next != 0 && !r.token_is(next, u.letter)) return;
-  } else if (next != 0 && !r.token_named(next, u.decimal_separator) && !r.token_named(next, u.period)) {
+  } else if (next != 0 && !r.token_named(next, u.decimal_separator) && !r.token_named(next, u.period) &&
+             !r.token_named(next, u.close_round) && !r.token_named(next, u.close_square)) {
     return;
   }
   const PtrVar x = r.ptr_local(after);

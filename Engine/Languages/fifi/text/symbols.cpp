@@ -36,6 +36,9 @@ using rvm::ShortVar;
   X(Texts, density_forms, "slash.density_form1..slash.density_form2") \
   X(Text, density_word, "slash.density_word")   \
   X(Set, mass_words, "slash.mass_words")        \
+  X(Text, price_litre_form, "slash.price_litre_form") \
+  X(Text, price_litre_word, "slash.price_litre_word") \
+  X(Set, money_words, "slash.money_words")      \
   X(Short, token_context, "token_context")      \
   X(Short, path_context, "path_context")        \
   X(Short, token_kind, "token_kind")            \
@@ -75,6 +78,10 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
     std::vector<std::pair<const rvm::use::Text*, const rvm::use::Text*>> rates;
     if (lang_common::text::word_before_in(r, u, before.get(), u.mass_words))
       for (const auto& density : u.density_forms) rates.emplace_back(&density, &u.density_word);
+    // A price by the litre (12,90 €/l) is the ablative's, litralta, where a
+    // laboratory's value's inessive litrassa was said.
+    if (lang_common::text::word_before_in(r, u, before.get(), u.money_words))
+      rates.emplace_back(&u.price_litre_form, &u.price_litre_word);
     for (std::size_t i = 0; i < u.per_forms.member.size(); ++i)
       rates.emplace_back(&u.per_forms.member[i], &u.per_words.member[i]);
     for (const auto& [form, per_word] : rates) {
@@ -590,7 +597,7 @@ bool hyphen_between_nums(rvm::Rule& r, const FinHyphenBetweenUses& u, PtrVar, Pt
 
 }  // namespace
 
-RVM_SHARED(slash);
+RVM_SHARED_LOCALS(slash, 12);
 RVM_SHARED_LOCALS(is_pathname, 2);
 RVM_SHARED_LOCALS(fin_symbols, 12);
 RVM_SHARED_LOCALS(misc_chars, 15);

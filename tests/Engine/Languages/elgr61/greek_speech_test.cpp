@@ -220,6 +220,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // with blanks stays one.
       {"Θερμοκρασία - 3 βαθμοί, ελάχιστη – 5 °C, ο Γιάννης - 3 φορές.",
        "Θερμοκρασία μείον τρεις βαθμοί, ελάχιστη μείον πέντε βαθμούς Κελσίου, ο Γιάννης - τρεις φορές."},
+      // An ellipsis before a signed number runs a range (it was a pause and
+      // έως was lost); before a sign set apart it stays the pause.
+      {"Θερμοκρασία +5...+10 °C, -5…+3 °C, είναι 5... +3 μονάδες.", "Θερμοκρασία συν πέντε έως συν δέκα βαθμούς "
+       "Κελσίου, μείον πέντε έως συν τρεις βαθμούς Κελσίου, είναι πέντε... συν τρεις μονάδες."},
       {"Ισχύς 3MW, 1 MWh, 2 GW και 20 kV.", "Ισχύς τρία μεγαβάτ, μία μεγαβατώρα, δύο γιγαβάτ και είκοσι κιλοβόλτ."},
       {"Ροπή 1 Nm και 250 Nm.", "Ροπή ένα νιουτονόμετρο και διακόσια πενήντα νιουτονόμετρα."},
       // A scanner's resolution (the English rules read a word).
@@ -359,6 +363,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // read as a word).
       {"Έως 31/1, 75 cl, αρ. πρωτ. 12.", "Έως τριάντα μία Ιανουαρίου, εβδομήντα πέντε εκατοστόλιτρα, αριθμός "
        "πρωτοκόλλου δώδεκα."},
+      // ... and a day of two digits, and the first of two a span's words join.
+      {"Έως 10/3, από 1/5 έως 31/10.", "Έως δέκα Μαρτίου, από πρώτη Μαΐου έως τριάντα μία Οκτωβρίου."},
       {"Λήξη 12/2028, λήγει 3/2027.", "Λήξη Δεκέμβριος δύο χιλιάδες είκοσι οκτώ, λήγει Μάρτιο δύο χιλιάδες είκοσι "
        "επτά."},
       {"Πτυχίο ΑΕΙ ή ΤΕΙ.", "Πτυχίο α ε ι ή τε ι."},
@@ -490,6 +496,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Των 2.304 μαθητών, των 1.000.000 κατοίκων, των 3 ευρώ, των 3 €, των 3 km, 3 των 5 παικτών.",
        "Των δύο χιλιάδων τριακοσίων τεσσάρων μαθητών, των ενός εκατομμυρίου κατοίκων, των τριών ευρώ, "
        "των τριών ευρώ, των τρία χιλιόμετρα, τρία των πέντε παικτών."},
+      // ... and a feminine word's singular genitive after one its own μίας
+      // (ένα was said), the half's μισής.
+      {"Διάρκεια 1 ώρας, εντός 1 ημέρας και 1 εβδομάδας, ½ ώρας αναμονή.",
+       "Διάρκεια μίας ώρας, εντός μίας ημέρας και μίας εβδομάδας, μισής ώρας αναμονή."},
       // The degrees after των and their number are in the genitive as well.
       {"Κάτω των 25 °C, των 300 °F, στους 25 °C.",
        "Κάτω των είκοσι πέντε βαθμών Κελσίου, των τριακοσίων βαθμών Φαρενάιτ, στους είκοσι πέντε βαθμούς Κελσίου."},
@@ -548,6 +558,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "εκατόλιτρα ανά εκτάριο."},
       // ... and after a range's second number, counted from the first's word.
       {"Ψήνουμε 25-30'.", "Ψήνουμε είκοσι πέντε έως τριάντα λεπτά."},
+      // ... and before a word of time that counts it (the mark went unsaid).
+      {"Ήρθε 30' πριν, με 40' καθυστέρηση και 1' αργότερα.",
+       "Ήρθε τριάντα λεπτά πριν, με σαράντα λεπτά καθυστέρηση και ένα λεπτό αργότερα."},
       // εκ. after a number: the millions before money or people, the
       // centimetres elsewhere, its period ending the sentence before a
       // capital (spelled, it ended the sentence everywhere).

@@ -668,6 +668,11 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // word and the sign's name nominative); alone til stays a word.
       {"Viini 5,2 til-% ja olut 12 til-%, til on sana.",
        "viini viisi pilkku kaksi tilavuusprosenttia ja olut kaksi toista tilavuusprosenttia til on sana"},
+      // The alcohol its alk. counts after the per cent (alkaen was said);
+      // after a date alk. stays alkaen.
+      {"Viini 12 % alk., olut 4,7 til-% alk., voimassa 1.3. alk.",
+       "viini kaksi toista prosenttia alkoholia olut neljä pilkku seitsemän tilavuusprosenttia alkoholia voimassa "
+       "ensimmäinen kolmatta alkaen"},
       // A solar array's peak power (its letters were spelled).
       // A postal address's box before its number (spelled); alone the letters.
       {"Posti, PL 123, ja maa PL.", "posti postilokero satakaksi kymmentäkolme ja maa pee äl"},
@@ -731,6 +736,7 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // said); before a sum's or an equation's sign the unknown.
       {"Zoomi 100x, 10x parempi ja 30X.", "zoomi sata kertaa kymmenen kertaa parempi ja kolme kymmentä kertaa"},
       {"Jopa 3× nopeampi ja 5×.", "jopa kolme kertaa nopeampi ja viisi kertaa"},
+      {"Nopeus (jopa 3×) ja [10x].", "nopeus jopa kolme kertaa ja kymmenen kertaa"},
       {"Ratkaise 2x + 3 = 7 ja 2x = 8.",
        "ratkaise kaksi äks plus kolme yhtä suuri kuin seitsemän ja kaksi äks yhtä suuri kuin kahdeksan"},
       // A year's stop before a run of capitals ends the sentence (an ordinal
@@ -820,6 +826,8 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // A food label's energy, a measure word, and a work's number (op. ended
       // the sentence; kcal was read as a word).
       {"Energiaa 5 kcal, 1 kcal, sinfonia op. 9.", "energiaa viisi kilokaloria yksi kilokalori sinfonia opus yhdeksän"},
+      {"Energiaa 1520 kJ, 1 kJ, 200 kJ:n raja.",
+       "energiaa tuhat viisi sataakaksi kymmentä kilojoulea yksi kilojoule kahden sadan kilojoulen raja"},
       // A chemist's moles, a log's knots and a height above the sea (spelled
       // or read as words; after kn the number took its n for a genitive's),
       // and a unit that gives no case with its case written after it (viisi

@@ -574,6 +574,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "teräs seitsemäntuhatta kahdeksansataaviisikymmentä kilogrammaa kuutiometrissä pöly nolla pilkku viisi "
        "milligrammaa kuutiometrissä",
        {"slash"}},
+      // A price by the litre is the ablative's, where a laboratory's value's
+      // inessive was said; the value keeps it.
+      {"Bensiini 1,89 \x80/l, maito 1 \x80/l, natrium 140 mmol/l.",
+       "bensiini yksi euro kahdeksankymmentäyhdeksän senttiä litralta maito yksi euro litralta natrium "
+       "sataneljäkymmentä millimoolia litrassa",
+       {"slash"}},
       // The case written after such a rate goes with it (the colon and the n
       // were named after kilometrillä).
       {"Auto 6,5 l/100 km:n kulutuksella.", "auto kuusi pilkku viisi litraa sadalla kilometrillä kulutuksella",
@@ -955,7 +961,7 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // ... nor after any other whole part (a constant's 6,626 and a fuel
       // price's 1,899 €/l were thousands); the comma written again groups them.
       {"Vakio 6,626, bensiini 1,899 \x80/l.",
-       "vakio kuusi pilkku kuusi kaksi kuusi bensiini yksi pilkku kahdeksan yhdeksän yhdeksän euroa litrassa",
+       "vakio kuusi pilkku kuusi kaksi kuusi bensiini yksi pilkku kahdeksan yhdeksän yhdeksän euroa litralta",
        {"get_case", "slash"}},
       {"Se on 7,654,321 kg.",
        "se on seitsemänmiljoonaa kuusisataaviisikymmentäneljätuhatta kolmesataakaksikymmentäyksi kilogrammaa",
