@@ -1713,6 +1713,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "natrium einhundert achtunddrei\xdfig einhundert f\xfcnfunddrei\xdfig bis einhundert f\xfcnfundvierzig "
        "kalium vier komma eins drei komma f\xfcnf bis f\xfcnf komma eins endstand drei bindestrich eins zwei "
        "bindestrich eins"},
+      // A round value's zeros, still standing after its words when the pair
+      // is read, do not hide the value from it.
+      {"Leukozyten 7500 (4.000-10.000), Natrium 500 (135-145)",
+       "leukozyten siebentausend f\xfcnfhundert viertausend bis zehntausend natrium f\xfcnfhundert einhundert "
+       "f\xfcnfunddrei\xdfig bis einhundert f\xfcnfundvierzig"},
       // A network address and its port (its first numbers were thousands,
       // the rest decimals); a part over 255 makes none, a date stays.
       {"Zu 192.168.0.1:8080, 3.2.1.400 und am 1.2.2027",
