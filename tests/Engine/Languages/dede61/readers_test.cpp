@@ -1345,6 +1345,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // a fraction read); a fraction after another word stays.
       {"Wertung 8,5/10, Bewertung 4/5 und 3/4 Liter", "wertung acht komma f\xfcnf von zehn bewertung vier von "
                                                      "f\xfcnf und drei viertel liter"},
+      // A snow report's open lifts and slopes out of all.
+      {"Lifte 18/22, Pisten 45/60", "lifte achtzehn von zweiundzwanzig pisten f\xfcnfundvierzig von sechzig"},
       // A whole with groups of thousands too (the slash was named).
       {"Es gab 8.500/10.000 Punkte und 8/10.000 Punkte",
        "es gab achttausend f\xfcnfhundert von zehntausend punkten und acht von zehntausend punkten"},
