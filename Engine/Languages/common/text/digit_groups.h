@@ -66,19 +66,27 @@ uint32_t past_groups_and_decimals(const rvm::Rule& r, const U& u, uint32_t pos, 
 // that test takes (test(word start, word end)): the first number, from
 // first, opens the bracket and the second, ending at second_end (past its
 // groups and decimals), closes it, blanks allowed between, and the
-// phrase's end mark the bracket put before the first. The view names the
-// brackets (Value open_bracket, close_bracket), the mark (Text
-// phrase_end_mark) and the blank.
+// phrase's end mark the bracket put before the first. Where a reader
+// leaves a round number's zeros standing after its words (fünfhundert00,
+// read so far), trailing names that zero, which the word ends before.
+// The view names the brackets (Value open_bracket, close_bracket), the
+// mark (Text phrase_end_mark) and the blank.
 template <class U, class Test>
 bool pair_in_brackets_after_by(rvm::Rule& r, const U& u, uint32_t first, uint32_t second_end,
-                               const rvm::use::Value& letter, Test test) {
+                               const rvm::use::Value& letter, Test test,
+                               const rvm::use::Value* trailing = nullptr) {
   uint32_t open_end = before_blank_run(r, u, first), mark = 0;
   if (spells_before(r, u.inp, open_end, u.phrase_end_mark, &mark)) open_end = before_blank_run(r, u, mark);
   const uint32_t open = char_before(r, u.inp, open_end);
   const uint32_t close = char_after(r, u.inp, past_blank_run(r, u, second_end));
   if (open == 0 || close == 0 || !r.token_is(open, u.open_bracket) || !r.token_is(close, u.close_bracket))
     return false;
-  const uint32_t word_end = before_blank_run(r, u, before(open));
+  uint32_t word_end = before_blank_run(r, u, before(open));
+  for (int n = 0; trailing != nullptr && n < kMaxInputRun; ++n) {
+    const uint32_t c = char_before(r, u.inp, word_end);
+    if (c == 0 || !r.token_is(c, *trailing)) break;
+    word_end = before(c);
+  }
   uint32_t word_start = word_end;
   for (int n = 0; n < kMaxInputRun; ++n) {
     const uint32_t c = char_before(r, u.inp, word_start);

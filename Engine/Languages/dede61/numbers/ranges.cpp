@@ -317,7 +317,7 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
   }
   if (lang_common::text::numbers::pair_in_brackets_after_by(
           r, u, first_start.get(), x, u.letter,
-          [&](uint32_t start, uint32_t end) { return ends_bare_value(r, u, in, start, end); })) {
+          [&](uint32_t start, uint32_t end) { return ends_bare_value(r, u, in, start, end); }, &u.zero)) {
     u.range.set(r, int16_t{1});
     return true;
   }

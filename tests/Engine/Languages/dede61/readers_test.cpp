@@ -1349,6 +1349,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // a fraction read); a fraction after another word stays.
       {"Wertung 8,5/10, Bewertung 4/5 und 3/4 Liter", "wertung acht komma f\xfcnf von zehn bewertung vier von "
                                                      "f\xfcnf und drei viertel liter"},
+      // A snow report's open lifts and slopes out of all.
+      {"Lifte 18/22, Pisten 45/60", "lifte achtzehn von zweiundzwanzig pisten f\xfcnfundvierzig von sechzig"},
       // A whole with groups of thousands too (the slash was named).
       {"Es gab 8.500/10.000 Punkte und 8/10.000 Punkte",
        "es gab achttausend f\xfcnfhundert von zehntausend punkten und acht von zehntausend punkten"},
@@ -1717,6 +1719,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "natrium einhundert achtunddrei\xdfig einhundert f\xfcnfunddrei\xdfig bis einhundert f\xfcnfundvierzig "
        "kalium vier komma eins drei komma f\xfcnf bis f\xfcnf komma eins endstand drei bindestrich eins zwei "
        "bindestrich eins"},
+      // A round value's zeros, still standing after its words when the pair
+      // is read, do not hide the value from it.
+      {"Leukozyten 7500 (4.000-10.000), Natrium 500 (135-145)",
+       "leukozyten siebentausend f\xfcnfhundert viertausend bis zehntausend natrium f\xfcnfhundert einhundert "
+       "f\xfcnfunddrei\xdfig bis einhundert f\xfcnfundvierzig"},
       // A network address and its port (its first numbers were thousands,
       // the rest decimals); a part over 255 makes none, a date stays.
       {"Zu 192.168.0.1:8080, 3.2.1.400 und am 1.2.2027",
