@@ -339,10 +339,13 @@ TEST(PunctuationSentences, AFractionsSignAloneBeforeTheInchMarkIsAPartOfAnInch) 
       {0x20000, "una llave de \xc2\xbd\"", "una llave de media pulgada"},
       {0x30000, "un tuyau de \xc2\xbd\" et de \xc2\xbe\"", "un tuyau de un demi pouce et de trois quarts de pouce"},
       {0x40000, "ein \xc2\xbd\" Rohr", "ein einhalb Zoll Rohr"},
+      {0x40000, "ein \xe2\x85\x9c\" Bohrer, \xe2\x85\x93\" Rohr", "ein drei achtel Zoll Bohrer, ein drittel Zoll Rohr"},
       {0x50000, "un tubo da \xc2\xbd\" e da \xc2\xbe\"", "un tubo da un mezzo pollice e da tre quarti di pollice"},
+      {0x50000, "una punta da \xe2\x85\x9c\" e da \xe2\x85\x93\"",
+       "una punta da tre ottavi di pollice e da un terzo di pollice"},
       {0x90000, "\xc2\xbd\" putki", "yksi kahdesosa tuumaa putki"},
   };
-  expect_each_read_as(cases, 8);
+  expect_each_read_as(cases, 10);
 }
 
 // An ellipsis straight between two numbers (1…10, 1...10) is their range,
