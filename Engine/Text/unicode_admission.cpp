@@ -342,6 +342,13 @@ class Admission {
     return pos;
   }
 
+  // The inch's mark, the double quote or the double prime, of ordinary
+  // text starts right at pos.
+  bool inch_mark_at(std::size_t pos) const {
+    uint32_t cp = 0;
+    return same_mark(pos, 0) && decode(text_, length_, pos, cp) != 0 && (cp == '"' || cp == 0x2033);
+  }
+
   // The character that ends right at pos, or 0.
   uint32_t char_ending_at(std::size_t pos) const {
     for (std::size_t n = 1; n <= 4 && n <= pos; ++n) {
@@ -632,14 +639,20 @@ class Admission {
   // number its plain text stays, which the number's reader says with the
   // whole (2⅓, two and one third); after the text's own blank (2 ⅓) it
   // goes without its leading one, two blanks parting the fraction from its
-  // whole (two one slash three). 1 when cp is no such fraction.
-  int vulgar_fraction(uint32_t cp, std::size_t pos) {
+  // whole (two one slash three). Alone before the inch's mark (a ⅜" drill,
+  // ⅜″) its words stand against the mark, as a number's digits do, so that
+  // the voices read the mark as the inch, where it went unsaid after the
+  // blank. 1 when cp is no such fraction.
+  int vulgar_fraction(uint32_t cp, std::size_t pos, std::size_t end) {
     if (cp < 0x2150 || cp > 0x215E) return 1;
     const char* words = sign_words(cp, mode_, locale_);
     const CompatRow* row = find_cp(tables().compat, cp);
     if (words == nullptr || row == nullptr) return 1;
     if (!close_run()) return -2;
-    if (!digit_before(pos)) return out_.say(words) ? 0 : -2;
+    if (!digit_before(pos)) {
+      if (inch_mark_at(end)) return out_.add(" ") && out_.add(words) ? 0 : -2;
+      return out_.say(words) ? 0 : -2;
+    }
     std::string plain = compat_plain(cp, tables().str(row->text));
     if (admission_space(char_ending_at(pos)) && !plain.empty() && plain.front() == ' ') plain.erase(0, 1);
     return out_.add(plain) ? 0 : -2;
@@ -996,7 +1009,7 @@ class Admission {
     if (m == 0 && spell_ == 0) {
       if (const int rc = ohm(cp, pos, end); rc != 1) return rc;
       if (micro_mu(cp, pos, end)) return close_run() && out_.scalar(0xB5) ? 0 : -2;
-      if (const int rc = vulgar_fraction(cp, pos); rc != 1) return rc;
+      if (const int rc = vulgar_fraction(cp, pos, end); rc != 1) return rc;
     }
 
     // Said as the one sign, from the same words as the sign itself; "=="

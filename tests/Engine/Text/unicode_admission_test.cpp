@@ -230,6 +230,9 @@ TEST(UnicodeAdmission, OrdinaryTextPerVoice) {
       // Where the voice reads the plain text as a fraction, that text.
       {"\xE2\x85\x93 2\xE2\x85\x94 2 \xE2\x85\x9B", kUsEnglish, " one third  2 2/3 2 1/8"},
       {"\xE2\x85\x9E", kUkEnglish, " seven eighths "},
+      // Before the inch's mark its words stand against the mark, as digits do.
+      {"a \xE2\x85\x9C\" drill, \xE2\x85\x9C\xE2\x80\xB3 \xE2\x85\x9C \"", kUkEnglish,
+       "a  three eighths\" drill,  three eighths\"  three eighths  \""},
       {"\xE2\x85\x93 2\xE2\x85\x93", kFrench, " un tiers  2 1/3"},
       {"\xE2\x85\x93", kSpanish, " 1/3"},
       // The fraction slash is the slash each voice reads a fraction by.

@@ -295,13 +295,25 @@ int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const 
 // The star and the cross before a date are a birth's and a death's (*
 // 3.1.2027, † 28.12.2026): a family notice's or a life's dates. The star
 // after a number is another sign (3 * 4); the cross follows the birth's
-// date there.
+// date there. The date is a day's and a month's digits with their full
+// stops (28.8.1749) or a year of four digits (*1950); before another
+// number (Preis* 5 Euro, a footnote's star) the sign keeps its name, where
+// geboren was read.
 bool before_date(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end, bool after_number_too) {
   if (!after_number_too && u.previous_kind.get(r) == u.number_kind.get(r)) return false;
-  if (!r.scan(end, u.inp, rvm::rightwards)) return false;
-  for (int n = 0; n < 8 && r.text(u.blank); ++n) {
+  const text::InputChars in(r, u.inp.number, 0);
+  uint32_t x = end.get();
+  for (int n = 0; n < 8 && in.take(x, u.blank); ++n) {
   }
-  return r.is(u.digit);
+  int digits = 0;
+  for (uint32_t c = in.after(x); digits < 5 && c != 0 && in.is(c, u.digit); c = in.after(x), ++digits)
+    x = rvm::tok_right(c);
+  if (digits == 0) return false;
+  if (digits <= 2 && in.take(x, u.period_mark)) {
+    const uint32_t c = in.after(x);
+    return c != 0 && in.is(c, u.digit);
+  }
+  return digits == 4 && !in.is(in.after(x), u.digit);
 }
 
 // A unit before the slash and a number after it: the unit is reckoned by

@@ -336,13 +336,20 @@ TEST(PunctuationSentences, AFractionsSignAloneBeforeTheInchMarkIsAPartOfAnInch) 
        "a one half inch pipe, a three quarters of an inch valve"},
       {0x10000, "he said \xc2\xbd \"no\"", "he said one half no"},
       {0x10001, "a \xc2\xbc\" bolt, \xc2\xbe\" of rain", "a one quarter inch bolt, three quarters of an inch of rain"},
+      {0x10001, "a \xe2\x85\x9c\" drill, a \xe2\x85\x93\xe2\x80\xb3 pipe",
+       "a three eighths of an inch drill, a one third inch pipe"},
       {0x20000, "una llave de \xc2\xbd\"", "una llave de media pulgada"},
       {0x30000, "un tuyau de \xc2\xbd\" et de \xc2\xbe\"", "un tuyau de un demi pouce et de trois quarts de pouce"},
+      {0x30000, "un foret de \xe2\x85\x9c\" et de \xe2\x85\x93\"",
+       "un foret de trois huiti\xc3\xa8mes de pouce et de un tiers de pouce"},
       {0x40000, "ein \xc2\xbd\" Rohr", "ein einhalb Zoll Rohr"},
+      {0x40000, "ein \xe2\x85\x9c\" Bohrer, \xe2\x85\x93\" Rohr", "ein drei achtel Zoll Bohrer, ein drittel Zoll Rohr"},
       {0x50000, "un tubo da \xc2\xbd\" e da \xc2\xbe\"", "un tubo da un mezzo pollice e da tre quarti di pollice"},
+      {0x50000, "una punta da \xe2\x85\x9c\" e da \xe2\x85\x93\"",
+       "una punta da tre ottavi di pollice e da un terzo di pollice"},
       {0x90000, "\xc2\xbd\" putki", "yksi kahdesosa tuumaa putki"},
   };
-  expect_each_read_as(cases, 8);
+  expect_each_read_as(cases, 12);
 }
 
 // An ellipsis straight between two numbers (1…10, 1...10) is their range,

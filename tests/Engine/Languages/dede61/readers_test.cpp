@@ -1304,6 +1304,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Lena, * 3.1.2027, Hans (*1938 \x86 28.12.2026) und 3 * 4",
        "lena geboren dritten januar zweitausend siebenundzwanzig hans geboren neunzehnhundert achtunddrei\xdfig "
        "gestorben achtundzwanzigsten dezember zweitausend sechsundzwanzig und drei sternchen vier"},
+      // A footnote's star before a number that is no date keeps its name
+      // (geboren was read).
+      {"Preis* 5 Euro, Max (* 1950)", "preis sternchen f\xfcnf euro max geboren neunzehnhundert f\xfcnfzig"},
       // A range before a unit of measure (the hyphen was named), a car's
       // first registration before its year or month and an agenda's item
       // before its number and colon; elsewhere the capitals are spelled (a
