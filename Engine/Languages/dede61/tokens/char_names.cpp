@@ -151,6 +151,9 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Rule, previous_word, "find_previous_word")                      \
   X(Rule, next_word, "find_next_word")                              \
   X(Set, feminine_measures, "half_case_words")                      \
+  X(Texts, feminine_endings, "one.feminine_ending.ung one.feminine_ending.heit one.feminine_ending.keit " \
+    "one.feminine_ending.schaft one.feminine_ending.taet one.feminine_ending.tion one.feminine_ending.sion") \
+  X(Texts, masculine_ung, "one.masculine_ung.sprung one.masculine_ung.schwung")          \
   X(Text, joined_und, "abbr.joined.und")                            \
   X(Text, joined_oder, "abbr.joined.oder")                          \
   X(Set, joined_numbers, "number_words")                            \
@@ -242,6 +245,30 @@ bool plain_noun(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& word_start
   return in.at_sentinel(x) && r.lookup(u.abbreviations, word_start, word_end) < 0;
 }
 
+// The noun's span ends in one of the literals, with at least two of its
+// letters before it: a short root that only looks like the suffix (Dung)
+// is none.
+bool ends_in_any(const text::InputChars& in, const PtrVar& word_start, const PtrVar& word_end,
+                 const rvm::use::Texts& endings) {
+  for (const Text& t : endings) {
+    const uint32_t suffix = in.left_of(word_end.get(), t.count);
+    uint32_t x = suffix;
+    if (x != 0 && in.take(x, t) && x == word_end.get() && suffix != word_start.get() &&
+        suffix != in.right_of(word_start.get(), 1))
+      return true;
+  }
+  return false;
+}
+
+// A capitalised noun whose suffix shows it feminine (1 Genehmigung, 1
+// Gelegenheit, 1 Mannschaft, 1 Station: eine); the -ung of a jump's or a
+// swing's root is a masculine's (1 Absprung, 1 Aufschwung: ein).
+bool feminine_by_suffix(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& word_start, const PtrVar& word_end) {
+  const text::InputChars in(r, u.inp.number, u.sentinel.get(r));
+  return plain_noun(r, u, word_start, word_end) && ends_in_any(in, word_start, word_end, u.feminine_endings) &&
+         !ends_in_any(in, word_start, word_end, u.masculine_ung);
+}
+
 int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const PtrVar& end) {
   const int16_t form = u.ordinal_form.get(r);
   const auto after = [&] { return r.scan(end, u.inp, rvm::rightwards); };
@@ -270,7 +297,8 @@ int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const 
     // as the half before it takes its e.
     const PtrVar from = r.ptr_local(end.get()), word_start = r.ptr_local(), word_end = r.ptr_local();
     const bool feminine = r.call(u.next_word, from, word_start, word_end) &&
-                          r.in_set(u.feminine_measures, u.inp.number, word_start, word_end);
+                          (r.in_set(u.feminine_measures, u.inp.number, word_start, word_end) ||
+                           feminine_by_suffix(r, u, word_start, word_end));
     // After a preposition that asks for the dative, one is in it (in 1
     // Minute: einer, vor 1 Jahr: einem). A noun with a period after it or
     // a capital inside may be an abbreviation or a unit, whose reader

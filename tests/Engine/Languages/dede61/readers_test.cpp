@@ -460,6 +460,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // names most often (they were einem and ein).
       {"Mit 1 Tochter, f\xfcr 1 Frau und 1 Wohnung, mit 1 Sohn", "mit einer tochter f\xfcr eine frau und eine wohnung "
                                                               "mit einem sohn"},
+      // A noun whose suffix shows it feminine (they were ein and einem); a
+      // jump's -ung and a short root's are no such suffix.
+      {"Es gibt 1 Genehmigung, mit 1 Gelegenheit, 1 Mannschaft und 1 Universit\xe4t, 1 Station",
+       "es gibt eine genehmigung mit einer gelegenheit eine mannschaft und eine universit\xe4t eine station"},
+      {"1 Absprung, 1 Dung", "ein absprung ein dung"},
+      // An agenda's item numbers its place (top ein was read).
+      {"TOP 1 Genehmigung", "top eins genehmigung"},
       // A stay's night and rooms, the loan word's gender too (it was ein).
       {"1 Suite f\xfcr 1 Nacht, mit 1 Suite", "eine suite f\xfcr eine nacht mit einer suite"},
       // The preposition's case reaches past a first count joined by und or
