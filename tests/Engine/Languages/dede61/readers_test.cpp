@@ -1646,6 +1646,14 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // letters were spelled and the period cut the sentence); a size's Gr.
       {"250 gr. Mehl im gr. Sitzungssaal, Gr. 38", "zweihundert f\xfcnfzig gramm mehl im gro\xdf" "en sitzungssaal "
        "gr\xf6\xdf" "e achtunddrei\xdfig"},
+      // A package's enth. (enthalten where nothing follows), a shop's
+      // ausgew. and a receipt's Kart. before its number (their letters were
+      // read as words, and the period cut the sentence); the book's kart.
+      // stays.
+      {"Packung enth. 20 St\xfc" "ck, f\xfcr ausgew. Artikel, Kart. Nr. 7, Kart.-Nr. 8, Buch, kart., "
+       "Kann Spuren von N\xfc" "ssen enth.",
+       "packung enth\xe4lt zwanzig st\xfc" "ck f\xfcr ausgew\xe4hlte artikel karten nummer sieben kartennummer acht "
+       "buch kartoniert kann spuren von n\xfc" "ssen enthalten"},
       {"Sign. B 12 im Saal, ein Stern mit Mag. 3",
        "signatur beh zw\xf6lf im saal ein stern mit gr\xf6\xdf" "enklasse drei"},
       {"Sign. u. dat. 1920", "signiert und datiert neunzehnhundert zwanzig"},
