@@ -465,6 +465,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es gibt 1 Genehmigung, mit 1 Gelegenheit, 1 Mannschaft und 1 Universit\xe4t, 1 Station",
        "es gibt eine genehmigung mit einer gelegenheit eine mannschaft und eine universit\xe4t eine station"},
       {"1 Absprung, 1 Dung", "ein absprung ein dung"},
+      // A sign's name against the number is no code's letters: the one
+      // agrees with its noun (plus eins was read).
+      {"+1 Minute, -1 Tag, mit +1 Stunde", "plus eine minute minus ein tag mit plus eine stunde"},
       // An agenda's item numbers its place (top ein was read).
       {"TOP 1 Genehmigung", "top eins genehmigung"},
       // A stay's night and rooms, the loan word's gender too (it was ein).
@@ -1230,8 +1233,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // (the marks were dropped).
       {"Er ist 6' 2\" gro\xdf, Breite 8' 1\"", "er ist sechs fu\xdf zwei zoll gro\xdf breite acht fu\xdf ein zoll"},
       // A race's gap after its plus is its minutes and seconds, the seconds
-      // a blank apart or against the mark (feet and inches were said).
-      {"Ullrich +1' 12\", Pantani +2'15\" und", "ullrich plus eins minute zw\xf6lf sekunden pantani plus zwei minuten "
+      // a blank apart or against the mark (feet and inches were said); its
+      // one minute agrees with the minute, as after a blank.
+      {"Ullrich +1' 12\", Pantani +2'15\" und", "ullrich plus eine minute zw\xf6lf sekunden pantani plus zwei minuten "
        "f\xfcnfzehn sekunden und"},
       // A screen's inches alone, with decimals too, and a degree's decimal
       // minutes (the marks were dropped, N was newton); a quotation's
