@@ -538,13 +538,16 @@ bool arc_prime(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, c
   // said. Its seconds may stand against the mark.
   const bool gap = minutes && !decimals && !fraction && digits <= kMostFeetDigits &&
                    after_one_of(r, u, left, u.gap_plus);
+  // So may an angle's seconds against its minutes after the degrees
+  // (47°22'15": Minuten, Sekunden), where the seconds were inches.
+  const bool arc_minutes = minutes && !decimals && !fraction && after_one_of(r, u, left, u.degree_words);
   uint32_t z = x;
-  const bool seconds_against = gap && in.take_values(z, u.digit, kMostFeetDigits + 1) > 0 &&
+  const bool seconds_against = (gap || arc_minutes) && in.take_values(z, u.digit, kMostFeetDigits + 1) > 0 &&
                                in.take(z, u.second_prime);
   if (!(seconds_against || r.call(u.end_of_word, past)) ||
       !lang_common::text::quotes_paired_before(r, u.inp, minutes ? u.minute_prime : u.second_prime, mark.get()))
     return false;
-  const bool arc = gap || after_one_of(r, u, left, minutes ? u.degree_words : u.arc_minutes);
+  const bool arc = gap || arc_minutes || after_one_of(r, u, left, minutes ? u.degree_words : u.arc_minutes);
   // A screen's or a wheel's inches stand alone too (6,7" Display, 27"
   // Monitor), the double quote closing no quotation.
   const bool feet = !arc && digits <= kMostFeetDigits &&

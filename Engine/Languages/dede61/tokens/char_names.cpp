@@ -151,7 +151,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Rule, previous_word, "find_previous_word")                      \
   X(Rule, next_word, "find_next_word")                              \
   X(Set, feminine_measures, "half_case_words")                      \
-  X(Texts, sign_names, "char.plus char.hyphen_range")               \
+  X(Texts, reader_words, "char.plus char.hyphen_range tokens.bogenminute tokens.bogenminute.plural") \
   X(Texts, feminine_endings, "one.feminine_ending.ung one.feminine_ending.heit one.feminine_ending.keit " \
     "one.feminine_ending.schaft one.feminine_ending.taet one.feminine_ending.tion one.feminine_ending.sion") \
   X(Texts, masculine_ung, "one.masculine_ung.sprung one.masculine_ung.schwung")          \
@@ -177,17 +177,17 @@ const Text* plain_name(const GerCharNameUses& p, int32_t action) {
 }
 
 
-// The name of a sign written against the number, which its reader put
-// there with blanks about it (+1, -1: plus, minus), stands right before
-// start.
-bool after_sign_name(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
+// A word a reader put before the number in its token stands right before
+// start, a blank apart: a sign's name (+1, -1: plus, minus) or an angle's
+// minutes before its seconds (32'1": Minuten).
+bool after_reader_word(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
   const text::InputChars in(r, u.inp.number, u.sentinel.get(r));
   uint32_t end = start.get();
-  in.take_left(end, u.blank);
-  for (const Text& t : u.sign_names) {
+  if (!in.take_left(end, u.blank)) return false;
+  for (const Text& t : u.reader_words) {
     const uint32_t name = in.left_of(end, t.count);
-    uint32_t x = name, before = name;
-    if (name != 0 && in.take(x, t) && r.only_marks_between(x, end, u.inp.number) && in.take_left(before, u.blank))
+    uint32_t x = name;
+    if (name != 0 && in.take(x, t) && r.only_marks_between(x, end, u.inp.number) && !in.is(in.before(name), u.letter))
       return true;
   }
   return false;
@@ -196,12 +196,12 @@ bool after_sign_name(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start
 // The one's case: the first test of the list that holds.
 // A one written alone after a word that names a place in a series
 // (Satz 1, Gleis 1) numbers the place; one written against letters in
-// the same input token (A1, B1) ends a code.
+// the same input token (A1, B1) ends a code, and the letters are spelled
+// by then: the words other readers put there are no code's.
 bool names_a_place_or_code(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
   if (u.digit_count.get(r) > 1) return false;
   const uint32_t token = r.context(start.get(), u.char_count, rvm::leftwards);
-  // A sign's name is no code's letters (+1 Minute: plus eine).
-  if (token != 0 && !after_sign_name(r, u, start)) {
+  if (token != 0 && !after_reader_word(r, u, start)) {
     const PtrVar p = r.ptr_local(token);
     for (int n = 0; n < 64 && r.scan(p, u.inp, rvm::rightwards) && !r.at(start) && r.token_next(u.inp); ++n) {
       if (r.is(u.letter)) return true;
