@@ -15,6 +15,7 @@
 #include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/dede61/numbers/one_agreement.h"
 #include "Engine/Languages/dede61/text/chars.h"
+#include "Engine/Languages/dede61/tokens/day_list.h"
 #include "Engine/Languages/dede61/tokens/league_counts.h"
 #include "Engine/Languages/dede61/text/text.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
@@ -231,6 +232,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, item_colon, "tokens.item_colon")           \
   X(Text, month_slash, "tokens.month_slash")         \
   X(Texts, league_before, GER_LEAGUE_BEFORE)         \
+  GER_DAY_LIST_USES(X)                               \
   GER_ONE_AGREEMENT_USES(X)                          \
   GER_LETTER_UNIT_PLURAL_TOKENS(GER_UNIT_PLURAL_ROW, X) \
   GER_TOKENS(GER_TOKEN_ROW, X)
@@ -668,6 +670,10 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   if (action < 0) return false;
   u.action_start.set(r, left.get());
   u.action_end.set(r, right.get());
+  if (tokens::day_list(r, u, left)) {
+    right.set(r, u.action_end.get(r));
+    return true;
+  }
   const uint32_t first = r.on_stream(left.get(), u.inp.number) ? r.next_token(left.get(), u.inp.number) : 0;
   const bool capitalised = first != 0 && r.token_is(first, u.upper);
   const rvm::use::Text* reading = nullptr;

@@ -11,6 +11,7 @@
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/dede61/numbers/one_agreement.h"
 #include "Engine/Languages/dede61/text/chars.h"
+#include "Engine/Languages/dede61/tokens/day_list.h"
 #include "Engine/Languages/dede61/tokens/league_counts.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -218,6 +219,7 @@ using rvm::use::Text;
   X(Text, n_geb_maiden, "abbr.geb.maiden")                 \
   X(Text, n_geb_fees, "abbr.geb.fees")                     \
   X(Text, ges_fats, "abbr.ges.fats")                       \
+  GER_DAY_LIST_USES(X)                                     \
   X(Text, n_enth_end, "abbr.enth_small.at_end")            \
   X(Action, a_kart_card, "abbreviations:kart_card")        \
   X(Text, n_kart_card, "abbr.kart_card")                   \
@@ -468,6 +470,10 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   u.action_start.set(r, start.get());
   u.action_end.set(r, end.get());
   if (league_count(r, u, action, start, end)) return true;
+  if (day_list(r, u, start)) {
+    end.set(r, u.action_end.get(r));
+    return true;
+  }
   // Sp. and N. are counts of a league's run only.
   if (action == u.a_sp || action == u.a_league_n) return false;
   const Text* name = nullptr;

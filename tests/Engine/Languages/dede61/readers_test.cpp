@@ -223,6 +223,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // Without the days' periods, as timetables write them (it was spelled).
       {"Mo-Fr alle 20 Min., Sa-So st\xfc" "ndlich", "montag bis freitag alle zwanzig minuten samstag bis sonntag "
                                                "st\xfc" "ndlich"},
+      // Three days or more so joined are a list of the days, with their
+      // periods or without (the first pair was a span and the last day
+      // spelled or joined to it); two keep their span.
+      {"Mo-Mi-Fr 8-12 Uhr, Di.-Do.-Sa. und Mo-Di-Mi-Do-Fr, Mo-Mi", "montag mittwoch freitag acht bis zw\xf6lf uhr "
+       "dienstag donnerstag samstag und montag dienstag mittwoch donnerstag freitag montag bis mittwoch"},
       // Two days with a slash between are the one and the other (the slash
       // was named and Sa spelled).
       {"Sa/So 8-18 Uhr, Fr/Sa bis 2 Uhr", "samstag und sonntag acht bis achtzehn uhr freitag und samstag bis zwei uhr"},
