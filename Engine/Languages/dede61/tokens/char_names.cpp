@@ -436,8 +436,8 @@ bool after_area_code(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start
 
 // A hyphen between two ordinals is their range (die 3.-5. Klasse: dritte
 // bis fünfte), a slash their pair (3./4. Std.: dritte und vierte): a
-// number was read before it, in its token or the one before, and digits with an
-// ordinal's period follow, no digit after that.
+// number was read before it, in its token or the one before, and digits
+// with an ordinal's period follow, no digit after that but a month's.
 bool between_ordinals(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
   const int16_t number = u.number_kind.get(r);
   if ((u.token_kind.get(r) != number && u.previous_kind.get(r) != number) || !r.scan(end, u.inp, rvm::rightwards) ||
@@ -445,7 +445,14 @@ bool between_ordinals(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end)
     return false;
   for (int n = 0; n < 8 && r.is(u.digit) && r.over_token(); ++n) {
   }
-  return r.text(u.period_mark) && !r.is(u.digit);
+  if (!r.text(u.period_mark)) return false;
+  if (!r.is(u.digit)) return true;
+  // The second a day with its month (24./25.7., 24./25.7.2027): the first
+  // is a day of the same month.
+  int month_digits = 0;
+  for (; month_digits < 3 && r.is(u.digit) && r.over_token(); ++month_digits) {
+  }
+  return month_digits <= 2 && r.text(u.period_mark);
 }
 
 // A middle dot between two numbers multiplies them (12 · 7: zwölf mal

@@ -1468,6 +1468,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // word before made the first an ordinal it was a cardinal and cut the
       // sentence); after a cardinal it keeps its name.
       {"In der 3./4. Std. ist Sport", "in der dritten und vierten stunde ist sport"},
+      // So before a day with its month (the slash was named).
+      {"Fest am 24./25.7. und am 1./2.8.2027", "fest am vierundzwanzigsten und f\xfc" "nfundzwanzigsten juli und am "
+       "ersten und zweiten august zweitausend siebenundzwanzig"},
       // Each ordinal of a range or a pair takes the ending the words around
       // the whole give it (the run took it only at its end, or the hyphen's
       // name did); a day's hyphen before a date is a range of days.
