@@ -65,7 +65,7 @@ using rvm::use::Text;
   R(X, griech) R(X, tschech) R(X, allerg) R(X, westl) R(X, oestl) R(X, noerdl) R(X, suedl) R(X, max) R(X, zul) \
   R(X, gesetzl) R(X, fruehestmoegl) R(X, ueberarb) R(X, durchges) R(X, verb) R(X, erw_edition) R(X, bearb)  \
   R(X, neubearb) R(X, unveraend) R(X, aktual) R(X, voraussichtl) R(X, zusaetzl) R(X, erforderl) \
-  R(X, autom) R(X, oeffentl) R(X, gr_small) R(X, ausgew)
+  R(X, autom) R(X, oeffentl) R(X, gr_small) R(X, ausgew) R(X, eff)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \
@@ -221,6 +221,7 @@ using rvm::use::Text;
   X(Text, ges_fats, "abbr.ges.fats")                       \
   GER_DAY_LIST_USES(X)                                     \
   X(Text, n_enth_end, "abbr.enth_small.at_end")            \
+  X(Text, n_btl_bags, "abbr.btl.bags")                     \
   X(Action, a_kart_card, "abbreviations:kart_card")        \
   X(Text, n_kart_card, "abbr.kart_card")                   \
   X(Text, kart_card_number, "abbr.kart_card.number")       \
@@ -519,6 +520,10 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     if (!r.consume(u.period, at) || pass_all(r, u.blank, at) == 0 || !r.consume(u.kart_card_number, at)) return false;
     name = &u.n_kart_card;
   }
+  // Btl. after a count is a pack's bags (20 Btl. à 1,75 g: Beutel); after
+  // an ordinal it stays the battalion (das 2. Btl.).
+  if (action == u.a_btl && u.previous_kind.get(r) == u.number_kind.get(r) && !after_digit_ordinal(r, u, start))
+    name = &u.n_btl_bags;
   // gem. after minced meat is a butcher's mixed (Hackfleisch gem.:
   // gemischt), elsewhere according to (gem. § 5).
   if (action == u.a_gem && after_word_of(r, u, start, u.gem_mixed_after)) name = &u.n_gem_mixed;

@@ -1669,6 +1669,15 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "Kann Spuren von N\xfc" "ssen enth.",
        "packung enth\xe4lt zwanzig st\xfc" "ck f\xfcr ausgew\xe4hlte artikel karten nummer sieben kartennummer acht "
        "buch kartoniert kann spuren von n\xfc" "ssen enthalten"},
+      // A tea's bags after their count, a loan's effective rate, a battery's
+      // ampere-hours and a lamp's lumen (letters read as words or spelled,
+      // Bataillon said), an office's hours by appointment (extra time was
+      // read; after a score it stays), and a coffee's roast and strength out
+      // of a scale (the slash was named or a fraction read).
+      {"Tee 20 Btl., das 2. Btl., eff. Jahreszins, 12 V 70 Ah, 1 Ah, 806 lm, Sprechstunde n.V., 2:1 n.V.",
+       "tee zwanzig beutel das zweite bataillon effektiver jahreszins zw\xf6lf volt siebzig amperestunden eine "
+       "amperestunde achthundert sechs lumen sprechstunde nach vereinbarung zwei zu eins nach verl\xe4ngerung"},
+      {"R\xf6stgrad 3/5, Intensit\xe4t 8/10", "r\xf6stgrad drei von f\xfcnf intensit\xe4t acht von zehn"},
       {"Sign. B 12 im Saal, ein Stern mit Mag. 3",
        "signatur beh zw\xf6lf im saal ein stern mit gr\xf6\xdf" "enklasse drei"},
       {"Sign. u. dat. 1920", "signiert und datiert neunzehnhundert zwanzig"},
