@@ -475,7 +475,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"+1 Minute, -1 Tag, mit +1 Stunde", "plus eine minute minus ein tag mit plus eine stunde"},
       // So do a hall's rows and seats, and their hyphen spans them (Bindestrich
       // was said).
-      {"Reihe 1 Platz 7, Sitzpl\xe4tze 1-50 Parkett", "reihe eins platz sieben sitzpl\xe4tze eins bis f\xfc" "nfzig parkett"},
+      {"Reihe 1 Platz 7, Sitzpl\xe4tze 1-50 Parkett",
+       "reihe eins platz sieben sitzpl\xe4tze eins bis f\xfc" "nfzig parkett"},
       // An agenda's item numbers its place (top ein was read).
       {"TOP 1 Genehmigung", "top eins genehmigung"},
       // A stay's night and rooms, the loan word's gender too (it was ein).
