@@ -1682,6 +1682,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "tee zwanzig beutel das zweite bataillon effektiver jahreszins zw\xf6lf volt siebzig amperestunden eine "
        "amperestunde achthundert sechs lumen sprechstunde nach vereinbarung zwei zu eins nach verl\xe4ngerung"},
       {"R\xf6stgrad 3/5, Intensit\xe4t 8/10", "r\xf6stgrad drei von f\xfcnf intensit\xe4t acht von zehn"},
+      // A church's denomination (its letters were read as a word, and the
+      // period cut the sentence), a camera's EV and a garage's AW spelled.
+      {"im Ev. Krankenhaus, die kath. Gemeinde, +1 EV, 12 AW", "im evangelischen krankenhaus die katholische "
+       "gemeinde plus ein eh fau zw\xf6lf ah weh"},
       {"Sign. B 12 im Saal, ein Stern mit Mag. 3",
        "signatur beh zw\xf6lf im saal ein stern mit gr\xf6\xdf" "enklasse drei"},
       {"Sign. u. dat. 1920", "signiert und datiert neunzehnhundert zwanzig"},
