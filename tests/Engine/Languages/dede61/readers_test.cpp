@@ -1686,6 +1686,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // period cut the sentence), a camera's EV and a garage's AW spelled.
       {"im Ev. Krankenhaus, die kath. Gemeinde, +1 EV, 12 AW", "im evangelischen krankenhaus die katholische "
        "gemeinde plus ein eh fau zw\xf6lf ah weh"},
+      // A job advert's comparable degree (it was spelled).
+      {"Sie haben einen vglb. Abschluss, mit vglb. Erfahrung", "sie haben einen vergleichbaren abschluss mit "
+       "vergleichbarer erfahrung"},
       {"Sign. B 12 im Saal, ein Stern mit Mag. 3",
        "signatur beh zw\xf6lf im saal ein stern mit gr\xf6\xdf" "enklasse drei"},
       {"Sign. u. dat. 1920", "signiert und datiert neunzehnhundert zwanzig"},
