@@ -1686,6 +1686,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // period cut the sentence), a camera's EV and a garage's AW spelled.
       {"im Ev. Krankenhaus, die kath. Gemeinde, +1 EV, 12 AW", "im evangelischen krankenhaus die katholische "
        "gemeinde plus ein eh fau zw\xf6lf ah weh"},
+      // The value-added tax's other spellings (they were spelled).
+      {"inkl. Mwst. und 19 % MWSt.", "inklusive mehrwertsteuer und neunzehn prozent mehrwertsteuer"},
       // A job advert's comparable degree (it was spelled).
       {"Sie haben einen vglb. Abschluss, mit vglb. Erfahrung", "sie haben einen vergleichbaren abschluss mit "
        "vergleichbarer erfahrung"},
