@@ -15,6 +15,7 @@
 #include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/dede61/numbers/one_agreement.h"
 #include "Engine/Languages/dede61/text/chars.h"
+#include "Engine/Languages/dede61/tokens/day_list.h"
 #include "Engine/Languages/dede61/tokens/league_counts.h"
 #include "Engine/Languages/dede61/text/text.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
@@ -104,12 +105,13 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, quadratmillimeter) R(X, quadratsekunde) R(X, tausend) R(X, kilojoule) R(X, schlaege_pro_minute)           \
       R(X, quecksilbersaeule) R(X, newtonmeter) R(X, megapixel) R(X, knoten) R(X, parsec) R(X, kilowatt_peak) \
       R(X, jahr_per) R(X, hektar) R(X, nanometer) R(X, elektronvolt) R(X, beaufort) R(X, kilovolt) R(X, bar) \
+      R(X, lumen) \
       GER_LETTER_UNIT_PLURAL_TOKENS(R, X)
 #define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) \
   R(X, sekunde) R(X, stunde) R(X, tonne) R(X, minute) R(X, kilowattstunde) R(X, milliamperestunde) R(X, kilokalorie) \
   R(X, astronomische_einheit) R(X, masche) R(X, reihe) R(X, seemeile) R(X, umdrehung_pro_minute) \
   R(X, dioptrie) R(X, unze) R(X, groessenklasse) R(X, dezitonne) R(X, wattstunde) R(X, monatsmiete) \
-  R(X, uebernachtung)
+  R(X, uebernachtung) R(X, amperestunde)
 #define GER_TOKEN_ROW(X, n) X(Action, a_##n, "ger_token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define GER_UNIT_PLURAL_ROW(X, n) X(Text, plural_##n, "tokens." #n ".plural")
 
@@ -231,6 +233,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, item_colon, "tokens.item_colon")           \
   X(Text, month_slash, "tokens.month_slash")         \
   X(Texts, league_before, GER_LEAGUE_BEFORE)         \
+  X(Text, nach_vereinbarung, "tokens.nach_vereinbarung") \
+  GER_DAY_LIST_USES(X)                               \
   GER_ONE_AGREEMENT_USES(X)                          \
   GER_LETTER_UNIT_PLURAL_TOKENS(GER_UNIT_PLURAL_ROW, X) \
   GER_TOKENS(GER_TOKEN_ROW, X)
@@ -538,13 +542,16 @@ bool arc_prime(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, c
   // said. Its seconds may stand against the mark.
   const bool gap = minutes && !decimals && !fraction && digits <= kMostFeetDigits &&
                    after_one_of(r, u, left, u.gap_plus);
+  // So may an angle's seconds against its minutes after the degrees
+  // (47°22'15": Minuten, Sekunden), where the seconds were inches.
+  const bool arc_minutes = minutes && !decimals && !fraction && after_one_of(r, u, left, u.degree_words);
   uint32_t z = x;
-  const bool seconds_against = gap && in.take_values(z, u.digit, kMostFeetDigits + 1) > 0 &&
+  const bool seconds_against = (gap || arc_minutes) && in.take_values(z, u.digit, kMostFeetDigits + 1) > 0 &&
                                in.take(z, u.second_prime);
   if (!(seconds_against || r.call(u.end_of_word, past)) ||
       !lang_common::text::quotes_paired_before(r, u.inp, minutes ? u.minute_prime : u.second_prime, mark.get()))
     return false;
-  const bool arc = gap || after_one_of(r, u, left, minutes ? u.degree_words : u.arc_minutes);
+  const bool arc = gap || arc_minutes || after_one_of(r, u, left, minutes ? u.degree_words : u.arc_minutes);
   // A screen's or a wheel's inches stand alone too (6,7" Display, 27"
   // Monitor), the double quote closing no quotation.
   const bool feet = !arc && digits <= kMostFeetDigits &&
@@ -665,6 +672,10 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   if (action < 0) return false;
   u.action_start.set(r, left.get());
   u.action_end.set(r, right.get());
+  if (tokens::day_list(r, u, left)) {
+    right.set(r, u.action_end.get(r));
+    return true;
+  }
   const uint32_t first = r.on_stream(left.get(), u.inp.number) ? r.next_token(left.get(), u.inp.number) : 0;
   const bool capitalised = first != 0 && r.token_is(first, u.upper);
   const rvm::use::Text* reading = nullptr;
@@ -673,6 +684,10 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   GER_TOKENS(GER_TOKEN_CASE, X)
 #undef GER_TOKEN_CASE
   if (reading == nullptr) return false;
+  // n.V. is extra time only after a match's score (2:1 n.V.); elsewhere it
+  // is an office's by appointment (Sprechstunde n.V.: nach Vereinbarung).
+  if (action == u.a_nach_verlaengerung && u.previous_kind.get(r) != u.number_kind.get(r))
+    reading = &u.nach_vereinbarung;
   bool letter_unit = false;
 #define GER_LETTER_UNIT_CASE(X, n) letter_unit = letter_unit || action == u.a_##n;
   GER_LETTER_UNIT_TOKENS(GER_LETTER_UNIT_CASE, X)

@@ -11,6 +11,7 @@
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/dede61/numbers/one_agreement.h"
 #include "Engine/Languages/dede61/text/chars.h"
+#include "Engine/Languages/dede61/tokens/day_list.h"
 #include "Engine/Languages/dede61/tokens/league_counts.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -54,7 +55,8 @@ using rvm::use::Text;
   R(X, insg) R(X, sign) R(X, dat) R(X, pfr) R(X, rp) R(X, tr) R(X, rgt) R(X, div) R(X, btl) R(X, inf_rgt) \
   R(X, best_first) R(X, art_first) R(X, beschl) R(X, dm) R(X, bl) R(X, pf) R(X, gez) R(X, entspr) \
   R(X, dekl) R(X, hob) R(X, signatur) R(X, slg) R(X, vers_first) R(X, versst) R(X, abk) \
-  R(X, jgst) R(X, brosch) R(X, kart) R(X, gh) R(X, pers_first) R(X, ri) R(X, kennz)
+  R(X, jgst) R(X, brosch) R(X, kart) R(X, gh) R(X, pers_first) R(X, ri) R(X, kennz) \
+  R(X, enth_small) R(X, kart_first)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
@@ -63,7 +65,7 @@ using rvm::use::Text;
   R(X, griech) R(X, tschech) R(X, allerg) R(X, westl) R(X, oestl) R(X, noerdl) R(X, suedl) R(X, max) R(X, zul) \
   R(X, gesetzl) R(X, fruehestmoegl) R(X, ueberarb) R(X, durchges) R(X, verb) R(X, erw_edition) R(X, bearb)  \
   R(X, neubearb) R(X, unveraend) R(X, aktual) R(X, voraussichtl) R(X, zusaetzl) R(X, erforderl) \
-  R(X, autom) R(X, oeffentl) R(X, gr_small)
+  R(X, autom) R(X, oeffentl) R(X, gr_small) R(X, ausgew) R(X, eff) R(X, ev) R(X, kath) R(X, vglb)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \
@@ -217,6 +219,12 @@ using rvm::use::Text;
   X(Text, n_geb_maiden, "abbr.geb.maiden")                 \
   X(Text, n_geb_fees, "abbr.geb.fees")                     \
   X(Text, ges_fats, "abbr.ges.fats")                       \
+  GER_DAY_LIST_USES(X)                                     \
+  X(Text, n_enth_end, "abbr.enth_small.at_end")            \
+  X(Text, n_btl_bags, "abbr.btl.bags")                     \
+  X(Action, a_kart_card, "abbreviations:kart_card")        \
+  X(Text, n_kart_card, "abbr.kart_card")                   \
+  X(Text, kart_card_number, "abbr.kart_card.number")       \
   X(Text, gr_gram, "abbr.gr_small.gram")                   \
   X(Texts, geb_fees_after, "abbr.geb.fees_after.1 abbr.geb.fees_after.2 abbr.geb.fees_after.3 " \
                            "abbr.geb.fees_after.4")                                            \
@@ -463,6 +471,10 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   u.action_start.set(r, start.get());
   u.action_end.set(r, end.get());
   if (league_count(r, u, action, start, end)) return true;
+  if (day_list(r, u, start)) {
+    end.set(r, u.action_end.get(r));
+    return true;
+  }
   // Sp. and N. are counts of a league's run only.
   if (action == u.a_sp || action == u.a_league_n) return false;
   const Text* name = nullptr;
@@ -492,6 +504,26 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     const PtrVar at = r.ptr_local(u.action_end.get(r));
     if (!r.consume(u.period, at) || pass_all(r, u.blank, at) == 0 || !r.consume(u.ges_fats, at)) return false;
   }
+  // enth. with no word or number after it ends a label's allergen line
+  // (Kann Spuren von Nüssen enth.: enthalten); before one it is the
+  // package's enthält (enth. 20 Stück).
+  if (action == u.a_enth_small) {
+    const PtrVar at = r.ptr_local(u.action_end.get(r));
+    if (!(r.consume(u.period, at) && pass_all(r, u.blank, at) > 0 &&
+          (next_on(r, u.inp.number, at, u.letter) || next_on(r, u.inp.number, at, u.digit))))
+      name = &u.n_enth_end;
+  }
+  // Kart. with its capital is a receipt's card only before its number
+  // (Kart. Nr. 1234: Karten); elsewhere it stays.
+  if (action == u.a_kart_card) {
+    const PtrVar at = r.ptr_local(u.action_end.get(r));
+    if (!r.consume(u.period, at) || pass_all(r, u.blank, at) == 0 || !r.consume(u.kart_card_number, at)) return false;
+    name = &u.n_kart_card;
+  }
+  // Btl. after a count is a pack's bags (20 Btl. à 1,75 g: Beutel); after
+  // an ordinal it stays the battalion (das 2. Btl.).
+  if (action == u.a_btl && u.previous_kind.get(r) == u.number_kind.get(r) && !after_digit_ordinal(r, u, start))
+    name = &u.n_btl_bags;
   // gem. after minced meat is a butcher's mixed (Hackfleisch gem.:
   // gemischt), elsewhere according to (gem. § 5).
   if (action == u.a_gem && after_word_of(r, u, start, u.gem_mixed_after)) name = &u.n_gem_mixed;

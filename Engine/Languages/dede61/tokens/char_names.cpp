@@ -151,6 +151,10 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Rule, previous_word, "find_previous_word")                      \
   X(Rule, next_word, "find_next_word")                              \
   X(Set, feminine_measures, "half_case_words")                      \
+  X(Texts, reader_words, "char.plus char.hyphen_range tokens.bogenminute tokens.bogenminute.plural") \
+  X(Texts, feminine_endings, "one.feminine_ending.ung one.feminine_ending.heit one.feminine_ending.keit " \
+    "one.feminine_ending.schaft one.feminine_ending.taet one.feminine_ending.tion one.feminine_ending.sion") \
+  X(Texts, masculine_ung, "one.masculine_ung.sprung one.masculine_ung.schwung")          \
   X(Text, joined_und, "abbr.joined.und")                            \
   X(Text, joined_oder, "abbr.joined.oder")                          \
   X(Set, joined_numbers, "number_words")                            \
@@ -173,14 +177,31 @@ const Text* plain_name(const GerCharNameUses& p, int32_t action) {
 }
 
 
+// A word a reader put before the number in its token stands right before
+// start, a blank apart: a sign's name (+1, -1: plus, minus) or an angle's
+// minutes before its seconds (32'1": Minuten).
+bool after_reader_word(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
+  const text::InputChars in(r, u.inp.number, u.sentinel.get(r));
+  uint32_t end = start.get();
+  if (!in.take_left(end, u.blank)) return false;
+  for (const Text& t : u.reader_words) {
+    const uint32_t name = in.left_of(end, t.count);
+    uint32_t x = name;
+    if (name != 0 && in.take(x, t) && r.only_marks_between(x, end, u.inp.number) && !in.is(in.before(name), u.letter))
+      return true;
+  }
+  return false;
+}
+
 // The one's case: the first test of the list that holds.
 // A one written alone after a word that names a place in a series
 // (Satz 1, Gleis 1) numbers the place; one written against letters in
-// the same input token (A1, B1) ends a code.
+// the same input token (A1, B1) ends a code, and the letters are spelled
+// by then: the words other readers put there are no code's.
 bool names_a_place_or_code(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
   if (u.digit_count.get(r) > 1) return false;
   const uint32_t token = r.context(start.get(), u.char_count, rvm::leftwards);
-  if (token != 0) {
+  if (token != 0 && !after_reader_word(r, u, start)) {
     const PtrVar p = r.ptr_local(token);
     for (int n = 0; n < 64 && r.scan(p, u.inp, rvm::rightwards) && !r.at(start) && r.token_next(u.inp); ++n) {
       if (r.is(u.letter)) return true;
@@ -242,6 +263,30 @@ bool plain_noun(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& word_start
   return in.at_sentinel(x) && r.lookup(u.abbreviations, word_start, word_end) < 0;
 }
 
+// The noun's span ends in one of the literals, with at least two of its
+// letters before it: a short root that only looks like the suffix (Dung)
+// is none.
+bool ends_in_any(const text::InputChars& in, const PtrVar& word_start, const PtrVar& word_end,
+                 const rvm::use::Texts& endings) {
+  for (const Text& t : endings) {
+    const uint32_t suffix = in.left_of(word_end.get(), t.count);
+    uint32_t x = suffix;
+    if (x != 0 && in.take(x, t) && x == word_end.get() && suffix != word_start.get() &&
+        suffix != in.right_of(word_start.get(), 1))
+      return true;
+  }
+  return false;
+}
+
+// A capitalised noun whose suffix shows it feminine (1 Genehmigung, 1
+// Gelegenheit, 1 Mannschaft, 1 Station: eine); the -ung of a jump's or a
+// swing's root is a masculine's (1 Absprung, 1 Aufschwung: ein).
+bool feminine_by_suffix(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& word_start, const PtrVar& word_end) {
+  const text::InputChars in(r, u.inp.number, u.sentinel.get(r));
+  return plain_noun(r, u, word_start, word_end) && ends_in_any(in, word_start, word_end, u.feminine_endings) &&
+         !ends_in_any(in, word_start, word_end, u.masculine_ung);
+}
+
 int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const PtrVar& end) {
   const int16_t form = u.ordinal_form.get(r);
   const auto after = [&] { return r.scan(end, u.inp, rvm::rightwards); };
@@ -270,7 +315,8 @@ int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const 
     // as the half before it takes its e.
     const PtrVar from = r.ptr_local(end.get()), word_start = r.ptr_local(), word_end = r.ptr_local();
     const bool feminine = r.call(u.next_word, from, word_start, word_end) &&
-                          r.in_set(u.feminine_measures, u.inp.number, word_start, word_end);
+                          (r.in_set(u.feminine_measures, u.inp.number, word_start, word_end) ||
+                           feminine_by_suffix(r, u, word_start, word_end));
     // After a preposition that asks for the dative, one is in it (in 1
     // Minute: einer, vor 1 Jahr: einem). A noun with a period after it or
     // a capital inside may be an abbreviation or a unit, whose reader
@@ -402,8 +448,8 @@ bool after_area_code(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start
 
 // A hyphen between two ordinals is their range (die 3.-5. Klasse: dritte
 // bis fünfte), a slash their pair (3./4. Std.: dritte und vierte): a
-// number was read before it, in its token or the one before, and digits with an
-// ordinal's period follow, no digit after that.
+// number was read before it, in its token or the one before, and digits
+// with an ordinal's period follow, no digit after that but a month's.
 bool between_ordinals(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
   const int16_t number = u.number_kind.get(r);
   if ((u.token_kind.get(r) != number && u.previous_kind.get(r) != number) || !r.scan(end, u.inp, rvm::rightwards) ||
@@ -411,7 +457,14 @@ bool between_ordinals(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end)
     return false;
   for (int n = 0; n < 8 && r.is(u.digit) && r.over_token(); ++n) {
   }
-  return r.text(u.period_mark) && !r.is(u.digit);
+  if (!r.text(u.period_mark)) return false;
+  if (!r.is(u.digit)) return true;
+  // The second a day with its month (24./25.7., 24./25.7.2027): the first
+  // is a day of the same month.
+  int month_digits = 0;
+  for (; month_digits < 3 && r.is(u.digit) && r.over_token(); ++month_digits) {
+  }
+  return month_digits <= 2 && r.text(u.period_mark);
 }
 
 // A middle dot between two numbers multiplies them (12 · 7: zwölf mal

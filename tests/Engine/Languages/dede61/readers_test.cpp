@@ -223,6 +223,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // Without the days' periods, as timetables write them (it was spelled).
       {"Mo-Fr alle 20 Min., Sa-So st\xfc" "ndlich", "montag bis freitag alle zwanzig minuten samstag bis sonntag "
                                                "st\xfc" "ndlich"},
+      // Three days or more so joined are a list of the days, with their
+      // periods or without (the first pair was a span and the last day
+      // spelled or joined to it); two keep their span.
+      {"Mo-Mi-Fr 8-12 Uhr, Di.-Do.-Sa. und Mo-Di-Mi-Do-Fr, Mo-Mi", "montag mittwoch freitag acht bis zw\xf6lf uhr "
+       "dienstag donnerstag samstag und montag dienstag mittwoch donnerstag freitag montag bis mittwoch"},
       // Two days with a slash between are the one and the other (the slash
       // was named and Sa spelled).
       {"Sa/So 8-18 Uhr, Fr/Sa bis 2 Uhr", "samstag und sonntag acht bis achtzehn uhr freitag und samstag bis zwei uhr"},
@@ -460,6 +465,20 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // names most often (they were einem and ein).
       {"Mit 1 Tochter, f\xfcr 1 Frau und 1 Wohnung, mit 1 Sohn", "mit einer tochter f\xfcr eine frau und eine wohnung "
                                                               "mit einem sohn"},
+      // A noun whose suffix shows it feminine (they were ein and einem); a
+      // jump's -ung and a short root's are no such suffix.
+      {"Es gibt 1 Genehmigung, mit 1 Gelegenheit, 1 Mannschaft und 1 Universit\xe4t, 1 Station",
+       "es gibt eine genehmigung mit einer gelegenheit eine mannschaft und eine universit\xe4t eine station"},
+      {"1 Absprung, 1 Dung", "ein absprung ein dung"},
+      // A sign's name against the number is no code's letters: the one
+      // agrees with its noun (plus eins was read).
+      {"+1 Minute, -1 Tag, mit +1 Stunde", "plus eine minute minus ein tag mit plus eine stunde"},
+      // So do a hall's rows and seats, and their hyphen spans them (Bindestrich
+      // was said).
+      {"Reihe 1 Platz 7, Sitzpl\xe4tze 1-50 Parkett",
+       "reihe eins platz sieben sitzpl\xe4tze eins bis f\xfc" "nfzig parkett"},
+      // An agenda's item numbers its place (top ein was read).
+      {"TOP 1 Genehmigung", "top eins genehmigung"},
       // A stay's night and rooms, the loan word's gender too (it was ein).
       {"1 Suite f\xfcr 1 Nacht, mit 1 Suite", "eine suite f\xfcr eine nacht mit einer suite"},
       // The preposition's case reaches past a first count joined by und or
@@ -1222,9 +1241,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A height's feet and inches, the same marks with no degree before
       // (the marks were dropped).
       {"Er ist 6' 2\" gro\xdf, Breite 8' 1\"", "er ist sechs fu\xdf zwei zoll gro\xdf breite acht fu\xdf ein zoll"},
+      // An angle's seconds against its minutes after the degrees (the
+      // seconds were inches and the minutes' word unsaid).
+      {"bei 47\xb0" "22'15\" N", "bei siebenundvierzig grad zweiundzwanzig minuten f\xfcnfzehn sekunden nord"},
       // A race's gap after its plus is its minutes and seconds, the seconds
-      // a blank apart or against the mark (feet and inches were said).
-      {"Ullrich +1' 12\", Pantani +2'15\" und", "ullrich plus eins minute zw\xf6lf sekunden pantani plus zwei minuten "
+      // a blank apart or against the mark (feet and inches were said); its
+      // one minute agrees with the minute, as after a blank.
+      {"Ullrich +1' 12\", Pantani +2'15\" und", "ullrich plus eine minute zw\xf6lf sekunden pantani plus zwei minuten "
        "f\xfcnfzehn sekunden und"},
       // A screen's inches alone, with decimals too, and a degree's decimal
       // minutes (the marks were dropped, N was newton); a quotation's
@@ -1452,6 +1475,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // word before made the first an ordinal it was a cardinal and cut the
       // sentence); after a cardinal it keeps its name.
       {"In der 3./4. Std. ist Sport", "in der dritten und vierten stunde ist sport"},
+      // So before a day with its month (the slash was named).
+      {"Fest am 24./25.7. und am 1./2.8.2027", "fest am vierundzwanzigsten und f\xfc" "nfundzwanzigsten juli und am "
+       "ersten und zweiten august zweitausend siebenundzwanzig"},
       // Each ordinal of a range or a pair takes the ending the words around
       // the whole give it (the run took it only at its end, or the hyphen's
       // name did); a day's hyphen before a date is a range of days.
@@ -1642,6 +1668,32 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // letters were spelled and the period cut the sentence); a size's Gr.
       {"250 gr. Mehl im gr. Sitzungssaal, Gr. 38", "zweihundert f\xfcnfzig gramm mehl im gro\xdf" "en sitzungssaal "
        "gr\xf6\xdf" "e achtunddrei\xdfig"},
+      // A package's enth. (enthalten where nothing follows), a shop's
+      // ausgew. and a receipt's Kart. before its number (their letters were
+      // read as words, and the period cut the sentence); the book's kart.
+      // stays.
+      {"Packung enth. 20 St\xfc" "ck, f\xfcr ausgew. Artikel, Kart. Nr. 7, Kart.-Nr. 8, Buch, kart., "
+       "Kann Spuren von N\xfc" "ssen enth.",
+       "packung enth\xe4lt zwanzig st\xfc" "ck f\xfcr ausgew\xe4hlte artikel karten nummer sieben kartennummer acht "
+       "buch kartoniert kann spuren von n\xfc" "ssen enthalten"},
+      // A tea's bags after their count, a loan's effective rate, a battery's
+      // ampere-hours and a lamp's lumen (letters read as words or spelled,
+      // Bataillon said), an office's hours by appointment (extra time was
+      // read; after a score it stays), and a coffee's roast and strength out
+      // of a scale (the slash was named or a fraction read).
+      {"Tee 20 Btl., das 2. Btl., eff. Jahreszins, 12 V 70 Ah, 1 Ah, 806 lm, Sprechstunde n.V., 2:1 n.V.",
+       "tee zwanzig beutel das zweite bataillon effektiver jahreszins zw\xf6lf volt siebzig amperestunden eine "
+       "amperestunde achthundert sechs lumen sprechstunde nach vereinbarung zwei zu eins nach verl\xe4ngerung"},
+      {"R\xf6stgrad 3/5, Intensit\xe4t 8/10", "r\xf6stgrad drei von f\xfcnf intensit\xe4t acht von zehn"},
+      // A church's denomination (its letters were read as a word, and the
+      // period cut the sentence), a camera's EV and a garage's AW spelled.
+      {"im Ev. Krankenhaus, die kath. Gemeinde, +1 EV, 12 AW", "im evangelischen krankenhaus die katholische "
+       "gemeinde plus ein eh fau zw\xf6lf ah weh"},
+      // The value-added tax's other spellings (they were spelled).
+      {"inkl. Mwst. und 19 % MWSt.", "inklusive mehrwertsteuer und neunzehn prozent mehrwertsteuer"},
+      // A job advert's comparable degree (it was spelled).
+      {"Sie haben einen vglb. Abschluss, mit vglb. Erfahrung", "sie haben einen vergleichbaren abschluss mit "
+       "vergleichbarer erfahrung"},
       {"Sign. B 12 im Saal, ein Stern mit Mag. 3",
        "signatur beh zw\xf6lf im saal ein stern mit gr\xf6\xdf" "enklasse drei"},
       {"Sign. u. dat. 1920", "signiert und datiert neunzehnhundert zwanzig"},
