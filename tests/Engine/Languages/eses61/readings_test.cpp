@@ -1209,6 +1209,8 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   /* A kit's scale (a clock was read), and an ordinal before a capitalised noun (tercero). */       \
   {"Kit de montaje 1:48; el 3.er Regimiento y el 1.er Congreso.",                                      \
    "[kit de montaje uno a cuarenta y ocho][el tercer regimiento y el primer congreso]"},               \
+  /* A ranking's ordinal before a surname keeps its full form (tercer was said). */                  \
+  {"El 3.\xba Gil y el 2.\xba P\xe9rez.", "[el tercero gil y el segundo p\xe9rez]"},                   \
   /* A model's scale too, and centuries after a plural determiner (los siglo was said). */          \
   {"El modelo 1:700 es de entre los s. XIII y XV, del s. XIV.",                                         \
    "[el modelo uno a setecientos es de entre los siglos trece y quince del siglo catorce]"},           \
