@@ -1427,6 +1427,9 @@ TEST_F(MexicanRoad, MexicanReadsFormBlanksMenuPathsAndCodes) { expect_sentences(
   {"Solo 1/5 estrellas.", "[solo una de cinco estrellas]"},                                \
   /* So are a score's points (un quinto de puntos was said). */                            \
   {"Obtuvo 4/5 puntos y 1/5 puntos.", "[obtuvo cuatro de cinco puntos y uno de cinco puntos]"}, \
+  /* A count out of a total before what it counts (barra was said, or cuatro quintos de). */        \
+  {"Gan\xf3 8/11 partidos y 4/5 partidos; hay 18/24 operativos.",                                       \
+   "[gan\xf3 ocho de once partidos y cuatro de cinco partidos][hay dieciocho de veinticuatro operativos]"}, \
   /* Its asterisks alone after its word or its name are counted (each was named). */    \
   {"Hotel Sol***, hostal ** y Hotel Gran V\xed" "a ****; ese Sol***.",                      \
    "[hotel sol tres estrellas hostal dos estrellas y hotel gran v\xed" "a cuatro estrellas]" \
