@@ -631,6 +631,12 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
         // Before a telephone's number mov. is the móvil (mov. 600 123 456);
         // before a short one the movement (mov. 2).
         if (action == u.a_mov && digits >= kPhoneGroupDigits) expansion = &u.e_mobile;
+        // Before its number pto. is a list's or a minute's point (ver pto. 3
+        // del acta: punto tres), as after one, where its letters were read.
+        if (action == u.a_pto) {
+          expansion = &u.e_pto;
+          ending = Ending::plain;
+        }
         if ((action == u.a_hour || action == u.a_spoon) && digits >= kYearDigits &&
             u.last_token_type.get(r) != u.number_token.get(r) &&
             u.after_measure_slash.get(r) != 1) {

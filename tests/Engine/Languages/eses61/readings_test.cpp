@@ -981,6 +981,8 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   /* A league's points, and a port's name. */                                                             \
   {"Suma 1 pto. y 58 ptos. en el Pto. de Sagunto.",                                                        \
    "[suma un punto y cincuenta y ocho puntos en el puerto de sagunto]"},                                     \
+  /* A list's point before its number (its letters were read and the period cut the sentence). */      \
+  {"Ver pto. 3 del acta.", "[ver punto tres del acta]"},                                                   \
   {"Ella ha dicho que no.", "[ella ha dicho que no]"},                                                      \
   /* Before a participle ha after a number is the verb. */                                                  \
   {"El lote 5 ha llegado y el 3 ha hecho 20 ha.",                                                           \
