@@ -187,7 +187,10 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
   /* The euro's and the peso's codes after the amount (they were read as a decimal before euros). */ \
   {"Debe -34 EUR y 150 MXN.", "[debe menos treinta y cuatro euros y ciento cincuenta pesos]"}, \
   /* After a size's word US is its scale, spelled (siete d\xf3lares was said). */                  \
-  {"Talla US 9 y EU 42; cuesta US 50.", "[talla u ese nueve y e u cuarenta y dos][cuesta cincuenta d\xf3lares]"}
+  {"Talla US 9 y EU 42; cuesta US 50.", "[talla u ese nueve y e u cuarenta y dos][cuesta cincuenta d\xf3lares]"}, \
+  /* A bill's M.N. names the peso once, its last point ending no sentence before a small letter. */   \
+  {"Pago $1,250.00 M.N. en efectivo y $5 M.N. Gracias.",                                          \
+   "[pago mil doscientos cincuenta pesos con cero centavos en efectivo y cinco pesos][gracias]"}
 
 TEST_F(TextRoad, CastilianReadsTheDollarsLetterForms) {
   expect_sentences({DOLLAR_CODE_READINGS,
