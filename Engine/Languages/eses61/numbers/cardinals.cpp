@@ -159,6 +159,7 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Set, account_words, "numbers.account_words")      \
   X(Set, tracking_words, "numbers.tracking_words")    \
   X(Set, flight_words, "numbers.flight_words")        \
+  X(Set, code_words, "numbers.code_words")            \
   X(Set, sentence_letter_names, "numbers.sentence_letter_names") \
   X(Value, upper, "inp.letcase=upper")                 \
   X(Texts, account_spelled, "numbers.account_spelled numbers.isbn_spelled numbers.issn_spelled numbers.hs_spelled") \
@@ -510,6 +511,21 @@ bool flight_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
   }) != 0;
 }
 
+// A code's number of six digits or more written against its letters after
+// a code's word (el parche KB5034441, clave ABC123456), said digit by
+// digit as a code is read out, where millions were said. An identity
+// number's (NIE X-1234567-L) stays the number its owner says.
+constexpr int kGluedCodeDigits = 6, kCodeWordReach = 2;
+
+bool glued_code_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
+  int digits = 0;
+  for (uint32_t t = r.next_token(at, u.inp); t != 0 && r.token_is(t, u.digit_type) && digits < kGluedCodeDigits;
+       t = r.next_token(rvm::tok_right(t), u.inp))
+    ++digits;
+  const uint32_t token = digits == kGluedCodeDigits ? glued_letters_token(r, u, at) : 0;
+  return token != 0 && ::lang_common::text::word_earlier_in(r, u, token, u.code_words, kCodeWordReach);
+}
+
 // A standard's number and its year after the colon (ISO 9001:2015, UNE-EN
 // 14001:2004): the number, de and the year, where the colon was named
 // between two numbers (nueve mil uno dos puntos dos mil quince). Only
@@ -562,6 +578,10 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
   if (r.call(u.money, start, end, currency, cents_flag) || r.call(u.ordinal, start, end) ||
       r.call(u.date, start, end) || r.call(u.time, start, end))
     return true;
+  if (glued_code_number(r, u, start.get())) {
+    lang_common::text::numbers::spell_digit_groups(r, u, u.spell, start, end);
+    return true;
+  }
   // A fraction standing alone (1/2, 3/4): without it the digits on either
   // side of the bar would be read as two numbers.
   // The fraction reader clears the gender even when it finds none; the

@@ -1375,6 +1375,10 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
    "[el vuelo a efe uno cero cero uno sale][el vuelo a mil doscientos metros]"},                 \
   /* So is a label's lot after its word (dos mil trescientos was said); a sale's short one is counted. */ \
   {"Lote L2345 y lote 678; el lote 12.", "[lote ele dos tres cuatro cinco y lote seis siete ocho][el lote doce]"}, \
+  /* A code's letters and six digits or more after its word (cinco millones was said). */             \
+  {"Instale el parche KB5034441 con la clave ABC123456.",                                          \
+   "[instale el parche ka be cinco cero tres cuatro cuatro cuatro uno con la clave a be ce uno dos tres " \
+   "cuatro cinco seis]"},                                                                          \
   /* A study's confidence interval is spelled, and so is a prescription's */                     \
   /* right eye (it was od). */                                                                  \
   {"El IC 95% es amplio.", "[el i ce noventa y cinco por ciento es amplio]"},                     \
