@@ -445,6 +445,10 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   /* left out). */                                                                                \
   {"Del 1 jun. al 31 ene. y del 3 may. al 21 dic. abre.",                                         \
    "[del uno de junio al treinta y uno de enero y del tres de mayo al veintiuno de diciembre abre]"}, \
+  /* A day and its month with no year after del or al (un sexto was said, or barra); before a */     \
+  /* fraction's de it stays a fraction. */                                                          \
+  {"Abierto del 1/6 al 30/09; vot\xf3 el 3/5 del 1/3 de la sala.",                                     \
+   "[abierto del primero de junio al treinta de septiembre][vot\xf3 el tres quintos del un tercio de la sala]"}, \
   {"Llega el 12 ago. 2026 y el 5 mar. 2025 sale.",                                                  \
    "[llega el doce de agosto de dos mil veintis\xe9is y el cinco de marzo de dos mil veinticinco sale]"}, \
   /* And after a preposition that names a month, at the sentence's end */ \
