@@ -42,7 +42,8 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar firs
   X(Short, range_hyphen, "num_range_hyphen")                           \
   X(Texts, range_words, "numbers.range_de numbers.range_del numbers.range_desde numbers.range_cada " \
                         "numbers.range_paginas numbers.range_articulos numbers.range_parrafos "  \
-                        "numbers.range_durante numbers.range_unos numbers.range_unas numbers.range_para") \
+                        "numbers.range_durante numbers.range_unos numbers.range_unas numbers.range_para "       \
+                        "numbers.range_horario numbers.range_horario_capital")         \
   X(Set, reference_units, "numbers.range_reference_units")             \
   X(Value, open_bracket, "inp.name=(")                                 \
   X(Value, close_bracket, "inp.name=)")                                \

@@ -1301,6 +1301,9 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERY
   {"Cocer durante 20-25 minutos, unos 3-5 d\xed" "as, unas 2-3 horas para 4-6 personas; gan\xf3 2-1.",  \
    "[cocer durante veinte a veinticinco minutos unos tres a cinco d\xed" "as unas dos a tres horas "    \
    "para cuatro a seis personas][gan\xf3 dos guion uno]"},                                            \
+  /* A timetable's hours after horario, its school year too (guion was said). */                    \
+  {"Horario 9:00-14:00; el horario 2020-2021.",                                                       \
+   "[horario las nueve a las catorce][el horario dos mil veinte a dos mil veintiuno]"},                 \
   /* The pages of a citation, the word written whole or short, and its */                    \
   /* articles (the hyphen was named); one article keeps it. */                               \
   {"Lea p\xe1ginas 10-12 y pp. 20-25.", "[lea p\xe1ginas diez a doce y p\xe1ginas veinte a veinticinco]"}, \
