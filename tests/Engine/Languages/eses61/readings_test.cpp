@@ -57,6 +57,8 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       {"Hornea a 220\xba, gira hasta 90\xba y pasa a 2\xba; el 150\xba aniversario, rumbo 270\xba.",
        "[hornea a doscientos veinte grados gira hasta noventa grados y pasa a segundo][el cent\xe9simo "
        "quincuag\xe9simo aniversario rumbo doscientos setenta grados]"},
+      // So after a prescription's axis (cent\xe9simo octog\xe9simo was said).
+      {"Lente con eje 180\xba y eje 90\xba.", "[lente con eje ciento ochenta grados y eje noventa grados]"},
       // Before an angle's minutes it is a degree's after any number (an ordinal
       // was read, and the zero's sign went unsaid); a place's minutes keep it.
       {"Cumbre: 42\xba 38' 15\", 0\xba 2' 30\" y 42\xba" "38'; fue 5\xba, a 2' del primero.",
@@ -819,6 +821,8 @@ TEST_F(TextRoad, CastilianReadsTheUnitsAndAbbreviationsOfProductSheets) {
                     {"Ocupa 2,5 GB/5 GB.", "[ocupa dos coma cinco gigabytes de cinco gigabytes]"},
                     {"Saca 4,5/5 y gasta 4,5 l/100 km.",
                      "[saca cuatro coma cinco sobre cinco y gasta cuatro coma cinco litros a los cien kil\xf3metros]"},
+                    // A coffee's strength out of ten (barra was said).
+                    {"Caf\xe9 molido, intensidad 8/10.", "[caf\xe9 molido intensidad ocho sobre diez]"},
                     {"Pulse Ctrl+V y lea el cap. V.", "[pulse control m\xe1s uve y lea el cap\xedtulo quinto]"},
                     {"La toma V~ de 230V~.", "[la toma uve de doscientos treinta voltios]"},
                     {"Abre de 9.00 - 14.00 hoy.", "[abre de las nueve a las catorce hoy]"}});
@@ -1567,6 +1571,8 @@ TEST_F(MexicanRoad, MexicanPeriodBeforeCommaKeepsTheSentence) { expect_sentences
   {"Tarda 1 s o 5 s.", "[tarda un segundo o cinco segundos]"},                                 \
   /* A job ad's week. */                                                                        \
   {"Son 20 h/sem. y 3 sem. libres.", "[son veinte horas por semana y tres semanas libres]"}, \
+  /* A fee's quarter (barra trim was said). */                                                    \
+  {"Paga 10 \x80/trim. y 3 trim. al a\xf1o.", "[paga diez euros por trimestre y tres trimestres al a\xf1o]"}, \
   /* A blood count's microlitre after the slash is one (barra microlitros was said). */       \
   {"Plaquetas 250.000/\xb5L, 5 mg/\xb5l y 3 \xb5L.",                                                \
    "[plaquetas doscientos cincuenta mil por microlitro cinco miligramos por microlitro y tres microlitros]"}
