@@ -138,6 +138,7 @@ using Text = rvm::use::Text;
   X(Text, e_mobile, "abbr.mobile")                      \
   X(Text, e_circa, "abbr.circa")                        \
   X(Set, vis_word, "abbr.vis_word") X(Set, vis_a, "abbr.vis_a") \
+  X(Set, engineering_before, "abbr.engineering_before") X(Text, e_engineering, "abbr.engineering") \
   X(Value, upper, "inp.letcase=upper")                  \
   X(Short, last_token_type, "last_token_type")          \
   X(Short, number_token, "tt_number")                   \
@@ -575,6 +576,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     ABBR_PLAIN(ABBR_CASE, X)
     kind = Ending::title;
     ABBR_TITLE(ABBR_CASE, X)
+    // After en or de Ing. is the field a degree or a school is in (Grado en
+    // Ing. Informática: ingeniería), where the engineer was said.
+    if (action == u.a_ing && ::lang_common::text::word_before_in(r, u, left.get(), u.engineering_before))
+      expansion = &u.e_engineering;
     if (r.token_named(r.next_token(right.get(), u.inp), u.period)) {
       ABBR_DOTTED_TITLE(ABBR_CASE, X)
       kind = Ending::plain;

@@ -57,8 +57,9 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       {"Hornea a 220\xba, gira hasta 90\xba y pasa a 2\xba; el 150\xba aniversario, rumbo 270\xba.",
        "[hornea a doscientos veinte grados gira hasta noventa grados y pasa a segundo][el cent\xe9simo "
        "quincuag\xe9simo aniversario rumbo doscientos setenta grados]"},
-      // So after a prescription's axis (cent\xe9simo octog\xe9simo was said).
-      {"Lente con eje 180\xba y eje 90\xba.", "[lente con eje ciento ochenta grados y eje noventa grados]"},
+      // So after a prescription's axis or de (cent\xe9simo octog\xe9simo, nonag\xe9simo were said).
+      {"Lente con eje 180\xba y escuadra de 90\xba.",
+       "[lente con eje ciento ochenta grados y escuadra de noventa grados]"},
       // Before an angle's minutes it is a degree's after any number (an ordinal
       // was read, and the zero's sign went unsaid); a place's minutes keep it.
       {"Cumbre: 42\xba 38' 15\", 0\xba 2' 30\" y 42\xba" "38'; fue 5\xba, a 2' del primero.",
@@ -992,6 +993,9 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   /* A league's points, and a port's name. */                                                             \
   {"Suma 1 pto. y 58 ptos. en el Pto. de Sagunto.",                                                        \
    "[suma un punto y cincuenta y ocho puntos en el puerto de sagunto]"},                                     \
+  /* A degree's field after en or de (ingeniero was said); before a name the engineer. */            \
+  {"Grado en Ing. Inform\xe1tica; firma el Ing. P\xe9rez.",                                           \
+   "[grado en ingenier\xed" "a inform\xe1tica][firma el ingeniero p\xe9rez]"},                          \
   /* A list's point before its number (its letters were read and the period cut the sentence). */      \
   {"Ver pto. 3 del acta.", "[ver punto tres del acta]"},                                                   \
   {"Ella ha dicho que no.", "[ella ha dicho que no]"},                                                      \
