@@ -46,7 +46,8 @@ constexpr char kArticlesBefore[] =
   X(Text, joining, "punct.hyphen")                    \
   X(Text, separator, "dates.slash")                   \
   X(Text, in_del, "dates.article_in_del")             \
-  X(Text, in_al, "dates.article_in_al")
+  X(Text, in_al, "dates.article_in_al")               \
+  X(Text, in_el, "dates.article_before")
 RVM_USES(DateUses, DATE_USES);
 
 // The first tokens of the input from a mark, and a digit's value at a
@@ -115,8 +116,8 @@ bool month_and_year(rvm::Rule& r, const DateUses& u, const Tokens& tokens, PtrVa
   return true;
 }
 
-// A day and its month with no year after del or al, as a season's or a
-// timetable's span writes them (del 1/6 al 30/9): the day, de and the
+// A day and its month with no year after del, al or el, as a season's or a
+// timetable's span or a bill writes them (del 1/6 al 30/9): the day, de and the
 // month's name (del uno de junio al treinta de septiembre), where a
 // fraction was read or the slash named. Only with the slash, and not
 // before a fraction's de (del 1/3 de los votos).
@@ -129,8 +130,12 @@ bool day_and_month(rvm::Rule& r, const DateUses& u, const Tokens& tokens, PtrVar
   const int d = day == 2 ? 10 * tokens.val(0) + tokens.val(1) : tokens.val(0);
   const int month = month_digits == 2 ? 10 * tokens.val(m) + tokens.val(m + 1) : tokens.val(m);
   if (d < 1 || d > 31 || month < 1 || month > 12) return false;
+  // After el only a day or a month of two digits says the date (el 25/12,
+  // el 03/1); el 2/3 is as often a fraction.
+  const bool two_digits = day == 2 || month_digits == 2;
   if (!article_before(r, u.inp, u.blank, u.in_del, u.text_start.get(r), start.get()) &&
-      !article_before(r, u.inp, u.blank, u.in_al, u.text_start.get(r), start.get()))
+      !article_before(r, u.inp, u.blank, u.in_al, u.text_start.get(r), start.get()) &&
+      !(two_digits && article_before(r, u.inp, u.blank, u.in_el, u.text_start.get(r), start.get())))
     return false;
   const PtrVar month_end = r.ptr_local(rvm::tok_right(t[m + month_digits - 1]));
   if (!r.call(u.end_of_word, month_end) || past_text(r, u.inp, month_end.get(), u.link) != 0) return false;

@@ -452,6 +452,9 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   /* fraction's de it stays a fraction. */                                                          \
   {"Abierto del 1/6 al 30/09; vot\xf3 el 3/5 del 1/3 de la sala.",                                     \
    "[abierto del primero de junio al treinta de septiembre][vot\xf3 el tres quintos del un tercio de la sala]"}, \
+  /* After el a day or a month of two digits says the date; a fraction's single digits stay. */    \
+  {"Cierra el 25/12 y vence el 03/1; vot\xf3 el 2/3.",                                                \
+   "[cierra el veinticinco de diciembre y vence el tres de enero][vot\xf3 el dos tercios]"},            \
   {"Llega el 12 ago. 2026 y el 5 mar. 2025 sale.",                                                  \
    "[llega el doce de agosto de dos mil veintis\xe9is y el cinco de marzo de dos mil veinticinco sale]"}, \
   /* And after a preposition that names a month, at the sentence's end */ \
