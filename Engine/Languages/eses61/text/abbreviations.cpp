@@ -53,7 +53,8 @@ using Text = rvm::use::Text;
 // name Ed): expanded only with their period (vis. 10 km: visibilidad; arts.
 // 33 y 34; Ed. de Francisco Rico: edición; a catalogue's il.:
 // ilustraciones).
-#define ABBR_DOTTED_PLAIN(R, X) R(X, vis) R(X, sign) R(X, mov) R(X, cat) R(X, arts) R(X, ed_capital) R(X, il)
+#define ABBR_DOTTED_PLAIN(R, X) \
+  R(X, vis) R(X, sign) R(X, mov) R(X, cat) R(X, arts) R(X, ed_capital) R(X, il) R(X, ext) R(X, cel) R(X, nte) R(X, ote)
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
   R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, khz) R(X, mhz) R(X, ghz) R(X, ma) R(X, mah) \

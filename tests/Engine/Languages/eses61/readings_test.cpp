@@ -996,6 +996,11 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   /* A league's points, and a port's name. */                                                             \
   {"Suma 1 pto. y 58 ptos. en el Pto. de Sagunto.",                                                        \
    "[suma un punto y cincuenta y ocho puntos en el puerto de sagunto]"},                                     \
+  /* A telephone's extension, a mobile's Cel. and an address's Nte. and Ote. (their letters were */ \
+  /* read and the period cut the sentence). */                                                    \
+  {"Ext. 204; Cel. 5512. Col. Roma Nte. y Av. Ju\xe1rez Ote. 15.",                                       \
+   "[extensi\xf3n doscientos cuatro][celular cinco mil quinientos doce]"                                 \
+   "[colonia roma norte y avenida ju\xe1rez oriente quince]"},                                        \
   /* A degree's field after en or de (ingeniero was said); before a name the engineer. */            \
   {"Grado en Ing. Inform\xe1tica; firma el Ing. P\xe9rez.",                                           \
    "[grado en ingenier\xed" "a inform\xe1tica][firma el ingeniero p\xe9rez]"},                          \
