@@ -4,6 +4,7 @@
 #include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Languages/common/text/scale_ratio.h"
 #include "Engine/Languages/eses61/frame/hooks.h"
 #include "Engine/Languages/eses61/numbers/plural.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
@@ -172,6 +173,7 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Text, group_point, "numbers.section_point")        \
   X(Text, point_word, "numbers.section_point_word")    \
   X(Set, scale_words, "numbers.scale_words")           \
+  X(Set, scale_clock_before, "numbers.scale_clock_before") \
   X(Set, odds_words, "numbers.odds_words")             \
   X(Set, ratio_words, "numbers.ratio_words")           \
   X(Text, slash, "numbers.slash")                      \
@@ -325,9 +327,18 @@ bool duration_clock(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, 
 // a dos, where the slash was named and 7/2 was siete medios), and so does
 // a dilution's or a mixture's ratio with its colon (diluir 1:10: uno a
 // diez, where a clock was read; its slash is a fraction's, mezcla 1/3).
+// Before a scale of one to a number its word may stand a gauge's name or de
+// back (escala HO 1/87, escala H0 1:87, kit de 1:24), but not before a
+// clock's article (el kit a las 1:30).
 bool scale_ratio(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, PtrVar& end) {
-  const bool scale = lang_common::text::word_before_in(r, u, start.get(), u.scale_words) ||
-                     lang_common::text::word_before_in(r, u, start.get(), u.odds_words);
+  namespace text = lang_common::text;
+  const uint32_t lead = r.next_token(start.get(), u.inp);
+  const uint32_t after_lead = lead == 0 ? 0 : r.next_token(rvm::tok_right(lead), u.inp);
+  const bool one = digit_value(r, u.digit_names, lead) == 1 && (after_lead == 0 || !r.token_is(after_lead, u.digit));
+  const bool scale = text::word_before_in(r, u, start.get(), u.scale_words) ||
+                     text::word_before_in(r, u, start.get(), u.odds_words) ||
+                     (one && text::word_earlier_in(r, u, start.get(), u.scale_words, text::numbers::kScaleWordReach) &&
+                      !text::word_before_in(r, u, start.get(), u.scale_clock_before));
   if (!scale && !lang_common::text::word_before_in(r, u, start.get(), u.ratio_words)) return false;
   uint32_t first_end = start.get();
   for (uint32_t t; (t = r.next_token(first_end, u.inp)) != 0 && r.token_is(t, u.digit);) first_end = rvm::tok_right(t);

@@ -1236,6 +1236,11 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
    "[kit de montaje uno a cuarenta y ocho][el tercer regimiento y el primer congreso]"},               \
   /* A ranking's ordinal before a surname keeps its full form (tercer was said). */                  \
   {"El 3.\xba Gil y el 2.\xba P\xe9rez.", "[el tercero gil y el segundo p\xe9rez]"},                   \
+  /* A gauge's name or de between the scale's word and one to its number (a clock was read or the */ \
+  /* slash named); after a clock's article the time stays. */                                       \
+  {"Kit de 1:24, escala HO 1/87 y escala N, 1:160; el kit a las 10:30.",                                \
+   "[kit de uno a veinticuatro escala ho uno a ochenta y siete y escala ene uno a ciento sesenta]"      \
+   "[el kit a las diez y media]"},                                                                     \
   /* A model's scale too, and centuries after a plural determiner (los siglo was said). */          \
   {"El modelo 1:700 es de entre los s. XIII y XV, del s. XIV.",                                         \
    "[el modelo uno a setecientos es de entre los siglos trece y quince del siglo catorce]"},           \
