@@ -594,6 +594,9 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   /* x after a quantity's unit or counted noun is por before a number. */   \
   {"El l\xed" "der suma 45 pts. y gana.", "[el l\xed" "der suma cuarenta y cinco puntos y gana]"},            \
   {"En la liga suma 45 pts y 12 partidos.", "[en la liga suma cuarenta y cinco puntos y doce partidos]"}, \
+  /* After a league table's word too (pesetas were said). */                                            \
+  {"Tabla general Am\xe9rica 32 pts., Toluca 30 pts.",                                                   \
+   "[tabla general am\xe9rica treinta y dos puntos toluca treinta puntos]"},                              \
   {"En la ronda final el jugador suma 40 pts. y gana.", "[en la ronda final el jugador suma cuarenta puntos y gana]"}, \
   {"Costaba 200 pts hoy y 1 pts. m\xe1s IVA.", "[costaba doscientas pesetas hoy y una peseta m\xe1s iva]"}, \
   /* A whole number and a half are points (dos pesetas y medio was read). */ \
