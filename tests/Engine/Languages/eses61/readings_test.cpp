@@ -999,6 +999,9 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   /* A league's points, and a port's name. */                                                             \
   {"Suma 1 pto. y 58 ptos. en el Pto. de Sagunto.",                                                        \
    "[suma un punto y cincuenta y ocho puntos en el puerto de sagunto]"},                                     \
+  /* Stainless steel's inox, with its period or without (its letters were read as a word). */       \
+  {"Fregadero de acero inox y tornilleria inox. de 5 mm.",                                               \
+   "[fregadero de acero inoxidable y tornilleria inoxidable de cinco mil\xedmetros]"},                   \
   /* A telephone's extension, a mobile's Cel. and an address's Nte. and Ote. (their letters were */ \
   /* read and the period cut the sentence). */                                                    \
   {"Ext. 204; Cel. 5512. Col. Roma Nte. y Av. Ju\xe1rez Ote. 15.",                                       \
