@@ -140,6 +140,7 @@ using Text = rvm::use::Text;
   X(Text, e_circa, "abbr.circa")                        \
   X(Set, vis_word, "abbr.vis_word") X(Set, vis_a, "abbr.vis_a") \
   X(Set, engineering_before, "abbr.engineering_before") X(Text, e_engineering, "abbr.engineering") \
+  X(Set, month_joiners, "abbr.month_joiners")                                                         \
   X(Value, upper, "inp.letcase=upper")                  \
   X(Short, last_token_type, "last_token_type")          \
   X(Short, number_token, "tt_number")                   \
@@ -931,9 +932,17 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // 12 oct. al 31 ene.); elsewhere the letter's name and the word they
     // spell.
     // So are they after a preposition that names a month (llega en may.,
-    // hasta ene.); after an article ene. stays the letter (la ene.).
+    // hasta ene.); after an article ene. stays the letter (la ene.). And a
+    // month's word a few words before, past a hyphen or a range's or a
+    // list's word, makes them the range's end or the list's (temporada
+    // nov.-may., de oct. a ene., abr. y may.), where may was read.
+    constexpr int kMonthSpanReach = 3;
+    const bool month_joined =
+        (r.token_named(r.token_before(left.get(), u.inp), u.joining_hyphen) ||
+         ::lang_common::text::word_before_in(r, u, left.get(), u.month_joiners)) &&
+        ::lang_common::text::word_earlier_in(r, u, left.get(), u.months, kMonthSpanReach);
     if ((action == u.a_ene || action == u.a_may) &&
-        (after_number || ::lang_common::text::word_before_in(r, u, left.get(), u.month_before)) &&
+        (after_number || ::lang_common::text::word_before_in(r, u, left.get(), u.month_before) || month_joined) &&
         r.token_named(r.next_token(right.get(), u.inp), u.period)) {
       expansion = action == u.a_ene ? &u.e_enero : &u.e_mayo;
       ending = Ending::plain;

@@ -455,6 +455,9 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   /* After el a day or a month of two digits says the date; a fraction's single digits stay. */    \
   {"Cierra el 25/12 y vence el 03/1; vot\xf3 el 2/3.",                                                \
    "[cierra el veinticinco de diciembre y vence el tres de enero][vot\xf3 el dos tercios]"},            \
+  /* So are they at a range's or a list's end after a month's word (may was read). */             \
+  {"Temporada nov.-may., de oct. a ene. y en abr. y may.",                                          \
+   "[temporada noviembre a mayo de octubre a enero y en abril y mayo]"},                               \
   {"Llega el 12 ago. 2026 y el 5 mar. 2025 sale.",                                                  \
    "[llega el doce de agosto de dos mil veintis\xe9is y el cinco de marzo de dos mil veinticinco sale]"}, \
   /* And after a preposition that names a month, at the sentence's end */ \
