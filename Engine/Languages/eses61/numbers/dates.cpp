@@ -47,7 +47,8 @@ constexpr char kArticlesBefore[] =
   X(Text, separator, "dates.slash")                   \
   X(Text, in_del, "dates.article_in_del")             \
   X(Text, in_al, "dates.article_in_al")               \
-  X(Text, in_el, "dates.article_before")
+  X(Texts, two_digit_before, "dates.article_before dates.value_date dates.value_date_capital dates.date_word " \
+                             "dates.date_word_capital")
 RVM_USES(DateUses, DATE_USES);
 
 // The first tokens of the input from a mark, and a digit's value at a
@@ -130,12 +131,13 @@ bool day_and_month(rvm::Rule& r, const DateUses& u, const Tokens& tokens, PtrVar
   const int d = day == 2 ? 10 * tokens.val(0) + tokens.val(1) : tokens.val(0);
   const int month = month_digits == 2 ? 10 * tokens.val(m) + tokens.val(m + 1) : tokens.val(m);
   if (d < 1 || d > 31 || month < 1 || month > 12) return false;
-  // After el only a day or a month of two digits says the date (el 25/12,
-  // el 03/1); el 2/3 is as often a fraction.
+  // After el, or a statement's fecha or valor, only a day or a month of two
+  // digits says the date (el 25/12, el 03/1, fecha valor 02/01); el 2/3 is
+  // as often a fraction.
   const bool two_digits = day == 2 || month_digits == 2;
   if (!article_before(r, u.inp, u.blank, u.in_del, u.text_start.get(r), start.get()) &&
       !article_before(r, u.inp, u.blank, u.in_al, u.text_start.get(r), start.get()) &&
-      !(two_digits && article_before(r, u.inp, u.blank, u.in_el, u.text_start.get(r), start.get())))
+      !(two_digits && article_before(r, u.inp, u.blank, u.two_digit_before, u.text_start.get(r), start.get())))
     return false;
   const PtrVar month_end = r.ptr_local(rvm::tok_right(t[m + month_digits - 1]));
   if (!r.call(u.end_of_word, month_end) || past_text(r, u.inp, month_end.get(), u.link) != 0) return false;

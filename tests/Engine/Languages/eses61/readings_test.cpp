@@ -455,6 +455,8 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   /* After el a day or a month of two digits says the date; a fraction's single digits stay. */    \
   {"Cierra el 25/12 y vence el 03/1; vot\xf3 el 2/3.",                                                \
    "[cierra el veinticinco de diciembre y vence el tres de enero][vot\xf3 el dos tercios]"},            \
+  /* So after a bank statement's fecha or valor. */                                                   \
+  {"Fecha valor 02/01 y fecha 15/03.", "[fecha valor dos de enero y fecha quince de marzo]"},             \
   /* So are they at a range's or a list's end after a month's word (may was read). */             \
   {"Temporada nov.-may., de oct. a ene. y en abr. y may.",                                          \
    "[temporada noviembre a mayo de octubre a enero y en abril y mayo]"},                               \
