@@ -4,6 +4,7 @@
 #include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Languages/common/text/scale_ratio.h"
 #include "Engine/Languages/eses61/frame/hooks.h"
 #include "Engine/Languages/eses61/numbers/plural.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
@@ -42,7 +43,8 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar firs
   X(Short, range_hyphen, "num_range_hyphen")                           \
   X(Texts, range_words, "numbers.range_de numbers.range_del numbers.range_desde numbers.range_cada " \
                         "numbers.range_paginas numbers.range_articulos numbers.range_parrafos "  \
-                        "numbers.range_durante numbers.range_unos numbers.range_unas numbers.range_para") \
+                        "numbers.range_durante numbers.range_unos numbers.range_unas numbers.range_para "       \
+                        "numbers.range_horario numbers.range_horario_capital")         \
   X(Set, reference_units, "numbers.range_reference_units")             \
   X(Value, open_bracket, "inp.name=(")                                 \
   X(Value, close_bracket, "inp.name=)")                                \
@@ -52,8 +54,20 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar firs
   X(Text, phrase_end_mark, "phrase_end_mark")                          \
   X(Text, group_mark, "numbers.group_separator")                       \
   X(Text, decimal_mark, "numbers.decimal_separator")                   \
+  X(Text, month_link, "dates.link")                                   \
+  X(Set, months, "abbr.months")                                        \
   X(Rule, previous_word, "find_previous_word")
 RVM_USES(SpanHyphenUses, SPAN_HYPHEN_USES);
+
+// The month's name after the mark and de (2-13 de junio): a range of days.
+bool month_after(rvm::Rule& r, const SpanHyphenUses& u, uint32_t at) {
+  const uint32_t word = past_text(r, u.inp, at, u.month_link);
+  if (word == 0) return false;
+  uint32_t end = word;
+  for (uint32_t t; (t = r.next_token(end, u.inp)) != 0 && r.token_is(t, u.letter);) end = rvm::tok_right(t);
+  const PtrVar a = r.ptr_local(word), b = r.ptr_local(end);
+  return end != word && r.in_set(u.months, u.inp, a, b);
+}
 
 // "de 1-5", "desde 1990-2000", "cada 2-3 días": after a word that opens
 // a range the hyphen is read as its end (a).
@@ -66,6 +80,12 @@ bool span_hyphen_between_nums(rvm::Rule& r, const SpanHyphenUses& u, PtrVar firs
   if (nc::pair_in_brackets_after(r, u, first.get(),
                                  nc::past_groups_and_decimals(r, u, second_end.get(), u.group_mark, u.decimal_mark),
                                  u.letter, u.reference_units)) {
+    u.range_hyphen.set(r, int16_t{1});
+    return true;
+  }
+  // Two days before their month are its range (convocatoria: 2-13 de
+  // junio: dos a trece de junio), where the hyphen was named.
+  if (month_after(r, u, second_end.get())) {
     u.range_hyphen.set(r, int16_t{1});
     return true;
   }
@@ -159,6 +179,7 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Set, account_words, "numbers.account_words")      \
   X(Set, tracking_words, "numbers.tracking_words")    \
   X(Set, flight_words, "numbers.flight_words")        \
+  X(Set, code_words, "numbers.code_words")            \
   X(Set, sentence_letter_names, "numbers.sentence_letter_names") \
   X(Value, upper, "inp.letcase=upper")                 \
   X(Texts, account_spelled, "numbers.account_spelled numbers.isbn_spelled numbers.issn_spelled numbers.hs_spelled") \
@@ -170,6 +191,7 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Text, group_point, "numbers.section_point")        \
   X(Text, point_word, "numbers.section_point_word")    \
   X(Set, scale_words, "numbers.scale_words")           \
+  X(Set, scale_clock_before, "numbers.scale_clock_before") \
   X(Set, odds_words, "numbers.odds_words")             \
   X(Set, ratio_words, "numbers.ratio_words")           \
   X(Text, slash, "numbers.slash")                      \
@@ -323,9 +345,18 @@ bool duration_clock(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, 
 // a dos, where the slash was named and 7/2 was siete medios), and so does
 // a dilution's or a mixture's ratio with its colon (diluir 1:10: uno a
 // diez, where a clock was read; its slash is a fraction's, mezcla 1/3).
+// Before a scale of one to a number its word may stand a gauge's name or de
+// back (escala HO 1/87, escala H0 1:87, kit de 1:24), but not before a
+// clock's article (el kit a las 1:30).
 bool scale_ratio(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, PtrVar& end) {
-  const bool scale = lang_common::text::word_before_in(r, u, start.get(), u.scale_words) ||
-                     lang_common::text::word_before_in(r, u, start.get(), u.odds_words);
+  namespace text = lang_common::text;
+  const uint32_t lead = r.next_token(start.get(), u.inp);
+  const uint32_t after_lead = lead == 0 ? 0 : r.next_token(rvm::tok_right(lead), u.inp);
+  const bool one = digit_value(r, u.digit_names, lead) == 1 && (after_lead == 0 || !r.token_is(after_lead, u.digit));
+  const bool scale = text::word_before_in(r, u, start.get(), u.scale_words) ||
+                     text::word_before_in(r, u, start.get(), u.odds_words) ||
+                     (one && text::word_earlier_in(r, u, start.get(), u.scale_words, text::numbers::kScaleWordReach) &&
+                      !text::word_before_in(r, u, start.get(), u.scale_clock_before));
   if (!scale && !lang_common::text::word_before_in(r, u, start.get(), u.ratio_words)) return false;
   uint32_t first_end = start.get();
   for (uint32_t t; (t = r.next_token(first_end, u.inp)) != 0 && r.token_is(t, u.digit);) first_end = rvm::tok_right(t);
@@ -510,6 +541,21 @@ bool flight_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
   }) != 0;
 }
 
+// A code's number of six digits or more written against its letters after
+// a code's word (el parche KB5034441, clave ABC123456), said digit by
+// digit as a code is read out, where millions were said. An identity
+// number's (NIE X-1234567-L) stays the number its owner says.
+constexpr int kGluedCodeDigits = 6, kCodeWordReach = 2;
+
+bool glued_code_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
+  int digits = 0;
+  for (uint32_t t = r.next_token(at, u.inp); t != 0 && r.token_is(t, u.digit_type) && digits < kGluedCodeDigits;
+       t = r.next_token(rvm::tok_right(t), u.inp))
+    ++digits;
+  const uint32_t token = digits == kGluedCodeDigits ? glued_letters_token(r, u, at) : 0;
+  return token != 0 && ::lang_common::text::word_earlier_in(r, u, token, u.code_words, kCodeWordReach);
+}
+
 // A standard's number and its year after the colon (ISO 9001:2015, UNE-EN
 // 14001:2004): the number, de and the year, where the colon was named
 // between two numbers (nueve mil uno dos puntos dos mil quince). Only
@@ -562,6 +608,10 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
   if (r.call(u.money, start, end, currency, cents_flag) || r.call(u.ordinal, start, end) ||
       r.call(u.date, start, end) || r.call(u.time, start, end))
     return true;
+  if (glued_code_number(r, u, start.get())) {
+    lang_common::text::numbers::spell_digit_groups(r, u, u.spell, start, end);
+    return true;
+  }
   // A fraction standing alone (1/2, 3/4): without it the digits on either
   // side of the bar would be read as two numbers.
   // The fraction reader clears the gender even when it finds none; the

@@ -10,6 +10,7 @@
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/eses61/eses61_chart.h"
+#include "Engine/Languages/eses61/numbers/plural.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
 
 namespace eses61::numbers {
@@ -43,7 +44,11 @@ constexpr char kArticlesBefore[] =
   X(Rule, space, "insert_space")                      \
   X(Value, digit_type, "inp.character_type=digit")    \
   X(Text, joining, "punct.hyphen")                    \
-  X(Text, separator, "dates.slash")
+  X(Text, separator, "dates.slash")                   \
+  X(Text, in_del, "dates.article_in_del")             \
+  X(Text, in_al, "dates.article_in_al")               \
+  X(Texts, two_digit_before, "dates.article_before dates.value_date dates.value_date_capital dates.date_word " \
+                             "dates.date_word_capital")
 RVM_USES(DateUses, DATE_USES);
 
 // The first tokens of the input from a mark, and a digit's value at a
@@ -112,6 +117,41 @@ bool month_and_year(rvm::Rule& r, const DateUses& u, const Tokens& tokens, PtrVa
   return true;
 }
 
+// A day and its month with no year after del, al or el, as a season's or a
+// timetable's span or a bill writes them (del 1/6 al 30/9): the day, de and the
+// month's name (del uno de junio al treinta de septiembre), where a
+// fraction was read or the slash named. Only with the slash, and not
+// before a fraction's de (del 1/3 de los votos).
+bool day_and_month(rvm::Rule& r, const DateUses& u, const Tokens& tokens, PtrVar start, PtrVar end) {
+  const std::vector<uint32_t>& t = tokens.t;
+  const std::size_t day = tokens.val(1) >= 0 ? 2 : 1;
+  if (tokens.val(0) < 0 || !tokens.named(day, u.slash)) return false;
+  const std::size_t m = day + 1, month_digits = tokens.val(m + 1) >= 0 ? 2 : 1;
+  if (tokens.val(m) < 0 || tokens.val(m + month_digits) >= 0) return false;
+  const int d = day == 2 ? 10 * tokens.val(0) + tokens.val(1) : tokens.val(0);
+  const int month = month_digits == 2 ? 10 * tokens.val(m) + tokens.val(m + 1) : tokens.val(m);
+  if (d < 1 || d > 31 || month < 1 || month > 12) return false;
+  // After el, or a statement's fecha or valor, only a day or a month of two
+  // digits says the date (el 25/12, el 03/1, fecha valor 02/01); el 2/3 is
+  // as often a fraction.
+  const bool two_digits = day == 2 || month_digits == 2;
+  if (!article_before(r, u.inp, u.blank, u.in_del, u.text_start.get(r), start.get()) &&
+      !article_before(r, u.inp, u.blank, u.in_al, u.text_start.get(r), start.get()) &&
+      !(two_digits && article_before(r, u.inp, u.blank, u.two_digit_before, u.text_start.get(r), start.get())))
+    return false;
+  const PtrVar month_end = r.ptr_local(rvm::tok_right(t[m + month_digits - 1]));
+  if (!r.call(u.end_of_word, month_end) || past_text(r, u.inp, month_end.get(), u.link) != 0) return false;
+  const PtrVar day_end = r.ptr_local(rvm::tok_right(t[day - 1])), month_start = r.ptr_local(rvm::tok_left(t[m]));
+  end.set(r, month_end.get());
+  u.num_type.set(r, kDate);
+  r.insert(u.month[month], month_start, month_end);
+  r.insert(u.link, day_end, month_start);
+  if (d == 1) r.insert(u.first_day, start, day_end);
+  else r.call(u.one_or_two, start, day_end);
+  r.call(u.space, start);
+  return true;
+}
+
 bool convert_span_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end) {
   // A date written year first (2027-01-04) is written again day first.
   ::lang_common::text::numbers::write_year_first_date(r, u, start, u.joining, u.separator);
@@ -148,7 +188,7 @@ bool convert_span_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end
       }
     }
   }
-  if (!found) return month_and_year(r, u, tokens, start, end);
+  if (!found) return month_and_year(r, u, tokens, start, end) || day_and_month(r, u, tokens, start, end);
   const std::size_t m = s.day + 1, y = m + s.month + 1;
   const int month = s.month == 2 && val(m) == 1 ? 10 + val(m + 1) : (s.month == 2 ? val(m + 1) : val(m));
   const PtrVar day_end = r.ptr_local(rvm::tok_right(t[s.day - 1])), month_start = r.ptr_local(rvm::tok_left(t[m]));

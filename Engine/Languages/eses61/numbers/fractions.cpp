@@ -66,6 +66,7 @@ using lang_common::text::numbers::in_set_any_case;
   X(Text, inch, "fractions.inch")                        \
   X(Text, inches, "fractions.inches")                    \
   X(Set, rated_things, "fractions.rated_things")         \
+  X(Set, out_of_things, "char.slash_out_of_things")     \
   X(Text, out_of, "fractions.out_of")                    \
   X(Rule, char_name, "span_char_name")
 RVM_USES(ProcessUses, PROCESS_USES);
@@ -169,8 +170,9 @@ bool process_span_fraction(rvm::Rule& r, const ProcessUses& u, PtrVar a, PtrVar 
   const bool linked = more && in_set_any_case(r, u.linked, u.inp, ws, we);
   // A rating's stars out of their total (4/5 estrellas: cuatro de cinco
   // estrellas), where four fifths of stars were read: each digit by its
-  // name, de between them.
-  if (!mixed && more && bar != 0 && in_set_any_case(r, u.rated_things, u.inp, ws, we)) {
+  // name, de between them; so a count out of a total (4/5 partidos).
+  if (!mixed && more && bar != 0 &&
+      (in_set_any_case(r, u.rated_things, u.inp, ws, we) || in_set_any_case(r, u.out_of_things, u.inp, ws, we))) {
     const PtrVar n = r.ptr_local(rvm::tok_right(first)), d = r.ptr_local(rvm::tok_right(bar));
     r.call(u.char_name, d, e);
     r.insert(u.out_of, n, d);

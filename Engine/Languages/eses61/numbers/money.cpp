@@ -112,6 +112,10 @@ bool add_span_subunits(rvm::Rule& r, const UnitsUses& u, PtrVar x, ShortVar curr
   X(Text, euro_code, "money.code_euro")                 \
   X(Text, dollar_code, "money.code_dollar")             \
   X(Text, peso_national_code, "money.code_peso_national") \
+  X(Text, peso_national_dotted, "money.code_peso_national_dotted") \
+  X(Text, period, "punct.period")                       \
+  X(Text, blank, "blank")                               \
+  X(Value, lower, "inp.letcase=lower")                  \
   X(Short, dollar_sign, "dollar_sign_kind")             \
   SUBUNIT_USES(X)                                       \
   X(Stream, inp, "inp")                                 \
@@ -302,10 +306,11 @@ bool all_digits(const rvm::Rule& r, const MoneyUses& u, uint32_t from, uint32_t 
 }
 
 // The peso's code after the position: MXN, or the MN of its moneda
-// nacional ($450.00 MN); the position after it, else 0.
+// nacional ($450.00 MN, $450.00 M.N.); the position after it, else 0.
 uint32_t past_peso_code(rvm::Rule& r, const MoneyUses& u, uint32_t at) {
-  const uint32_t code = past_text(r, u.inp, at, u.peso_code);
-  return code != 0 ? code : past_text(r, u.inp, at, u.peso_national_code);
+  for (const Text* code : {&u.peso_code, &u.peso_national_code, &u.peso_national_dotted})
+    if (const uint32_t end = past_text(r, u.inp, at, *code); end != 0) return end;
+  return 0;
 }
 
 // A writer who puts the sign may name the currency as well ($5 pesos,
@@ -327,6 +332,13 @@ void drop_written_unit(rvm::Rule& r, const MoneyUses& u, const PtrVar& end, int1
     const PtrVar at = r.ptr_local(after);
     if (r.call(u.end_of_word, at)) {
       const PtrVar drop_start = r.ptr_local(end.get());
+      // The last point of M.N. ends no sentence before a small letter
+      // ($1,250.00 M.N. en efectivo), where the reading was cut there.
+      const bool dotted = past_text(r, u.inp, end.get(), u.peso_national_dotted) == after;
+      const PtrVar past = r.ptr_local(after);
+      const uint32_t point_end = dotted ? ::lang_common::text::past_period_and_blanks(r, u, past) : 0;
+      const uint32_t next = point_end == 0 ? 0 : r.next_token(past.get(), u.inp);
+      if (next != 0 && r.token_is(next, u.letter) && r.token_is(next, u.lower)) at.set(r, point_end);
       r.erase(u.inp, drop_start, at);
       return;
     }

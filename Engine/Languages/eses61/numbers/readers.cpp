@@ -587,6 +587,7 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Set, slash_micro_units, "char.slash_micro_units") \
   X(Short, measure_seen, "slash_before_measure_seen") \
   X(Set, slash_counted_things, "char.slash_counted_things") \
+  X(Set, slash_out_of_things, "char.slash_out_of_things") \
   X(Set, number_last, "abbr.number_last")           \
   X(Set, letter_before, "abbr.letter_before")       \
   X(Stream, char_count, "char_count")               \
@@ -710,6 +711,9 @@ const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrV
     const PtrVar a = r.ptr_local(e), b = r.ptr_local(last == 0 ? 0 : rvm::tok_right(last));
     if (!after_number && last != 0 && r.in_set(u.slash_every_units, u.inp, a, b)) return &u.n_slash_every;
     if (after_number && last != 0 && r.in_set(u.slash_either_units, u.inp, a, b)) return &u.blank;
+    // A count out of a total before what it counts (8/11 partidos: ocho de
+    // once partidos), where the slash was named.
+    if (after_number && last != 0 && r.in_set(u.slash_out_of_things, u.inp, a, b)) return &u.n_slash_of;
     // A blood pressure's two numbers (120/80 mmHg: ciento veinte sobre
     // ochenta), where the slash was named.
     if (after_number && last != 0 && r.in_set(u.slash_over_units, u.inp, a, b)) return &u.n_slash_out_of;

@@ -250,7 +250,6 @@ bool insert_span_gender(rvm::Rule& r, const InsertGenderUses& u, PtrVar start, P
   X(Value, noun, "word.category=noun")                  \
   X(Value, adj, "word.category=adj")                    \
   X(Value, noun_adj, "word.category=noun_adj")          \
-  X(Value, prop_name, "word.subcat=prop_name")          \
   X(Value, pl, "word.number=pl")                        \
   X(Value, fem, "word.gender=fem")                      \
   X(Text, plural, "phrasing.ordinal_plural")            \
@@ -272,9 +271,10 @@ RVM_USES(SpanOrdinalUses, SPAN_ORDINAL_USES);
 // 2.ª, 2005 read segundas in Mexico).
 bool adjust_num_in_span_ordinal(rvm::Rule& r, const SpanOrdinalUses& u, PtrVar end) {
   const uint32_t next = word_after(r, u.word, end.get());
-  // A capitalised noun, taken for a name, is one too (el 3.er Regimiento:
-  // tercer, where tercero was said).
-  if (!r.token_is_any(next, u.noun, u.adj, u.noun_adj) && !r.token_is(next, u.prop_name)) return true;
+  // A capitalised word, taken for a name, is none: a ranking's 3.º Gil is
+  // tercero (tercer was said); a written 3.er Regimiento says the short form
+  // by its letters already.
+  if (!r.token_is_any(next, u.noun, u.adj, u.noun_adj)) return true;
   for (const uint32_t t : tokens_between(r, u.inp, end.get(), rvm::tok_left(next)))
     if (r.token_named(t, u.comma)) return true;
   // A noun whose singular ends as its plural does (la 1.ª dosis) counts

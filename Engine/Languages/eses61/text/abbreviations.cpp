@@ -29,7 +29,7 @@ using Text = rvm::use::Text;
   R(X, ud) R(X, uds) R(X, etc) R(X, aprox) R(X, ej) R(X, pag) R(X, pags) R(X, cap) R(X, izq) R(X, dcha) R(X, tel) \
   R(X, admon) R(X, dpto) R(X, lun) R(X, mie) R(X, jue) R(X, vie) R(X, sab) R(X, dom) R(X, feb) R(X, abr) R(X, jun) \
   R(X, jul) R(X, ago) R(X, sep) R(X, oct) R(X, nov) R(X, dic) R(X, uu) R(X, maximo) R(X, minimo) R(X, tipico) \
-  R(X, relativo) R(X, inv) R(X, diam) \
+  R(X, relativo) R(X, inv) R(X, diam) R(X, inox) \
   R(X, cia) R(X, art) R(X, vol) R(X, ltda) R(X, apdo) R(X, hnos) R(X, cfr) R(X, num) R(X, fig) R(X, tab) R(X, atte)  \
   R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed) R(X, cda) R(X, cdas)    \
   R(X, cdta) R(X, cdtas) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, ppp) R(X, lpm) R(X, exp) R(X, ref)      \
@@ -53,11 +53,12 @@ using Text = rvm::use::Text;
 // name Ed): expanded only with their period (vis. 10 km: visibilidad; arts.
 // 33 y 34; Ed. de Francisco Rico: edición; a catalogue's il.:
 // ilustraciones).
-#define ABBR_DOTTED_PLAIN(R, X) R(X, vis) R(X, sign) R(X, mov) R(X, cat) R(X, arts) R(X, ed_capital) R(X, il)
+#define ABBR_DOTTED_PLAIN(R, X) \
+  R(X, vis) R(X, sign) R(X, mov) R(X, cat) R(X, arts) R(X, ed_capital) R(X, il) R(X, ext) R(X, cel) R(X, nte) R(X, ote)
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
   R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, khz) R(X, mhz) R(X, ghz) R(X, ma) R(X, mah) \
-  R(X, kwh) R(X, sem) R(X, dorm) R(X, vel) R(X, kcal) R(X, kj) R(X, dl) R(X, ng) R(X, pers) R(X, vta)  \
+  R(X, kwh) R(X, sem) R(X, trim) R(X, dorm) R(X, vel) R(X, kcal) R(X, kj) R(X, dl) R(X, ng) R(X, pers) R(X, vta)  \
   R(X, comp) R(X, nf) R(X, pf) R(X, mmhg) R(X, pzas) R(X, kwp) R(X, wp) R(X, caps)
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne) \
   R(X, volt) R(X, watt) R(X, megawatt) R(X, rec) R(X, pto) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)        \
@@ -138,6 +139,8 @@ using Text = rvm::use::Text;
   X(Text, e_mobile, "abbr.mobile")                      \
   X(Text, e_circa, "abbr.circa")                        \
   X(Set, vis_word, "abbr.vis_word") X(Set, vis_a, "abbr.vis_a") \
+  X(Set, engineering_before, "abbr.engineering_before") X(Text, e_engineering, "abbr.engineering") \
+  X(Set, month_joiners, "abbr.month_joiners")                                                         \
   X(Value, upper, "inp.letcase=upper")                  \
   X(Short, last_token_type, "last_token_type")          \
   X(Short, number_token, "tt_number")                   \
@@ -575,6 +578,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     ABBR_PLAIN(ABBR_CASE, X)
     kind = Ending::title;
     ABBR_TITLE(ABBR_CASE, X)
+    // After en or de Ing. is the field a degree or a school is in (Grado en
+    // Ing. Informática: ingeniería), where the engineer was said.
+    if (action == u.a_ing && ::lang_common::text::word_before_in(r, u, left.get(), u.engineering_before))
+      expansion = &u.e_engineering;
     if (r.token_named(r.next_token(right.get(), u.inp), u.period)) {
       ABBR_DOTTED_TITLE(ABBR_CASE, X)
       kind = Ending::plain;
@@ -631,6 +638,12 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
         // Before a telephone's number mov. is the móvil (mov. 600 123 456);
         // before a short one the movement (mov. 2).
         if (action == u.a_mov && digits >= kPhoneGroupDigits) expansion = &u.e_mobile;
+        // Before its number pto. is a list's or a minute's point (ver pto. 3
+        // del acta: punto tres), as after one, where its letters were read.
+        if (action == u.a_pto) {
+          expansion = &u.e_pto;
+          ending = Ending::plain;
+        }
         if ((action == u.a_hour || action == u.a_spoon) && digits >= kYearDigits &&
             u.last_token_type.get(r) != u.number_token.get(r) &&
             u.after_measure_slash.get(r) != 1) {
@@ -919,9 +932,17 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // 12 oct. al 31 ene.); elsewhere the letter's name and the word they
     // spell.
     // So are they after a preposition that names a month (llega en may.,
-    // hasta ene.); after an article ene. stays the letter (la ene.).
+    // hasta ene.); after an article ene. stays the letter (la ene.). And a
+    // month's word a few words before, past a hyphen or a range's or a
+    // list's word, makes them the range's end or the list's (temporada
+    // nov.-may., de oct. a ene., abr. y may.), where may was read.
+    constexpr int kMonthSpanReach = 3;
+    const bool month_joined =
+        (r.token_named(r.token_before(left.get(), u.inp), u.joining_hyphen) ||
+         ::lang_common::text::word_before_in(r, u, left.get(), u.month_joiners)) &&
+        ::lang_common::text::word_earlier_in(r, u, left.get(), u.months, kMonthSpanReach);
     if ((action == u.a_ene || action == u.a_may) &&
-        (after_number || ::lang_common::text::word_before_in(r, u, left.get(), u.month_before)) &&
+        (after_number || ::lang_common::text::word_before_in(r, u, left.get(), u.month_before) || month_joined) &&
         r.token_named(r.next_token(right.get(), u.inp), u.period)) {
       expansion = action == u.a_ene ? &u.e_enero : &u.e_mayo;
       ending = Ending::plain;

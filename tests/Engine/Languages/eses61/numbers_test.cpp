@@ -271,6 +271,8 @@ TEST_F(Numbers, DatesReadAsDayMonthAndYear) {
       {"13/2030", nullptr},
       {"1/2000", nullptr},
       {"12/3030", nullptr},
+      // A day and its month with no year are a date only after del or al.
+      {"1/6", nullptr},
   };
   for (const auto& c : cases) {
     lay(c.text, false);

@@ -57,6 +57,9 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       {"Hornea a 220\xba, gira hasta 90\xba y pasa a 2\xba; el 150\xba aniversario, rumbo 270\xba.",
        "[hornea a doscientos veinte grados gira hasta noventa grados y pasa a segundo][el cent\xe9simo "
        "quincuag\xe9simo aniversario rumbo doscientos setenta grados]"},
+      // So after a prescription's axis or de (cent\xe9simo octog\xe9simo, nonag\xe9simo were said).
+      {"Lente con eje 180\xba y escuadra de 90\xba.",
+       "[lente con eje ciento ochenta grados y escuadra de noventa grados]"},
       // Before an angle's minutes it is a degree's after any number (an ordinal
       // was read, and the zero's sign went unsaid); a place's minutes keep it.
       {"Cumbre: 42\xba 38' 15\", 0\xba 2' 30\" y 42\xba" "38'; fue 5\xba, a 2' del primero.",
@@ -187,7 +190,10 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
   /* The euro's and the peso's codes after the amount (they were read as a decimal before euros). */ \
   {"Debe -34 EUR y 150 MXN.", "[debe menos treinta y cuatro euros y ciento cincuenta pesos]"}, \
   /* After a size's word US is its scale, spelled (siete d\xf3lares was said). */                  \
-  {"Talla US 9 y EU 42; cuesta US 50.", "[talla u ese nueve y e u cuarenta y dos][cuesta cincuenta d\xf3lares]"}
+  {"Talla US 9 y EU 42; cuesta US 50.", "[talla u ese nueve y e u cuarenta y dos][cuesta cincuenta d\xf3lares]"}, \
+  /* A bill's M.N. names the peso once, its last point ending no sentence before a small letter. */   \
+  {"Pago $1,250.00 M.N. en efectivo y $5 M.N. Gracias.",                                          \
+   "[pago mil doscientos cincuenta pesos con cero centavos en efectivo y cinco pesos][gracias]"}
 
 TEST_F(TextRoad, CastilianReadsTheDollarsLetterForms) {
   expect_sentences({DOLLAR_CODE_READINGS,
@@ -442,6 +448,18 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   /* left out). */                                                                                \
   {"Del 1 jun. al 31 ene. y del 3 may. al 21 dic. abre.",                                         \
    "[del uno de junio al treinta y uno de enero y del tres de mayo al veintiuno de diciembre abre]"}, \
+  /* A day and its month with no year after del or al (un sexto was said, or barra); before a */     \
+  /* fraction's de it stays a fraction. */                                                          \
+  {"Abierto del 1/6 al 30/09; vot\xf3 el 3/5 del 1/3 de la sala.",                                     \
+   "[abierto del primero de junio al treinta de septiembre][vot\xf3 el tres quintos del un tercio de la sala]"}, \
+  /* After el a day or a month of two digits says the date; a fraction's single digits stay. */    \
+  {"Cierra el 25/12 y vence el 03/1; vot\xf3 el 2/3.",                                                \
+   "[cierra el veinticinco de diciembre y vence el tres de enero][vot\xf3 el dos tercios]"},            \
+  /* So after a bank statement's fecha or valor. */                                                   \
+  {"Fecha valor 02/01 y fecha 15/03.", "[fecha valor dos de enero y fecha quince de marzo]"},             \
+  /* So are they at a range's or a list's end after a month's word (may was read). */             \
+  {"Temporada nov.-may., de oct. a ene. y en abr. y may.",                                          \
+   "[temporada noviembre a mayo de octubre a enero y en abril y mayo]"},                               \
   {"Llega el 12 ago. 2026 y el 5 mar. 2025 sale.",                                                  \
    "[llega el doce de agosto de dos mil veintis\xe9is y el cinco de marzo de dos mil veinticinco sale]"}, \
   /* And after a preposition that names a month, at the sentence's end */ \
@@ -581,6 +599,9 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   /* x after a quantity's unit or counted noun is por before a number. */   \
   {"El l\xed" "der suma 45 pts. y gana.", "[el l\xed" "der suma cuarenta y cinco puntos y gana]"},            \
   {"En la liga suma 45 pts y 12 partidos.", "[en la liga suma cuarenta y cinco puntos y doce partidos]"}, \
+  /* After a league table's word too (pesetas were said). */                                            \
+  {"Tabla general Am\xe9rica 32 pts., Toluca 30 pts.",                                                   \
+   "[tabla general am\xe9rica treinta y dos puntos toluca treinta puntos]"},                              \
   {"En la ronda final el jugador suma 40 pts. y gana.", "[en la ronda final el jugador suma cuarenta puntos y gana]"}, \
   {"Costaba 200 pts hoy y 1 pts. m\xe1s IVA.", "[costaba doscientas pesetas hoy y una peseta m\xe1s iva]"}, \
   /* A whole number and a half are points (dos pesetas y medio was read). */ \
@@ -812,6 +833,8 @@ TEST_F(TextRoad, CastilianReadsTheUnitsAndAbbreviationsOfProductSheets) {
                     {"Ocupa 2,5 GB/5 GB.", "[ocupa dos coma cinco gigabytes de cinco gigabytes]"},
                     {"Saca 4,5/5 y gasta 4,5 l/100 km.",
                      "[saca cuatro coma cinco sobre cinco y gasta cuatro coma cinco litros a los cien kil\xf3metros]"},
+                    // A coffee's strength out of ten (barra was said).
+                    {"Caf\xe9 molido, intensidad 8/10.", "[caf\xe9 molido intensidad ocho sobre diez]"},
                     {"Pulse Ctrl+V y lea el cap. V.", "[pulse control m\xe1s uve y lea el cap\xedtulo quinto]"},
                     {"La toma V~ de 230V~.", "[la toma uve de doscientos treinta voltios]"},
                     {"Abre de 9.00 - 14.00 hoy.", "[abre de las nueve a las catorce hoy]"}});
@@ -981,6 +1004,19 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   /* A league's points, and a port's name. */                                                             \
   {"Suma 1 pto. y 58 ptos. en el Pto. de Sagunto.",                                                        \
    "[suma un punto y cincuenta y ocho puntos en el puerto de sagunto]"},                                     \
+  /* Stainless steel's inox, with its period or without (its letters were read as a word). */       \
+  {"Fregadero de acero inox y tornilleria inox. de 5 mm.",                                               \
+   "[fregadero de acero inoxidable y tornilleria inoxidable de cinco mil\xedmetros]"},                   \
+  /* A telephone's extension, a mobile's Cel. and an address's Nte. and Ote. (their letters were */ \
+  /* read and the period cut the sentence). */                                                    \
+  {"Ext. 204; Cel. 5512. Col. Roma Nte. y Av. Ju\xe1rez Ote. 15.",                                       \
+   "[extensi\xf3n doscientos cuatro][celular cinco mil quinientos doce]"                                 \
+   "[colonia roma norte y avenida ju\xe1rez oriente quince]"},                                        \
+  /* A degree's field after en or de (ingeniero was said); before a name the engineer. */            \
+  {"Grado en Ing. Inform\xe1tica; firma el Ing. P\xe9rez.",                                           \
+   "[grado en ingenier\xed" "a inform\xe1tica][firma el ingeniero p\xe9rez]"},                          \
+  /* A list's point before its number (its letters were read and the period cut the sentence). */      \
+  {"Ver pto. 3 del acta.", "[ver punto tres del acta]"},                                                   \
   {"Ella ha dicho que no.", "[ella ha dicho que no]"},                                                      \
   /* Before a participle ha after a number is the verb. */                                                  \
   {"El lote 5 ha llegado y el 3 ha hecho 20 ha.",                                                           \
@@ -1209,6 +1245,13 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   /* A kit's scale (a clock was read), and an ordinal before a capitalised noun (tercero). */       \
   {"Kit de montaje 1:48; el 3.er Regimiento y el 1.er Congreso.",                                      \
    "[kit de montaje uno a cuarenta y ocho][el tercer regimiento y el primer congreso]"},               \
+  /* A ranking's ordinal before a surname keeps its full form (tercer was said). */                  \
+  {"El 3.\xba Gil y el 2.\xba P\xe9rez.", "[el tercero gil y el segundo p\xe9rez]"},                   \
+  /* A gauge's name or de between the scale's word and one to its number (a clock was read or the */ \
+  /* slash named); after a clock's article the time stays. */                                       \
+  {"Kit de 1:24, escala HO 1/87 y escala N, 1:160; el kit a las 10:30.",                                \
+   "[kit de uno a veinticuatro escala ho uno a ochenta y siete y escala ene uno a ciento sesenta]"      \
+   "[el kit a las diez y media]"},                                                                     \
   /* A model's scale too, and centuries after a plural determiner (los siglo was said). */          \
   {"El modelo 1:700 es de entre los s. XIII y XV, del s. XIV.",                                         \
    "[el modelo uno a setecientos es de entre los siglos trece y quince del siglo catorce]"},           \
@@ -1290,6 +1333,12 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERY
   {"Cocer durante 20-25 minutos, unos 3-5 d\xed" "as, unas 2-3 horas para 4-6 personas; gan\xf3 2-1.",  \
    "[cocer durante veinte a veinticinco minutos unos tres a cinco d\xed" "as unas dos a tres horas "    \
    "para cuatro a seis personas][gan\xf3 dos guion uno]"},                                            \
+  /* Two days before their month's name (guion was said); a score before de keeps it. */            \
+  {"Examen 12-14 de mayo; gan\xf3 2-1 de visitante.",                                                  \
+   "[examen doce a catorce de mayo][gan\xf3 dos guion uno de visitante]"},                              \
+  /* A timetable's hours after horario, its school year too (guion was said). */                    \
+  {"Horario 9:00-14:00; el horario 2020-2021.",                                                       \
+   "[horario las nueve a las catorce][el horario dos mil veinte a dos mil veintiuno]"},                 \
   /* The pages of a citation, the word written whole or short, and its */                    \
   /* articles (the hyphen was named); one article keeps it. */                               \
   {"Lea p\xe1ginas 10-12 y pp. 20-25.", "[lea p\xe1ginas diez a doce y p\xe1ginas veinte a veinticinco]"}, \
@@ -1368,6 +1417,10 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
    "[el vuelo a efe uno cero cero uno sale][el vuelo a mil doscientos metros]"},                 \
   /* So is a label's lot after its word (dos mil trescientos was said); a sale's short one is counted. */ \
   {"Lote L2345 y lote 678; el lote 12.", "[lote ele dos tres cuatro cinco y lote seis siete ocho][el lote doce]"}, \
+  /* A code's letters and six digits or more after its word (cinco millones was said). */             \
+  {"Instale el parche KB5034441 con la clave ABC123456.",                                          \
+   "[instale el parche ka be cinco cero tres cuatro cuatro cuatro uno con la clave a be ce uno dos tres " \
+   "cuatro cinco seis]"},                                                                          \
   /* A study's confidence interval is spelled, and so is a prescription's */                     \
   /* right eye (it was od). */                                                                  \
   {"El IC 95% es amplio.", "[el i ce noventa y cinco por ciento es amplio]"},                     \
@@ -1425,6 +1478,9 @@ TEST_F(MexicanRoad, MexicanReadsFormBlanksMenuPathsAndCodes) { expect_sentences(
   {"Solo 1/5 estrellas.", "[solo una de cinco estrellas]"},                                \
   /* So are a score's points (un quinto de puntos was said). */                            \
   {"Obtuvo 4/5 puntos y 1/5 puntos.", "[obtuvo cuatro de cinco puntos y uno de cinco puntos]"}, \
+  /* A count out of a total before what it counts (barra was said, or cuatro quintos de). */        \
+  {"Gan\xf3 8/11 partidos y 4/5 partidos; hay 18/24 operativos.",                                       \
+   "[gan\xf3 ocho de once partidos y cuatro de cinco partidos][hay dieciocho de veinticuatro operativos]"}, \
   /* Its asterisks alone after its word or its name are counted (each was named). */    \
   {"Hotel Sol***, hostal ** y Hotel Gran V\xed" "a ****; ese Sol***.",                      \
    "[hotel sol tres estrellas hostal dos estrellas y hotel gran v\xed" "a cuatro estrellas]" \
@@ -1546,6 +1602,8 @@ TEST_F(MexicanRoad, MexicanPeriodBeforeCommaKeepsTheSentence) { expect_sentences
   {"Tarda 1 s o 5 s.", "[tarda un segundo o cinco segundos]"},                                 \
   /* A job ad's week. */                                                                        \
   {"Son 20 h/sem. y 3 sem. libres.", "[son veinte horas por semana y tres semanas libres]"}, \
+  /* A fee's quarter (barra trim was said). */                                                    \
+  {"Paga 10 \x80/trim. y 3 trim. al a\xf1o.", "[paga diez euros por trimestre y tres trimestres al a\xf1o]"}, \
   /* A blood count's microlitre after the slash is one (barra microlitros was said). */       \
   {"Plaquetas 250.000/\xb5L, 5 mg/\xb5l y 3 \xb5L.",                                                \
    "[plaquetas doscientos cincuenta mil por microlitro cinco miligramos por microlitro y tres microlitros]"}
