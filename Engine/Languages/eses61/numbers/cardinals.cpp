@@ -54,20 +54,8 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar firs
   X(Text, phrase_end_mark, "phrase_end_mark")                          \
   X(Text, group_mark, "numbers.group_separator")                       \
   X(Text, decimal_mark, "numbers.decimal_separator")                   \
-  X(Text, month_link, "dates.link")                                   \
-  X(Set, months, "abbr.months")                                        \
   X(Rule, previous_word, "find_previous_word")
 RVM_USES(SpanHyphenUses, SPAN_HYPHEN_USES);
-
-// The month's name after the mark and de (2-13 de junio): a range of days.
-bool month_after(rvm::Rule& r, const SpanHyphenUses& u, uint32_t at) {
-  const uint32_t word = past_text(r, u.inp, at, u.month_link);
-  if (word == 0) return false;
-  uint32_t end = word;
-  for (uint32_t t; (t = r.next_token(end, u.inp)) != 0 && r.token_is(t, u.letter);) end = rvm::tok_right(t);
-  const PtrVar a = r.ptr_local(word), b = r.ptr_local(end);
-  return end != word && r.in_set(u.months, u.inp, a, b);
-}
 
 // "de 1-5", "desde 1990-2000", "cada 2-3 días": after a word that opens
 // a range the hyphen is read as its end (a).
@@ -80,12 +68,6 @@ bool span_hyphen_between_nums(rvm::Rule& r, const SpanHyphenUses& u, PtrVar firs
   if (nc::pair_in_brackets_after(r, u, first.get(),
                                  nc::past_groups_and_decimals(r, u, second_end.get(), u.group_mark, u.decimal_mark),
                                  u.letter, u.reference_units)) {
-    u.range_hyphen.set(r, int16_t{1});
-    return true;
-  }
-  // Two days before their month are its range (convocatoria: 2-13 de
-  // junio: dos a trece de junio), where the hyphen was named.
-  if (month_after(r, u, second_end.get())) {
     u.range_hyphen.set(r, int16_t{1});
     return true;
   }

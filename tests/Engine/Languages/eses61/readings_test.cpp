@@ -1333,9 +1333,6 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERY
   {"Cocer durante 20-25 minutos, unos 3-5 d\xed" "as, unas 2-3 horas para 4-6 personas; gan\xf3 2-1.",  \
    "[cocer durante veinte a veinticinco minutos unos tres a cinco d\xed" "as unas dos a tres horas "    \
    "para cuatro a seis personas][gan\xf3 dos guion uno]"},                                            \
-  /* Two days before their month's name (guion was said); a score before de keeps it. */            \
-  {"Examen 12-14 de mayo; gan\xf3 2-1 de visitante.",                                                  \
-   "[examen doce a catorce de mayo][gan\xf3 dos guion uno de visitante]"},                              \
   /* A timetable's hours after horario, its school year too (guion was said). */                    \
   {"Horario 9:00-14:00; el horario 2020-2021.",                                                       \
    "[horario las nueve a las catorce][el horario dos mil veinte a dos mil veintiuno]"},                 \
