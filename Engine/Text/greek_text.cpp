@@ -1660,11 +1660,20 @@ class Front {
     // where the slash was named; the span's word is read as it stands. So
     // per an amount of a unit (5,6 λ./100 χλμ.: ανά εκατό χιλιόμετρα), as
     // after the euro.
-    if (byte(after) == '/' && (token_listed("per_span", word_at(after + 1)) || ascii_digit(byte(after + 1)))) {
+    // A label's energy given again in its other unit (1500 kJ/360 kcal) is
+    // the same amount, no rate: the slash is the comma's pause.
+    const bool same_amount = byte(after) == '/' && ascii_digit(byte(after + 1)) &&
+                             token_listed("unit_same_amount", (*row)[0]);
+    if (byte(after) == '/' && !same_amount &&
+        (token_listed("per_span", word_at(after + 1)) || ascii_digit(byte(after + 1)))) {
       join(words, reading_word("per"));
       after += 1;
     }
     if (say(words, after) < 0 || !unit_period(*row, after)) return -1;
+    if (same_amount) {
+      if (!add(", ")) return -1;
+      after += 1;
+    }
     end = after;
     return 1;
   }
@@ -1859,7 +1868,7 @@ class Front {
     // were read as a word.
     if (row == nullptr && (row = form_at("abbr_before_date", pos)) != nullptr &&
         !date_follows(pos + (*row)[0].size()) && !clock_follows(pos + (*row)[0].size()) && !after_day_dash(pos) &&
-        !in_weekday_list(pos))
+        !in_weekday_list(pos) && !counted_or_forecast_day(pos, pos + (*row)[0].size()))
       row = nullptr;
     // A month's short form without its period is the month only in a
     // span of months (Ιαν-Μαρ: Ιανουαρίου έως Μαρτίου), where its letters
@@ -2026,6 +2035,14 @@ class Front {
     // said ένα δεύτερο.
     if (cp == 0x00BD && half_ends_at(end) && greek_word_after(end))
       return say(half_word(gender_after(pos, end)), end);
+    // After an article the half is the noun (το ½ του ποσού: το μισό), what
+    // it halves the genitive after it, where the sign was not read at all;
+    // with no word after it the sign itself is meant (και το ½.).
+    if (cp == 0x00BD && half_ends_at(end) && greek_after(end)) {
+      const std::string article = bases(previous_token(pos));
+      for (const std::vector<std::string>& row : reading_rows("half_after_article"))
+        if (row.size() >= 2 && !article.empty() && bases(row[0]) == article) return say(row[1], end);
+    }
     if (between_numbers || named_sign(cp)) {
       if (const char* name = character_name(cp); name != nullptr) return say(name, end);
     }
@@ -2555,6 +2572,27 @@ class Front {
 
   // A dash and blanks stand between pos and a weekday before them, read
   // out or written as its word (Δευ-Παρ, Δευτέρα - Παρασκευή).
+  // A weekday's form after a month's count of that day (2η Παρ. του μήνα)
+  // or before a forecast's signed degrees (Παρ +3 °C, Κυρ -2°): a
+  // paragraph takes neither.
+  bool counted_or_forecast_day(std::size_t pos, std::size_t after) const {
+    std::size_t b = pos;
+    while (b > 0 && blank_at(b - 1)) --b;
+    if (b >= 3 && byte(b - 2) == 0xCE && byte(b - 1) == 0xB7 && ascii_digit(byte(b - 3)) &&
+        (b == 3 || !ascii_digit(byte(b - 4))))  // 2η
+      return true;
+    std::size_t i = after;
+    while (i < n_ && blank_at(i)) ++i;
+    int k = 0;
+    const uint32_t sign = at(i, k);
+    if (k == 0 || (sign != '+' && sign != '-' && sign != 0x2212)) return false;
+    i += static_cast<std::size_t>(k);
+    if (!ascii_digit(byte(i))) return false;
+    while (ascii_digit(byte(i)) || ((byte(i) == ',' || byte(i) == '.') && ascii_digit(byte(i + 1)))) ++i;
+    while (i < n_ && blank_at(i)) ++i;
+    return at(i, k) == 0x00B0;
+  }
+
   bool after_day_dash(std::size_t pos) const {
     while (pos > 0 && blank_at(pos - 1)) --pos;
     int n = 0;
@@ -2782,7 +2820,13 @@ class Front {
       for (std::size_t i = run_end + 1; i < run_end + 5; ++i) year = year * 10 + (byte(i) - '0');
       const std::string_view word = previous_token(pos);
       const bool accusative = token_listed("date_span_before", word) || token_listed("month_accusative_before", word);
-      if (year >= 1900 && year <= 2099 && (byte(pos) == '0' || accusative || token_listed("month_year_before", word))) {
+      // A label's expiry word may stand before a colon (Λήξη: 12/2028).
+      std::size_t colon = pos;
+      while (colon > 0 && blank_at(colon - 1)) --colon;
+      const bool labelled = colon > 0 && byte(colon - 1) == ':' &&
+                            token_listed("month_year_before", previous_token(colon - 1));
+      if (year >= 1900 && year <= 2099 &&
+          (byte(pos) == '0' || accusative || labelled || token_listed("month_year_before", word))) {
         std::string words = reading_rows("month_alone")[value - 1][accusative ? 1 : 0];
         cardinal_words(words, year);
         end = run_end + 5;
@@ -3896,13 +3940,19 @@ class Front {
   }
 
   // A Greek word follows e past the blanks, none of the characters against
-  // it, and no weak word (1/2 και: the slash's).
-  bool greek_word_after(std::size_t e) const {
+  // it.
+  bool greek_after(std::size_t e) const {
     std::size_t next = e;
     while (next < n_ && blank_at(next)) ++next;
     int m = 0;
-    const uint32_t cp = at(next, m);
-    if (next == e || m <= 0 || !is_greek(cp)) return false;
+    return next > e && is_greek(at(next, m)) && m > 0;
+  }
+
+  // ... and no weak word (1/2 και: the slash's).
+  bool greek_word_after(std::size_t e) const {
+    if (!greek_after(e)) return false;
+    std::size_t next = e;
+    while (next < n_ && blank_at(next)) ++next;
     bool ok = true;
     const std::vector<Letter> letters = letters_of(t_ + next, greek_run_end(next) - next, ok);
     return ok && !weak_word(letters.data(), letters.size());

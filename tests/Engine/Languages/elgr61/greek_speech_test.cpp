@@ -306,6 +306,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // paragraph's capital elsewhere is left as it was.
       {"Παρ. 8 Ιαν. και Παρ. 8 Ιανουαρίου.", "Παρασκευή οκτώ Ιανουαρίου και Παρασκευή οκτώ Ιανουαρίου."},
       {"Έως την Παρ. 12:00 στο άρθρο 5.", "Έως την Παρασκευή δώδεκα στο άρθρο πέντε."},
+      // ... and after a month's count of the day or before a forecast's
+      // signed degrees (its letters were read as a word).
+      {"Η 2η Παρ. του μήνα, Παρ +3 °C, Κυρ −2 °C, Παρ 2.",
+       "Η δεύτερη Παρασκευή του μήνα, Παρασκευή συν τρεις βαθμούς Κελσίου, Κυριακή μείον δύο βαθμούς Κελσίου, "
+       "παρ δύο."},
       // A day and month with a slash after a weekday are a date without
       // its year (Παρ. was spelled and ended the sentence, the date said
       // its slash); alone the slash stays.
@@ -367,6 +372,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Έως 10/3, από 1/5 έως 31/10.", "Έως δέκα Μαρτίου, από πρώτη Μαΐου έως τριάντα μία Οκτωβρίου."},
       {"Λήξη 12/2028, λήγει 3/2027.", "Λήξη Δεκέμβριος δύο χιλιάδες είκοσι οκτώ, λήγει Μάρτιο δύο χιλιάδες είκοσι "
        "επτά."},
+      // ... after the expiry's word and its colon too (the slash was named);
+      // after another word's colon it stays.
+      {"Λήξη: 12/2028, σελίδα: 3/2027.", "Λήξη: Δεκέμβριος δύο χιλιάδες είκοσι οκτώ, σελίδα: τρία κάθετος δύο "
+       "χιλιάδες είκοσι επτά."},
       {"Πτυχίο ΑΕΙ ή ΤΕΙ.", "Πτυχίο α ε ι ή τε ι."},
       // Without an article, by the letter's name.
       {"Β' τρίμηνο και Α' Γυμνασίου.", "βήτα τρίμηνο και άλφα Γυμνασίου."},
@@ -500,6 +509,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // (ένα was said), the half's μισής.
       {"Διάρκεια 1 ώρας, εντός 1 ημέρας και 1 εβδομάδας, ½ ώρας αναμονή.",
        "Διάρκεια μίας ώρας, εντός μίας ημέρας και μίας εβδομάδας, μισής ώρας αναμονή."},
+      // ... and its plural after a number ending in one (ενός was said).
+      {"Εντός 21 ημερών, 31 ωρών, 21 ετών.", "Εντός είκοσι μίας ημερών, τριάντα μίας ωρών, είκοσι ενός ετών."},
+      // A half after an article is the noun (its sign went unread).
+      {"Πληρώνει το ½ του ποσού και το ½ της διαδρομής.", "Πληρώνει το μισό του ποσού και το μισό της διαδρομής."},
       // The degrees after των and their number are in the genitive as well.
       {"Κάτω των 25 °C, των 300 °F, στους 25 °C.",
        "Κάτω των είκοσι πέντε βαθμών Κελσίου, των τριακοσίων βαθμών Φαρενάιτ, στους είκοσι πέντε βαθμούς Κελσίου."},
@@ -749,6 +762,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // ended the sentence), each agreeing with its number.
       {"Ενέργεια 250 kcal και 1 kcal, όριο 5 τεμ. ανά ημέρα.",
        "Ενέργεια διακόσιες πενήντα θερμίδες και μία θερμίδα, όριο πέντε τεμάχια ανά ημέρα."},
+      // ... in kilojoules too (their letters were spelled), the same energy
+      // after the slash no rate (ανά was said).
+      {"Ενέργεια 1500 kJ/360 kcal, 2 l/100 km.",
+       "Ενέργεια χίλια πεντακόσια κιλοτζάουλ, τριακόσιες εξήντα θερμίδες, δύο λίτρα ανά εκατό χιλιόμετρα."},
       // A decision's number after the elided υπ' (its period ended the
       // sentence and αριθμ was read as a word); alone it is αριθμός.
       {"Με την υπ' αριθμ. 5 απόφαση και την υπ’ αριθμ. 7 ισχύει. Ο αριθμ. 9 κέρδισε.",
