@@ -681,6 +681,9 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Maalaus, inv. nro 1234, on esillä.", "maalaus inventaario numero tuhat kaksi sataakolme kymmentäneljä on "
        "esillä"},
       {"Inv. nro 45.", "inventaario numero neljä kymmentäviisi"},
+      // A price list's adults before their price (read as a word, its period
+      // ending the sentence).
+      {"Hissilippu aik. 45 €, Aik. 30 €.", "hissilippu aikuiset neljä kymmentäviisi euroa aikuiset kolme kymmentä euroa"},
       // A notice's capitals opening it (read as words, cut at the period),
       // and the persons with their partitive written on (a word).
       {"Alk. 19 €, Ark. klo 9 ja Ilm. viim. 10.3. mennessä.", "alkaen yhdeksän toista euroa arkisin kello "
@@ -692,6 +695,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // A drink's cans, graded before a written ending (spelled).
       {"Olut 24 tlk, 1 tlk, 6 tlk:n pakkaus ja 2 €/tlk.", "olut kaksi kymmentäneljä tölkkiä yksi tölkki kuuden "
        "tölkin pakkaus ja kaksi euroa tölkiltä"},
+      // ... and a shop's price by the bag, the packet or the hour, the
+      // ablative on the stem's grade (the slash was named).
+      {"Hinta 3 €/laukku, 2 €/pkt ja 15 €/tunti.", "hinta kolme euroa laukulta kaksi euroa paketilta ja viisi toista "
+       "euroa tunnilta"},
       // A chemist's formula by its name, a written ending on it (read as a
       // word: nacla).
       {"NaCl:a on 5 g, NaOH:n liuos ja KCl.", "natriumkloridia on viisi grammaa natriumhydroksidin liuos ja "
