@@ -484,8 +484,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // opens a word stays the word's.
       {"Kohta 60\xb0 10' 15\" ja 1\xb0" "1'1\"N, pituus 5' 10\".",
        "kohta kuusikymmentä astetta kymmenen minuuttia viisitoista sekuntia ja yksi aste yksi minuutti yksi sekunti "
-       "pohjoista pituus viisi kymmenen tuumaa",
+       "pohjoista pituus viisi jalkaa kymmenen tuumaa",
        {"get_case"}},
+      // A height's feet before its inches, a blank apart or against them
+      // (the feet's mark went unsaid).
+      {"Pituus 6'2\" ja 1' 3\".", "pituus kuusi jalkaa kaksi tuumaa ja yksi jalka kolme tuumaa", {"get_case"}},
       // A race's gap after its plus is its minutes and seconds, the seconds
       // a blank apart or against the mark (inches were said).
       {"Virtanen +1' 12\" ja Nieminen +2'15\".",
