@@ -142,7 +142,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // Measure words whose vowels are back (their vowel a) or front (ä).
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
   R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \
-  R(X, miljoona) R(X, miljardi) R(X, kilowatti) R(X, kilokalori) R(X, tabletti)
+  R(X, miljoona) R(X, miljardi) R(X, kilowatti) R(X, kilokalori) R(X, tabletti) R(X, pussi)
 #define FIN_ABBR_MEASURE_FRONT(R, X) R(X, kilometri) R(X, senttimetri) R(X, sentti) R(X, paiva) R(X, henkilo)
 // Inflected like the word after them.
 #define FIN_ABBR_INFLECTED(R, X) \
@@ -161,7 +161,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, hevosvoima_unit) R(X, voltti) R(X, watti) R(X, megawatti) R(X, gigatavu) R(X, megatavu) R(X, teratavu) \
   R(X, kilotavu) R(X, milliampeeri) R(X, milliampeeritunti) R(X, hehtopascali) R(X, millimooli) R(X, millisekunti) \
   R(X, milliekvivalentti) R(X, mooli) R(X, solmu) R(X, meripeninkulma) R(X, bofori) R(X, dioptria) R(X, millivoltti) \
-  R(X, baari) R(X, kilowatti_huipputehoa) R(X, watti_huipputehoa) R(X, kilojoule)
+  R(X, baari) R(X, kilowatti_huipputehoa) R(X, watti_huipputehoa) R(X, kilojoule) R(X, ampeeritunti)
 #define FIN_ABBR_UNIT_FRONT(R, X) R(X, hertsi) R(X, kilohertsi) R(X, megahertsi) R(X, gigahertsi) \
   R(X, newtonmetri) R(X, elohopeamillimetri) R(X, nanometri) R(X, megapikseli) R(X, henkilo_unit)
 // ... whose stem grades before an ending (2 mom. kaksi momenttia, 1

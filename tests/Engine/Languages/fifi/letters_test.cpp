@@ -683,7 +683,8 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Inv. nro 45.", "inventaario numero neljä kymmentäviisi"},
       // A price list's adults before their price (read as a word, its period
       // ending the sentence).
-      {"Hissilippu aik. 45 €, Aik. 30 €.", "hissilippu aikuiset neljä kymmentäviisi euroa aikuiset kolme kymmentä euroa"},
+      {"Hissilippu aik. 45 €, Aik. 30 €.",
+       "hissilippu aikuiset neljä kymmentäviisi euroa aikuiset kolme kymmentä euroa"},
       // A notice's capitals opening it (read as words, cut at the period),
       // and the persons with their partitive written on (a word).
       {"Alk. 19 €, Ark. klo 9 ja Ilm. viim. 10.3. mennessä.", "alkaen yhdeksän toista euroa arkisin kello "
@@ -835,6 +836,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Energiaa 5 kcal, 1 kcal, sinfonia op. 9.", "energiaa viisi kilokaloria yksi kilokalori sinfonia opus yhdeksän"},
       {"Energiaa 1520 kJ, 1 kJ, 200 kJ:n raja.",
        "energiaa tuhat viisi sataakaksi kymmentä kilojoulea yksi kilojoule kahden sadan kilojoulen raja"},
+      // A battery's ampere-hours and a packet's bags after their count
+      // (their letters were spelled or read as a word).
+      {"Akku 60 Ah, 1 Ah ja tee 20 pss, 1 pss.",
+       "akku kuusi kymmentä ampeerituntia yksi ampeeritunti ja tee kaksi kymmentä pussia yksi pussi"},
       // A chemist's moles, a log's knots and a height above the sea (spelled
       // or read as words; after kn the number took its n for a genitive's),
       // and a unit that gives no case with its case written after it (viisi
