@@ -766,6 +766,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // after the slash no rate (ανά was said).
       {"Ενέργεια 1500 kJ/360 kcal, 2 l/100 km.",
        "Ενέργεια χίλια πεντακόσια κιλοτζάουλ, τριακόσιες εξήντα θερμίδες, δύο λίτρα ανά εκατό χιλιόμετρα."},
+      // A receipt's currency codes after the amount (read as English words),
+      // a count by its box (the slash was named) and the date's short form
+      // with its slash (the slash named between its halves).
+      {"Αγορά 23,45 EUR και 1 USD, 30 τεμ./κουτί, Ημ/νία λήξης.",
+       "Αγορά είκοσι τρία κόμμα σαράντα πέντε ευρώ και ένα δολάριο, τριάντα τεμάχια ανά κουτί, ημερομηνία λήξης."},
       // A decision's number after the elided υπ' (its period ended the
       // sentence and αριθμ was read as a word); alone it is αριθμός.
       {"Με την υπ' αριθμ. 5 απόφαση και την υπ’ αριθμ. 7 ισχύει. Ο αριθμ. 9 κέρδισε.",
