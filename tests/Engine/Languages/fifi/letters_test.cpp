@@ -774,6 +774,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Lasit sph -1,25 cyl -0,50, SPH +2 CYL -1.",
        "lasit sfääri miinus yksi pilkku kaksi kymmentäviisi sylinteri miinus nolla pilkku viisi kymmentä "
        "sfääri plus kaksi sylinteri miinus yksi"},
+      // ... and its axis (read as a word), and a rate's year after its per
+      // cent (spelled).
+      {"Lasit CYL -0,75 AX 90, korko 4,5 % p.a., laina 5 €.", "lasit sylinteri miinus nolla pilkku seitsemän "
+       "kymmentäviisi akseli yhdeksän kymmentä korko neljä pilkku viisi prosenttia vuodessa laina viisi euroa"},
       // The older short form of kello (spelled, its period ending the sentence).
       {"Aukeaa kl. 8 ja Kl. 9 alkaa.", "aukeaa kello kahdeksan ja kello yhdeksän alkaa"},
       // Written against the numbers too, a size (äks was said).
