@@ -511,6 +511,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Διάρκεια μίας ώρας, εντός μίας ημέρας και μίας εβδομάδας, μισής ώρας αναμονή."},
       // ... and its plural after a number ending in one (ενός was said).
       {"Εντός 21 ημερών, 31 ωρών, 21 ετών.", "Εντός είκοσι μίας ημερών, τριάντα μίας ωρών, είκοσι ενός ετών."},
+      // ... and one before a measure's singular genitive ενός (ένα was said),
+      // a piece after ανά one (the plural was said).
+      {"Κουτί 1 κιλού, εντός 1 έτους, 9,99 € ανά τεμ., 5 τεμ.",
+       "Κουτί ενός κιλού, εντός ενός έτους, εννέα κόμμα ενενήντα εννέα ευρώ ανά τεμάχιο, πέντε τεμάχια."},
       // A half after an article is the noun (its sign went unread).
       {"Πληρώνει το ½ του ποσού και το ½ της διαδρομής.", "Πληρώνει το μισό του ποσού και το μισό της διαδρομής."},
       // The degrees after των and their number are in the genitive as well.
