@@ -842,9 +842,13 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   // After a number with none after it the second reading, whatever the
   // period after it (30 v. vanha: kolmekymmentä vuotta); before a number
   // or a period inside the sentence the first (v. 1999, ml. Matti).
+  // After an age's or a range's number a number that is no year (7-11 v.
+  // 10 €) leaves the years counted, where vuonna was said; a year after
+  // it (5.3. v. 1990) is still the year's.
+  const bool counted_years = action == u.a_vuonna && after_number && number_follows && !year_follows();
 #define FIN_ABBR_BY_NUMBER_CASE(X, n, p)           \
   if (action == u.a_##n) {                        \
-    if ((number_follows || !after_number) && !asks(u.ambiguous, !after_number)) { \
+    if (((number_follows && !counted_years) || !after_number) && !asks(u.ambiguous, !after_number)) { \
       m.expansion = &u.e_##n;                     \
       m.open = true;                              \
     } else {                                      \

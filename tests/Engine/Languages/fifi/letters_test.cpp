@@ -919,6 +919,11 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // (syntynyt was read, as before a date).
       {"Ks. s. 12.3. ja vrt. s. 4.5.", "katso sivu kahdes toista kolmatta ja vertaa sivu neljäs viidettä"},
       {"Hän on 5 v. vanha.", "hän on viisi vuotta vanha"},
+      // ... and so before a number that is no year (vuonna was said); a
+      // year after a date keeps vuonna.
+      {"Lapset 7-11 v. 10 €, syntyi 5.3. v. 1990.",
+       "lapset seitsemän viiva yksi toista vuotta kymmenen euroa syntyi viides kolmatta vuonna tuhat yhdeksän "
+       "sataayhdeksän kymmentä"},
   };
   for (const auto& c : cases) {
     std::string said;
