@@ -103,6 +103,8 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Text, ending_colon, "number_case.colon")         \
   X(Set, ratio_words, "numbers.ratio_words")           \
   X(Set, gear_words, "numbers.gear_words")             \
+  X(Set, out_of_words, "numbers.out_of_words")         \
+  X(Text, out_of_ending, "numbers.out_of_ending")      \
   X(Set, span_units, "numbers.span_units")             \
   X(Text, ratio_ending, "numbers.ratio_ending")        \
   X(Rule, previous_word, "find_previous_word")         \
@@ -145,11 +147,19 @@ bool read_ratio(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& start
                                  r.token_named(after, u.ending_colon))))
     return false;
   const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
-  if (!r.call(u.previous_word, word_start, word_end, start) ||
-      !in_set_any_case(r, gear ? u.gear_words : u.ratio_words, u.inp, word_start, word_end))
-    return false;
+  if (!r.call(u.previous_word, word_start, word_end, start)) return false;
+  // What is open of all after its word (rinteitä auki 12/18): the two counts,
+  // the second in the elative (kaksitoista kahdeksastatoista), where a
+  // fraction was read. Before a noun it is a fraction of it (auki 1/2
+  // tuntia).
+  uint32_t noun = after;
+  while (noun != 0 && r.token_named(noun, u.blank)) noun = char_after(r, u.inp, past(noun));
+  const bool out_of = gear && (noun == 0 || !r.token_is(noun, u.letter)) &&
+                      in_set_any_case(r, u.out_of_words, u.inp, word_start, word_end);
+  if (!out_of && !in_set_any_case(r, gear ? u.gear_words : u.ratio_words, u.inp, word_start, word_end)) return false;
   const PtrVar colon = r.ptr_local(first_end), second_start = r.ptr_local(second), ending = r.ptr_local(second_end);
   if (!gear) r.insert_after(u.ratio_ending, ending);
+  if (out_of) r.insert_after(u.out_of_ending, ending);
   r.insert(u.blank, colon, second_start);
   u.number_case.set(r, u.nominative.get(r));
   r.call(u.root_grade_rule, u.number_case, u.root_grade, u.ending_grade);

@@ -930,6 +930,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "eturattaat viisikymmentä kolmekymmentäneljä välitys viisikymmentäkaksi kolmekymmentäkuusi ja kolme "
        "neljäsosaa kakusta",
        {"get_case"}},
+      // What is open of all after its word, the second in the elative (a
+      // fraction was read); before a noun the fraction stays.
+      {"Rinteitä auki 12/18, hissit avoinna 5/8, auki 1/2 tuntia.",
+       "rinteitä auki kaksitoista kahdeksastatoista hissit avoinna viisi kahdeksasta auki yksi kahdesosa tuntia",
+       {"get_case", "has_num_case_ending"}},
       // A case ending after a clock's minutes is the time's: both numbers
       // take it (the colon was named and the ending spelled).
       {"Tulen 13.45:een mennessä, klo 8.30:stä ja 14:25:een.",
