@@ -143,7 +143,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // Measure words whose vowels are back (their vowel a) or front (ä).
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
   R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \
-  R(X, miljoona) R(X, miljardi) R(X, kilowatti) R(X, kilokalori) R(X, tabletti) R(X, pussi)
+  R(X, miljoona) R(X, miljardi) R(X, kilowatti) R(X, kilokalori) R(X, tabletti) R(X, pussi) R(X, paketti)
 #define FIN_ABBR_MEASURE_FRONT(R, X) R(X, kilometri) R(X, senttimetri) R(X, sentti) R(X, paiva) R(X, henkilo)
 // Inflected like the word after them.
 #define FIN_ABBR_INFLECTED(R, X) \

@@ -842,8 +842,8 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
        "energiaa tuhat viisi sataakaksi kymmentä kilojoulea yksi kilojoule kahden sadan kilojoulen raja"},
       // A battery's ampere-hours and a packet's bags after their count
       // (their letters were spelled or read as a word).
-      {"Akku 60 Ah, 1 Ah ja tee 20 pss, 1 pss.",
-       "akku kuusi kymmentä ampeerituntia yksi ampeeritunti ja tee kaksi kymmentä pussia yksi pussi"},
+      {"Akku 60 Ah, 1 Ah ja tee 20 pss, 1 pss, 3 pkt.",
+       "akku kuusi kymmentä ampeerituntia yksi ampeeritunti ja tee kaksi kymmentä pussia yksi pussi kolme pakettia"},
       // A chemist's moles, a log's knots and a height above the sea (spelled
       // or read as words; after kn the number took its n for a genitive's),
       // and a unit that gives no case with its case written after it (viisi

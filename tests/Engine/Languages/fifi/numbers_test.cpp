@@ -924,6 +924,7 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "mittakaava yksi viiteenkymmeneen mittakaavassa yksi sataantuhanteen ja suhteessa yksi kolmeen",
        {"get_case", "has_num_case_ending"}},
       {"Merikartta 1:50 000.", "merikartta yksi viiteenkymmeneentuhanteen", {"get_case", "has_num_case_ending"}},
+      {"Malli 1:43.", "malli yksi neljäänkymmeneenkolmeen", {"get_case", "has_num_case_ending"}},
       // A gear's teeth after its word are two counts, the slash unsaid (a
       // fraction was read); elsewhere a fraction stays one.
       {"Eturattaat 50/34, välitys 52/36 ja 3/4 kakusta.",
