@@ -426,6 +426,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // the pair read as a clock).
       {"Μακέτα κλίμακας 1:72, κλίμακα 1:35 και αναλογία 1:3.",
        "Μακέτα κλίμακας ένα προς εβδομήντα δύο, κλίμακα ένα προς τριάντα πέντε και αναλογία ένα προς τρία."},
+      // ... and after a model's word (a clock's time was read), a lecture
+      // theatre's short form (read as a word, its period ended the sentence).
+      {"Μοντέλο 1:43, μακέτα 1:87, στο αμφ. Β.",
+       "Μοντέλο ένα προς σαράντα τρία, μακέτα ένα προς ογδόντα επτά, στο αμφιθέατρο βήτα."},
       // A chart's number sign in Greek letters before its number (read as a
       // word); elsewhere the word.
       {"Στο Νο 1 και στο Νο. 2, το Νο εδώ.", "Στο νούμερο ένα και στο νούμερο δύο, το Νο εδώ."},
