@@ -254,6 +254,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Action, a_telephone_p, "abbreviations:puhelin_p")                      \
   X(Text, zero, "abbr.zero")                                               \
   X(Text, kuukausi_stem, "abbr.kuukausi_stem")                             \
+  X(Text, vuosi_stem, "abbr.vuosi_stem")                                   \
   X(Text, kuukausi, "abbr.kuukausi")                                       \
   X(Text, vuorokausi, "abbr.vuorokausi")                                   \
   X(Text, kappale, "abbr.kappale")                                         \
@@ -907,6 +908,9 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     if (action == u.a_kuukautta) m.expansion = &u.kuukausi_stem;
     if (action == u.a_vuorokautta) m.expansion = &u.vuorokausi_stem;
     if (action == u.a_kerros) m.expansion = &u.kerros_stem;
+    // So is a count of years (2 v:n kokemus: kahden vuoden), where vuottn
+    // was said.
+    if (action == u.a_vuonna && m.expansion == &u.e_vuotta) m.expansion = &u.vuosi_stem;
   }
   // A resolution is one only after its number (600 dpi); alone the letters.
   if (action == u.a_pistetta_tuumalle && !after_number) return false;
@@ -934,6 +938,7 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     if (action == u.a_pistetta_tuumalle) rate_second = &u.an_inch;
   }
   const bool back_stem = written && (m.expansion == &u.kuukausi_stem || m.expansion == &u.vuorokausi_stem ||
+                                     m.expansion == &u.vuosi_stem ||
                                      m.expansion == &u.kerros_stem || m.expansion == &u.ruutu_stem ||
                                      m.expansion == &u.kierros_stem || m.expansion == &u.sivu_stem);
   // A count of months or days joined by a hyphen to the word after it is

@@ -800,6 +800,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // So does a floor's (kerrosssa was read).
       {"Asunto 3. krs:ssa, hissi 4. krs:een.", "asunto kolmannessa kerroksessa hissi neljänteen kerrokseen",
        {"get_case", "fin_abbr", "has_case_ending"}},
+      // So does a count of years (vuottn was read).
+      {"Väh. 2 v:n kokemus, takuu 5 v:ksi.", "vähintään kahden vuoden kokemus takuu viideksi vuodeksi",
+       {"get_case", "fin_abbr", "has_case_ending"}},
       // The stem's back vowels give the ending written front theirs
       // (kuukaudellä was read), and a rate's two words take the ending on the
       // first (ruutua sekunnissan was read).
