@@ -200,6 +200,10 @@ TEST_F(FinnishLetters, AWordsOwnEndingGivesTheCase) {
       {"aikuisesta", "elative_case"},
       // ... and a dose's or a house's (4 annosta was read neljästä).
       {"annosta", "partitive_case"},     {"kerrosta", "partitive_case"},    {"annoksesta", "elative_case"},
+      // ... a league's rounds, a house's and a notice's (22 kierrosta was
+      // read kahdestakymmenestäkahdesta).
+      {"kierrosta", "partitive_case"},   {"rakennusta", "partitive_case"},  {"ilmoitusta", "partitive_case"},
+      {"kierroksesta", "elative_case"},
       {"vastausta", "partitive_case"},   // -usta after a vowel
       {"kaupungista", "elative_case"},
       {"talo", "nominative_case"},    {"prosenttia", "nominative_case"},  // no case for the number
@@ -681,6 +685,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Maalaus, inv. nro 1234, on esillä.", "maalaus inventaario numero tuhat kaksi sataakolme kymmentäneljä on "
        "esillä"},
       {"Inv. nro 45.", "inventaario numero neljä kymmentäviisi"},
+      // A job advert's managing director and permanent post (spelled or read
+      // as a word).
+      {"Yhtiön tj. Anna Mäki, työsuhde on vak., kokoaikainen.",
+       "yhtiön toimitusjohtaja anna mäki työsuhde on vakituinen kokoaikainen"},
       // A price list's adults before their price (read as a word, its period
       // ending the sentence).
       {"Hissilippu aik. 45 €, Aik. 30 €.",
