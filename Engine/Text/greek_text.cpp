@@ -1466,6 +1466,8 @@ class Front {
       while (end > 0 && blank_at(end - 1)) --end;
       if (half_ends_at(end)) return true;
     }
+    // Right after a rate's slash (6 ώρες/εβδ.) a form counts one.
+    if (want == "/") return pos > 0 && byte(pos - 1) == '/';
     const std::string_view token = previous_token(pos);
     if (folded(token) != folded(want)) return false;
     const std::size_t start = static_cast<std::size_t>(token.data() - t_);

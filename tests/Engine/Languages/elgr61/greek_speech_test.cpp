@@ -430,6 +430,13 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // theatre's short form (read as a word, its period ended the sentence).
       {"Μοντέλο 1:43, μακέτα 1:87, στο αμφ. Β.",
        "Μοντέλο ένα προς σαράντα τρία, μακέτα ένα προς ογδόντα επτά, στο αμφιθέατρο βήτα."},
+      // A job's hours by the week written short after the slash (the slash
+      // was named and the weeks' plural said), at least and a hall before
+      // their words (read as words, the period ended the sentence), a
+      // tank's litres in Greek letters (named).
+      {"Μάθημα 6 ώρες/εβδ., 3-4 εβδ., τουλ. 2 ετών, αίθ. Β1, 200 λτ.",
+       "Μάθημα έξι ώρες ανά εβδομάδα, τρεις έως τέσσερις εβδομάδες, τουλάχιστον δύο ετών, αίθουσα βήτα ένα, "
+       "διακόσια λίτρα."},
       // A chart's number sign in Greek letters before its number (read as a
       // word); elsewhere the word.
       {"Στο Νο 1 και στο Νο. 2, το Νο εδώ.", "Στο νούμερο ένα και στο νούμερο δύο, το Νο εδώ."},
