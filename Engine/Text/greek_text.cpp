@@ -3519,9 +3519,12 @@ class Front {
     // A telephone number is said digit by digit, each group as written
     // (Τηλ. 210 1234567): read as amounts, its groups ran together into
     // millions. So is a long run of digits written against Latin letters,
-    // a code's (KB5034441, RF12345678), which was read as millions.
+    // a code's (KB5034441, RF12345678), which was read as millions, or
+    // against Greek capitals, an identity card's (ΑΒ123456).
     constexpr std::size_t kFewestCodeDigits = 5;
-    const bool code = ascii_letter(before(pos)) && digits.size() >= kFewestCodeDigits;
+    const uint32_t letter_before = before(pos);
+    const bool capital_before = ascii_letter(letter_before) || (letter_before >= 0x0391 && letter_before <= 0x03A9);
+    const bool code = capital_before && digits.size() >= kFewestCodeDigits;
     if (code || phone_number_at(pos) || isbn_number_at(pos)) {
       const std::size_t from = out_.length();
       for (char c : digits)

@@ -449,9 +449,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "τριάντα τέσσερα."},
       // An identity card's letters against its digits are said by their
       // names (ΑΒ was read as a word), and so are a paper's size's (α was
-      // said); three letters not.
+      // said); three letters not. The card's digits are a code's, digit by
+      // digit (a cardinal was read).
       {"Ταυτότητα ΑΒ123456, ΕΡΤ1 και Α4.",
-       "Ταυτότητα άλφα βήτα εκατόν είκοσι τρεις χιλιάδες τετρακόσια πενήντα έξι, ΕΡΤ ένα και άλφα τέσσερα."},
+       "Ταυτότητα άλφα βήτα ένα δύο τρία τέσσερα πέντε έξι, ΕΡΤ ένα και άλφα τέσσερα."},
       // A long run of digits against Latin letters is a code's, said digit by
       // digit (millions were read); a short one is a number.
       {"Ενημέρωση KB5034441 για το A321.", "Ενημέρωση KB πέντε μηδέν τρία τέσσερα τέσσερα τέσσερα ένα για το A "
