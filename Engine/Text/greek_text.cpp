@@ -2315,7 +2315,8 @@ class Front {
   // after such a word.
   // The result word may stand before με (έχασε με 0-2), and a match's sets
   // are listed after its first score (6-4, 3-6, 7-5): a pair after a comma
-  // and a score is a score too, whichever way it runs.
+  // and a score, or in brackets after one, is a score too, whichever way it
+  // runs.
   bool score(std::size_t a, std::size_t pos, std::size_t end, std::size_t b) const {
     while (pos - a <= 3 && b - end <= 3) {
       // A basketball score has three digits (102-98): a score only after
@@ -2330,11 +2331,18 @@ class Front {
       if (bases(token) == bases("με")) token = previous_token(static_cast<std::size_t>(token.data() - t_));
       if (token_listed("score_before", token)) return true;
       if (wide) return false;
-      // The pair before, written digits, a hyphen and digits before a comma.
+      // The pair before, written digits, a hyphen and digits before a comma,
+      // or before the bracket of a tie-break's points after its set (7-6
+      // (7-5), where έως was said).
       std::size_t comma = a;
       while (comma > 0 && byte(comma - 1) == ' ') --comma;
-      if (comma == 0 || byte(comma - 1) != ',') return false;
-      b = comma - 1;
+      if (comma > 0 && byte(comma - 1) == '(') {
+        b = comma - 1;
+        while (b > 0 && byte(b - 1) == ' ') --b;
+      } else {
+        if (comma == 0 || byte(comma - 1) != ',') return false;
+        b = comma - 1;
+      }
       end = b;
       while (end > 0 && ascii_digit(byte(end - 1))) --end;
       if (end == b || end == 0 || byte(end - 1) != '-') return false;

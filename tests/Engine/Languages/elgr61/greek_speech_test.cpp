@@ -694,6 +694,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Έχασε με 0-2, κέρδισε με 6-4, 3-6, 7-5 και για 2-3, 4-5 άτομα.",
        "Έχασε με μηδέν δύο, κέρδισε με έξι τέσσερα, τρία έξι, επτά πέντε και για δύο έως τρία, "
        "τέσσερα έως πέντε άτομα."},
+      // ... and a tie-break's points in brackets after its set (έως was
+      // said); opening hours in brackets stay a range.
+      {"Κέρδισε 6-4, 7-6 (7-5), ανοιχτά 9-5 (10-2).",
+       "Κέρδισε έξι τέσσερα, επτά έξι (επτά πέντε), ανοιχτά εννέα έως πέντε (δέκα έως δύο)."},
       // Opening hours with blanks round the dash are a range too; a dash
       // written against a number after a clock time stays its minus.
       {"Ανοιχτά 09:00 - 21:00 και 10:00 – 18:00, στις 10:00 -5 βαθμοί.",
