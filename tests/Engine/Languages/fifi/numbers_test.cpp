@@ -1079,6 +1079,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Päivitä v2.1.3.", "päivitä vee kaksi piste yksi piste kolme", {"convert_fin_date"}},
       {"Asenna versio 3.2.1.", "asenna versio kolme piste kaksi piste yksi", {"convert_fin_date"}},
       {"Päivitä versioon 3.1.", "päivitä versioon kolme piste yksi", {"convert_fin_date"}},
+      // ... and so after a phone's or a computer's system (the seventeenth of
+      // February was read).
+      {"Päivitä iOS 17.2.", "päivitä ios seitsemäntoista piste kaksi", {"convert_fin_date"}},
       // A letter said alone right before two numbers makes them a version's
       // (they were the second of January); after a word they stay a date.
       {"Päivitä v2.1.", "päivitä vee kaksi piste yksi", {"convert_fin_date"}},
