@@ -1466,6 +1466,8 @@ class Front {
       while (end > 0 && blank_at(end - 1)) --end;
       if (half_ends_at(end)) return true;
     }
+    // Right after a rate's slash (6 ώρες/εβδ.) a form counts one.
+    if (want == "/") return pos > 0 && byte(pos - 1) == '/';
     const std::string_view token = previous_token(pos);
     if (folded(token) != folded(want)) return false;
     const std::size_t start = static_cast<std::size_t>(token.data() - t_);
@@ -1660,11 +1662,20 @@ class Front {
     // where the slash was named; the span's word is read as it stands. So
     // per an amount of a unit (5,6 λ./100 χλμ.: ανά εκατό χιλιόμετρα), as
     // after the euro.
-    if (byte(after) == '/' && (token_listed("per_span", word_at(after + 1)) || ascii_digit(byte(after + 1)))) {
+    // A label's energy given again in its other unit (1500 kJ/360 kcal) is
+    // the same amount, no rate: the slash is the comma's pause.
+    const bool same_amount = byte(after) == '/' && ascii_digit(byte(after + 1)) &&
+                             token_listed("unit_same_amount", (*row)[0]);
+    if (byte(after) == '/' && !same_amount &&
+        (token_listed("per_span", word_at(after + 1)) || ascii_digit(byte(after + 1)))) {
       join(words, reading_word("per"));
       after += 1;
     }
     if (say(words, after) < 0 || !unit_period(*row, after)) return -1;
+    if (same_amount) {
+      if (!add(", ")) return -1;
+      after += 1;
+    }
     end = after;
     return 1;
   }
@@ -1859,7 +1870,7 @@ class Front {
     // were read as a word.
     if (row == nullptr && (row = form_at("abbr_before_date", pos)) != nullptr &&
         !date_follows(pos + (*row)[0].size()) && !clock_follows(pos + (*row)[0].size()) && !after_day_dash(pos) &&
-        !in_weekday_list(pos))
+        !in_weekday_list(pos) && !counted_or_forecast_day(pos, pos + (*row)[0].size()))
       row = nullptr;
     // A month's short form without its period is the month only in a
     // span of months (Ιαν-Μαρ: Ιανουαρίου έως Μαρτίου), where its letters
@@ -2026,6 +2037,14 @@ class Front {
     // said ένα δεύτερο.
     if (cp == 0x00BD && half_ends_at(end) && greek_word_after(end))
       return say(half_word(gender_after(pos, end)), end);
+    // After an article the half is the noun (το ½ του ποσού: το μισό), what
+    // it halves the genitive after it, where the sign was not read at all;
+    // with no word after it the sign itself is meant (και το ½.).
+    if (cp == 0x00BD && half_ends_at(end) && greek_after(end)) {
+      const std::string article = bases(previous_token(pos));
+      for (const std::vector<std::string>& row : reading_rows("half_after_article"))
+        if (row.size() >= 2 && !article.empty() && bases(row[0]) == article) return say(row[1], end);
+    }
     if (between_numbers || named_sign(cp)) {
       if (const char* name = character_name(cp); name != nullptr) return say(name, end);
     }
@@ -2296,7 +2315,8 @@ class Front {
   // after such a word.
   // The result word may stand before με (έχασε με 0-2), and a match's sets
   // are listed after its first score (6-4, 3-6, 7-5): a pair after a comma
-  // and a score is a score too, whichever way it runs.
+  // and a score, or in brackets after one, is a score too, whichever way it
+  // runs.
   bool score(std::size_t a, std::size_t pos, std::size_t end, std::size_t b) const {
     while (pos - a <= 3 && b - end <= 3) {
       // A basketball score has three digits (102-98): a score only after
@@ -2311,11 +2331,18 @@ class Front {
       if (bases(token) == bases("με")) token = previous_token(static_cast<std::size_t>(token.data() - t_));
       if (token_listed("score_before", token)) return true;
       if (wide) return false;
-      // The pair before, written digits, a hyphen and digits before a comma.
+      // The pair before, written digits, a hyphen and digits before a comma,
+      // or before the bracket of a tie-break's points after its set (7-6
+      // (7-5), where έως was said).
       std::size_t comma = a;
       while (comma > 0 && byte(comma - 1) == ' ') --comma;
-      if (comma == 0 || byte(comma - 1) != ',') return false;
-      b = comma - 1;
+      if (comma > 0 && byte(comma - 1) == '(') {
+        b = comma - 1;
+        while (b > 0 && byte(b - 1) == ' ') --b;
+      } else {
+        if (comma == 0 || byte(comma - 1) != ',') return false;
+        b = comma - 1;
+      }
       end = b;
       while (end > 0 && ascii_digit(byte(end - 1))) --end;
       if (end == b || end == 0 || byte(end - 1) != '-') return false;
@@ -2555,6 +2582,27 @@ class Front {
 
   // A dash and blanks stand between pos and a weekday before them, read
   // out or written as its word (Δευ-Παρ, Δευτέρα - Παρασκευή).
+  // A weekday's form after a month's count of that day (2η Παρ. του μήνα)
+  // or before a forecast's signed degrees (Παρ +3 °C, Κυρ -2°): a
+  // paragraph takes neither.
+  bool counted_or_forecast_day(std::size_t pos, std::size_t after) const {
+    std::size_t b = pos;
+    while (b > 0 && blank_at(b - 1)) --b;
+    if (b >= 3 && byte(b - 2) == 0xCE && byte(b - 1) == 0xB7 && ascii_digit(byte(b - 3)) &&
+        (b == 3 || !ascii_digit(byte(b - 4))))  // 2η
+      return true;
+    std::size_t i = after;
+    while (i < n_ && blank_at(i)) ++i;
+    int k = 0;
+    const uint32_t sign = at(i, k);
+    if (k == 0 || (sign != '+' && sign != '-' && sign != 0x2212)) return false;
+    i += static_cast<std::size_t>(k);
+    if (!ascii_digit(byte(i))) return false;
+    while (ascii_digit(byte(i)) || ((byte(i) == ',' || byte(i) == '.') && ascii_digit(byte(i + 1)))) ++i;
+    while (i < n_ && blank_at(i)) ++i;
+    return at(i, k) == 0x00B0;
+  }
+
   bool after_day_dash(std::size_t pos) const {
     while (pos > 0 && blank_at(pos - 1)) --pos;
     int n = 0;
@@ -2782,7 +2830,13 @@ class Front {
       for (std::size_t i = run_end + 1; i < run_end + 5; ++i) year = year * 10 + (byte(i) - '0');
       const std::string_view word = previous_token(pos);
       const bool accusative = token_listed("date_span_before", word) || token_listed("month_accusative_before", word);
-      if (year >= 1900 && year <= 2099 && (byte(pos) == '0' || accusative || token_listed("month_year_before", word))) {
+      // A label's expiry word may stand before a colon (Λήξη: 12/2028).
+      std::size_t colon = pos;
+      while (colon > 0 && blank_at(colon - 1)) --colon;
+      const bool labelled = colon > 0 && byte(colon - 1) == ':' &&
+                            token_listed("month_year_before", previous_token(colon - 1));
+      if (year >= 1900 && year <= 2099 &&
+          (byte(pos) == '0' || accusative || labelled || token_listed("month_year_before", word))) {
         std::string words = reading_rows("month_alone")[value - 1][accusative ? 1 : 0];
         cardinal_words(words, year);
         end = run_end + 5;
@@ -3473,9 +3527,12 @@ class Front {
     // A telephone number is said digit by digit, each group as written
     // (Τηλ. 210 1234567): read as amounts, its groups ran together into
     // millions. So is a long run of digits written against Latin letters,
-    // a code's (KB5034441, RF12345678), which was read as millions.
+    // a code's (KB5034441, RF12345678), which was read as millions, or
+    // against Greek capitals, an identity card's (ΑΒ123456).
     constexpr std::size_t kFewestCodeDigits = 5;
-    const bool code = ascii_letter(before(pos)) && digits.size() >= kFewestCodeDigits;
+    const uint32_t letter_before = before(pos);
+    const bool capital_before = ascii_letter(letter_before) || (letter_before >= 0x0391 && letter_before <= 0x03A9);
+    const bool code = capital_before && digits.size() >= kFewestCodeDigits;
     if (code || phone_number_at(pos) || isbn_number_at(pos)) {
       const std::size_t from = out_.length();
       for (char c : digits)
@@ -3896,13 +3953,19 @@ class Front {
   }
 
   // A Greek word follows e past the blanks, none of the characters against
-  // it, and no weak word (1/2 και: the slash's).
-  bool greek_word_after(std::size_t e) const {
+  // it.
+  bool greek_after(std::size_t e) const {
     std::size_t next = e;
     while (next < n_ && blank_at(next)) ++next;
     int m = 0;
-    const uint32_t cp = at(next, m);
-    if (next == e || m <= 0 || !is_greek(cp)) return false;
+    return next > e && is_greek(at(next, m)) && m > 0;
+  }
+
+  // ... and no weak word (1/2 και: the slash's).
+  bool greek_word_after(std::size_t e) const {
+    if (!greek_after(e)) return false;
+    std::size_t next = e;
+    while (next < n_ && blank_at(next)) ++next;
     bool ok = true;
     const std::vector<Letter> letters = letters_of(t_ + next, greek_run_end(next) - next, ok);
     return ok && !weak_word(letters.data(), letters.size());

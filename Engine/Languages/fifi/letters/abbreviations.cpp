@@ -124,7 +124,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, lyontia_minuutissa) R(X, kierrosta_minuutissa) R(X, ruutua_sekunnissa) R(X, pistetta_tuumalle) \
   R(X, sivua_minuutissa) R(X, ruokalusikallista) R(X, teelusikallista) R(X, merenpinnan_ylapuolella) R(X, lentopinta) \
   R(X, sfaari) R(X, sylinteri) R(X, asukasta) R(X, postilokero) R(X, jalkavakirykmentti) R(X, makuuhuonetta) \
-  R(X, natriumkloridi) R(X, natriumhydroksidi) R(X, kaliumkloridi) R(X, henkiloa)
+  R(X, natriumkloridi) R(X, natriumhydroksidi) R(X, kaliumkloridi) R(X, henkiloa) \
+  R(X, akseli) R(X, vuodessa) R(X, vakituinen)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
 // Virtanen"): their period keeps the sentence open.
@@ -138,11 +139,11 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, nykyaan) R(X, syntynyt) R(X, omaa_sukua) R(X, diplomi_insinoori) R(X, pois_lukien) R(X, maksimi) R(X, minimi)  \
   R(X, viimeistaan) R(X, vuosimalli) R(X, opus) R(X, keskimaarin) R(X, velaton_hinta) R(X, rakennusvuosi)   \
   R(X, kuollut) R(X, vahintaan) R(X, inventaario) R(X, ilmoittautuminen) R(X, laaketieteen_lisensiaatti)    \
-  R(X, hammaslaaketieteen_lisensiaatti)
+  R(X, hammaslaaketieteen_lisensiaatti) R(X, aikuiset) R(X, toimitusjohtaja)
 // Measure words whose vowels are back (their vowel a) or front (ä).
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
   R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \
-  R(X, miljoona) R(X, miljardi) R(X, kilowatti) R(X, kilokalori) R(X, tabletti)
+  R(X, miljoona) R(X, miljardi) R(X, kilowatti) R(X, kilokalori) R(X, tabletti) R(X, pussi) R(X, paketti)
 #define FIN_ABBR_MEASURE_FRONT(R, X) R(X, kilometri) R(X, senttimetri) R(X, sentti) R(X, paiva) R(X, henkilo)
 // Inflected like the word after them.
 #define FIN_ABBR_INFLECTED(R, X) \
@@ -161,7 +162,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, hevosvoima_unit) R(X, voltti) R(X, watti) R(X, megawatti) R(X, gigatavu) R(X, megatavu) R(X, teratavu) \
   R(X, kilotavu) R(X, milliampeeri) R(X, milliampeeritunti) R(X, hehtopascali) R(X, millimooli) R(X, millisekunti) \
   R(X, milliekvivalentti) R(X, mooli) R(X, solmu) R(X, meripeninkulma) R(X, bofori) R(X, dioptria) R(X, millivoltti) \
-  R(X, baari) R(X, kilowatti_huipputehoa) R(X, watti_huipputehoa) R(X, kilojoule)
+  R(X, baari) R(X, kilowatti_huipputehoa) R(X, watti_huipputehoa) R(X, kilojoule) R(X, ampeeritunti)
 #define FIN_ABBR_UNIT_FRONT(R, X) R(X, hertsi) R(X, kilohertsi) R(X, megahertsi) R(X, gigahertsi) \
   R(X, newtonmetri) R(X, elohopeamillimetri) R(X, nanometri) R(X, megapikseli) R(X, henkilo_unit)
 // ... whose stem grades before an ending (2 mom. kaksi momenttia, 1
@@ -253,6 +254,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Action, a_telephone_p, "abbreviations:puhelin_p")                      \
   X(Text, zero, "abbr.zero")                                               \
   X(Text, kuukausi_stem, "abbr.kuukausi_stem")                             \
+  X(Text, vuosi_stem, "abbr.vuosi_stem")                                   \
   X(Text, kuukausi, "abbr.kuukausi")                                       \
   X(Text, vuorokausi, "abbr.vuorokausi")                                   \
   X(Text, kappale, "abbr.kappale")                                         \
@@ -841,9 +843,13 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   // After a number with none after it the second reading, whatever the
   // period after it (30 v. vanha: kolmekymmentä vuotta); before a number
   // or a period inside the sentence the first (v. 1999, ml. Matti).
+  // After an age's or a range's number a number that is no year (7-11 v.
+  // 10 €) leaves the years counted, where vuonna was said; a year after
+  // it (5.3. v. 1990) is still the year's.
+  const bool counted_years = action == u.a_vuonna && after_number && number_follows && !year_follows();
 #define FIN_ABBR_BY_NUMBER_CASE(X, n, p)           \
   if (action == u.a_##n) {                        \
-    if ((number_follows || !after_number) && !asks(u.ambiguous, !after_number)) { \
+    if (((number_follows && !counted_years) || !after_number) && !asks(u.ambiguous, !after_number)) { \
       m.expansion = &u.e_##n;                     \
       m.open = true;                              \
     } else {                                      \
@@ -902,6 +908,9 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     if (action == u.a_kuukautta) m.expansion = &u.kuukausi_stem;
     if (action == u.a_vuorokautta) m.expansion = &u.vuorokausi_stem;
     if (action == u.a_kerros) m.expansion = &u.kerros_stem;
+    // So is a count of years (2 v:n kokemus: kahden vuoden), where vuottn
+    // was said.
+    if (action == u.a_vuonna && m.expansion == &u.e_vuotta) m.expansion = &u.vuosi_stem;
   }
   // A resolution is one only after its number (600 dpi); alone the letters.
   if (action == u.a_pistetta_tuumalle && !after_number) return false;
@@ -929,6 +938,7 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     if (action == u.a_pistetta_tuumalle) rate_second = &u.an_inch;
   }
   const bool back_stem = written && (m.expansion == &u.kuukausi_stem || m.expansion == &u.vuorokausi_stem ||
+                                     m.expansion == &u.vuosi_stem ||
                                      m.expansion == &u.kerros_stem || m.expansion == &u.ruutu_stem ||
                                      m.expansion == &u.kierros_stem || m.expansion == &u.sivu_stem);
   // A count of months or days joined by a hyphen to the word after it is

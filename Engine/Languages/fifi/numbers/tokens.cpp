@@ -96,12 +96,15 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Text, gap_plus, "numbers.gap_plus")                \
   X(Texts, arc_words, "numbers.arc_minutes numbers.arc_minute numbers.arc_minutes_apart numbers.arc_minute_apart " \
                       "numbers.arc_seconds numbers.arc_second numbers.arc_seconds_apart numbers.arc_second_apart") \
+  X(Texts, feet_words, "numbers.feet numbers.foot numbers.feet_apart numbers.foot_apart") \
   X(Texts, compass_letters, "numbers.compass_letter1..numbers.compass_letter4") \
   X(Texts, compass_words, "numbers.compass_word1..numbers.compass_word4") \
   X(Text, inch_fraction_slash, "numbers.fraction_slash") \
   X(Text, ending_colon, "number_case.colon")         \
   X(Set, ratio_words, "numbers.ratio_words")           \
   X(Set, gear_words, "numbers.gear_words")             \
+  X(Set, out_of_words, "numbers.out_of_words")         \
+  X(Text, out_of_ending, "numbers.out_of_ending")      \
   X(Set, span_units, "numbers.span_units")             \
   X(Text, ratio_ending, "numbers.ratio_ending")        \
   X(Rule, previous_word, "find_previous_word")         \
@@ -144,11 +147,19 @@ bool read_ratio(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& start
                                  r.token_named(after, u.ending_colon))))
     return false;
   const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
-  if (!r.call(u.previous_word, word_start, word_end, start) ||
-      !in_set_any_case(r, gear ? u.gear_words : u.ratio_words, u.inp, word_start, word_end))
-    return false;
+  if (!r.call(u.previous_word, word_start, word_end, start)) return false;
+  // What is open of all after its word (rinteitä auki 12/18): the two counts,
+  // the second in the elative (kaksitoista kahdeksastatoista), where a
+  // fraction was read. Before a noun it is a fraction of it (auki 1/2
+  // tuntia).
+  uint32_t noun = after;
+  while (noun != 0 && r.token_named(noun, u.blank)) noun = char_after(r, u.inp, past(noun));
+  const bool out_of = gear && (noun == 0 || !r.token_is(noun, u.letter)) &&
+                      in_set_any_case(r, u.out_of_words, u.inp, word_start, word_end);
+  if (!out_of && !in_set_any_case(r, gear ? u.gear_words : u.ratio_words, u.inp, word_start, word_end)) return false;
   const PtrVar colon = r.ptr_local(first_end), second_start = r.ptr_local(second), ending = r.ptr_local(second_end);
   if (!gear) r.insert_after(u.ratio_ending, ending);
+  if (out_of) r.insert_after(u.out_of_ending, ending);
   r.insert(u.blank, colon, second_start);
   u.number_case.set(r, u.nominative.get(r));
   r.call(u.root_grade_rule, u.number_case, u.root_grade, u.ending_grade);
@@ -221,12 +232,25 @@ bool read_arc_mark(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& st
   // A race's gap after its plus (+1' 12", +1'23"): its minutes, the seconds
   // after them read as after an angle's minutes, where inches were said.
   const bool gap = minutes && word_before(u.gap_plus);
-  if (!after_degrees && !after_minutes && !gap) return false;
   const uint32_t after = char_after(r, u.inp, mark_end);
   const bool joined = after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type));
+  const bool one = digits == 1 && digit_at(r, u, start.get()) == 1;
+  // A height's feet before its inches (6' 2", 5'11"): the feet, where the
+  // mark went unsaid; the inches' reader says the rest.
+  if (minutes && !after_degrees && !gap) {
+    uint32_t next = after;
+    while (next != 0 && r.token_named(next, u.blank)) next = char_after(r, u.inp, past(next));
+    uint32_t inches_end = 0, inch_end = 0;
+    const int inches = next == 0 || !r.token_is(next, u.digit_type)
+                           ? 0
+                           : digit_run(r, u, before(next), &inches_end, kMostArcDigits + 1);
+    if (inches == 0 || inches > kMostArcDigits || !spells(r, u.inp, inches_end, u.inch_mark, &inch_end)) return false;
+    const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(mark_end);
+    return r.insert(u.feet_words.member[(one ? kOneWord : 0) + (joined ? kApartWords : 0)], a, b);
+  }
+  if (!after_degrees && !after_minutes && !gap) return false;
   // A digit straight after the seconds' mark is no angle's.
   if (!minutes && joined && r.token_is(after, u.digit_type)) return false;
-  const bool one = digits == 1 && digit_at(r, u, start.get()) == 1;
   const std::size_t word = (minutes ? 0 : kSecondsRow) + (one ? kOneWord : 0) + (joined ? kApartWords : 0);
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(mark_end);
   if (!r.insert(u.arc_words.member[word], a, b)) return false;

@@ -306,6 +306,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // paragraph's capital elsewhere is left as it was.
       {"Παρ. 8 Ιαν. και Παρ. 8 Ιανουαρίου.", "Παρασκευή οκτώ Ιανουαρίου και Παρασκευή οκτώ Ιανουαρίου."},
       {"Έως την Παρ. 12:00 στο άρθρο 5.", "Έως την Παρασκευή δώδεκα στο άρθρο πέντε."},
+      // ... and after a month's count of the day or before a forecast's
+      // signed degrees (its letters were read as a word).
+      {"Η 2η Παρ. του μήνα, Παρ +3 °C, Κυρ −2 °C, Παρ 2.",
+       "Η δεύτερη Παρασκευή του μήνα, Παρασκευή συν τρεις βαθμούς Κελσίου, Κυριακή μείον δύο βαθμούς Κελσίου, "
+       "παρ δύο."},
       // A day and month with a slash after a weekday are a date without
       // its year (Παρ. was spelled and ended the sentence, the date said
       // its slash); alone the slash stays.
@@ -367,6 +372,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Έως 10/3, από 1/5 έως 31/10.", "Έως δέκα Μαρτίου, από πρώτη Μαΐου έως τριάντα μία Οκτωβρίου."},
       {"Λήξη 12/2028, λήγει 3/2027.", "Λήξη Δεκέμβριος δύο χιλιάδες είκοσι οκτώ, λήγει Μάρτιο δύο χιλιάδες είκοσι "
        "επτά."},
+      // ... after the expiry's word and its colon too (the slash was named);
+      // after another word's colon it stays.
+      {"Λήξη: 12/2028, σελίδα: 3/2027.", "Λήξη: Δεκέμβριος δύο χιλιάδες είκοσι οκτώ, σελίδα: τρία κάθετος δύο "
+       "χιλιάδες είκοσι επτά."},
       {"Πτυχίο ΑΕΙ ή ΤΕΙ.", "Πτυχίο α ε ι ή τε ι."},
       // Without an article, by the letter's name.
       {"Β' τρίμηνο και Α' Γυμνασίου.", "βήτα τρίμηνο και άλφα Γυμνασίου."},
@@ -417,6 +426,17 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // the pair read as a clock).
       {"Μακέτα κλίμακας 1:72, κλίμακα 1:35 και αναλογία 1:3.",
        "Μακέτα κλίμακας ένα προς εβδομήντα δύο, κλίμακα ένα προς τριάντα πέντε και αναλογία ένα προς τρία."},
+      // ... and after a model's word (a clock's time was read), a lecture
+      // theatre's short form (read as a word, its period ended the sentence).
+      {"Μοντέλο 1:43, μακέτα 1:87, στο αμφ. Β.",
+       "Μοντέλο ένα προς σαράντα τρία, μακέτα ένα προς ογδόντα επτά, στο αμφιθέατρο βήτα."},
+      // A job's hours by the week written short after the slash (the slash
+      // was named and the weeks' plural said), at least and a hall before
+      // their words (read as words, the period ended the sentence), a
+      // tank's litres in Greek letters (named).
+      {"Μάθημα 6 ώρες/εβδ., 3-4 εβδ., τουλ. 2 ετών, αίθ. Β1, 200 λτ.",
+       "Μάθημα έξι ώρες ανά εβδομάδα, τρεις έως τέσσερις εβδομάδες, τουλάχιστον δύο ετών, αίθουσα βήτα ένα, "
+       "διακόσια λίτρα."},
       // A chart's number sign in Greek letters before its number (read as a
       // word); elsewhere the word.
       {"Στο Νο 1 και στο Νο. 2, το Νο εδώ.", "Στο νούμερο ένα και στο νούμερο δύο, το Νο εδώ."},
@@ -429,9 +449,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "τριάντα τέσσερα."},
       // An identity card's letters against its digits are said by their
       // names (ΑΒ was read as a word), and so are a paper's size's (α was
-      // said); three letters not.
+      // said); three letters not. The card's digits are a code's, digit by
+      // digit (a cardinal was read).
       {"Ταυτότητα ΑΒ123456, ΕΡΤ1 και Α4.",
-       "Ταυτότητα άλφα βήτα εκατόν είκοσι τρεις χιλιάδες τετρακόσια πενήντα έξι, ΕΡΤ ένα και άλφα τέσσερα."},
+       "Ταυτότητα άλφα βήτα ένα δύο τρία τέσσερα πέντε έξι, ΕΡΤ ένα και άλφα τέσσερα."},
       // A long run of digits against Latin letters is a code's, said digit by
       // digit (millions were read); a short one is a number.
       {"Ενημέρωση KB5034441 για το A321.", "Ενημέρωση KB πέντε μηδέν τρία τέσσερα τέσσερα τέσσερα ένα για το A "
@@ -500,6 +521,14 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // (ένα was said), the half's μισής.
       {"Διάρκεια 1 ώρας, εντός 1 ημέρας και 1 εβδομάδας, ½ ώρας αναμονή.",
        "Διάρκεια μίας ώρας, εντός μίας ημέρας και μίας εβδομάδας, μισής ώρας αναμονή."},
+      // ... and its plural after a number ending in one (ενός was said).
+      {"Εντός 21 ημερών, 31 ωρών, 21 ετών.", "Εντός είκοσι μίας ημερών, τριάντα μίας ωρών, είκοσι ενός ετών."},
+      // ... and one before a measure's singular genitive ενός (ένα was said),
+      // a piece after ανά one (the plural was said).
+      {"Κουτί 1 κιλού, εντός 1 έτους, 9,99 € ανά τεμ., 5 τεμ.",
+       "Κουτί ενός κιλού, εντός ενός έτους, εννέα κόμμα ενενήντα εννέα ευρώ ανά τεμάχιο, πέντε τεμάχια."},
+      // A half after an article is the noun (its sign went unread).
+      {"Πληρώνει το ½ του ποσού και το ½ της διαδρομής.", "Πληρώνει το μισό του ποσού και το μισό της διαδρομής."},
       // The degrees after των and their number are in the genitive as well.
       {"Κάτω των 25 °C, των 300 °F, στους 25 °C.",
        "Κάτω των είκοσι πέντε βαθμών Κελσίου, των τριακοσίων βαθμών Φαρενάιτ, στους είκοσι πέντε βαθμούς Κελσίου."},
@@ -665,6 +694,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Έχασε με 0-2, κέρδισε με 6-4, 3-6, 7-5 και για 2-3, 4-5 άτομα.",
        "Έχασε με μηδέν δύο, κέρδισε με έξι τέσσερα, τρία έξι, επτά πέντε και για δύο έως τρία, "
        "τέσσερα έως πέντε άτομα."},
+      // ... and a tie-break's points in brackets after its set (έως was
+      // said); opening hours in brackets stay a range.
+      {"Κέρδισε 6-4, 7-6 (7-5), ανοιχτά 9-5 (10-2).",
+       "Κέρδισε έξι τέσσερα, επτά έξι (επτά πέντε), ανοιχτά εννέα έως πέντε (δέκα έως δύο)."},
       // Opening hours with blanks round the dash are a range too; a dash
       // written against a number after a clock time stays its minus.
       {"Ανοιχτά 09:00 - 21:00 και 10:00 – 18:00, στις 10:00 -5 βαθμοί.",
@@ -749,6 +782,15 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // ended the sentence), each agreeing with its number.
       {"Ενέργεια 250 kcal και 1 kcal, όριο 5 τεμ. ανά ημέρα.",
        "Ενέργεια διακόσιες πενήντα θερμίδες και μία θερμίδα, όριο πέντε τεμάχια ανά ημέρα."},
+      // ... in kilojoules too (their letters were spelled), the same energy
+      // after the slash no rate (ανά was said).
+      {"Ενέργεια 1500 kJ/360 kcal, 2 l/100 km.",
+       "Ενέργεια χίλια πεντακόσια κιλοτζάουλ, τριακόσιες εξήντα θερμίδες, δύο λίτρα ανά εκατό χιλιόμετρα."},
+      // A receipt's currency codes after the amount (read as English words),
+      // a count by its box (the slash was named) and the date's short form
+      // with its slash (the slash named between its halves).
+      {"Αγορά 23,45 EUR και 1 USD, 30 τεμ./κουτί, Ημ/νία λήξης.",
+       "Αγορά είκοσι τρία κόμμα σαράντα πέντε ευρώ και ένα δολάριο, τριάντα τεμάχια ανά κουτί, ημερομηνία λήξης."},
       // A decision's number after the elided υπ' (its period ended the
       // sentence and αριθμ was read as a word); alone it is αριθμός.
       {"Με την υπ' αριθμ. 5 απόφαση και την υπ’ αριθμ. 7 ισχύει. Ο αριθμ. 9 κέρδισε.",

@@ -200,6 +200,10 @@ TEST_F(FinnishLetters, AWordsOwnEndingGivesTheCase) {
       {"aikuisesta", "elative_case"},
       // ... and a dose's or a house's (4 annosta was read neljästä).
       {"annosta", "partitive_case"},     {"kerrosta", "partitive_case"},    {"annoksesta", "elative_case"},
+      // ... a league's rounds, a house's and a notice's (22 kierrosta was
+      // read kahdestakymmenestäkahdesta).
+      {"kierrosta", "partitive_case"},   {"rakennusta", "partitive_case"},  {"ilmoitusta", "partitive_case"},
+      {"kierroksesta", "elative_case"},
       {"vastausta", "partitive_case"},   // -usta after a vowel
       {"kaupungista", "elative_case"},
       {"talo", "nominative_case"},    {"prosenttia", "nominative_case"},  // no case for the number
@@ -681,6 +685,14 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Maalaus, inv. nro 1234, on esillä.", "maalaus inventaario numero tuhat kaksi sataakolme kymmentäneljä on "
        "esillä"},
       {"Inv. nro 45.", "inventaario numero neljä kymmentäviisi"},
+      // A job advert's managing director and permanent post (spelled or read
+      // as a word).
+      {"Yhtiön tj. Anna Mäki, työsuhde on vak., kokoaikainen.",
+       "yhtiön toimitusjohtaja anna mäki työsuhde on vakituinen kokoaikainen"},
+      // A price list's adults before their price (read as a word, its period
+      // ending the sentence).
+      {"Hissilippu aik. 45 €, Aik. 30 €.",
+       "hissilippu aikuiset neljä kymmentäviisi euroa aikuiset kolme kymmentä euroa"},
       // A notice's capitals opening it (read as words, cut at the period),
       // and the persons with their partitive written on (a word).
       {"Alk. 19 €, Ark. klo 9 ja Ilm. viim. 10.3. mennessä.", "alkaen yhdeksän toista euroa arkisin kello "
@@ -692,6 +704,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // A drink's cans, graded before a written ending (spelled).
       {"Olut 24 tlk, 1 tlk, 6 tlk:n pakkaus ja 2 €/tlk.", "olut kaksi kymmentäneljä tölkkiä yksi tölkki kuuden "
        "tölkin pakkaus ja kaksi euroa tölkiltä"},
+      // ... and a shop's price by the bag, the packet or the hour, the
+      // ablative on the stem's grade (the slash was named).
+      {"Hinta 3 €/laukku, 2 €/pkt ja 15 €/tunti.", "hinta kolme euroa laukulta kaksi euroa paketilta ja viisi toista "
+       "euroa tunnilta"},
       // A chemist's formula by its name, a written ending on it (read as a
       // word: nacla).
       {"NaCl:a on 5 g, NaOH:n liuos ja KCl.", "natriumkloridia on viisi grammaa natriumhydroksidin liuos ja "
@@ -766,6 +782,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Lasit sph -1,25 cyl -0,50, SPH +2 CYL -1.",
        "lasit sfääri miinus yksi pilkku kaksi kymmentäviisi sylinteri miinus nolla pilkku viisi kymmentä "
        "sfääri plus kaksi sylinteri miinus yksi"},
+      // ... and its axis (read as a word), and a rate's year after its per
+      // cent (spelled).
+      {"Lasit CYL -0,75 AX 90, korko 4,5 % p.a., laina 5 €.", "lasit sylinteri miinus nolla pilkku seitsemän "
+       "kymmentäviisi akseli yhdeksän kymmentä korko neljä pilkku viisi prosenttia vuodessa laina viisi euroa"},
       // The older short form of kello (spelled, its period ending the sentence).
       {"Aukeaa kl. 8 ja Kl. 9 alkaa.", "aukeaa kello kahdeksan ja kello yhdeksän alkaa"},
       // Written against the numbers too, a size (äks was said).
@@ -828,6 +848,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Energiaa 5 kcal, 1 kcal, sinfonia op. 9.", "energiaa viisi kilokaloria yksi kilokalori sinfonia opus yhdeksän"},
       {"Energiaa 1520 kJ, 1 kJ, 200 kJ:n raja.",
        "energiaa tuhat viisi sataakaksi kymmentä kilojoulea yksi kilojoule kahden sadan kilojoulen raja"},
+      // A battery's ampere-hours and a packet's bags after their count
+      // (their letters were spelled or read as a word).
+      {"Akku 60 Ah, 1 Ah ja tee 20 pss, 1 pss, 3 pkt.",
+       "akku kuusi kymmentä ampeerituntia yksi ampeeritunti ja tee kaksi kymmentä pussia yksi pussi kolme pakettia"},
       // A chemist's moles, a log's knots and a height above the sea (spelled
       // or read as words; after kn the number took its n for a genitive's),
       // and a unit that gives no case with its case written after it (viisi
@@ -903,6 +927,11 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // (syntynyt was read, as before a date).
       {"Ks. s. 12.3. ja vrt. s. 4.5.", "katso sivu kahdes toista kolmatta ja vertaa sivu neljäs viidettä"},
       {"Hän on 5 v. vanha.", "hän on viisi vuotta vanha"},
+      // ... and so before a number that is no year (vuonna was said); a
+      // year after a date keeps vuonna.
+      {"Lapset 7-11 v. 10 €, syntyi 5.3. v. 1990.",
+       "lapset seitsemän viiva yksi toista vuotta kymmenen euroa syntyi viides kolmatta vuonna tuhat yhdeksän "
+       "sataayhdeksän kymmentä"},
   };
   for (const auto& c : cases) {
     std::string said;

@@ -484,8 +484,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // opens a word stays the word's.
       {"Kohta 60\xb0 10' 15\" ja 1\xb0" "1'1\"N, pituus 5' 10\".",
        "kohta kuusikymmentä astetta kymmenen minuuttia viisitoista sekuntia ja yksi aste yksi minuutti yksi sekunti "
-       "pohjoista pituus viisi kymmenen tuumaa",
+       "pohjoista pituus viisi jalkaa kymmenen tuumaa",
        {"get_case"}},
+      // A height's feet before its inches, a blank apart or against them
+      // (the feet's mark went unsaid).
+      {"Pituus 6'2\" ja 1' 3\".", "pituus kuusi jalkaa kaksi tuumaa ja yksi jalka kolme tuumaa", {"get_case"}},
       // A race's gap after its plus is its minutes and seconds, the seconds
       // a blank apart or against the mark (inches were said).
       {"Virtanen +1' 12\" ja Nieminen +2'15\".",
@@ -797,6 +800,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // So does a floor's (kerrosssa was read).
       {"Asunto 3. krs:ssa, hissi 4. krs:een.", "asunto kolmannessa kerroksessa hissi neljänteen kerrokseen",
        {"get_case", "fin_abbr", "has_case_ending"}},
+      // So does a count of years (vuottn was read).
+      {"Väh. 2 v:n kokemus, takuu 5 v:ksi.", "vähintään kahden vuoden kokemus takuu viideksi vuodeksi",
+       {"get_case", "fin_abbr", "has_case_ending"}},
       // The stem's back vowels give the ending written front theirs
       // (kuukaudellä was read), and a rate's two words take the ending on the
       // first (ruutua sekunnissan was read).
@@ -921,12 +927,18 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "mittakaava yksi viiteenkymmeneen mittakaavassa yksi sataantuhanteen ja suhteessa yksi kolmeen",
        {"get_case", "has_num_case_ending"}},
       {"Merikartta 1:50 000.", "merikartta yksi viiteenkymmeneentuhanteen", {"get_case", "has_num_case_ending"}},
+      {"Malli 1:43.", "malli yksi neljäänkymmeneenkolmeen", {"get_case", "has_num_case_ending"}},
       // A gear's teeth after its word are two counts, the slash unsaid (a
       // fraction was read); elsewhere a fraction stays one.
       {"Eturattaat 50/34, välitys 52/36 ja 3/4 kakusta.",
        "eturattaat viisikymmentä kolmekymmentäneljä välitys viisikymmentäkaksi kolmekymmentäkuusi ja kolme "
        "neljäsosaa kakusta",
        {"get_case"}},
+      // What is open of all after its word, the second in the elative (a
+      // fraction was read); before a noun the fraction stays.
+      {"Rinteitä auki 12/18, hissit avoinna 5/8, auki 1/2 tuntia.",
+       "rinteitä auki kaksitoista kahdeksastatoista hissit avoinna viisi kahdeksasta auki yksi kahdesosa tuntia",
+       {"get_case", "has_num_case_ending"}},
       // A case ending after a clock's minutes is the time's: both numbers
       // take it (the colon was named and the ending spelled).
       {"Tulen 13.45:een mennessä, klo 8.30:stä ja 14:25:een.",
@@ -1067,6 +1079,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Päivitä v2.1.3.", "päivitä vee kaksi piste yksi piste kolme", {"convert_fin_date"}},
       {"Asenna versio 3.2.1.", "asenna versio kolme piste kaksi piste yksi", {"convert_fin_date"}},
       {"Päivitä versioon 3.1.", "päivitä versioon kolme piste yksi", {"convert_fin_date"}},
+      // ... and so after a phone's or a computer's system (the seventeenth of
+      // February was read).
+      {"Päivitä iOS 17.2.", "päivitä ios seitsemäntoista piste kaksi", {"convert_fin_date"}},
       // A letter said alone right before two numbers makes them a version's
       // (they were the second of January); after a word they stay a date.
       {"Päivitä v2.1.", "päivitä vee kaksi piste yksi", {"convert_fin_date"}},
