@@ -218,6 +218,10 @@ void join_spaced_hyphen(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
 // nº.
 constexpr int kActReach = 3;
 
+// The words a bill's number may stand after: the letters PL, then a third
+// letter of its kind or nº.
+constexpr int kBillReach = 2;
+
 // The most letters a voltage's unit after two voltages is written with.
 constexpr int kLongestVoltageUnit = 8;
 
@@ -236,9 +240,11 @@ bool voltages_before_unit(rvm::Rule& r, const DigitsUses& u, int first_digits, i
 }
 
 // A code's name stands as its letters' names before its number by then
-// (i esse bê ene), which the nearest word ends.
-bool after_spelled_name(rvm::Rule& r, const DigitsUses& u, uint32_t at, const rvm::use::Text& name) {
-  return lang_common::text::word_earlier_where(r, u, at, 1, [&](const PtrVar&, const PtrVar& b) {
+// (i esse bê ene), which the nearest word ends, or the word before it
+// where one word stands between: a third letter of the code's kind (PLC,
+// PLP) or its nº (PL nº 2630/2020).
+bool after_spelled_name(rvm::Rule& r, const DigitsUses& u, uint32_t at, const rvm::use::Text& name, int reach = 1) {
+  return lang_common::text::word_earlier_where(r, u, at, reach, [&](const PtrVar&, const PtrVar& b) {
            return spells_before(r, u.inp, b.get(), name);
          }) != 0;
 }
@@ -282,7 +288,7 @@ void interval_slash(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   // digits, which no further slash continues; the slash was named.
   // A bill's (PL 2630/2020) as well, its letters' names read by then.
   if (lang_common::text::word_earlier_at(r, u, first, u.act_words, kActReach) != 0 ||
-      after_spelled_name(r, u, first, u.bill_spelled)) {
+      after_spelled_name(r, u, first, u.bill_spelled, kBillReach)) {
     uint32_t act_end = run_end, group = 0, group_end = 0;
     while (spells(r, u.inp, act_end, u.group_point, &group) && digit_run(r, u, group, &group_end) == 3)
       act_end = group_end;

@@ -861,6 +861,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Lei 9.605/98/2.", "lei nove mil seiscentos e cinco barra noventa e oito barra dois"},
       // So is a bill's after its letters (the slash was named).
       {"O PL 2630/2020 saiu.", "o p\xea ele dois mil seiscentos e trinta de dois mil e vinte saiu"},
+      // A third letter of its kind or its nº may stand between.
+      {"O PLC 12/2026 e o PL n\xba 3/2025.",
+       "o p\xea ele c\xea doze de dois mil e vinte e seis e o p\xea ele n\xfamero tr\xeas de dois mil e vinte e cinco"},
       // So are a notice's, a tender's and an amendment's, and an act's with
       // a second word of its name or its issuer before the number's sign
       // (the slash was named).
