@@ -45,7 +45,7 @@ using rvm::use::Text;
   R(X, tudo) R(X, valeu) R(X, taxa) R(X, hidraulica) R(X, beijos) R(X, beijo) R(X, abracos) R(X, risos)   \
   R(X, esferico) R(X, cilindrico) R(X, les_sudeste) R(X, sul_sudeste) R(X, sul_sudoeste) R(X, oes_sudoeste)    \
   R(X, oes_noroeste) R(X, nor_noroeste)                                                                        \
-  R(X, imunoglobulina_a) R(X, imunoglobulina_e) R(X, imunoglobulina_g) R(X, imunoglobulina_m) \
+  R(X, imunoglobulina_a) R(X, imunoglobulina_e) R(X, imunoglobulina_g) R(X, imunoglobulina_m) R(X, felv) \
   R(X, nvme) R(X, recurso_especial) R(X, superior) R(X, dpi) R(X, ipm) R(X, metros_de_coluna_de_agua)   \
   R(X, classificacao)
 // Counted: the plural ending after any number but one.
