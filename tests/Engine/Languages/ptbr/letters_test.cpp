@@ -906,6 +906,12 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "faixa vinte e um a cinquenta metros c\xfa" "bicos e lotes dez a vinte quil\xf4metros quadrados"},
       {"Bivolt 100-240 V~ e 127 V.", "bivolt cem a duzentos e quarenta volts em corrente alternada e cento e vinte "
        "e sete volts"},
+      // So do volts and watts against a second number of three digits: the
+      // range's a before it is no capital's name (it was a code, dois
+      // quatro zero v\xea); a code after the capital A stays one.
+      {"Fonte 100-240V~, 100-240W, c\xf3" "digo A240V.",
+       "fonte cem a duzentos e quarenta volts em corrente alternada cem a duzentos e quarenta watts c\xf3" "digo "
+       "\xe1 dois quatro zero v\xea"},
       // A lab result's immunoglobulins are spelled (read as words).
       {"IgG e IgM reagentes, IgA normal.", "i g\xea g\xea e i g\xea eme reagentes i g\xea \xe1 normal"},
       // An SSD's NVMe spelled (it was a word), a court's REsp the appeal
