@@ -171,6 +171,9 @@ using rvm::use::Text;
     "char.digit8 char.digit9")                                        \
   X(Text, displacement_point, "abbr.displacement_point")              \
   X(Action, a_watt, "abbreviations:watt")                             \
+  X(Action, a_ampere_hora, "abbreviations:ampere_hora")               \
+  X(Text, e_ampere_hora, "abbr.ampere_hora")                          \
+  X(Text, e_amperes_hora, "abbr.amperes_hora")                        \
   X(Action, a_volt_cc, "abbreviations:volt_cc")                       \
   X(Text, e_volt_cc, "abbr.volt_cc")                                  \
   X(Text, e_volts_cc, "abbr.volts_cc")                                \
@@ -1265,6 +1268,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_ampere) {
     if (!after_number || !lang_common::text::ampere_placed(r, u, start, end)) return false;
     unit(u.e_ampere, nullptr, false);
+  }
+  // A battery's ampere-hours after their number (60 Ah), the hour's word
+  // unchanged in the plural; alone the interjection.
+  if (action == u.a_ampere_hora) {
+    if (!after_number) return false;
+    expansion = many ? &u.e_amperes_hora : &u.e_ampere_hora;
   }
   // A flight log's feet after their number (3.500 ft); alone the letters.
   if (action == u.a_pe) unit(u.e_pe, nullptr, false);

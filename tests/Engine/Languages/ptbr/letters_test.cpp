@@ -790,6 +790,12 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"O disjuntor de 20 A protege o circuito.", "o disjuntor de vinte amperes protege o circuito"},
       {"O disjuntor da sala 3 A fica aqui.", "o disjuntor da sala tr\xeas a fica aqui"},
       {"A sala 3 A fica aqui.", "a sala tr\xeas a fica aqui"},
+      // So are a socket's, a supply's and a charger's (the letter was said),
+      // and a battery's ampere-hours (the interjection was read); alone the
+      // interjection stays.
+      {"Tomada 20 A, 220 V, fonte 12 V 5 A, carregador de 1 A.",
+       "tomada vinte amperes duzentos e vinte volts fonte doze volts cinco amperes carregador de um ampere"},
+      {"Ah, a bateria de 60Ah, 1 Ah.", "ah a bateria de sessenta amperes hora um ampere hora"},
       // A food label's energy (kcal and kJ were a word and letters), a
       // concert programme's opus (Op. cut the sentence) and a postcard's
       // farewell (Bjs was spelled).
