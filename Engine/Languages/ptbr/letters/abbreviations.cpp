@@ -37,7 +37,7 @@ using rvm::use::Text;
   R(X, quinta_feira) R(X, sexta_feira) R(X, sabado) R(X, atenciosamente)         \
   R(X, assinatura) R(X, centimetro_cubico) R(X, quilometro_quadrado) R(X, tabela) R(X, celular)              \
   R(X, pagamento) R(X, vencimento) R(X, valor) R(X, parcela) R(X, leitura) R(X, diagnostico) R(X, tratamento) \
-  R(X, equivalente)                                                                                            \
+  R(X, equivalente) R(X, diametro) R(X, experiencia)                                                          \
   R(X, inclusive) R(X, exclusive) R(X, quantidade) R(X, documento) R(X, processo) R(X, registro)              \
   R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz) R(X, quilohertz) R(X, megahertz) R(X, gigahertz)     \
   R(X, temperatura) R(X, velocidade) R(X, proximo) R(X, ultimo)                                                \

@@ -662,6 +662,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A lens's equivalent focal length (equiv was read as a word and the
       // period cut the sentence).
       {"Focal 35 mm (equiv. 52 mm).", "focal trinta e cinco mil\xedmetros equivalente cinquenta e dois mil\xedmetros"},
+      // A lens's diameter and a CV's experience (the letters were read as a
+      // word and the period cut the sentence).
+      {"Raio 8,6, di\xe2m. 14,2, com 2 anos de exp. em vendas.",
+       "raio oito v\xedrgula seis di\xe2metro catorze v\xedrgula dois com dois anos de experi\xeancia em vendas"},
       // An invoice's units before their price end no sentence.
       {"Correia, 1 un. R$ 350,00 e velas, 4 un. R$ 160,00.",
        "correia uma unidade trezentos e cinquenta reais e velas quatro unidades cento e sessenta reais"},

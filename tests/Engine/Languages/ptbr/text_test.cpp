@@ -312,7 +312,7 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       {"S.ª", other, "senhoria"},
       {"s/n", other, "sem número"},            {"S/N", other, "sem número"},
       // A statement's current account (C/C was cê barra cê).
-      {"C/C", other, "conta corrente"},
+      {"C/C", other, "conta corrente"},        {"c/c", other, "conta corrente"},
       // A rate's basis points (50 p.b. was pê bê).
       {"p.b", other, "pontos-base"},           {"p.b", one, "ponto-base"},
       {"a.m", other, "ao mês"},
