@@ -402,6 +402,7 @@ using rvm::use::Text;
   X(Set, counted_units, "numbers.counted_units")                      \
   X(Set, resolution_words, "numbers.resolution_words")                \
   X(Set, shift_words, "abbr.shift_words")                             \
+  X(Set, reps_words, "abbr.reps_words")                               \
   X(Set, screen_words, "abbr.screen_words")                           \
   X(Set, fastener_words, "abbr.fastener_words")                       \
   X(Text, code_hyphen, "number.hyphen")                               \
@@ -501,6 +502,25 @@ bool number_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
   lang_common::text::pass_all(r, u.blank, p);
   const uint32_t next = r.next_token(p.get(), u.inp);
   return next != 0 && r.token_is(next, u.digit);
+}
+
+// A workout's repetitions follow, after blanks: their number or their
+// range (12, 12 a 15, 10-12), then their word (4 x 12 a 15 repetições).
+bool reps_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
+  const PtrVar p = r.ptr_local(end.get());
+  lang_common::text::pass_all(r, u.blank, p);
+  if (pass_digits(r, u, p, kLongestSizePart) == 0) return false;
+  const PtrVar word_end = r.ptr_local(p.get());
+  if ((r.consume(u.day_span, word_end) || r.consume(u.code_hyphen, word_end)) &&
+      pass_digits(r, u, word_end, kLongestSizePart) > 0)
+    p.set(r, word_end.get());
+  lang_common::text::pass_all(r, u.blank, p);
+  word_end.set(r, p.get());
+  int n = 0;
+  for (uint32_t t; n < kLongestSizePart && (t = r.next_token(word_end.get(), u.inp)) != 0 && r.token_is(t, u.letter);
+       ++n)
+    word_end.set(r, rvm::tok_right(t));
+  return n > 0 && r.in_set(u.reps_words, u.inp, p, word_end);
 }
 
 // A share with its percent sign follows, after blanks (x 42%, x 41,5%).
@@ -1192,7 +1212,8 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
                        lang_common::text::word_earlier_in(r, u, start.get(), u.fastener_words, kResolutionReach) &&
                        !::ptbr::text::operand_sign_beside(r, u, end.get(), true) &&
                        !::ptbr::text::operand_sign_beside(r, u, start.get(), false);
-    if (after_label || resolution || shift || gauge || size_after(r, u, end)) {
+    // So is a workout's sets' by their repetitions (4 x 12 a 15 repetições).
+    if (after_label || resolution || shift || gauge || size_after(r, u, end) || reps_after(r, u, end)) {
       expansion = &u.e_size_by;
     } else {
       // Beside a sum's or an equation's sign it multiplies (10 x 20 = 200,

@@ -1672,6 +1672,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "o tabuleiro tem oito por oito casas e o scanner mil e duzentos por dois mil e quatrocentos d\xea p\xea i"},
       // So are a car's driven wheels (a score's a was said); a score keeps it.
       {"Tra\xe7\xe3o 4 x 4 e placar 4 x 4.", "tra\xe7\xe3o quatro por quatro e placar quatro a quatro"},
+      // So are a workout's sets by their repetitions or a range of them
+      // (xis was said); a bare range after the x keeps the letter.
+      {"Fa\xe7" "a 4 x 12 a 15 repeti\xe7\xf5" "es, 3 x 10-12 reps e 3 x 10 a 12.",
+       "fa\xe7" "a quatro por doze a quinze repeti\xe7\xf5" "es tr\xeas por dez a doze reps e tr\xeas xis dez a doze"},
       // So is a work schedule's, glued or set apart (seis xis um, a score's
       // seis a um were said), and a 4x4 as well.
       {"Escala 6x1 e plant\xe3o 12x36, escala 6 x 1 e um 4x4.",
