@@ -1091,6 +1091,11 @@ TEST_F(PortugueseAmounts, ACurrencyWrittenTwiceIsSaidOnce) {
       {"Paguei R$ 2,50.", "paguei dois reais e cinquenta centavos"},
       {"Tarifa de R$ 1,885 a cada 100 kWh.",
        "tarifa de um v\xedrgula oito oito cinco reais a cada cem quilowatts hora"},
+      // So with its thousands, written with points or blanks (the sign was
+      // read as a word and the point named).
+      {"Total R$ 1.234,567 ou R$ 1 234,5678.",
+       "total mil duzentos e trinta e quatro v\xedrgula cinco seis sete reais ou mil duzentos e trinta e quatro "
+       "v\xedrgula cinco seis sete oito reais"},
       {"Paguei R$ 5 de reais.", "paguei cinco reais de reais"},
       {"Paguei R$ 5 realmente.", "paguei cinco reais realmente"},
       {"Paguei R$ 5 Realmente.", "paguei cinco reais realmente"},
