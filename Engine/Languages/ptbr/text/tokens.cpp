@@ -33,7 +33,7 @@ using rvm::PtrVar;
   R(X, km2) R(X, m2) R(X, m3) R(X, cm2) R(X, cm3) R(X, mm2) R(X, mm3) R(X, km_h) R(X, m_s) R(X, kwh) R(X, km_l)     \
   R(X, mah) R(X, rpm) R(X, celsius) R(X, fahrenheit) R(X, kg_m3) R(X, m_s2) R(X, mbps) R(X, kbps) R(X, pb) \
   R(X, pp) R(X, microfarad) R(X, nanofarad) R(X, picofarad)    \
-  R(X, micrograma) R(X, microunidade) R(X, microlitro) R(X, h_sem) R(X, x_sem) R(X, gbps) \
+  R(X, micrograma) R(X, microunidade) R(X, microlitro) R(X, h_sem) R(X, h_a) R(X, x_sem) R(X, gbps) \
   R(X, micrometro) R(X, microvolt) R(X, microampere) R(X, milivolt) R(X, kwp) R(X, wp) R(X, mwp) \
   R(X, newton_metro) R(X, milimol) R(X, miliunidade) R(X, kgfm) R(X, volt_ca) R(X, mb) R(X, miliequivalente) \
   R(X, u_l) R(X, u_ml)
