@@ -92,6 +92,7 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Set, interval_after, "numbers.interval_after")   \
   X(Text, rating_joint, "numbers.rating_joint")      \
   X(Set, rating_after, "numbers.rating_after")       \
+  X(Text, body_score_spelled, "numbers.body_score_spelled") \
   X(Text, either_joint, "numbers.either_joint")      \
   X(Set, either_units, "numbers.either_units")       \
   X(Set, act_words, "numbers.act_before")            \
@@ -314,7 +315,8 @@ void interval_slash(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
     r.insert(u.either_joint, slash, b);
     return;
   }
-  if (lang_common::text::word_before_in(r, u, first, u.rating_after)) {
+  if (lang_common::text::word_before_in(r, u, first, u.rating_after) ||
+      after_spelled_name(r, u, first, u.body_score_spelled)) {
     const PtrVar slash = r.ptr_local(run_end), b = r.ptr_local(after_slash);
     r.insert(u.rating_joint, slash, b);
     return;
