@@ -93,6 +93,7 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Text, rating_joint, "numbers.rating_joint")      \
   X(Set, rating_after, "numbers.rating_after")       \
   X(Text, body_score_spelled, "numbers.body_score_spelled") \
+  X(Set, account_words, "numbers.account_words")     \
   X(Text, either_joint, "numbers.either_joint")      \
   X(Set, either_units, "numbers.either_units")       \
   X(Set, act_words, "numbers.act_before")            \
@@ -678,11 +679,25 @@ bool case_number_shape(const rvm::Rule& r, const DigitsUses& u, uint32_t first) 
   return false;
 }
 
+// A bank account's or branch's number and its check after a hyphen, no
+// points between (conta nº 123456-7, c/c 56789-0, agência 1234-5), after
+// the account's word with nº between at most: the same code, where the
+// number was thousands and the hyphen named.
+constexpr int kAccountWordReach = 2;
+constexpr int kShortestAccount = 3;
+bool account_shape(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
+  uint32_t end = 0, at = 0, check_end = 0;
+  if (digit_run(r, u, first, &end) < kShortestAccount || !spells(r, u.inp, end, u.hyphen, &at)) return false;
+  const int check = digit_run(r, u, at, &check_end);
+  return check >= 1 && check <= kLongestCheck && past_document_mark(r, u, check_end) == 0 &&
+         lang_common::text::word_earlier_in(r, u, first, u.account_words, kAccountWordReach);
+}
+
 // A customs code after NCM (NCM 8517.12.31), its groups parted by points,
 // is read the same way: its first group was thousands.
 bool read_document_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const PtrVar& last) {
   if (!document_shape(r, u, first.get()) && !case_number_shape(r, u, first.get()) &&
-      !after_spelled_name(r, u, first.get(), u.ncm_spelled))
+      !after_spelled_name(r, u, first.get(), u.ncm_spelled) && !account_shape(r, u, first.get()))
     return false;
   spell_digit_groups_by(r, u, u.single_chars, first, last, 0,
                         [&](uint32_t pos) { return past_document_mark(r, u, pos); });
