@@ -799,6 +799,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // interjection stays.
       {"Tomada 20 A, 220 V, fonte 12 V 5 A, carregador de 1 A.",
        "tomada vinte amperes duzentos e vinte volts fonte doze volts cinco amperes carregador de um ampere"},
+      {"Plugue 10 A, sa\xed" "da 5 V 2 A, entrada 100-240 V, 1,5 A.",
+       "plugue dez amperes sa\xed" "da cinco volts dois amperes entrada cem a duzentos e quarenta volts um v\xedrgula "
+       "cinco amperes"},
       {"Ah, a bateria de 60Ah, 1 Ah.", "ah a bateria de sessenta amperes hora um ampere hora"},
       // A food label's energy (kcal and kJ were a word and letters), a
       // concert programme's opus (Op. cut the sentence) and a postcard's
