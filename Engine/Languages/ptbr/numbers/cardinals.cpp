@@ -17,6 +17,7 @@
 #include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/common/text/scale_ratio.h"
+#include "Engine/Languages/common/text/time_letter_zero.h"
 #include "Engine/Languages/ptbr/numbers/numbers.h"
 #include "Engine/Languages/ptbr/text/text.h"
 
@@ -277,6 +278,33 @@ bool hours_after(rvm::Rule& r, const DigitsUses& u, uint32_t pos) {
 // (cotação de 5/1).
 constexpr int kOddsWordReach = 2;
 
+// The digits of a month, and a year's first two of the centuries a month
+// and its year are written in.
+constexpr int kMonthDigits = 2;
+constexpr int kLastMonth = 12;
+constexpr int kYearDigits = 4;
+constexpr int kFirstCentury = 19;
+constexpr int kLastCentury = 20;
+
+// A month and its year (validade: 12/2027, venc. 03/2028, válido até
+// 8/2030): a month of one or two digits, the slash and a year of four in
+// the last century or this one, which no further slash continues. The
+// slash reads de and the month's zero goes unsaid (três de dois mil e
+// vinte e oito), where barra and zero três were said.
+bool month_and_year(rvm::Rule& r, const DigitsUses& u, uint32_t first, int first_digits, uint32_t run_end) {
+  uint32_t after_slash = 0, year_end = 0;
+  if (first_digits > kMonthDigits || !spells(r, u.inp, run_end, u.slash, &after_slash) ||
+      digit_run(r, u, after_slash, &year_end) != kYearDigits || spells(r, u.inp, year_end, u.slash, nullptr))
+    return false;
+  const int month = digits_value(r, u, first, first_digits), century = digits_value(r, u, after_slash, 2);
+  if (month < 1 || month > kLastMonth || century < kFirstCentury || century > kLastCentury) return false;
+  const PtrVar slash = r.ptr_local(run_end), b = r.ptr_local(after_slash);
+  r.insert(u.rating_joint, slash, b);
+  const PtrVar month_start = r.ptr_local(first);
+  lang_common::text::numbers::drop_leading_zeros(r, u, month_start, first_digits);
+  return true;
+}
+
 // A mark out of its scale, "nota 9/10" (nove de dez), "nota 4,5/5": after
 // a word of the rating set, the number with its decimals, the slash and a
 // second number, which no further slash continues; the slash is read as
@@ -303,6 +331,7 @@ void interval_slash(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
       return;
     }
   }
+  if (month_and_year(r, u, first, first_digits, run_end)) return;
   if (spells(r, u.inp, run_end, u.decimal_comma, &decimals) && digit_run(r, u, decimals, &again_end) > 0 &&
       spells(r, u.inp, again_end, u.slash, nullptr) && lang_common::text::word_before_in(r, u, first, u.rating_after))
     run_end = again_end;

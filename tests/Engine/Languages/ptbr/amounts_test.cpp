@@ -864,6 +864,11 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Lei 9.605/98/2.", "lei nove mil seiscentos e cinco barra noventa e oito barra dois"},
       // So is a bill's after its letters (the slash was named).
       {"O PL 2630/2020 saiu.", "o p\xea ele dois mil seiscentos e trinta de dois mil e vinte saiu"},
+      // A month and its year anywhere (the slash was named, the month's zero
+      // said); no thirteenth month, and a year of another century, stays.
+      {"Venc. 03/2028, v\xe1lido at\xe9 8/2030, em 13/2027 e 5/2150.",
+       "vencimento tr\xeas de dois mil e vinte e oito v\xe1lido at\xe9 oito de dois mil e trinta em treze barra dois "
+       "mil e vinte e sete e cinco barra dois mil cento e cinquenta"},
       // A third letter of its kind or its nº may stand between.
       {"O PLC 12/2026 e o PL n\xba 3/2025.",
        "o p\xea ele c\xea doze de dois mil e vinte e seis e o p\xea ele n\xfamero tr\xeas de dois mil e vinte e cinco"},

@@ -856,10 +856,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // named); a small v after a number elsewhere keeps the letter.
       {"Obra de 1998, 2 v., 23 cm, e a bateria de 12 v.",
        "obra de mil novecentos e noventa e oito dois volumes vinte e tr\xeas cent\xedmetros e a bateria de doze v\xea"},
-      // A label's dates of expiry and of making (val. cut the sentence); the
-      // capital Val is a name.
+      // A label's dates of expiry and of making (val. cut the sentence), each
+      // a month and its year read with de and no zero (barra and zero um
+      // were said); the capital Val is a name.
       {"Lote 23, val. 12/2027, fab. 01/2026, Val Lima.",
-       "lote vinte e tr\xeas validade doze barra dois mil e vinte e sete fabrica\xe7\xe3o zero um barra dois mil e "
+       "lote vinte e tr\xeas validade doze de dois mil e vinte e sete fabrica\xe7\xe3o um de dois mil e "
        "vinte e seis val lima"},
       // A car ad's doors glued to a count a car has (quatro p\xea); a screen's
       // 1080p keeps its letter, and a page's p. its pages.
