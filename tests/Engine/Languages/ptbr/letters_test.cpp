@@ -581,6 +581,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
   expect_first_sentences({
       {"Veja a tab. 2, inc. o doc. 3 e a qtde. certa.", "veja a tabela dois inclusive o documento tr\xeas e a quantidade certa"},
       {"Compre 5 un. e 2 cx. e 1 cx. hoje.", "compre cinco unidades e duas caixas e uma caixa hoje"},
+      // The packet with its capital too (its letters were spelled and the
+      // period cut the sentence).
+      {"Pct. c/ 100 un. e 2 pct.", "pacotes com cem unidades e dois pacotes"},
       {"Fica no Bl. 3, cj. 5, n\xfam. 2.", "fica no bloco tr\xeas conjunto cinco n\xfamero dois"},
       {"Fica na Qd. 12, Lt. 3, Goi\xe2nia.", "fica na quadra doze lote tr\xeas goi\xe2nia"},
       // A month and its year after a slash: the slash reads de.
