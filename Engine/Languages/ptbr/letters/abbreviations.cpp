@@ -403,6 +403,7 @@ using rvm::use::Text;
   X(Set, resolution_words, "numbers.resolution_words")                \
   X(Set, shift_words, "abbr.shift_words")                             \
   X(Set, reps_words, "abbr.reps_words")                               \
+  X(Set, paid_things, "abbr.paid_things")                             \
   X(Set, screen_words, "abbr.screen_words")                           \
   X(Set, fastener_words, "abbr.fastener_words")                       \
   X(Text, code_hyphen, "number.hyphen")                               \
@@ -1370,7 +1371,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_segundo_unit) unit(u.e_segundo, &u.e_segundo, true);
   // A page after a count is counted (20 pág./min: vinte páginas por
   // minuto), where página was said; before its number it is the page.
-  if (action == u.a_pagina_counted) unit(u.e_pagina, &u.e_pagina, false);
+  // A statement's payment before what it pays, after its line's date too
+  // (05/01 Pag. boleto, pag. fatura: pagamento), where página was said.
+  if (action == u.a_pagina_counted && lang_common::text::word_after_period_in(r, u, end, u.paid_things) != 0) {
+    expansion = &u.e_pagamento;
+  } else if (action == u.a_pagina_counted) {
+    unit(u.e_pagina, &u.e_pagina, false);
+  }
   // A weekday after a plural article or its contraction is every such day
   // (aos dom., às seg.: aos domingos, às segundas-feiras), and so is one
   // joined to such a day (aos sáb. e dom.); there "dom" and "ter" are no

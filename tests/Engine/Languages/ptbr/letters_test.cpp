@@ -555,6 +555,10 @@ TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereIts
       // So pág. after a count (p\xe1gina was said) and before its number.
       {"Imprime 20 p\xe1g./min, 1 p\xe1g. e a p\xe1g. 45.",
        "imprime vinte p\xe1ginas por minuto uma p\xe1gina e a p\xe1gina quarenta e cinco"},
+      // A statement's payment before what it pays, after its line's date too
+      // (p\xe1ginas was said); before a number the page stays.
+      {"05/01 Pag. boleto, pag. fatura e pag. 12.",
+       "zero cinco barra zero um pagamento boleto pagamento fatura e p\xe1gina doze"},
       // A citation's volume and issue before their numbers (the letters were
       // named); elsewhere the letters.
       {"Revista Brasileira, v. 12, n. 3, p. 45 e o n e o v.",
