@@ -849,8 +849,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // A print's number in its run too (the slash was named).
       {"Gravura, tiragem 12/50, exemplar 3/10.", "gravura tiragem doze de cinquenta exemplar tr\xeas de dez"},
       // So is a vet's body condition score, after its word or its letters
-      // (a fraction was read).
-      {"ECC 6/9, escore corporal 3/5.", "\xe9 c\xea c\xea seis de nove escore corporal tr\xeas de cinco"},
+      // (a fraction was read), and a coffee's strength (the slash was named).
+      {"ECC 6/9, escore corporal 3/5, intensidade 8/10.",
+       "\xe9 c\xea c\xea seis de nove escore corporal tr\xeas de cinco intensidade oito de dez"},
       // A release's number with two points after its word is no date (it
       // read dois de zero de quinze); elsewhere, or with slashes, a date.
       {"Vers\xe3o 2.0.15 e a atualiza\xe7\xe3o 3.2.15, em 3.2.15 e vers\xe3o de 3/2/15.",
