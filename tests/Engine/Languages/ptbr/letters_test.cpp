@@ -1103,9 +1103,12 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"O trem IC 23 atrasou.", "o trem i c\xea vinte e tr\xeas atrasou"},
       {"Voo GRU-GIG.", "voo g\xea erre u g\xea i g\xea"},
       {"Voo AZ 4567.", "voo \xe1 z\xea quatro mil quinhentos e sessenta e sete"},
-      // A vet's viruses and once a day spelled (they were read as words).
+      // A vet's viruses, once a day and a final assessment spelled (they
+      // were read as words).
       {"Teste FIV/FeLV negativo, 1 comprimido SID.",
        "teste efe i v\xea barra efe e ele v\xea negativo um comprimido esse i d\xea"},
+      {"AV2 em 12/06 e AF em 26/06.",
+       "\xe1 v\xea dois em doze barra zero seis e \xe1 efe em vinte e seis barra zero seis"},
       // A dentist's council is spelled (read as a syllable).
       {"Dr. Jo\xe3o, CRO-SP 98765.",
        "doutor jo\xe3o c\xea erre \xf3 esse p\xea noventa e oito mil setecentos e sessenta e cinco"},
