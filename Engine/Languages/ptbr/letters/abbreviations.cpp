@@ -404,6 +404,8 @@ using rvm::use::Text;
   X(Set, shift_words, "abbr.shift_words")                             \
   X(Set, reps_words, "abbr.reps_words")                               \
   X(Set, paid_things, "abbr.paid_things")                             \
+  X(Set, deposited_things, "abbr.deposited_things")                   \
+  X(Text, e_deposito, "abbr.deposito")                                \
   X(Set, screen_words, "abbr.screen_words")                           \
   X(Set, fastener_words, "abbr.fastener_words")                       \
   X(Text, code_hyphen, "number.hyphen")                               \
@@ -920,6 +922,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       ending = Ending::plain;
     }
   }
+  // A statement's deposit before what it deposits (Dep. dinheiro, Dep. em
+  // cheque): depósito, where the member of parliament was said; before a
+  // name the title stays.
+  if (action == u.a_deputado && lang_common::text::word_after_period_in(r, u, end, u.deposited_things) != 0)
+    expansion = &u.e_deposito;
 #define POR_ABBR_PERIOD_CASE(X, n) needs_period = needs_period || action == u.a_##n;
   bool needs_period = false;
   POR_ABBR_WITH_PERIOD(POR_ABBR_PERIOD_CASE, X)

@@ -559,6 +559,9 @@ TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereIts
       // (p\xe1ginas was said); before a number the page stays.
       {"05/01 Pag. boleto, pag. fatura e pag. 12.",
        "zero cinco barra zero um pagamento boleto pagamento fatura e p\xe1gina doze"},
+      // So is its deposit (deputado was said); before a name the title stays.
+      {"06/01 Dep. dinheiro, Dep. em cheque e o Dep. Jo\xe3o.",
+       "zero seis barra zero um dep\xf3sito dinheiro dep\xf3sito em cheque e o deputado jo\xe3o"},
       // A citation's volume and issue before their numbers (the letters were
       // named); elsewhere the letters.
       {"Revista Brasileira, v. 12, n. 3, p. 45 e o n e o v.",
