@@ -303,6 +303,9 @@ bool fine_amount(rvm::Rule& r, const AmountUses& u, const PtrVar& probe, uint32_
 // and maybe two digits of subunits after the decimal separator.
 struct LongAmount {
   uint32_t start = 0, num_start = 0, int_end = 0, cents_start = 0, end = 0;
+  // More decimals than the subunits have after groups of thousands: a
+  // decimal amount of the units (R$ 1.234,567).
+  bool fine = false;
 };
 
 // The ends the integer part may have from pos, longest first: one to
@@ -348,6 +351,15 @@ bool long_amount(rvm::Rule& r, const AmountUses& u, const PtrVar& probe, uint32_
     if (at_text(r, u, int_end, u.decimal_sep, &d) && is_digit_at(r, u, d)) {
       if (digit_run(r, u, d, &e, 3) == 2 && word_ends(r, u, probe, e)) {
         a = {start, num_start, int_end, d, e};
+        return true;
+      }
+      // So is a tariff's with its thousands (R$ 1.234,567: mil duzentos e
+      // trinta e quatro vírgula cinco seis sete reais), where the sign was
+      // read as a word and the point named; one group alone is the short
+      // tariff's (R$ 1,885).
+      if (chars_between(r, u.inp, num_start, int_end) > 3 && digit_run(r, u, d, &e, kMaxRun) > kSubunitDigits &&
+          word_ends(r, u, probe, e)) {
+        a = {start, num_start, int_end, int_end, e, true};
         return true;
       }
       continue;
@@ -434,6 +446,13 @@ void read_long(rvm::Rule& r, const AmountUses& u, const LongAmount& a, const Sho
     // word goes after the whole integer part.
     const PtrVar digits_end = r.ptr_local(a.int_end);
     r.call(u.cardinal, num_start, digits_end);
+    if (a.fine) {
+      // The decimals from the separator, then the unit after them.
+      r.call(u.point_digits, int_end, end);
+      r.call(u.units, end, currency);
+      u.amount_is_one.set(r, int16_t{0});
+      return;
+    }
     r.call(u.units, int_end, currency);
     units_said = true;
   }

@@ -37,7 +37,7 @@ using rvm::use::Text;
   R(X, quinta_feira) R(X, sexta_feira) R(X, sabado) R(X, atenciosamente)         \
   R(X, assinatura) R(X, centimetro_cubico) R(X, quilometro_quadrado) R(X, tabela) R(X, celular)              \
   R(X, pagamento) R(X, vencimento) R(X, valor) R(X, parcela) R(X, leitura) R(X, diagnostico) R(X, tratamento) \
-  R(X, equivalente)                                                                                            \
+  R(X, equivalente) R(X, diametro) R(X, experiencia)                                                          \
   R(X, inclusive) R(X, exclusive) R(X, quantidade) R(X, documento) R(X, processo) R(X, registro)              \
   R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz) R(X, quilohertz) R(X, megahertz) R(X, gigahertz)     \
   R(X, temperatura) R(X, velocidade) R(X, proximo) R(X, ultimo)                                                \
@@ -45,7 +45,7 @@ using rvm::use::Text;
   R(X, tudo) R(X, valeu) R(X, taxa) R(X, hidraulica) R(X, beijos) R(X, beijo) R(X, abracos) R(X, risos)   \
   R(X, esferico) R(X, cilindrico) R(X, les_sudeste) R(X, sul_sudeste) R(X, sul_sudoeste) R(X, oes_sudoeste)    \
   R(X, oes_noroeste) R(X, nor_noroeste)                                                                        \
-  R(X, imunoglobulina_a) R(X, imunoglobulina_e) R(X, imunoglobulina_g) R(X, imunoglobulina_m) \
+  R(X, imunoglobulina_a) R(X, imunoglobulina_e) R(X, imunoglobulina_g) R(X, imunoglobulina_m) R(X, felv) \
   R(X, nvme) R(X, recurso_especial) R(X, superior) R(X, dpi) R(X, ipm) R(X, metros_de_coluna_de_agua)   \
   R(X, classificacao)
 // Counted: the plural ending after any number but one.
@@ -171,6 +171,9 @@ using rvm::use::Text;
     "char.digit8 char.digit9")                                        \
   X(Text, displacement_point, "abbr.displacement_point")              \
   X(Action, a_watt, "abbreviations:watt")                             \
+  X(Action, a_ampere_hora, "abbreviations:ampere_hora")               \
+  X(Text, e_ampere_hora, "abbr.ampere_hora")                          \
+  X(Text, e_amperes_hora, "abbr.amperes_hora")                        \
   X(Action, a_volt_cc, "abbreviations:volt_cc")                       \
   X(Text, e_volt_cc, "abbr.volt_cc")                                  \
   X(Text, e_volts_cc, "abbr.volts_cc")                                \
@@ -399,6 +402,10 @@ using rvm::use::Text;
   X(Set, counted_units, "numbers.counted_units")                      \
   X(Set, resolution_words, "numbers.resolution_words")                \
   X(Set, shift_words, "abbr.shift_words")                             \
+  X(Set, reps_words, "abbr.reps_words")                               \
+  X(Set, paid_things, "abbr.paid_things")                             \
+  X(Set, deposited_things, "abbr.deposited_things")                   \
+  X(Text, e_deposito, "abbr.deposito")                                \
   X(Set, screen_words, "abbr.screen_words")                           \
   X(Set, fastener_words, "abbr.fastener_words")                       \
   X(Text, code_hyphen, "number.hyphen")                               \
@@ -498,6 +505,25 @@ bool number_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
   lang_common::text::pass_all(r, u.blank, p);
   const uint32_t next = r.next_token(p.get(), u.inp);
   return next != 0 && r.token_is(next, u.digit);
+}
+
+// A workout's repetitions follow, after blanks: their number or their
+// range (12, 12 a 15, 10-12), then their word (4 x 12 a 15 repetições).
+bool reps_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
+  const PtrVar p = r.ptr_local(end.get());
+  lang_common::text::pass_all(r, u.blank, p);
+  if (pass_digits(r, u, p, kLongestSizePart) == 0) return false;
+  const PtrVar word_end = r.ptr_local(p.get());
+  if ((r.consume(u.day_span, word_end) || r.consume(u.code_hyphen, word_end)) &&
+      pass_digits(r, u, word_end, kLongestSizePart) > 0)
+    p.set(r, word_end.get());
+  lang_common::text::pass_all(r, u.blank, p);
+  word_end.set(r, p.get());
+  int n = 0;
+  for (uint32_t t; n < kLongestSizePart && (t = r.next_token(word_end.get(), u.inp)) != 0 && r.token_is(t, u.letter);
+       ++n)
+    word_end.set(r, rvm::tok_right(t));
+  return n > 0 && r.in_set(u.reps_words, u.inp, p, word_end);
 }
 
 // A share with its percent sign follows, after blanks (x 42%, x 41,5%).
@@ -896,6 +922,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       ending = Ending::plain;
     }
   }
+  // A statement's deposit before what it deposits (Dep. dinheiro, Dep. em
+  // cheque): depósito, where the member of parliament was said; before a
+  // name the title stays.
+  if (action == u.a_deputado && lang_common::text::word_after_period_in(r, u, end, u.deposited_things) != 0)
+    expansion = &u.e_deposito;
 #define POR_ABBR_PERIOD_CASE(X, n) needs_period = needs_period || action == u.a_##n;
   bool needs_period = false;
   POR_ABBR_WITH_PERIOD(POR_ABBR_PERIOD_CASE, X)
@@ -1189,7 +1220,8 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
                        lang_common::text::word_earlier_in(r, u, start.get(), u.fastener_words, kResolutionReach) &&
                        !::ptbr::text::operand_sign_beside(r, u, end.get(), true) &&
                        !::ptbr::text::operand_sign_beside(r, u, start.get(), false);
-    if (after_label || resolution || shift || gauge || size_after(r, u, end)) {
+    // So is a workout's sets' by their repetitions (4 x 12 a 15 repetições).
+    if (after_label || resolution || shift || gauge || size_after(r, u, end) || reps_after(r, u, end)) {
       expansion = &u.e_size_by;
     } else {
       // Beside a sum's or an equation's sign it multiplies (10 x 20 = 200,
@@ -1266,6 +1298,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (!after_number || !lang_common::text::ampere_placed(r, u, start, end)) return false;
     unit(u.e_ampere, nullptr, false);
   }
+  // A battery's ampere-hours after their number (60 Ah), the hour's word
+  // unchanged in the plural; alone the interjection.
+  if (action == u.a_ampere_hora) {
+    if (!after_number) return false;
+    expansion = many ? &u.e_amperes_hora : &u.e_ampere_hora;
+  }
   // A flight log's feet after their number (3.500 ft); alone the letters.
   if (action == u.a_pe) unit(u.e_pe, nullptr, false);
   if (action == u.a_no_nautico) unit(u.e_no_nautico, nullptr, false);
@@ -1340,7 +1378,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_segundo_unit) unit(u.e_segundo, &u.e_segundo, true);
   // A page after a count is counted (20 pág./min: vinte páginas por
   // minuto), where página was said; before its number it is the page.
-  if (action == u.a_pagina_counted) unit(u.e_pagina, &u.e_pagina, false);
+  // A statement's payment before what it pays, after its line's date too
+  // (05/01 Pag. boleto, pag. fatura: pagamento), where página was said.
+  if (action == u.a_pagina_counted && lang_common::text::word_after_period_in(r, u, end, u.paid_things) != 0) {
+    expansion = &u.e_pagamento;
+  } else if (action == u.a_pagina_counted) {
+    unit(u.e_pagina, &u.e_pagina, false);
+  }
   // A weekday after a plural article or its contraction is every such day
   // (aos dom., às seg.: aos domingos, às segundas-feiras), and so is one
   // joined to such a day (aos sáb. e dom.); there "dom" and "ter" are no

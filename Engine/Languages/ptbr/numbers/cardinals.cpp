@@ -17,6 +17,7 @@
 #include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/common/text/scale_ratio.h"
+#include "Engine/Languages/common/text/time_letter_zero.h"
 #include "Engine/Languages/ptbr/numbers/numbers.h"
 #include "Engine/Languages/ptbr/text/text.h"
 
@@ -92,6 +93,8 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Set, interval_after, "numbers.interval_after")   \
   X(Text, rating_joint, "numbers.rating_joint")      \
   X(Set, rating_after, "numbers.rating_after")       \
+  X(Text, body_score_spelled, "numbers.body_score_spelled") \
+  X(Set, account_words, "numbers.account_words")     \
   X(Text, either_joint, "numbers.either_joint")      \
   X(Set, either_units, "numbers.either_units")       \
   X(Set, act_words, "numbers.act_before")            \
@@ -149,6 +152,7 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Text, scale_joint, "numbers.scale_joint")        \
   X(Set, hours_article, "abbr.feminine_plural_before") \
   X(Rule, alphanum, "spell_out_alphanum")              \
+  X(Text, range_word, "char.range")                    \
   EQUATION_STOP_USES(X)
 RVM_USES(DigitsUses, DIGITS_USES);
 
@@ -218,6 +222,10 @@ void join_spaced_hyphen(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
 // nº.
 constexpr int kActReach = 3;
 
+// The words a bill's number may stand after: the letters PL, then a third
+// letter of its kind or nº.
+constexpr int kBillReach = 2;
+
 // The most letters a voltage's unit after two voltages is written with.
 constexpr int kLongestVoltageUnit = 8;
 
@@ -236,9 +244,11 @@ bool voltages_before_unit(rvm::Rule& r, const DigitsUses& u, int first_digits, i
 }
 
 // A code's name stands as its letters' names before its number by then
-// (i esse bê ene), which the nearest word ends.
-bool after_spelled_name(rvm::Rule& r, const DigitsUses& u, uint32_t at, const rvm::use::Text& name) {
-  return lang_common::text::word_earlier_where(r, u, at, 1, [&](const PtrVar&, const PtrVar& b) {
+// (i esse bê ene), which the nearest word ends, or the word before it
+// where one word stands between: a third letter of the code's kind (PLC,
+// PLP) or its nº (PL nº 2630/2020).
+bool after_spelled_name(rvm::Rule& r, const DigitsUses& u, uint32_t at, const rvm::use::Text& name, int reach = 1) {
+  return lang_common::text::word_earlier_where(r, u, at, reach, [&](const PtrVar&, const PtrVar& b) {
            return spells_before(r, u.inp, b.get(), name);
          }) != 0;
 }
@@ -268,6 +278,33 @@ bool hours_after(rvm::Rule& r, const DigitsUses& u, uint32_t pos) {
 // (cotação de 5/1).
 constexpr int kOddsWordReach = 2;
 
+// The digits of a month, and a year's first two of the centuries a month
+// and its year are written in.
+constexpr int kMonthDigits = 2;
+constexpr int kLastMonth = 12;
+constexpr int kYearDigits = 4;
+constexpr int kFirstCentury = 19;
+constexpr int kLastCentury = 20;
+
+// A month and its year (validade: 12/2027, venc. 03/2028, válido até
+// 8/2030): a month of one or two digits, the slash and a year of four in
+// the last century or this one, which no further slash continues. The
+// slash reads de and the month's zero goes unsaid (três de dois mil e
+// vinte e oito), where barra and zero três were said.
+bool month_and_year(rvm::Rule& r, const DigitsUses& u, uint32_t first, int first_digits, uint32_t run_end) {
+  uint32_t after_slash = 0, year_end = 0;
+  if (first_digits > kMonthDigits || !spells(r, u.inp, run_end, u.slash, &after_slash) ||
+      digit_run(r, u, after_slash, &year_end) != kYearDigits || spells(r, u.inp, year_end, u.slash, nullptr))
+    return false;
+  const int month = digits_value(r, u, first, first_digits), century = digits_value(r, u, after_slash, 2);
+  if (month < 1 || month > kLastMonth || century < kFirstCentury || century > kLastCentury) return false;
+  const PtrVar slash = r.ptr_local(run_end), b = r.ptr_local(after_slash);
+  r.insert(u.rating_joint, slash, b);
+  const PtrVar month_start = r.ptr_local(first);
+  lang_common::text::numbers::drop_leading_zeros(r, u, month_start, first_digits);
+  return true;
+}
+
 // A mark out of its scale, "nota 9/10" (nove de dez), "nota 4,5/5": after
 // a word of the rating set, the number with its decimals, the slash and a
 // second number, which no further slash continues; the slash is read as
@@ -282,7 +319,7 @@ void interval_slash(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   // digits, which no further slash continues; the slash was named.
   // A bill's (PL 2630/2020) as well, its letters' names read by then.
   if (lang_common::text::word_earlier_at(r, u, first, u.act_words, kActReach) != 0 ||
-      after_spelled_name(r, u, first, u.bill_spelled)) {
+      after_spelled_name(r, u, first, u.bill_spelled, kBillReach)) {
     uint32_t act_end = run_end, group = 0, group_end = 0;
     while (spells(r, u.inp, act_end, u.group_point, &group) && digit_run(r, u, group, &group_end) == 3)
       act_end = group_end;
@@ -294,6 +331,7 @@ void interval_slash(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
       return;
     }
   }
+  if (month_and_year(r, u, first, first_digits, run_end)) return;
   if (spells(r, u.inp, run_end, u.decimal_comma, &decimals) && digit_run(r, u, decimals, &again_end) > 0 &&
       spells(r, u.inp, again_end, u.slash, nullptr) && lang_common::text::word_before_in(r, u, first, u.rating_after))
     run_end = again_end;
@@ -307,7 +345,8 @@ void interval_slash(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
     r.insert(u.either_joint, slash, b);
     return;
   }
-  if (lang_common::text::word_before_in(r, u, first, u.rating_after)) {
+  if (lang_common::text::word_before_in(r, u, first, u.rating_after) ||
+      after_spelled_name(r, u, first, u.body_score_spelled)) {
     const PtrVar slash = r.ptr_local(run_end), b = r.ptr_local(after_slash);
     r.insert(u.rating_joint, slash, b);
     return;
@@ -507,8 +546,19 @@ bool code_number(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
 // sete), and a closing h as hours. Fewer digits stay a number (A380,
 // RTX4090), and so do two before a unit's letter (das 9h-18h).
 constexpr int kShortestClosedCode = 3;
+// The word a range's hyphen was read as stands right before the digits
+// (100-240V: cem a duzentos e quarenta volts), which is no capital's name:
+// the letter A's is á.
+bool after_range_word(rvm::Rule& r, const DigitsUses& u, const PtrVar& first) {
+  const PtrVar names_end = r.ptr_local();
+  lang_common::text::text_blank_before(r, u, first, names_end);
+  uint32_t from = 0;
+  return names_end.get() != 0 && spells_before(r, u.inp, names_end.get(), u.range_word, &from) &&
+         spells_before(r, u.inp, from, u.blank);
+}
 bool read_code_after_capitals(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const PtrVar& last) {
-  if (!lang_common::text::against_spelled_capitals(r, u, first, u.letter)) return false;
+  if (!lang_common::text::against_spelled_capitals(r, u, first, u.letter) || after_range_word(r, u, first))
+    return false;
   uint32_t pos = first.get(), run_end = 0;
   int digits = 0;
   for (int n = 0; n < ::lang_common::text::kMaxInputRun; ++n) {
@@ -658,11 +708,25 @@ bool case_number_shape(const rvm::Rule& r, const DigitsUses& u, uint32_t first) 
   return false;
 }
 
+// A bank account's or branch's number and its check after a hyphen, no
+// points between (conta nº 123456-7, c/c 56789-0, agência 1234-5), after
+// the account's word with nº between at most: the same code, where the
+// number was thousands and the hyphen named.
+constexpr int kAccountWordReach = 2;
+constexpr int kShortestAccount = 3;
+bool account_shape(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
+  uint32_t end = 0, at = 0, check_end = 0;
+  if (digit_run(r, u, first, &end) < kShortestAccount || !spells(r, u.inp, end, u.hyphen, &at)) return false;
+  const int check = digit_run(r, u, at, &check_end);
+  return check >= 1 && check <= kLongestCheck && past_document_mark(r, u, check_end) == 0 &&
+         lang_common::text::word_earlier_in(r, u, first, u.account_words, kAccountWordReach);
+}
+
 // A customs code after NCM (NCM 8517.12.31), its groups parted by points,
 // is read the same way: its first group was thousands.
 bool read_document_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const PtrVar& last) {
   if (!document_shape(r, u, first.get()) && !case_number_shape(r, u, first.get()) &&
-      !after_spelled_name(r, u, first.get(), u.ncm_spelled))
+      !after_spelled_name(r, u, first.get(), u.ncm_spelled) && !account_shape(r, u, first.get()))
     return false;
   spell_digit_groups_by(r, u, u.single_chars, first, last, 0,
                         [&](uint32_t pos) { return past_document_mark(r, u, pos); });

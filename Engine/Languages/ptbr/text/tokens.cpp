@@ -33,7 +33,7 @@ using rvm::PtrVar;
   R(X, km2) R(X, m2) R(X, m3) R(X, cm2) R(X, cm3) R(X, mm2) R(X, mm3) R(X, km_h) R(X, m_s) R(X, kwh) R(X, km_l)     \
   R(X, mah) R(X, rpm) R(X, celsius) R(X, fahrenheit) R(X, kg_m3) R(X, m_s2) R(X, mbps) R(X, kbps) R(X, pb) \
   R(X, pp) R(X, microfarad) R(X, nanofarad) R(X, picofarad)    \
-  R(X, micrograma) R(X, microunidade) R(X, microlitro) R(X, h_sem) R(X, x_sem) R(X, gbps) \
+  R(X, micrograma) R(X, microunidade) R(X, microlitro) R(X, h_sem) R(X, h_a) R(X, x_sem) R(X, gbps) \
   R(X, micrometro) R(X, microvolt) R(X, microampere) R(X, milivolt) R(X, kwp) R(X, wp) R(X, mwp) \
   R(X, newton_metro) R(X, milimol) R(X, miliunidade) R(X, kgfm) R(X, volt_ca) R(X, mb) R(X, miliequivalente) \
   R(X, u_l) R(X, u_ml)
@@ -82,6 +82,9 @@ using rvm::PtrVar;
   X(Set, race_verbs, "tokens.race_verbs")                    \
   X(Set, race_at, "tokens.race_at")                          \
   X(Set, angle_words, "tokens.angle_words")                  \
+  X(Set, boat_words, "tokens.boat_words")                    \
+  X(Text, feet_after, "tokens.feet_after")                   \
+  X(Text, foot_after, "tokens.foot_after")                   \
   X(Set, workout_words, "tokens.workout_words")              \
   X(Text, arcseconds_after, "tokens.arcseconds_after")       \
   X(Text, arcsecond_after, "tokens.arcsecond_after")         \
@@ -132,6 +135,25 @@ bool race_seconds(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
       !lang_common::text::word_earlier_in(r, u, start.get(), u.workout_words, kAngleWordReach))
     return false;
   return r.insert(one ? u.second_after : u.seconds_after, mark, after);
+}
+
+// A boat's length: the minute's mark against a number of one to three
+// digits after a boat's word a few words before (veleiro 40', lancha de
+// 32'), read as the feet it counts, where a match's minutes were said.
+constexpr int kBoatLengthDigits = 3;
+bool boat_feet(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
+  const uint32_t first = r.next_token(start.get(), u.inp);
+  uint32_t t = first;
+  int digits = 0;
+  for (; t != 0 && r.token_is(t, u.digit) && digits <= kBoatLengthDigits; t = r.next_token(rvm::tok_right(t), u.inp))
+    ++digits;
+  if (digits == 0 || digits > kBoatLengthDigits || t == 0 || !r.token_named(t, u.minute_mark)) return false;
+  const PtrVar mark = r.ptr_local(rvm::tok_left(t)), after = r.ptr_local(rvm::tok_right(t));
+  if (!r.call(u.end_of_word, after) ||
+      !lang_common::text::word_earlier_in(r, u, start.get(), u.boat_words, kAngleWordReach))
+    return false;
+  const bool one = digits == 1 && r.token_named(first, u.one);
+  return r.insert(one ? u.foot_after : u.feet_after, mark, after);
 }
 
 // A race's time with its units' letters between the numbers and the
@@ -227,7 +249,9 @@ bool word_after_in(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& end, con
 // its reading; false for a token the dictionary lacks, or when the
 // reading cannot be put in its place.
 bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar end) {
-  // A match's minute (gol aos 12'): the mark read as its minutes.
+  // A boat's feet (veleiro 40'), then a match's minute (gol aos 12'): the
+  // mark read as what it counts.
+  if (boat_feet(r, u, start)) return true;
   if (lang_common::text::minute_mark(r, u, start)) return true;
   if (race_seconds(r, u, start)) return true;
   if (race_time_letters(r, u, start)) return true;

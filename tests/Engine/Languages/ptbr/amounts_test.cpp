@@ -848,6 +848,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Nota 9/10/2020.", "nota nove de dez de dois mil e vinte"},
       // A print's number in its run too (the slash was named).
       {"Gravura, tiragem 12/50, exemplar 3/10.", "gravura tiragem doze de cinquenta exemplar tr\xeas de dez"},
+      // So is a vet's body condition score, after its word or its letters
+      // (a fraction was read), and a coffee's strength (the slash was named).
+      {"ECC 6/9, escore corporal 3/5, intensidade 8/10.",
+       "\xe9 c\xea c\xea seis de nove escore corporal tr\xeas de cinco intensidade oito de dez"},
       // A release's number with two points after its word is no date (it
       // read dois de zero de quinze); elsewhere, or with slashes, a date.
       {"Vers\xe3o 2.0.15 e a atualiza\xe7\xe3o 3.2.15, em 3.2.15 e vers\xe3o de 3/2/15.",
@@ -861,6 +865,14 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Lei 9.605/98/2.", "lei nove mil seiscentos e cinco barra noventa e oito barra dois"},
       // So is a bill's after its letters (the slash was named).
       {"O PL 2630/2020 saiu.", "o p\xea ele dois mil seiscentos e trinta de dois mil e vinte saiu"},
+      // A month and its year anywhere (the slash was named, the month's zero
+      // said); no thirteenth month, and a year of another century, stays.
+      {"Venc. 03/2028, v\xe1lido at\xe9 8/2030, em 13/2027 e 5/2150.",
+       "vencimento tr\xeas de dois mil e vinte e oito v\xe1lido at\xe9 oito de dois mil e trinta em treze barra dois "
+       "mil e vinte e sete e cinco barra dois mil cento e cinquenta"},
+      // A third letter of its kind or its nº may stand between.
+      {"O PLC 12/2026 e o PL n\xba 3/2025.",
+       "o p\xea ele c\xea doze de dois mil e vinte e seis e o p\xea ele n\xfamero tr\xeas de dois mil e vinte e cinco"},
       // So are a notice's, a tender's and an amendment's, and an act's with
       // a second word of its name or its issuer before the number's sign
       // (the slash was named).
@@ -1088,6 +1100,11 @@ TEST_F(PortugueseAmounts, ACurrencyWrittenTwiceIsSaidOnce) {
       {"Paguei R$ 2,50.", "paguei dois reais e cinquenta centavos"},
       {"Tarifa de R$ 1,885 a cada 100 kWh.",
        "tarifa de um v\xedrgula oito oito cinco reais a cada cem quilowatts hora"},
+      // So with its thousands, written with points or blanks (the sign was
+      // read as a word and the point named).
+      {"Total R$ 1.234,567 ou R$ 1 234,5678.",
+       "total mil duzentos e trinta e quatro v\xedrgula cinco seis sete reais ou mil duzentos e trinta e quatro "
+       "v\xedrgula cinco seis sete oito reais"},
       {"Paguei R$ 5 de reais.", "paguei cinco reais de reais"},
       {"Paguei R$ 5 realmente.", "paguei cinco reais realmente"},
       {"Paguei R$ 5 Realmente.", "paguei cinco reais realmente"},

@@ -555,6 +555,13 @@ TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereIts
       // So pág. after a count (p\xe1gina was said) and before its number.
       {"Imprime 20 p\xe1g./min, 1 p\xe1g. e a p\xe1g. 45.",
        "imprime vinte p\xe1ginas por minuto uma p\xe1gina e a p\xe1gina quarenta e cinco"},
+      // A statement's payment before what it pays, after its line's date too
+      // (p\xe1ginas was said); before a number the page stays.
+      {"05/01 Pag. boleto, pag. fatura e pag. 12.",
+       "zero cinco barra zero um pagamento boleto pagamento fatura e p\xe1gina doze"},
+      // So is its deposit (deputado was said); before a name the title stays.
+      {"06/01 Dep. dinheiro, Dep. em cheque e o Dep. Jo\xe3o.",
+       "zero seis barra zero um dep\xf3sito dinheiro dep\xf3sito em cheque e o deputado jo\xe3o"},
       // A citation's volume and issue before their numbers (the letters were
       // named); elsewhere the letters.
       {"Revista Brasileira, v. 12, n. 3, p. 45 e o n e o v.",
@@ -581,6 +588,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
   expect_first_sentences({
       {"Veja a tab. 2, inc. o doc. 3 e a qtde. certa.", "veja a tabela dois inclusive o documento tr\xeas e a quantidade certa"},
       {"Compre 5 un. e 2 cx. e 1 cx. hoje.", "compre cinco unidades e duas caixas e uma caixa hoje"},
+      // The packet with its capital too (its letters were spelled and the
+      // period cut the sentence).
+      {"Pct. c/ 100 un. e 2 pct.", "pacotes com cem unidades e dois pacotes"},
       {"Fica no Bl. 3, cj. 5, n\xfam. 2.", "fica no bloco tr\xeas conjunto cinco n\xfamero dois"},
       {"Fica na Qd. 12, Lt. 3, Goi\xe2nia.", "fica na quadra doze lote tr\xeas goi\xe2nia"},
       // A month and its year after a slash: the slash reads de.
@@ -662,6 +672,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A lens's equivalent focal length (equiv was read as a word and the
       // period cut the sentence).
       {"Focal 35 mm (equiv. 52 mm).", "focal trinta e cinco mil\xedmetros equivalente cinquenta e dois mil\xedmetros"},
+      // A lens's diameter and a CV's experience (the letters were read as a
+      // word and the period cut the sentence).
+      {"Raio 8,6, di\xe2m. 14,2, com 2 anos de exp. em vendas.",
+       "raio oito v\xedrgula seis di\xe2metro catorze v\xedrgula dois com dois anos de experi\xeancia em vendas"},
       // An invoice's units before their price end no sentence.
       {"Correia, 1 un. R$ 350,00 e velas, 4 un. R$ 160,00.",
        "correia uma unidade trezentos e cinquenta reais e velas quatro unidades cento e sessenta reais"},
@@ -790,6 +804,15 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"O disjuntor de 20 A protege o circuito.", "o disjuntor de vinte amperes protege o circuito"},
       {"O disjuntor da sala 3 A fica aqui.", "o disjuntor da sala tr\xeas a fica aqui"},
       {"A sala 3 A fica aqui.", "a sala tr\xeas a fica aqui"},
+      // So are a socket's, a supply's and a charger's (the letter was said),
+      // and a battery's ampere-hours (the interjection was read); alone the
+      // interjection stays.
+      {"Tomada 20 A, 220 V, fonte 12 V 5 A, carregador de 1 A.",
+       "tomada vinte amperes duzentos e vinte volts fonte doze volts cinco amperes carregador de um ampere"},
+      {"Plugue 10 A, sa\xed" "da 5 V 2 A, entrada 100-240 V, 1,5 A.",
+       "plugue dez amperes sa\xed" "da cinco volts dois amperes entrada cem a duzentos e quarenta volts um v\xedrgula "
+       "cinco amperes"},
+      {"Ah, a bateria de 60Ah, 1 Ah.", "ah a bateria de sessenta amperes hora um ampere hora"},
       // A food label's energy (kcal and kJ were a word and letters), a
       // concert programme's opus (Op. cut the sentence) and a postcard's
       // farewell (Bjs was spelled).
@@ -843,10 +866,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // named); a small v after a number elsewhere keeps the letter.
       {"Obra de 1998, 2 v., 23 cm, e a bateria de 12 v.",
        "obra de mil novecentos e noventa e oito dois volumes vinte e tr\xeas cent\xedmetros e a bateria de doze v\xea"},
-      // A label's dates of expiry and of making (val. cut the sentence); the
-      // capital Val is a name.
+      // A label's dates of expiry and of making (val. cut the sentence), each
+      // a month and its year read with de and no zero (barra and zero um
+      // were said); the capital Val is a name.
       {"Lote 23, val. 12/2027, fab. 01/2026, Val Lima.",
-       "lote vinte e tr\xeas validade doze barra dois mil e vinte e sete fabrica\xe7\xe3o zero um barra dois mil e "
+       "lote vinte e tr\xeas validade doze de dois mil e vinte e sete fabrica\xe7\xe3o um de dois mil e "
        "vinte e seis val lima"},
       // A car ad's doors glued to a count a car has (quatro p\xea); a screen's
       // 1080p keeps its letter, and a page's p. its pages.
@@ -906,6 +930,12 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "faixa vinte e um a cinquenta metros c\xfa" "bicos e lotes dez a vinte quil\xf4metros quadrados"},
       {"Bivolt 100-240 V~ e 127 V.", "bivolt cem a duzentos e quarenta volts em corrente alternada e cento e vinte "
        "e sete volts"},
+      // So do volts and watts against a second number of three digits: the
+      // range's a before it is no capital's name (it was a code, dois
+      // quatro zero v\xea); a code after the capital A stays one.
+      {"Fonte 100-240V~, 100-240W, c\xf3" "digo A240V.",
+       "fonte cem a duzentos e quarenta volts em corrente alternada cem a duzentos e quarenta watts c\xf3" "digo "
+       "\xe1 dois quatro zero v\xea"},
       // A lab result's immunoglobulins are spelled (read as words).
       {"IgG e IgM reagentes, IgA normal.", "i g\xea g\xea e i g\xea eme reagentes i g\xea \xe1 normal"},
       // An SSD's NVMe spelled (it was a word), a court's REsp the appeal
@@ -1076,6 +1106,12 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"O trem IC 23 atrasou.", "o trem i c\xea vinte e tr\xeas atrasou"},
       {"Voo GRU-GIG.", "voo g\xea erre u g\xea i g\xea"},
       {"Voo AZ 4567.", "voo \xe1 z\xea quatro mil quinhentos e sessenta e sete"},
+      // A vet's viruses, once a day and a final assessment spelled (they
+      // were read as words).
+      {"Teste FIV/FeLV negativo, 1 comprimido SID.",
+       "teste efe i v\xea barra efe e ele v\xea negativo um comprimido esse i d\xea"},
+      {"AV2 em 12/06 e AF em 26/06.",
+       "\xe1 v\xea dois em doze barra zero seis e \xe1 efe em vinte e seis barra zero seis"},
       // A dentist's council is spelled (read as a syllable).
       {"Dr. Jo\xe3o, CRO-SP 98765.",
        "doutor jo\xe3o c\xea erre \xf3 esse p\xea noventa e oito mil setecentos e sessenta e cinco"},
@@ -1162,6 +1198,9 @@ TEST_F(PortugueseLetterSentences, AMatchsMinuteMarkIsReadAsItsMinutes) {
       {"Gol aos 1' e no 45' e no minuto 90'.",
        "gol aos um minuto e no minuto quarenta e cinco e no minuto noventa"},
       {"Ele disse 'tenho 5' ontem.", "ele disse tenho cinco ontem"},
+      // After a boat's word it is the boat's length in feet (minutes were
+      // said).
+      {"Lancha de 32', veleiro 1'.", "lancha de trinta e dois p\xe9s veleiro um p\xe9"},
       // A minute or a second written with its zero is read as its number
       // (zero cinco segundos was said), one in the singular.
       {"Fez 3'05\", 2'01\" e 01'.", "fez tr\xeas minutos cinco segundos dois minutos um segundo e um minuto"},
@@ -1653,6 +1692,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "o tabuleiro tem oito por oito casas e o scanner mil e duzentos por dois mil e quatrocentos d\xea p\xea i"},
       // So are a car's driven wheels (a score's a was said); a score keeps it.
       {"Tra\xe7\xe3o 4 x 4 e placar 4 x 4.", "tra\xe7\xe3o quatro por quatro e placar quatro a quatro"},
+      // So are a workout's sets by their repetitions or a range of them
+      // (xis was said); a bare range after the x keeps the letter.
+      {"Fa\xe7" "a 4 x 12 a 15 repeti\xe7\xf5" "es, 3 x 10-12 reps e 3 x 10 a 12.",
+       "fa\xe7" "a quatro por doze a quinze repeti\xe7\xf5" "es tr\xeas por dez a doze reps e tr\xeas xis dez a doze"},
       // So is a work schedule's, glued or set apart (seis xis um, a score's
       // seis a um were said), and a 4x4 as well.
       {"Escala 6x1 e plant\xe3o 12x36, escala 6 x 1 e um 4x4.",

@@ -636,6 +636,12 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
       {"Processo n\xc2\xba 1002345-67.2025.8.26.0001.",
        "processo n\xc3\xbamero um zero zero dois tr\xc3\xaas quatro cinco seis sete dois zero dois cinco oito dois "
        "seis zero zero zero um"},
+      // So is a bank account's or branch's number with its check, no points
+      // between (it was thousands and its hyphen was named); a bare one
+      // stays a number.
+      {"Conta n\xc2\xba 123456-7, ag\xc3\xaancia 1234-5, a conta 1234.",
+       "conta n\xc3\xbamero um dois tr\xc3\xaas quatro cinco seis sete ag\xc3\xaancia um dois tr\xc3\xaas quatro cinco "
+       "a conta mil duzentos e trinta e quatro"},
       {"De 1.000-2.000 pessoas.", "de mil a duas mil pessoas"},
       // An order's and a parcel's code after their word, its letters' names
       // between (they were millions); a count after de, a short number and

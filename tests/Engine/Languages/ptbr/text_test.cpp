@@ -291,6 +291,8 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       {"Mb", one, "megabit"},                  {"Mb", other, "megabits"},
       {"V~", one, "volt em corrente alternada"}, {"V~", other, "volts em corrente alternada"},
       {"h/sem", one, "hora por semana"},       {"h/sem", other, "horas por semana"},
+      // A course's class hours (the slash was named, the a the article).
+      {"h/a", one, "hora-aula"},               {"h/a", other, "horas-aula"},
       {"x/sem", one, "vez por semana"},        {"x/sem", other, "vezes por semana"},
       // A solar plant's peak power (its letters were read).
       {"kWp", one, "quilowatt-pico"},          {"kWp", other, "quilowatts-pico"},
@@ -312,7 +314,7 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       {"S.ª", other, "senhoria"},
       {"s/n", other, "sem número"},            {"S/N", other, "sem número"},
       // A statement's current account (C/C was cê barra cê).
-      {"C/C", other, "conta corrente"},
+      {"C/C", other, "conta corrente"},        {"c/c", other, "conta corrente"},
       // A rate's basis points (50 p.b. was pê bê).
       {"p.b", other, "pontos-base"},           {"p.b", one, "ponto-base"},
       {"a.m", other, "ao mês"},
