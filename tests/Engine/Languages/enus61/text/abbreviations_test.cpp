@@ -670,6 +670,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // Between two players' names a result's d. and bt; d. before a year the life's.
       {"Alcaraz d. Sinner, Swiatek bt Gauff, Smith (d. 1901), part d.",
        "alcaraz defeated sinner swiatek beat gauff smith died nineteen o one part dee"},
+      // def. between names, also as the text's prepass writes it (Def.).
+      {"Nadal def. Federer, Alcaraz Def. Sinner.", "nadal defeated federer alcaraz defeated sinner"},
       {"Call no. QA76.73 .C153 in the stacks.",
        "call number cue ay seventy six point seven three dot see one hundred fifty three in the stacks"},
       {"From 3 Jan - 5 Feb or 3 Sept - 15 Oct.",
