@@ -361,8 +361,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "it was a passage of forty nautical miles a crossing of one nautical mile a node of five nanometres"},
       {"Distance 4.2 NM, then 1 NM more, the NM border.",
        "distance four point two nautical miles then one nautical mile more the en em border"},
-      {"Office hrs 9 to 5, opening hrs Mon-Fri, 24 hrs a day, 1 hrs.",
-       "office hours nine to five opening hours monday to friday twenty four hours a day one hour"},
+      {"Office hrs 9 to 5, opening hrs Mon-Fri, 24 hrs a day, 1 hrs, peak hrs, school hrs.",
+       "office hours nine to five opening hours monday to friday twenty four hours a day one hour peak hours school "
+       "hours"},
       {"Rated Cert. 15 and cert 12A, a gift cert too.",
        "rated certificate fifteen and certificate twelve ay a gift cert too"},
       // A stamp's perforation gauge before its number, its period in the sentence.

@@ -672,6 +672,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "alcaraz defeated sinner swiatek beat gauff smith died nineteen o one part dee"},
       // def. between names, also as the text's prepass writes it (Def.).
       {"Nadal def. Federer, Alcaraz Def. Sinner.", "nadal defeated federer alcaraz defeated sinner"},
+      // hrs after a word that names the hours; with nothing of the kind its letters.
+      {"Office hrs 9 to 5, quiet hrs from 11pm, peak hrs, the hrs.",
+       "office hours nine to five quiet hours from eleven pee em peak hours the aitch ar ess"},
       {"Call no. QA76.73 .C153 in the stacks.",
        "call number cue ay seventy six point seven three dot see one hundred fifty three in the stacks"},
       {"From 3 Jan - 5 Feb or 3 Sept - 15 Oct.",
