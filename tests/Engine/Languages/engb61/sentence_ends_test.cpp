@@ -364,6 +364,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Office hrs 9 to 5, opening hrs Mon-Fri, 24 hrs a day, 1 hrs, peak hrs, school hrs.",
        "office hours nine to five opening hours monday to friday twenty four hours a day one hour peak hours school "
        "hours"},
+      {"Of which sat. fat 2g, sat fat 1 g, she sat there.",
+       "of which saturated fat two grams saturated fat one gram she sat there"},
       {"Rated Cert. 15 and cert 12A, a gift cert too.",
        "rated certificate fifteen and certificate twelve ay a gift cert too"},
       // A stamp's perforation gauge before its number, its period in the sentence.

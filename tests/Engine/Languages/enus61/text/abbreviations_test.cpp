@@ -675,6 +675,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // hrs after a word that names the hours; with nothing of the kind its letters.
       {"Office hrs 9 to 5, quiet hrs from 11pm, peak hrs, the hrs.",
        "office hours nine to five quiet hours from eleven pee em peak hours the aitch ar ess"},
+      // A label's sat. before the fat it qualifies; a verb's sat elsewhere.
+      {"Of which sat. fat 2g, sat fat 1 g, she sat there.",
+       "of which saturated fat two grams saturated fat one gram she sat there"},
       {"Call no. QA76.73 .C153 in the stacks.",
        "call number cue ay seventy six point seven three dot see one hundred fifty three in the stacks"},
       {"From 3 Jan - 5 Feb or 3 Sept - 15 Oct.",
