@@ -214,6 +214,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "see volume seven hundred and forty five column one hundred and twenty three the col was steep"},
       {"Cloud base 1,500-2,000 ft, swell 2-3 m.",
        "cloud base one thousand five hundred to two thousand feet swell two to three metres"},
+      {"Torque 8-10 Nm, tanks 60-100 L.", "torque eight to ten newton metres tanks sixty to one hundred litres"},
       {"Glucose 4.2 (ref. 3.9-5.8), ref 3-5, ages 3-5.",
        "glucose four point two reference three point nine to five point eight ref three to five ages three to five"},
       {"Serves 4-6 in a size 8-10, Zones 1-2.", "serves four to six in a size eight to ten zones one to two"},
@@ -366,6 +367,12 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "hours"},
       {"Of which sat. fat 2g, sat fat 1 g, she sat there.",
        "of which saturated fat two grams saturated fat one gram she sat there"},
+      {"Closing bal. \xa3" "987.10, BSc or equiv. required, the balance.",
+       "closing balance nine hundred and eighty seven pounds and ten pence bee ess see or equivalent required the "
+       "balance"},
+      {"Prereq MATH 120, 4 cr. and 1 cr., a 70Ah battery, 18 gls.",
+       "prerequisite math one hundred and twenty four credits and one credit a seventy amp hour battery eighteen "
+       "goals"},
       {"Rated Cert. 15 and cert 12A, a gift cert too.",
        "rated certificate fifteen and certificate twelve ay a gift cert too"},
       // A stamp's perforation gauge before its number, its period in the sentence.

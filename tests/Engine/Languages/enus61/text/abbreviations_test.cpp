@@ -678,6 +678,13 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A label's sat. before the fat it qualifies; a verb's sat elsewhere.
       {"Of which sat. fat 2g, sat fat 1 g, she sat there.",
        "of which saturated fat two grams saturated fat one gram she sat there"},
+      // A statement's bal., a post's equiv., a course's prereq and credits, a
+      // battery's amp hours and a scorer's goals.
+      {"Closing bal. $987.10, BSc or equiv. required, Prereq MATH 120, 4 cr. and 1 cr., a 70Ah battery, 18 gls, "
+       "the balance.",
+       "closing balance nine hundred eighty seven dollars and ten cents bee ess see or equivalent required "
+       "prerequisite math one hundred twenty four credits and one credit a seventy amp hour battery eighteen goals "
+       "the balance"},
       {"Call no. QA76.73 .C153 in the stacks.",
        "call number cue ay seventy six point seven three dot see one hundred fifty three in the stacks"},
       {"From 3 Jan - 5 Feb or 3 Sept - 15 Oct.",
@@ -750,6 +757,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // the short capsule after a range.
       {"Cloud base 1,500-2,000 ft, swell 2-3 m, 1-2 caps daily.",
        "cloud base one thousand five hundred to two thousand feet swell two to three meters one to two caps daily"},
+      // A torque's newton meters and a tank's liters after a range.
+      {"Torque 8-10 Nm, tanks 60-100 L.", "torque eight to ten newton meters tanks sixty to one hundred liters"},
       // A shop's day before its hours, a forecast's wind before its forces.
       {"Open Sat 10-4, wind SW 5-6, southwesterly 4-5.",
        "open sat ten to four wind southwest five to six southwesterly four to five"},
