@@ -1126,6 +1126,8 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
        "kilometer"},
       {"Height 6' 2\", he stands 5' 1\" and his height 6'.",
        "height six feet two inches he stands five feet one inch and his height six feet"},
+      {"Draft 5'6\", beam 12', headroom 6' 2\".",
+       "draft five feet six inches beam twelve feet headroom six feet two inches"},
       {"He is 6' 2\" tall, 5'10\" tall and 6' tall.",
        "he is six feet two inches tall five feet ten inches tall and six feet tall"},
       // A length's word after the feet, or a or an before them as a hyphen
