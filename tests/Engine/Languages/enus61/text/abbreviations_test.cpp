@@ -675,6 +675,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // hrs after a word that names the hours; with nothing of the kind its letters.
       {"Office hrs 9 to 5, quiet hrs from 11pm, peak hrs, the hrs.",
        "office hours nine to five quiet hours from eleven pee em peak hours the aitch ar ess"},
+      // A statement's DR after its amount, a timetable's Tu and Th; the letters elsewhere.
+      {"Purchase $23.47 DR, refund $5.00 CR, Lab Th 2-4 pm, Tu 9 am, the DR Congo.",
+       "purchase twenty three dollars and forty seven cents debit refund five dollars credit lab thursday two to "
+       "four pee em tuesday nine ay em the dee ar congo"},
       // A label's sat. before the fat it qualifies; a verb's sat elsewhere.
       {"Of which sat. fat 2g, sat fat 1 g, she sat there.",
        "of which saturated fat two grams saturated fat one gram she sat there"},
