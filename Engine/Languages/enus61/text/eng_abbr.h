@@ -1166,13 +1166,14 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
       return r.call(u.previous, s, e2, start) && r.in_set(u.seam_lengths, u.inp, s, e2) ? e.first : nullptr;
     }
-    case Kind::before_label_word:
+    case Kind::before_label_word: {
       // Right before the word a label's shortening qualifies, with its
-      // period or without (sat. fat: saturated); elsewhere a word of its
-      // own (she sat there).
-      return word_of_set_follows(r, u, ext_end, u.label_words) || word_of_set_follows(r, u, end, u.label_words)
-                 ? e.first
-                 : nullptr;
+      // period or without (sat. fat: saturated; Eng. subs: English; Int.
+      // rate: interest); elsewhere a word of its own (she sat there) or its
+      // letters. The entry's number names the words that qualify.
+      const rvm::use::Set& words = e.number == 2 ? u.interest_words : e.number == 1 ? u.language_words : u.label_words;
+      return word_of_set_follows(r, u, ext_end, words) || word_of_set_follows(r, u, end, words) ? e.first : nullptr;
+    }
     case Kind::after_word: {
       // Read only after the one word its second literal spells (the al of
       // et al.): elsewhere it is a word of its own (Al, al dente).
@@ -1489,6 +1490,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, dose_verbs, "dose_verbs")                 \
   X(Set, seam_lengths, "seam_lengths")             \
   X(Set, label_words, "label_words")               \
+  X(Set, language_words, "language_label_words")   \
+  X(Set, interest_words, "interest_label_words")   \
   X(Set, unit_scale_words, "unit_scale_words")     \
   X(Set, unit_scale_articles, "unit_scale_articles") \
   X(Set, race_verb_after, "race_verb_after")       \

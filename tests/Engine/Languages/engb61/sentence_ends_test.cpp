@@ -372,6 +372,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "four pee em tuesday nine ay em the dee ar congo"},
       {"Of which sat. fat 2g, sat fat 1 g, she sat there.",
        "of which saturated fat two grams saturated fat one gram she sat there"},
+      {"With Eng. subs, Int. rate 19.9%, Eng v Aus.",
+       "with english subs interest rate nineteen point nine per cent eng versus aus"},
       {"Closing bal. \xa3" "987.10, BSc or equiv. required, the balance.",
        "closing balance nine hundred and eighty seven pounds and ten pence bee ess see or equivalent required the "
        "balance"},

@@ -682,6 +682,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A label's sat. before the fat it qualifies; a verb's sat elsewhere.
       {"Of which sat. fat 2g, sat fat 1 g, she sat there.",
        "of which saturated fat two grams saturated fat one gram she sat there"},
+      // A film's Eng. before its subtitles and a loan's Int. before its rate; their letters elsewhere.
+      {"With Eng. subs, Int. rate 19.9%, Eng v Aus.",
+       "with english subs interest rate nineteen point nine percent eng versus aus"},
       // A statement's bal., a post's equiv., a course's prereq and credits, a
       // battery's amp hours and a scorer's goals.
       {"Closing bal. $987.10, BSc or equiv. required, Prereq MATH 120, 4 cr. and 1 cr., a 70Ah battery, 18 gls, "
