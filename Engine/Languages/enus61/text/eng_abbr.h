@@ -1339,6 +1339,9 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   const bool code_after = numbered && code_follows(r, u, end, true, false);
   const bool numbering_word = numbered && !code_after && code_follows(r, u, end, true, true);
   if (code_after) u.abbr_kind.set(r, u.title_abbr.get(r));
+  // So after vit. before its letter (vit. C, Vit. B12), which opens no
+  // sentence.
+  if (entry->action == &u.a_vitamin_short) u.abbr_kind.set(r, u.title_abbr.get(r));
   end.set(r, u.span_end.get(r));
   // A listing's rooms counted one after the other (4BR/3BA): the slash
   // parts the counts as a blank would, where its name was said between.

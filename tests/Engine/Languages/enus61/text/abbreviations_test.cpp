@@ -683,6 +683,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Of which sat. fat 2g, sat fat 1 g, she sat there.",
        "of which saturated fat two grams saturated fat one gram she sat there"},
       // A film's Eng. before its subtitles and a loan's Int. before its rate; their letters elsewhere.
+      // A driver's lic., a statement's txn and a label's vit. before its letter, its period in the sentence.
+      {"A valid lic., a txn fee, 10 mg vit. C daily and Vit. B12.",
+       "a valid license a transaction fee ten milligrams vitamin see daily and vitamin bee twelve"},
       {"With Eng. subs, Int. rate 19.9%, Eng v Aus.",
        "with english subs interest rate nineteen point nine percent eng versus aus"},
       // A statement's bal., a post's equiv., a course's prereq and credits, a
@@ -1135,6 +1138,7 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
        "height six feet two inches he stands five feet one inch and his height six feet"},
       {"Draft 5'6\", beam 12', headroom 6' 2\".",
        "draft five feet six inches beam twelve feet headroom six feet two inches"},
+      {"Catamaran 42', 4 cabins, yacht 38'.", "catamaran forty two feet four cabins yacht thirty eight feet"},
       {"He is 6' 2\" tall, 5'10\" tall and 6' tall.",
        "he is six feet two inches tall five feet ten inches tall and six feet tall"},
       // A length's word after the feet, or a or an before them as a hyphen
