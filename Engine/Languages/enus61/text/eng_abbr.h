@@ -91,6 +91,7 @@ enum class Kind {
   before_hours,
   after_length,
   before_label_word,
+  compass_after_wind,
   after_amount
 };
 
@@ -397,6 +398,13 @@ bool word_of_set_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end, const
     while (letters < kMaxRun && r.token_next(u.inp) && r.is(u.letter) && !r.is(u.apostrophe) && r.over_token())
       ++letters;
   return letters > 0 && r.keep_scan(q) && r.in_set(set, u.inp, p, q);
+}
+
+// A wind's word right before the span (Wind W 4-5).
+template <class U>
+bool wind_word_before(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local();
+  return r.call(u.previous, s, e, start) && r.in_set(u.wind_words, u.inp, s, e);
 }
 
 // Blanks after the span, then a count and, past its comma, a word of the
@@ -769,6 +777,10 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     }
       [[fallthrough]];
     case Kind::measure_unless_address:
+      // After a wind's word its letter is the quarter it blows from, the
+      // entry's second reading (Wind W 4-5: west).
+      if (e.kind == Kind::measure_unless_address && e.second != nullptr && wind_word_before(r, u, start))
+        return e.second;
       // A compass letter between a house number and its street is no unit,
       // nor a tyre's speed letter after its rim and load index (R17 94 W).
       if (e.kind == Kind::measure_unless_address &&
@@ -1166,6 +1178,10 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
       return r.call(u.previous, s, e2, start) && r.in_set(u.seam_lengths, u.inp, s, e2) ? e.first : nullptr;
     }
+    case Kind::compass_after_wind:
+      // A quarter's letter after a wind's word (Wind N 4, winds S 10 mph);
+      // elsewhere the letter.
+      return wind_word_before(r, u, start) ? e.first : nullptr;
     case Kind::before_label_word: {
       // Right before the word a label's shortening qualifies, with its
       // period or without (sat. fat: saturated; Eng. subs: English; Int.
@@ -1493,6 +1509,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, dose_verbs, "dose_verbs")                 \
   X(Set, seam_lengths, "seam_lengths")             \
   X(Set, label_words, "label_words")               \
+  X(Set, wind_words, "wind_words")                 \
   X(Set, language_words, "language_label_words")   \
   X(Set, interest_words, "interest_label_words")   \
   X(Set, unit_scale_words, "unit_scale_words")     \

@@ -686,6 +686,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A driver's lic., a statement's txn and a label's vit. before its letter, its period in the sentence.
       {"A valid lic., a txn fee, 10 mg vit. C daily and Vit. B12.",
        "a valid license a transaction fee ten milligrams vitamin see daily and vitamin bee twelve"},
+      // A quarter's letter after a wind's word; the watt after a number, the letters elsewhere.
+      {"Wind W 4-5, winds N 10 knots, wind S 3, a 100 W bulb, vitamin E.",
+       "wind west four to five winds north ten knots wind south three a one hundred watt bulb vitamin ee"},
       {"With Eng. subs, Int. rate 19.9%, Eng v Aus.",
        "with english subs interest rate nineteen point nine percent eng versus aus"},
       // A statement's bal., a post's equiv., a course's prereq and credits, a
