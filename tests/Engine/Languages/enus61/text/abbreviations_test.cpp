@@ -764,6 +764,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Tel. +44 (0)20 7946 0018 now.",
        "telephone plus four four two zero seven nine four six zero zero one eight now"},
       // A recipe's servings, a home's beds, a garment's size and a fare's zones.
+      // The things a list numbers before their range.
+      {"Desks 201-215, questions 1-10, seats 3-8.",
+       "desks two hundred one to two hundred fifteen questions one to ten seats three to eight"},
       {"Serves 4-6, sleeps 4-6, a size 8-10 dress, Zone 1-2 fares.",
        "serves four to six sleeps four to six a size eight to ten dress zone one to two fares"},
       // A second number in groups of thousands hides no unit; the metre and
