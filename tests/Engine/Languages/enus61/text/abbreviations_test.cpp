@@ -687,6 +687,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"A valid lic., a txn fee, 10 mg vit. C daily and Vit. B12.",
        "a valid license a transaction fee ten milligrams vitamin see daily and vitamin bee twelve"},
       // A quarter's letter after a wind's word; the watt after a number, the letters elsewhere.
+      // A timetable's week before its number, also as the prepass writes it; after a number the weeks.
+      {"Semester 2, wk 7, WK 8, 3 wks later.", "semester two week seven week eight three weeks later"},
       {"Wind W 4-5, winds N 10 knots, wind S 3, a 100 W bulb, vitamin E.",
        "wind west four to five winds north ten knots wind south three a one hundred watt bulb vitamin ee"},
       {"With Eng. subs, Int. rate 19.9%, Eng v Aus.",
