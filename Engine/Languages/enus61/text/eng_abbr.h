@@ -400,6 +400,13 @@ bool word_of_set_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end, const
   return letters > 0 && r.keep_scan(q) && r.in_set(set, u.inp, p, q);
 }
 
+// A word of the set right before the span (14.5% vol.: the per cent's).
+template <class U>
+bool word_of_set_just_before(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm::use::Set& set) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local();
+  return r.call(u.previous, s, e, start) && r.in_set(set, u.inp, s, e);
+}
+
 // A wind's word right before the span (Wind W 4-5).
 template <class U>
 bool wind_word_before(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
@@ -653,6 +660,8 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
                             code_follows(r, u, end, false, false) || colon_before_number(r, u, end) ||
                             dialling_code_follows(r, u, end);
       if (!numbered) {
+        // After a per cent, a drink's strength by volume (14.5% vol.).
+        if (e.action == &u.a_volume && word_of_set_just_before(r, u, start, u.percent_words)) return &u.by_volume;
         // With its period before a capitalised name, a show's champion
         // (Ch. Oakwood Blue), the name going on with the sentence; a word
         // that opens sentences after it leaves the period its own.
@@ -1474,6 +1483,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, dimension_by, "abbr.dimension.by")       \
   X(Text, married, "abbr.married")                 \
   X(Text, champion, "abbr.champion")               \
+  X(Text, by_volume, "abbr.by_volume")             \
+  X(Set, percent_words, "percent_words")           \
   X(Text, chain, "abbr.chain")                     \
   X(Set, crochet_words, "crochet_words")           \
   X(Set, estimated_words, "estimated_words")       \
