@@ -689,6 +689,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A quarter's letter after a wind's word; the watt after a number, the letters elsewhere.
       // A timetable's week before its number, also as the prepass writes it; after a number the weeks.
       {"Semester 2, wk 7, WK 8, 3 wks later.", "semester two week seven week eight three weeks later"},
+      // A court's room before its number goes on with the sentence.
+      {"Go to Ct. Rm. 3 now.", "go to court room three now"},
       // A drink's strength after its per cent; a book's volume before its number.
       {"Red wine, 14.5% vol., vol 3 of it.", "red wine fourteen point five percent by volume volume three of it"},
       {"Wind W 4-5, winds N 10 knots, wind S 3, a 100 W bulb, vitamin E.",
