@@ -41,10 +41,11 @@ constexpr std::string_view kUnitOrdinals[34] = {
 };
 
 // Words that name the hours an hr or hrs after them stands for ("Office
-// hrs", "opening hrs"): spelled, the hours were said by their letters
-// (compared folded).
-constexpr std::string_view kHoursNamed[9] = {
-    "business", "contact", "office", "opening", "service", "surgery", "trading", "visiting", "working"
+// hrs", "opening hrs", "quiet hrs"): spelled, the hours were said by their
+// letters (compared folded).
+constexpr std::string_view kHoursNamed[14] = {
+    "business", "closing", "contact", "lunch", "office", "opening", "peak", "quiet", "school", "service", "surgery",
+    "trading", "visiting", "working"
 };
 
 // Unit abbreviations that are spelled out when they stand for themselves.

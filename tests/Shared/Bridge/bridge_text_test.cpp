@@ -274,6 +274,7 @@ TEST_F(BridgeText, PrepassTable) {
       {"1\u00BD kg, \u00BD hrs, \u00BE lb, the \u00BD kg", "1\xBD kg, \xBD hrs, \xBE lb, the \xBD kg"},
       // so is an hr or hrs after a word that names the hours
       {"Office hrs: opening hrs the hrs", "Office hrs: opening hrs the HRS"},
+      {"Quiet hrs 11pm-7am, peak hrs, school hrs", "Quiet hrs 11pm-7am, peak hrs, school hrs"},
       {"a kg", "a KG"},
       {"kg per day", "kg per day"},
       {"(ms),", "(MS),"},

@@ -90,6 +90,8 @@ enum class Kind {
   dose_count,
   before_hours,
   after_length,
+  before_label_word,
+  compass_after_wind,
   after_amount
 };
 
@@ -398,6 +400,20 @@ bool word_of_set_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end, const
   return letters > 0 && r.keep_scan(q) && r.in_set(set, u.inp, p, q);
 }
 
+// A word of the set right before the span (14.5% vol.: the per cent's).
+template <class U>
+bool word_of_set_just_before(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm::use::Set& set) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local();
+  return r.call(u.previous, s, e, start) && r.in_set(set, u.inp, s, e);
+}
+
+// A wind's word right before the span (Wind W 4-5).
+template <class U>
+bool wind_word_before(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local();
+  return r.call(u.previous, s, e, start) && r.in_set(u.wind_words, u.inp, s, e);
+}
+
 // Blanks after the span, then a count and, past its comma, a word of the
 // set (ch 20, turn).
 template <class U>
@@ -644,6 +660,8 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
                             code_follows(r, u, end, false, false) || colon_before_number(r, u, end) ||
                             dialling_code_follows(r, u, end);
       if (!numbered) {
+        // After a per cent, a drink's strength by volume (14.5% vol.).
+        if (e.action == &u.a_volume && word_of_set_just_before(r, u, start, u.percent_words)) return &u.by_volume;
         // With its period before a capitalised name, a show's champion
         // (Ch. Oakwood Blue), the name going on with the sentence; a word
         // that opens sentences after it leaves the period its own.
@@ -768,6 +786,10 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     }
       [[fallthrough]];
     case Kind::measure_unless_address:
+      // After a wind's word its letter is the quarter it blows from, the
+      // entry's second reading (Wind W 4-5: west).
+      if (e.kind == Kind::measure_unless_address && e.second != nullptr && wind_word_before(r, u, start))
+        return e.second;
       // A compass letter between a house number and its street is no unit,
       // nor a tyre's speed letter after its rim and load index (R17 94 W).
       if (e.kind == Kind::measure_unless_address &&
@@ -1165,6 +1187,18 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
       return r.call(u.previous, s, e2, start) && r.in_set(u.seam_lengths, u.inp, s, e2) ? e.first : nullptr;
     }
+    case Kind::compass_after_wind:
+      // A quarter's letter after a wind's word (Wind N 4, winds S 10 mph);
+      // elsewhere the letter.
+      return wind_word_before(r, u, start) ? e.first : nullptr;
+    case Kind::before_label_word: {
+      // Right before the word a label's shortening qualifies, with its
+      // period or without (sat. fat: saturated; Eng. subs: English; Int.
+      // rate: interest); elsewhere a word of its own (she sat there) or its
+      // letters. The entry's number names the words that qualify.
+      const rvm::use::Set& words = e.number == 2 ? u.interest_words : e.number == 1 ? u.language_words : u.label_words;
+      return word_of_set_follows(r, u, ext_end, words) || word_of_set_follows(r, u, end, words) ? e.first : nullptr;
+    }
     case Kind::after_word: {
       // Read only after the one word its second literal spells (the al of
       // et al.): elsewhere it is a word of its own (Al, al dente).
@@ -1330,6 +1364,9 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   const bool code_after = numbered && code_follows(r, u, end, true, false);
   const bool numbering_word = numbered && !code_after && code_follows(r, u, end, true, true);
   if (code_after) u.abbr_kind.set(r, u.title_abbr.get(r));
+  // So after vit. before its letter (vit. C, Vit. B12), which opens no
+  // sentence.
+  if (entry->action == &u.a_vitamin_short) u.abbr_kind.set(r, u.title_abbr.get(r));
   end.set(r, u.span_end.get(r));
   // A listing's rooms counted one after the other (4BR/3BA): the slash
   // parts the counts as a blank would, where its name was said between.
@@ -1446,6 +1483,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, dimension_by, "abbr.dimension.by")       \
   X(Text, married, "abbr.married")                 \
   X(Text, champion, "abbr.champion")               \
+  X(Text, by_volume, "abbr.by_volume")             \
+  X(Set, percent_words, "percent_words")           \
   X(Text, chain, "abbr.chain")                     \
   X(Set, crochet_words, "crochet_words")           \
   X(Set, estimated_words, "estimated_words")       \
@@ -1480,6 +1519,10 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, dose_route_ends, "dose_route_ends")       \
   X(Set, dose_verbs, "dose_verbs")                 \
   X(Set, seam_lengths, "seam_lengths")             \
+  X(Set, label_words, "label_words")               \
+  X(Set, wind_words, "wind_words")                 \
+  X(Set, language_words, "language_label_words")   \
+  X(Set, interest_words, "interest_label_words")   \
   X(Set, unit_scale_words, "unit_scale_words")     \
   X(Set, unit_scale_articles, "unit_scale_articles") \
   X(Set, race_verb_after, "race_verb_after")       \

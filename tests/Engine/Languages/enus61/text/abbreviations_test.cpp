@@ -670,6 +670,40 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // Between two players' names a result's d. and bt; d. before a year the life's.
       {"Alcaraz d. Sinner, Swiatek bt Gauff, Smith (d. 1901), part d.",
        "alcaraz defeated sinner swiatek beat gauff smith died nineteen o one part dee"},
+      // def. between names, also as the text's prepass writes it (Def.).
+      {"Nadal def. Federer, Alcaraz Def. Sinner.", "nadal defeated federer alcaraz defeated sinner"},
+      // hrs after a word that names the hours; with nothing of the kind its letters.
+      {"Office hrs 9 to 5, quiet hrs from 11pm, peak hrs, the hrs.",
+       "office hours nine to five quiet hours from eleven pee em peak hours the aitch ar ess"},
+      // A statement's DR after its amount, a timetable's Tu and Th; the letters elsewhere.
+      {"Purchase $23.47 DR, refund $5.00 CR, Lab Th 2-4 pm, Tu 9 am, the DR Congo.",
+       "purchase twenty three dollars and forty seven cents debit refund five dollars credit lab thursday two to "
+       "four pee em tuesday nine ay em the dee ar congo"},
+      // A label's sat. before the fat it qualifies; a verb's sat elsewhere.
+      {"Of which sat. fat 2g, sat fat 1 g, she sat there.",
+       "of which saturated fat two grams saturated fat one gram she sat there"},
+      // A film's Eng. before its subtitles and a loan's Int. before its rate; their letters elsewhere.
+      // A driver's lic., a statement's txn and a label's vit. before its letter, its period in the sentence.
+      {"A valid lic., a txn fee, 10 mg vit. C daily and Vit. B12.",
+       "a valid license a transaction fee ten milligrams vitamin see daily and vitamin bee twelve"},
+      // A quarter's letter after a wind's word; the watt after a number, the letters elsewhere.
+      // A timetable's week before its number, also as the prepass writes it; after a number the weeks.
+      {"Semester 2, wk 7, WK 8, 3 wks later.", "semester two week seven week eight three weeks later"},
+      // A court's room before its number goes on with the sentence.
+      {"Go to Ct. Rm. 3 now.", "go to court room three now"},
+      // A drink's strength after its per cent; a book's volume before its number.
+      {"Red wine, 14.5% vol., vol 3 of it.", "red wine fourteen point five percent by volume volume three of it"},
+      {"Wind W 4-5, winds N 10 knots, wind S 3, a 100 W bulb, vitamin E.",
+       "wind west four to five winds north ten knots wind south three a one hundred watt bulb vitamin ee"},
+      {"With Eng. subs, Int. rate 19.9%, Eng v Aus.",
+       "with english subs interest rate nineteen point nine percent eng versus aus"},
+      // A statement's bal., a post's equiv., a course's prereq and credits, a
+      // battery's amp hours and a scorer's goals.
+      {"Closing bal. $987.10, BSc or equiv. required, Prereq MATH 120, 4 cr. and 1 cr., a 70Ah battery, 18 gls, "
+       "the balance.",
+       "closing balance nine hundred eighty seven dollars and ten cents bee ess see or equivalent required "
+       "prerequisite math one hundred twenty four credits and one credit a seventy amp hour battery eighteen goals "
+       "the balance"},
       {"Call no. QA76.73 .C153 in the stacks.",
        "call number cue ay seventy six point seven three dot see one hundred fifty three in the stacks"},
       {"From 3 Jan - 5 Feb or 3 Sept - 15 Oct.",
@@ -736,12 +770,17 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Tel. +44 (0)20 7946 0018 now.",
        "telephone plus four four two zero seven nine four six zero zero one eight now"},
       // A recipe's servings, a home's beds, a garment's size and a fare's zones.
+      // The things a list numbers before their range.
+      {"Desks 201-215, questions 1-10, seats 3-8.",
+       "desks two hundred one to two hundred fifteen questions one to ten seats three to eight"},
       {"Serves 4-6, sleeps 4-6, a size 8-10 dress, Zone 1-2 fares.",
        "serves four to six sleeps four to six a size eight to ten dress zone one to two fares"},
       // A second number in groups of thousands hides no unit; the metre and
       // the short capsule after a range.
       {"Cloud base 1,500-2,000 ft, swell 2-3 m, 1-2 caps daily.",
        "cloud base one thousand five hundred to two thousand feet swell two to three meters one to two caps daily"},
+      // A torque's newton meters and a tank's liters after a range.
+      {"Torque 8-10 Nm, tanks 60-100 L.", "torque eight to ten newton meters tanks sixty to one hundred liters"},
       // A shop's day before its hours, a forecast's wind before its forces.
       {"Open Sat 10-4, wind SW 5-6, southwesterly 4-5.",
        "open sat ten to four wind southwest five to six southwesterly four to five"},
@@ -1109,6 +1148,9 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
        "kilometer"},
       {"Height 6' 2\", he stands 5' 1\" and his height 6'.",
        "height six feet two inches he stands five feet one inch and his height six feet"},
+      {"Draft 5'6\", beam 12', headroom 6' 2\".",
+       "draft five feet six inches beam twelve feet headroom six feet two inches"},
+      {"Catamaran 42', 4 cabins, yacht 38'.", "catamaran forty two feet four cabins yacht thirty eight feet"},
       {"He is 6' 2\" tall, 5'10\" tall and 6' tall.",
        "he is six feet two inches tall five feet ten inches tall and six feet tall"},
       // A length's word after the feet, or a or an before them as a hyphen
