@@ -109,7 +109,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
 // A compass point in capitals, read only after a word of the wind's or
 // of an aspect's (vento da NO, esposizione SE), or right after a distance
 // with no comma between (5 km SE di Norcia): anywhere else NO, SE, SO and
-// NE are words.
+// NE are words. After a comma only another point of a list comes before
+// it (vento da N, NE; not C'è vento oggi, NO?).
 #define ITAL_COMPASS_TOKENS(R, X)                                                                     \
   R(X, nord_ovest) R(X, nord_est) R(X, sud_ovest) R(X, sud_est) R(X, nord_nord_est) R(X, est_nord_est) \
   R(X, est_sud_est) R(X, sud_sud_est) R(X, sud_sud_ovest) R(X, ovest_sud_ovest) R(X, ovest_nord_ovest) \
@@ -161,6 +162,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Set, product_units, "tokens.product_units")                                                         \
   X(Set, aspect_words, "tokens.aspect_words")                                                           \
   X(Set, distance_words, "tokens.distance_words")                                                       \
+  X(Set, compass_listed, "tokens.compass_listed")                                                       \
   X(Set, chemist_words, "tokens.chemist_words")                                                         \
   X(Set, quake_words, "tokens.quake_words")                                                             \
   X(Set, magnitude_word, "tokens.magnitude_word")                                                       \
@@ -668,9 +670,12 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
       reading = action == u.a_magnitudo_momento ? &u.momento_kind : &u.locale_kind;
   }
 #define ITAL_COMPASS_CASE(X, n)                                                                           \
-  if (action == u.a_##n && !lang_common::text::word_earlier_in(r, u, beg.get(), u.aspect_words, kAspectReach) && \
-      !(lang_common::text::word_before_in(r, u, beg.get(), u.distance_words) &&                                \
-        !lang_common::text::after_comma(r, u, beg.get())))                                                    \
+  if (action == u.a_##n &&                                                                                \
+      (lang_common::text::after_comma(r, u, beg.get())                                                    \
+           ? !lang_common::text::word_before_in(r, u, beg.get(), u.compass_listed) ||                     \
+                 !lang_common::text::word_earlier_in(r, u, beg.get(), u.aspect_words, kAspectReach)       \
+           : !lang_common::text::word_earlier_in(r, u, beg.get(), u.aspect_words, kAspectReach) &&        \
+                 !lang_common::text::word_before_in(r, u, beg.get(), u.distance_words)))                  \
     return false;
   ITAL_COMPASS_TOKENS(ITAL_COMPASS_CASE, X)
 #undef ITAL_COMPASS_CASE

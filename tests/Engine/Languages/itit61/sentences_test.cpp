@@ -1496,6 +1496,9 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Venti moderati da NE, mare mosso da SSO, casa esposta SE.",
        "venti moderati da nord est mare mosso da sud sud ovest casa esposta sud est"},
       {"Hai detto NO? SE vuoi, vieni.", "hai detto no / se vuoi vieni"},
+      // After a comma a point is read only after another point of a list: after another word the capitals are the
+      // word they spell (nord ovest was read).
+      {"Vento da N, NE. Tira vento oggi, NO?", "vento da nord nord est / tira vento oggi no"},
       // A network address, a number at a time (its periods grouped thousands); a billion stays.
       {"Server 192.168.1.1 e 10.0.0.254, non 1.000.000.000 euro.",
        "server centonovantadue punto centosessantotto punto uno punto uno e dieci punto zero punto zero punto "
