@@ -418,6 +418,9 @@ TEST_F(SentenceReadings, ASlashBeforeAWordIsNamedOnce) {
       // A guest's price and the unit after it (the slashes were named); a count's slash before a word stays.
       {"Tassa 2,50 \xe2\x82\xac/persona/notte, 3 persone/camera.",
        "tassa due euro e cinquanta centesimi a persona a notte tre persone barra obliqua camera"},
+      // A bill's quarter and two months after the price's slash (it was named).
+      {"Canone 12,30 \xe2\x82\xac/trim. e 45 \xe2\x82\xac/bim. circa.",
+       "canone dodici euro e trenta centesimi al trimestre e quarantacinque euro al bimestre circa"},
       {"Vado a 50 km/h.", "vado a cinquanta chilometri orari"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, narrow(c.words)) << c.text;
@@ -644,6 +647,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // school subject its education (each was spelled or the edition).
       {"Dosi per 4 pers. o per 1 pers. e l'ora di ed. fisica.",
        "dosi per quattro persone o per una persona e lora di educazione fisica"},
+      // A booking's guests written pax (the word was read as written); alone pax stays the word.
+      {"Tavolo per 4 pax, barca per 1 pax, la pax romana.",
+       "tavolo per quattro persone barca per una persona la pax romana"},
       {"Vedi art. 5, c. 3 ed esco, poi 3 min di c.", "vedi articolo cinque comma tre ed esco poi tre minuti di ci"},
       // After a number, before none, c. is its cents (the letter was read); its period may end the sentence.
       {"Costa 15 c. e la busta 1 c. in pi\xc3\xb9. Poi 20 c. Basta.",
