@@ -202,10 +202,11 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 // alone a word of its own. So is a flat (affittasi app. in centro), app
 // alone the program, and a division (la 48ª Div.), div alone a page's.
 // So are a citation's court and section (Cass. civ., Corte cost.), cost
-// and pen alone words, and a find's diameter (diam. 14 cm).
+// and pen alone words, and a find's diameter (diam. 14 cm), and an
+// employee (lav. dip.), dip alone a word.
 #define ITAL_ABBR_PERIOD_ONLY(R, X)                                                                    \
   R(X, sentenza) R(X, ordinanza) R(X, temperatura) R(X, distanza) R(X, appartamento) R(X, divisione) \
-  R(X, cassazione) R(X, civile) R(X, penale) R(X, costituzionale) R(X, diametro)
+  R(X, cassazione) R(X, civile) R(X, penale) R(X, costituzionale) R(X, diametro) R(X, dipendente)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12").
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
@@ -378,6 +379,14 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_rifugio, "abbr.rifugio") X(Set, hut_before, "abbr.hut_before")                                  \
   X(Text, e_straordinarie, "abbr.straordinarie") X(Set, overtime_hours, "abbr.overtime_hours")            \
   X(Text, e_settimanali, "abbr.settimanali")                                                               \
+  X(Text, e_lavoro, "abbr.lavoro") X(Set, employee_after, "abbr.employee_after")                          \
+  X(Text, e_dipendenti, "abbr.dipendenti")                                                                 \
+  X(Action, a_autori, "abbreviations:autori") X(Text, e_autori, "abbr.autori")                             \
+  X(Set, various_after, "abbr.various_after") X(Action, a_vari, "abbreviations:vari")                      \
+  X(Text, e_vari, "abbr.vari") X(Set, authors_before, "abbr.authors_before")                               \
+  X(Action, a_esterna, "abbreviations:esterna") X(Text, e_esterna, "abbr.esterna")                         \
+  X(Text, e_interna, "abbr.interna") X(Set, temperature_before, "abbr.temperature_before")                 \
+  X(Text, e_volte, "abbr.volte")                                                                           \
   ITAL_ABBR_ROW(X, addizionale) ITAL_ABBR_ROW(X, regionale) ITAL_ABBR_ROW(X, comunale)                       \
   ITAL_ABBR_ROW(X, familiare) X(Set, surcharge_kinds, "abbr.surcharge_kinds")                                  \
   X(Set, surcharge_words, "abbr.surcharge_words") X(Set, household_words, "abbr.household_words")            \
@@ -886,6 +895,9 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_PERIOD_ONLY(ITAL_ABBR_PERIOD_CASE, X)
 #undef ITAL_ABBR_PERIOD_CASE
+  // Employees after their count but one are many (5 dip.: dipendenti).
+  if (action == u.a_dipendente && u.prev_tok_type.get(r) == u.number.get(r) && !r.call(u.singular, actd_beg))
+    expansion = &u.e_dipendenti;
   // app. after a word that points to it, or before a Roman numeral, is an
   // appendix (vedi app. 3, app. II); elsewhere a flat (app. 3 locali).
   if (action == u.a_appartamento && (after_word_in(r, u, actd_beg, u.appendix_before) ||
@@ -1035,6 +1047,28 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // straord.: straordinarie).
   if (action == u.a_straordinario && after_word_in(r, u, actd_beg, u.overtime_hours))
     expansion = &u.e_straordinarie;
+  // lav. before an employee is the work (lav. dip.: lavoro dipendente),
+  // where the working days' lavorativi was read.
+  if (action == u.a_lavorativi && before_word_in(r, u, end.get(), u.employee_after)) expansion = &u.e_lavoro;
+  // An anthology's various authors (AA. VV.): AA. before VV., VV. after
+  // autori; each alone is left to the letters.
+  if (action == u.a_autori) {
+    if (!before_word_in(r, u, end.get(), u.various_after)) return false;
+    return expand(r, u, u.e_autori, actd_beg, actd_end, true);
+  }
+  if (action == u.a_vari) {
+    if (!r.token_named(r.next_token(end.get(), u.inp), u.period) || !after_word_in(r, u, actd_beg, u.authors_before))
+      return false;
+    return expand(r, u, u.e_vari, actd_beg, actd_end, false);
+  }
+  // The outside temperature after the temperature's word (temp. ext.), and
+  // the inside one (temp. int.), where int. was the flat's interno.
+  if (action == u.a_esterna || action == u.a_interno) {
+    if (r.token_named(r.next_token(end.get(), u.inp), u.period) &&
+        after_word_in(r, u, actd_beg, u.temperature_before))
+      return expand(r, u, action == u.a_esterna ? u.e_esterna : u.e_interna, actd_beg, actd_end, false);
+    if (action == u.a_esterna) return false;
+  }
   // cond. after aria is its conditioning (aria cond.), where the
   // building's condominiali was read.
   if (action == u.a_condominiali && after_word_in(r, u, actd_beg, u.conditioned_before))
@@ -1160,6 +1194,13 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // v. 2.3: vedi was read).
   // After a number a few words after a bike's word it is the gears'
   // count (bici a 12 v.): velocità, where vedi was read.
+  // After a number and before a slash it counts the times (2 v./anno:
+  // volte), where velocità or vedi was read.
+  if (action == u.a_v && u.prev_tok_type.get(r) == u.number.get(r)) {
+    const PtrVar past_period = r.ptr_local(end.get());
+    if (r.consume(u.period, past_period) && r.token_named(r.next_token(past_period.get(), u.inp), u.code_slash))
+      return expand(r, u, u.e_volte, actd_beg, actd_end, false);
+  }
   if (action == u.a_v && u.prev_tok_type.get(r) == u.number.get(r) &&
       lang_common::text::word_earlier_in(r, u, actd_beg.get(), u.gear_words, kGearReach))
     return expand(r, u, u.e_velocita, actd_beg, actd_end, false);

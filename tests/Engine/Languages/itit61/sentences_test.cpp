@@ -700,6 +700,12 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "richiamo vaccinazione trivalente udienza del dodici marzo duemila ventisette ordine del giorno allegato"},
       {"Il G.d.P. di Roma, R.G. n. 12, temp. rett. 38 gradi.",
        "il giudice di pace di roma ruolo generale numero dodici temperatura rettale trentotto gradi"},
+      // An employee and the work before it, an anthology's authors, the outside and inside temperature and the
+      // times before a slash (lavorativi and velocità were read, the letters spelled or read, the periods cutting the
+      // sentence); dip and AA alone, and int. before a number, are left as they were.
+      {"Il lav. dip. per 5 dip., AA. VV., temp. ext. 12 gradi, temp. int. 20, int. 5, 2 v./anno, un dip, 4 x AA.",
+       "il lavoro dipendente per cinque dipendenti autori vari temperatura esterna dodici gradi temperatura interna "
+       "venti interno cinque due volte allanno un dip quattro per doppia a"},
       // A President's decree and a court before its town (spelled, or read as a word that cut the sentence), a
       // find's height and width before their number, and an ampere's amount before con (the letter was said).
       {"Il D.P.R. 445/2000, Trib. Milano; alt. 65 cm, largh. 40 cm, presa da 16 A con cavo.",
