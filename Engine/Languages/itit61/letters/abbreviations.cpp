@@ -127,7 +127,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, societa_cooperativa_a_rl) R(X, piano_terra) R(X, dislivello) R(X, coefficiente) R(X, prenotazione)   \
   R(X, preparazione) R(X, originale) R(X, sottotitoli) R(X, italiano) R(X, ascensore) R(X, matricola)         \
   R(X, dopo_i_tempi_supplementari) R(X, straordinario) R(X, precedente) R(X, vaccinazione) R(X, udienza)      \
-  R(X, ordine_del_giorno) R(X, giudice_di_pace) R(X, ruolo_generale) R(X, rettale)
+  R(X, ordine_del_giorno) R(X, giudice_di_pace) R(X, ruolo_generale) R(X, rettale) R(X, diploma)        \
+  R(X, esperienza) R(X, semestre) R(X, nazionale) R(X, essiccazione) R(X, differenza)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -203,10 +204,12 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 // alone the program, and a division (la 48ª Div.), div alone a page's.
 // So are a citation's court and section (Cass. civ., Corte cost.), cost
 // and pen alone words, and a find's diameter (diam. 14 cm), and an
-// employee (lav. dip.), dip alone a word.
+// employee (lav. dip.), dip alone a word, and a timetable's departure and
+// arrival (part. 07:05, arr. 08:20) and a driving licence (pat. B).
 #define ITAL_ABBR_PERIOD_ONLY(R, X)                                                                    \
   R(X, sentenza) R(X, ordinanza) R(X, temperatura) R(X, distanza) R(X, appartamento) R(X, divisione) \
-  R(X, cassazione) R(X, civile) R(X, penale) R(X, costituzionale) R(X, diametro) R(X, dipendente)
+  R(X, cassazione) R(X, civile) R(X, penale) R(X, costituzionale) R(X, diametro) R(X, dipendente)     \
+  R(X, partenza) R(X, arrivo) R(X, patente)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12").
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
@@ -381,6 +384,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_settimanali, "abbr.settimanali")                                                               \
   X(Text, e_lavoro, "abbr.lavoro") X(Set, employee_after, "abbr.employee_after")                          \
   X(Text, e_dipendenti, "abbr.dipendenti")                                                                 \
+  X(Text, e_commissione, "abbr.commissione")                                                               \
   X(Action, a_autori, "abbreviations:autori") X(Text, e_autori, "abbr.autori")                             \
   X(Set, various_after, "abbr.various_after") X(Action, a_vari, "abbreviations:vari")                      \
   X(Text, e_vari, "abbr.vari") X(Set, authors_before, "abbr.authors_before")                               \
@@ -895,6 +899,15 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_PERIOD_ONLY(ITAL_ABBR_PERIOD_CASE, X)
 #undef ITAL_ABBR_PERIOD_CASE
+  // A licence's class letter after it (pat. B) is no sentence of its own,
+  // nor a society's name after a national congress (congresso naz. SIC).
+  if (action == u.a_patente && before_building_letter(r, u, end.get())) marked = true;
+  if (action == u.a_nazionale && ::lang_common::text::period_before_name(r, u, end.get())) marked = true;
+  // comm. before no name is a fee (1 € di comm.): the title wants its name.
+  if (action == u.a_commendatore && !::lang_common::text::period_before_name(r, u, end.get())) {
+    expansion = &u.e_commissione;
+    marked = false;
+  }
   // Employees after their count but one are many (5 dip.: dipendenti).
   if (action == u.a_dipendente && u.prev_tok_type.get(r) == u.number.get(r) && !r.call(u.singular, actd_beg))
     expansion = &u.e_dipendenti;

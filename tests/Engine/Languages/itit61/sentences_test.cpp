@@ -706,6 +706,16 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Il lav. dip. per 5 dip., AA. VV., temp. ext. 12 gradi, temp. int. 20, int. 5, 2 v./anno, un dip, 4 x AA.",
        "il lavoro dipendente per cinque dipendenti autori vari temperatura esterna dodici gradi temperatura interna "
        "venti interno cinque due volte allanno un dip quattro per doppia a"},
+      // A job advert's, a timetable's, a varnish's, a league table's and a charter's words (their letters read, the
+      // periods cutting the sentence, the licence's letter and the society's capitals into sentences of their own).
+      {"A t.d. o t.i., dipl. e esp. min. 2 anni, pat. B, II sem., congresso naz. SIC, essicc. 4 h, Diff. reti, "
+       "skipper inc.",
+       "a tempo determinato o tempo indeterminato diploma e esperienza minimo due anni patente bi secondo semestre "
+       "congresso nazionale sic essiccazione quattro ore differenza reti skipper incluso"},
+      {"Volo AZ 1234 part. 07:05 arr. 08:20.", "volo a zeta dodici trentaquattro partenza sette e cinque arrivo otto e venti"},
+      // A bank's fee before no name (the title was read); before a name the title stays.
+      {"Comm. prelievo 2 \xe2\x82\xac, 1 \xe2\x82\xac di comm. e il Comm. Rossi.",
+       "commissione prelievo due euro un euro di commissione e il commendatore rossi"},
       // A President's decree and a court before its town (spelled, or read as a word that cut the sentence), a
       // find's height and width before their number, and an ampere's amount before con (the letter was said).
       {"Il D.P.R. 445/2000, Trib. Milano; alt. 65 cm, largh. 40 cm, presa da 16 A con cavo.",
