@@ -712,7 +712,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "skipper inc.",
        "a tempo determinato o tempo indeterminato diploma e esperienza minimo due anni patente bi secondo semestre "
        "congresso nazionale sic essiccazione quattro ore differenza reti skipper incluso"},
-      {"Volo AZ 1234 part. 07:05 arr. 08:20.", "volo a zeta dodici trentaquattro partenza sette e cinque arrivo otto e venti"},
+      {"Volo AZ 1234 part. 07:05 arr. 08:20.",
+       "volo a zeta dodici trentaquattro partenza sette e cinque arrivo otto e venti"},
       // A bank's fee before no name (the title was read); before a name the title stays.
       {"Comm. prelievo 2 \xe2\x82\xac, 1 \xe2\x82\xac di comm. e il Comm. Rossi.",
        "commissione prelievo due euro un euro di commissione e il commendatore rossi"},
