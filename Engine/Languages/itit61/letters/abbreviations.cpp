@@ -216,7 +216,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, paragrafo) R(X, totale) \
   R(X, allegato) R(X, interno) R(X, comma) R(X, articoli) R(X, ambulatorio) R(X, opus) R(X, vietato_ai_minori_di) \
   R(X, kochel) R(X, alcol) R(X, fascicolo) R(X, binario) R(X, strada_statale) R(X, strada_provinciale) \
-  R(X, spessore) R(X, altezza_before_number) R(X, larghezza) R(X, dentellatura) R(X, recupero)
+  R(X, spessore) R(X, altezza_before_number) R(X, larghezza) R(X, dentellatura) R(X, recupero) R(X, posteriore)
 // The months, before their year or after their day ("mar. 2027", "il 7
 // mar."), and before e, o or a (tra feb. e mar. 2027), where the month
 // after the joining word is not read yet; elsewhere the letters or a
@@ -385,6 +385,10 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_lavoro, "abbr.lavoro") X(Set, employee_after, "abbr.employee_after")                          \
   X(Text, e_dipendenti, "abbr.dipendenti")                                                                 \
   X(Text, e_commissione, "abbr.commissione")                                                               \
+  X(Action, a_preferibilmente, "abbreviations:preferibilmente")                                            \
+  X(Text, e_preferibilmente, "abbr.preferibilmente") X(Set, preferably_after, "abbr.preferably_after")     \
+  X(Action, a_epoca, "abbreviations:epoca") X(Text, e_epoca, "abbr.epoca")                                 \
+  X(Value, euro_sign, "inp.name=\x80")                                                                     \
   X(Action, a_autori, "abbreviations:autori") X(Text, e_autori, "abbr.autori")                             \
   X(Set, various_after, "abbr.various_after") X(Action, a_vari, "abbreviations:vari")                      \
   X(Text, e_vari, "abbr.vari") X(Set, authors_before, "abbr.authors_before")                               \
@@ -908,6 +912,16 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_commissione;
     marked = false;
   }
+  // A label's best before only before entro (pref. entro il 2028), an era
+  // only before its Roman numeral (Fs ep. IV).
+  if (action == u.a_preferibilmente) {
+    if (!before_word_in(r, u, end.get(), u.preferably_after)) return false;
+    return expand(r, u, u.e_preferibilmente, actd_beg, actd_end, false);
+  }
+  if (action == u.a_epoca) {
+    if (!lang_common::text::before_century_numeral(r, u, end.get())) return false;
+    return expand(r, u, u.e_epoca, actd_beg, actd_end, true);
+  }
   // Employees after their count but one are many (5 dip.: dipendenti).
   if (action == u.a_dipendente && u.prev_tok_type.get(r) == u.number.get(r) && !r.call(u.singular, actd_beg))
     expansion = &u.e_dipendenti;
@@ -1162,6 +1176,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_pagina_al_minuto &&
       !lang_common::text::word_earlier_in(r, u, actd_beg.get(), u.printer_words, kPrinterReach))
     return false;
+  // A pack and a length with their period and no count before them (conf.
+  // da 100 pz, conf. 250 g, lungh. 14 cm): the one, where the letters were
+  // read and the period cut the sentence.
+  if ((action == u.a_confezione || action == u.a_lunghezza) && u.prev_tok_type.get(r) != u.number.get(r) &&
+      !after_half(r, u, actd_beg)) {
+    if (!r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
+    return expand(r, u, action == u.a_confezione ? u.e_confezione : u.e_lunghezza, actd_beg, actd_end, false);
+  }
   // After a half too, in the singular the half asks for (mezza t, mezza
   // tonnellata: the letter was read alone).
 #define ITAL_ABBR_PAIRED_CASE(X, n)                                                             \
@@ -1194,6 +1216,13 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_ampere && (u.prev_tok_type.get(r) != u.number.get(r) ||
                                !lang_common::text::ampere_placed(r, u, actd_beg, actd_end)))
     return false;
+  // A prescription's sphere and cylinder before their dioptres too, with
+  // their period (OD sf. -1,25 cil. -0,50).
+  if ((action == u.a_sfera || action == u.a_cilindro) && u.prev_tok_type.get(r) != u.number.get(r)) {
+    const PtrVar at = r.ptr_local(end.get());
+    if (!r.consume(u.period, at) || !number_after_blanks(r, u, at)) return false;
+    return expand(r, u, action == u.a_sfera ? u.e_sfera : u.e_cilindro, actd_beg, actd_end, false);
+  }
 #define ITAL_ABBR_SAME_CASE(X, n)                                             \
   if (action == u.a_##n) {                                                   \
     if (u.prev_tok_type.get(r) != u.number.get(r) && !after_slash && !following) return false; \
@@ -1310,6 +1339,13 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // Without its period par is a hole's or a course's par (al par 72, un
   // par 3), as a golf report writes it: the paragraph was read.
   if (action == u.a_paragrafo && !r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
+  // A receipt's total before its amount's sign (tot. € 12,40).
+  if (action == u.a_totale) {
+    const PtrVar at = r.ptr_local(end.get());
+    if (r.consume(u.period, at) && pass_all(r, u.blank, at) > 0 &&
+        r.token_is(r.next_token(at.get(), u.inp), u.euro_sign))
+      return expand(r, u, u.e_totale, actd_beg, actd_end, false);
+  }
 #define ITAL_ABBR_BEFORE_CASE(X, n)                                \
   if (action == u.a_##n && !count_of && !code_of) {                \
     const PtrVar digit = r.ptr_local();                            \

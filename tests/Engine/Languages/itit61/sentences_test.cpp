@@ -714,6 +714,13 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "congresso nazionale sic essiccazione quattro ore differenza reti skipper incluso"},
       {"Volo AZ 1234 part. 07:05 arr. 08:20.",
        "volo a zeta dodici trentaquattro partenza sette e cinque arrivo otto e venti"},
+      // A prescription's sphere and cylinder before their dioptres, a pack and a length with no count, a best
+      // before, a model's era, a rear and a receipt's total before the euro (letters read, periods cutting the
+      // sentence); a post before no number stays the word.
+      {"OD sf. -1,25 cil. -0,50, conf. da 100 pz, lungh. 14 cm, ep. IV, post. 2,1 bar, tot. \xe2\x82\xac 5, il post.",
+       "od sfera meno uno virgola venticinque cilindro meno zero virgola cinquanta confezione da cento pezzi lunghezza "
+       "quattordici centimetri epoca quarta posteriore due virgola uno bar totale cinque euro il post"},
+      {"Da consumarsi pref. entro il 03/2028.", "da consumarsi preferibilmente entro il marzo duemila ventotto"},
       // A bank's fee before no name (the title was read); before a name the title stays.
       {"Comm. prelievo 2 \xe2\x82\xac, 1 \xe2\x82\xac di comm. e il Comm. Rossi.",
        "commissione prelievo due euro un euro di commissione e il commendatore rossi"},
