@@ -650,6 +650,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // A booking's guests written pax (the word was read as written); alone pax stays the word.
       {"Tavolo per 4 pax, barca per 1 pax, la pax romana.",
        "tavolo per quattro persone barca per una persona la pax romana"},
+      // A disc jockey (its letters were read as a word) and a payslip's charges to the employee or the firm (the
+      // slash was named).
+      {"Suona il dj, poi un DJ set; contributi c/dip. e spese c/azienda.",
+       "suona il dig\u00e8i poi un dig\u00e8i set / contributi a carico del dipendente e spese a carico dellazienda"},
       {"Vedi art. 5, c. 3 ed esco, poi 3 min di c.", "vedi articolo cinque comma tre ed esco poi tre minuti di ci"},
       // After a number, before none, c. is its cents (the letter was read); its period may end the sentence.
       {"Costa 15 c. e la busta 1 c. in pi\xc3\xb9. Poi 20 c. Basta.",
