@@ -389,6 +389,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_preferibilmente, "abbr.preferibilmente") X(Set, preferably_after, "abbr.preferably_after")     \
   X(Action, a_epoca, "abbreviations:epoca") X(Text, e_epoca, "abbr.epoca")                                 \
   X(Value, euro_sign, "inp.name=\x80")                                                                     \
+  X(Text, e_via, "abbr.via") X(Set, street_before, "abbr.street_before")                                   \
   X(Action, a_autori, "abbreviations:autori") X(Text, e_autori, "abbr.autori")                             \
   X(Set, various_after, "abbr.various_after") X(Action, a_vari, "abbreviations:vari")                      \
   X(Text, e_vari, "abbr.vari") X(Set, authors_before, "abbr.authors_before")                               \
@@ -1246,6 +1247,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_v && u.prev_tok_type.get(r) == u.number.get(r) &&
       lang_common::text::word_earlier_in(r, u, actd_beg.get(), u.gear_words, kGearReach))
     return expand(r, u, u.e_velocita, actd_beg, actd_end, false);
+  // After in or a residence's word and before a name it is the street (in
+  // v. Garibaldi): via, its period inside the sentence.
+  if (action == u.a_v && after_word_in(r, u, actd_beg, u.street_before) &&
+      ::lang_common::text::period_before_name(r, u, end.get()))
+    return expand(r, u, u.e_via, actd_beg, actd_end, true);
   if (action == u.a_v) {
     if (!before_small_word(r, u, end.get())) return false;
     expansion = after_word_in(r, u, actd_beg, u.fem_sing_before) ? &u.e_versione : &u.e_vedi;

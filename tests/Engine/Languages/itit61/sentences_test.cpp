@@ -1194,6 +1194,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // word whose period cut the sentence); elsewhere v. is see.
       {"Novit\xc3\xa0 della v. 2.3, v. sopra; nei 400 hs, rid. \xe2\x82\xac 6.",
        "novit\xc3\xa0 della versione due punto tre vedi sopra / nei quattrocento ostacoli ridotto sei euro"},
+      // After in or a seat's word and before a name it is the street (vedi was read, the letters after a capital).
+      {"Abita in v. Garibaldi 12, sede in v. G. Verdi 3, v. sopra.",
+       "abita in via garibaldi dodici sede in via gi verdi tre vedi sopra"},
       // A law before its number and year (lire and litri were read, the slash named between); the lira's amount
       // and a litre after its number stay.
       {"Vedi la L. 392/1978 e la l. 241/1990; costa L. 5.000 e 2 l. di latte.",
