@@ -81,7 +81,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, gradi_plato) R(X, micro_ui_ml) R(X, milli_ui_ml) R(X, ui_ml) R(X, ui_l) R(X, mmol_mol) R(X, meq_l)
 #define ITAL_TOKENS(R, X)                                                                                       \
   ITAL_UNIT_TOKENS(R, X) R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus) R(X, numero) R(X, spa) R(X, srl)  \
-  R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok) R(X, dj)                   \
+  R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok) R(X, dj) R(X, decreto_legge)                   \
   R(X, a_carico_del_dipendente) R(X, a_carico_dell_azienda) R(X, a_carico_della_ditta)                       \
   R(X, avanti_cristo) R(X, a_persona) R(X, andata_e_ritorno) R(X, alcol_in_volume) R(X, bianco_e_nero)    \
   R(X, valori_normali) R(X, valori_riferimento)                                                            \
@@ -608,7 +608,7 @@ bool name_after(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& end) {
 }
 
 // The digits of a place in a show's class, and of a train's number.
-constexpr int kPlaceDigits = 2, kTrainDigits = 5;
+constexpr int kPlaceDigits = 2, kTrainDigits = 5, kLawDigits = 4;
 
 bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar end) {
   // The side's word goes in and the number is read on as before.
@@ -637,6 +637,8 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
 #undef ITAL_PRICE_UNIT_CASE
   if (action == u.a_prodotto && !product_between(r, u, beg, end)) return false;
   if (action == u.a_eccellente && !number_after(r, u, end, kPlaceDigits)) return false;
+  // The law decree before its number only (il DL 3/2020).
+  if (action == u.a_decreto_legge && !number_after(r, u, end, kLawDigits)) return false;
   if (action == u.a_per_dieci && u.prev_tok_type.get(r) != u.number.get(r)) return false;
   if (action == u.a_grande_maestro &&
       (!name_after(r, u, end) || !lang_common::text::word_before_in(r, u, beg.get(), u.title_articles)))

@@ -1202,6 +1202,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Vedi la L. 392/1978 e la l. 241/1990; costa L. 5.000 e 2 l. di latte.",
        "vedi la legge trecentonovantadue barra obliqua mille novecentosettantotto e la legge duecentoquarantuno barra "
        "obliqua mille novecentonovanta / costa cinquemila lire e due litri di latte"},
+      // The law decree before its number (spelled); before no number DL is left to the letters.
+      {"Il DL 3/2020, il D.L. 18/2020 e il d.l. n. 34; un DL di latte.",
+       "il decreto legge tre barra obliqua duemila venti il decreto legge diciotto barra obliqua duemila venti e il "
+       "decreto legge numero trentaquattro / un di elle di latte"},
       // Listings', bills', letters' and labels' words (read as words or spelled, their periods cut the sentence).
       {"Risc. autonomo, 15 gg. lav., potenza disp. 3 kW, q.ta fissa, compat. con Linux, Dim. 50 x 70 cm, coll. "
        "privata, res. in via Po, \xe2\x82\xac 2 p.p. a notte, 4x100 sl e racc. A/R.",
