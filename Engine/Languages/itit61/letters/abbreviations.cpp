@@ -149,7 +149,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, incluso) R(X, escluso) R(X, decreto_legislativo) R(X, decreto_del_presidente_della_repubblica) R(X, tribunale) \
   R(X, societa_cooperativa) \
   R(X, regolamento) R(X, vostro) R(X, nostro) \
-  R(X, modello) R(X, supplemento) R(X, decreto_ministeriale) R(X, decreto_legge) R(X, lettera) R(X, suor) R(X, anteriore) \
+  R(X, modello) R(X, supplemento) R(X, decreto_ministeriale) R(X, lettera) R(X, suor) R(X, anteriore)                \
+  R(X, decreto_legge)                                                                                                \
   R(X, energetica) R(X, riferimento) R(X, raccomandata) R(X, orizzontale) R(X, verticale) R(X, bemolle)
 // Units: the stem, its ending by the number before it.
 #define ITAL_ABBR_COUNTED(R, X)                                                                              \

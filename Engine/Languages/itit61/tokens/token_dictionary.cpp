@@ -81,7 +81,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, gradi_plato) R(X, micro_ui_ml) R(X, milli_ui_ml) R(X, ui_ml) R(X, ui_l) R(X, mmol_mol) R(X, meq_l)
 #define ITAL_TOKENS(R, X)                                                                                       \
   ITAL_UNIT_TOKENS(R, X) R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus) R(X, numero) R(X, spa) R(X, srl)  \
-  R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok) R(X, dj) R(X, decreto_legge)                   \
+  R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok) R(X, dj) R(X, decreto_legge)   \
   R(X, a_carico_del_dipendente) R(X, a_carico_dell_azienda) R(X, a_carico_della_ditta)                       \
   R(X, avanti_cristo) R(X, a_persona) R(X, andata_e_ritorno) R(X, alcol_in_volume) R(X, bianco_e_nero)    \
   R(X, valori_normali) R(X, valori_riferimento)                                                            \
