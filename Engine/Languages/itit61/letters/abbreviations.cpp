@@ -391,6 +391,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Action, a_epoca, "abbreviations:epoca") X(Text, e_epoca, "abbr.epoca")                                 \
   X(Value, euro_sign, "inp.name=\x80")                                                                     \
   X(Text, e_via, "abbr.via") X(Set, street_before, "abbr.street_before")                                   \
+  X(Text, e_batte, "abbr.batte") X(Text, e_maggiorazione, "abbr.maggiorazione")                           \
+  X(Set, may_before, "abbr.may_before")                                                                    \
   X(Action, a_autori, "abbreviations:autori") X(Text, e_autori, "abbr.autori")                             \
   X(Set, various_after, "abbr.various_after") X(Action, a_vari, "abbreviations:vari")                      \
   X(Text, e_vari, "abbr.vari") X(Set, authors_before, "abbr.authors_before")                               \
@@ -781,10 +783,13 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // A page's or a picture's corner (firma in b. a d., in alto a s.): b.
   // after in and before a is basso, d. and s. after a and the height are
   // the side; the letters were read, and s. was the second.
+  // Before a name with no corner's words about it, a result's b. between
+  // two players (Sinner b. Alcaraz): batte, where the letter was read.
   if (action == u.a_basso) {
-    if (!before_word_in(r, u, end.get(), u.corner_joins) || !after_word_in(r, u, actd_beg, u.corner_before))
-      return false;
-    return expand(r, u, u.e_basso, actd_beg, actd_end, true);
+    if (before_word_in(r, u, end.get(), u.corner_joins) && after_word_in(r, u, actd_beg, u.corner_before))
+      return expand(r, u, u.e_basso, actd_beg, actd_end, true);
+    if (!::lang_common::text::period_before_name(r, u, end.get())) return false;
+    return expand(r, u, u.e_batte, actd_beg, actd_end, true);
   }
   if (action == u.a_destra || action == u.a_second_after) {
     if (corner_side(r, u, actd_beg, end.get()))
@@ -909,6 +914,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // nor a society's name after a national congress (congresso naz. SIC).
   if (action == u.a_patente && before_building_letter(r, u, end.get())) marked = true;
   if (action == u.a_nazionale && ::lang_common::text::period_before_name(r, u, end.get())) marked = true;
+  // magg. before no name is May after its day's di (il 3 di magg.) and a
+  // surcharge elsewhere (con magg. del 20%): the rank wants its name. After
+  // a note it is the key's major (in mi bemolle magg.).
+  if (action == u.a_maggiore && !::lang_common::text::period_before_name(r, u, end.get()) &&
+      !after_word_in(r, u, actd_beg, u.notes)) {
+    expansion = after_word_in(r, u, actd_beg, u.may_before) ? &u.e_maggio : &u.e_maggiorazione;
+    marked = false;
+  }
   // comm. before no name is a fee (1 € di comm.): the title wants its name.
   if (action == u.a_commendatore && !::lang_common::text::period_before_name(r, u, end.get())) {
     expansion = &u.e_commissione;

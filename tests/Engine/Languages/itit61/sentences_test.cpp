@@ -725,6 +725,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "od sfera meno uno virgola venticinque cilindro meno zero virgola cinquanta confezione da cento pezzi lunghezza "
        "quattordici centimetri epoca quarta posteriore due virgola uno bar totale cinque euro il post"},
       {"Da consumarsi pref. entro il 03/2028.", "da consumarsi preferibilmente entro il marzo duemila ventotto"},
+      // magg. before no name is May after di and a surcharge elsewhere, b. before a name a result's batte (the rank
+      // and the letter were read); the rank before its name and a corner's b. stay.
+      {"Il 3 di magg., con magg. del 20%, il magg. Rossi; Sinner b. Alcaraz, firma in b. a d.",
+       "il tre di maggio con maggiorazione del venti per cento il maggiore rossi / sinner batte alcaraz firma in basso "
+       "a destra"},
       // A bank's fee before no name (the title was read); before a name the title stays.
       {"Comm. prelievo 2 \xe2\x82\xac, 1 \xe2\x82\xac di comm. e il Comm. Rossi.",
        "commissione prelievo due euro un euro di commissione e il commendatore rossi"},
