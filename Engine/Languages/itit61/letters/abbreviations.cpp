@@ -393,6 +393,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_via, "abbr.via") X(Set, street_before, "abbr.street_before")                                   \
   X(Text, e_batte, "abbr.batte") X(Text, e_maggiorazione, "abbr.maggiorazione")                           \
   X(Set, may_before, "abbr.may_before")                                                                    \
+  X(Text, e_ordinante, "abbr.ordinante")                                                                   \
   X(Action, a_autori, "abbreviations:autori") X(Text, e_autori, "abbr.autori")                             \
   X(Set, various_after, "abbr.various_after") X(Action, a_vari, "abbreviations:vari")                      \
   X(Text, e_vari, "abbr.vari") X(Set, authors_before, "abbr.authors_before")                               \
@@ -936,6 +937,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_epoca) {
     if (!lang_common::text::before_century_numeral(r, u, end.get())) return false;
     return expand(r, u, u.e_epoca, actd_beg, actd_end, true);
+  }
+  // A transfer's payer before a name (ord. Rossi M.): the order wants its
+  // number.
+  if (action == u.a_ordinanza && ::lang_common::text::period_before_name(r, u, end.get())) {
+    expansion = &u.e_ordinante;
+    marked = true;
   }
   // Employees after their count but one are many (5 dip.: dipendenti).
   if (action == u.a_dipendente && u.prev_tok_type.get(r) == u.number.get(r) && !r.call(u.singular, actd_beg))

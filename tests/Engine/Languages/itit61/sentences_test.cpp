@@ -730,6 +730,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Il 3 di magg., con magg. del 20%, il magg. Rossi; Sinner b. Alcaraz, firma in b. a d.",
        "il tre di maggio con maggiorazione del venti per cento il maggiore rossi / sinner batte alcaraz firma in basso "
        "a destra"},
+      // A transfer's payer before the name (the order was read and the name cut off); before a number the order.
+      {"Bonifico ord. Rossi M. e ord. n. 56.", "bonifico ordinante rossi emme e ordinanza numero cinquantasei"},
       // A bank's fee before no name (the title was read); before a name the title stays.
       {"Comm. prelievo 2 \xe2\x82\xac, 1 \xe2\x82\xac di comm. e il Comm. Rossi.",
        "commissione prelievo due euro un euro di commissione e il commendatore rossi"},
