@@ -128,7 +128,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, preparazione) R(X, originale) R(X, sottotitoli) R(X, italiano) R(X, ascensore) R(X, matricola)         \
   R(X, dopo_i_tempi_supplementari) R(X, straordinario) R(X, precedente) R(X, vaccinazione) R(X, udienza)      \
   R(X, ordine_del_giorno) R(X, giudice_di_pace) R(X, ruolo_generale) R(X, rettale) R(X, diploma)        \
-  R(X, esperienza) R(X, semestre) R(X, nazionale) R(X, essiccazione) R(X, differenza)
+  R(X, esperienza) R(X, semestre) R(X, nazionale) R(X, essiccazione) R(X, differenza) R(X, amministrativo)  \
+  R(X, amministrativa) R(X, amministrazione)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -197,7 +198,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, atmosfera) R(X, cavallo) R(X, unita_astronomica) R(X, standard_metro_cubo) R(X, chilocaloria)       \
   R(X, newton_metro) R(X, capsula) R(X, lunghezza) R(X, centimetro_cubo) R(X, mole) R(X, nodo) R(X, diottria)     \
   R(X, anno_luce) R(X, anno) R(X, miglio_nautico) R(X, pagina_al_minuto) R(X, valore) R(X, aumento)            \
-  R(X, maglia_bassa) R(X, bustina) R(X, cucchiaio) R(X, confezione)
+  R(X, maglia_bassa) R(X, bustina) R(X, cucchiaio) R(X, confezione) R(X, cabina) R(X, rigore)
 // Read only as written with their period, before what they name: a
 // court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
 // English. So is a label's temperature (Temp. di conservazione), temp
@@ -210,7 +211,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 #define ITAL_ABBR_PERIOD_ONLY(R, X)                                                                    \
   R(X, sentenza) R(X, ordinanza) R(X, temperatura) R(X, distanza) R(X, appartamento) R(X, divisione) \
   R(X, cassazione) R(X, civile) R(X, penale) R(X, costituzionale) R(X, diametro) R(X, dipendente)     \
-  R(X, partenza) R(X, arrivo) R(X, patente)
+  R(X, partenza) R(X, arrivo) R(X, patente) R(X, successivo) R(X, livello)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12").
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
@@ -392,8 +393,9 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Value, euro_sign, "inp.name=\x80")                                                                     \
   X(Text, e_via, "abbr.via") X(Set, street_before, "abbr.street_before")                                   \
   X(Text, e_batte, "abbr.batte") X(Text, e_maggiorazione, "abbr.maggiorazione")                           \
-  X(Set, may_before, "abbr.may_before")                                                                    \
+  X(Set, month_of_before, "abbr.month_of_before")                                                              \
   X(Text, e_ordinante, "abbr.ordinante")                                                                   \
+  X(Value, plus_sign, "inp.name=+") X(Set, times_after, "abbr.times_after")                                \
   X(Action, a_autori, "abbreviations:autori") X(Text, e_autori, "abbr.autori")                             \
   X(Set, various_after, "abbr.various_after") X(Action, a_vari, "abbreviations:vari")                      \
   X(Text, e_vari, "abbr.vari") X(Set, authors_before, "abbr.authors_before")                               \
@@ -776,6 +778,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // the sentence.
   if (action == u.a_centilitr && before_word_in(r, u, end.get(), u.class_after))
     return expand(r, u, u.e_classe, actd_beg, actd_end, true);
+  // With its period after an ordinal or no number it is a class too (1ª
+  // cl., viti cl. 8.8): a centilitre counts after its number.
+  if (action == u.a_centilitr && r.token_named(r.next_token(end.get(), u.inp), u.period) &&
+      (u.prev_tok_type.get(r) != u.number.get(r) || u.after_ordinal.get(r) != 0))
+    return expand(r, u, u.e_classe, actd_beg, actd_end, true);
   if (action == u.a_energetica_after_class) {
     if (!r.token_named(r.next_token(end.get(), u.inp), u.period) || !after_word_in(r, u, actd_beg, u.class_before))
       return false;
@@ -920,7 +927,7 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // a note it is the key's major (in mi bemolle magg.).
   if (action == u.a_maggiore && !::lang_common::text::period_before_name(r, u, end.get()) &&
       !after_word_in(r, u, actd_beg, u.notes)) {
-    expansion = after_word_in(r, u, actd_beg, u.may_before) ? &u.e_maggio : &u.e_maggiorazione;
+    expansion = after_word_in(r, u, actd_beg, u.month_of_before) ? &u.e_maggio : &u.e_maggiorazione;
     marked = false;
   }
   // comm. before no name is a fee (1 € di comm.): the title wants its name.
@@ -1242,7 +1249,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // their period (OD sf. -1,25 cil. -0,50).
   if ((action == u.a_sfera || action == u.a_cilindro) && u.prev_tok_type.get(r) != u.number.get(r)) {
     const PtrVar at = r.ptr_local(end.get());
-    if (!r.consume(u.period, at) || !number_after_blanks(r, u, at)) return false;
+    if (!r.consume(u.period, at)) return false;
+    // A plus before the dioptres as well as a minus (sf. +1,50).
+    const PtrVar signed_at = r.ptr_local(at.get());
+    pass_all(r, u.blank, signed_at);
+    const uint32_t sign = r.next_token(signed_at.get(), u.inp);
+    const bool plus = sign != 0 && signed_at.get() != at.get() && r.token_is(sign, u.plus_sign) &&
+                      r.token_is(r.next_token(rvm::tok_right(sign), u.inp), u.digit);
+    if (!plus && !number_after_blanks(r, u, at)) return false;
     return expand(r, u, action == u.a_sfera ? u.e_sfera : u.e_cilindro, actd_beg, actd_end, false);
   }
 #define ITAL_ABBR_SAME_CASE(X, n)                                             \
@@ -1268,6 +1282,9 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_v && u.prev_tok_type.get(r) == u.number.get(r) &&
       lang_common::text::word_earlier_in(r, u, actd_beg.get(), u.gear_words, kGearReach))
     return expand(r, u, u.e_velocita, actd_beg, actd_end, false);
+  // So before a word of how often (2 v. al giorno).
+  if (action == u.a_v && u.prev_tok_type.get(r) == u.number.get(r) && before_word_in(r, u, end.get(), u.times_after))
+    return expand(r, u, u.e_volte, actd_beg, actd_end, false);
   // After in or a residence's word and before a name it is the street (in
   // v. Garibaldi): via, its period inside the sentence.
   if (action == u.a_v && after_word_in(r, u, actd_beg, u.street_before) &&
@@ -1515,7 +1532,8 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // Bianchi"). After the day with no year it was read as the general.
   if (action == u.a_gen) {
     const PtrVar digit = r.ptr_local();
-    const bool month = u.prev_tok_type.get(r) == u.number.get(r) || r.call(u.before_number, actd_end, digit);
+    const bool month = u.prev_tok_type.get(r) == u.number.get(r) || r.call(u.before_number, actd_end, digit) ||
+                       after_word_in(r, u, actd_beg, u.month_of_before);
     expansion = month ? &u.e_gennaio : &u.e_generale;
     marked = !month;
     // After a plural noun it is the adjective's plural (Condizioni gen.

@@ -732,6 +732,14 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "a destra"},
       // A transfer's payer before the name (the order was read and the name cut off); before a number the order.
       {"Bonifico ord. Rossi M. e ord. n. 56.", "bonifico ordinante rossi emme e ordinanza numero cinquantasei"},
+      // A sphere after its plus, the times before how often, a class after an ordinal or before its number, January
+      // after di, the next, an office's words, a level, cabins, penalties and a watch's atmospheres (the letters
+      // read or spelled, vedi, centilitri and generale said, the periods cutting the sentence).
+      {"Lente sf. +1,50, 2 v. al giorno, viti cl. 8.8, 1\u00aa cl., 75 cl., la rata di gen., sab. succ., impiegato "
+       "amm.vo, liv. 3, 2 cab., 3 rig., 5 ATM.",
+       "lente sfera pi\u00f9 uno virgola cinquanta due volte al giorno viti classe otto punto otto prima classe "
+       "settantacinque centilitri la rata di gennaio sabato successivo impiegato amministrativo livello tre due cabine "
+       "tre rigori cinque atmosfere"},
       // A bank's fee before no name (the title was read); before a name the title stays.
       {"Comm. prelievo 2 \xe2\x82\xac, 1 \xe2\x82\xac di comm. e il Comm. Rossi.",
        "commissione prelievo due euro un euro di commissione e il commendatore rossi"},
