@@ -396,6 +396,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, month_of_before, "abbr.month_of_before")                                                              \
   X(Text, e_ordinante, "abbr.ordinante")                                                                   \
   X(Value, plus_sign, "inp.name=+") X(Set, times_after, "abbr.times_after")                                \
+  X(Value, elision, "inp.name='")                                                                          \
   X(Action, a_autori, "abbreviations:autori") X(Text, e_autori, "abbr.autori")                             \
   X(Set, various_after, "abbr.various_after") X(Action, a_vari, "abbreviations:vari")                      \
   X(Text, e_vari, "abbr.vari") X(Set, authors_before, "abbr.authors_before")                               \
@@ -960,6 +961,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
                                      lang_common::text::before_century_numeral(r, u, end.get()))) {
     expansion = &u.e_appendice;
     marked = true;
+  }
+  // Elided before its period at the sentence's end (ho scaricato l'app.)
+  // it is the phone's app: a flat is written so inside an ad's sentence.
+  if (action == u.a_appartamento && expansion == &u.e_appartamento && r.call(u.ambiguous, actd_end)) {
+    const uint32_t before = lang_common::text::numbers::char_before(r, u.inp, actd_beg.get());
+    if (before != 0 && r.token_is(before, u.elision)) return false;
   }
   // A book's coll. before a series' name is the series (coll. Classici
   // Rizzoli), its period the title's; before a small word the collection.
