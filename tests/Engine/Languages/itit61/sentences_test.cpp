@@ -1233,7 +1233,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "nella collana classici rizzoli ristampa duemila cinque con quaranta illustrazioni a colori vedi appendice "
        "tre / affittasi appartamento in centro"},
       // Elided before the sentence's end it is the phone's app (appartamento was read); before a word the flat.
-      {"Ho scaricato l'app. L'app. \u00e8 al secondo piano.", "ho scaricato lapp / lappartamento \u00e8 al secondo piano"},
+      {"Ho scaricato l'app. L'app. \u00e8 al secondo piano.",
+       "ho scaricato lapp / lappartamento \u00e8 al secondo piano"},
       {"Cambio pastiglie ant. e disco ant., una coll. privata.",
        "cambio pastiglie anteriori e disco anteriore una collezione privata"},
       // A label's height before its measure (ore centoventi was read); before a clock's hour h is ore.
