@@ -380,6 +380,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_ROW(X, riveduta) X(Set, revised_after, "abbr.revised_after")                                    \
   ITAL_ABBR_PAIRED_ROW(X, ferro)                                                                            \
   X(Set, number_kinds, "abbr.number_kinds")                                                                \
+  X(Set, number_signs, "abbr.number_signs")                                                                \
   X(Text, e_condizionata, "abbr.condizionata") X(Set, conditioned_before, "abbr.conditioned_before")      \
   X(Text, e_rifugio, "abbr.rifugio") X(Set, hut_before, "abbr.hut_before")                                  \
   X(Text, e_straordinarie, "abbr.straordinarie") X(Set, overtime_hours, "abbr.overtime_hours")            \
@@ -1397,11 +1398,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
         r.token_is(r.next_token(at.get(), u.inp), u.euro_sign))
       return expand(r, u, u.e_totale, actd_beg, actd_end, false);
   }
-#define ITAL_ABBR_BEFORE_CASE(X, n)                                \
-  if (action == u.a_##n && !count_of && !code_of) {                \
-    const PtrVar digit = r.ptr_local();                            \
-    if (!r.call(u.before_number, actd_end, digit)) return false;   \
-    expansion = &u.e_##n;                                          \
+  // Before a number's own word too (all'amb. n. 3, int. nr. 5).
+#define ITAL_ABBR_BEFORE_CASE(X, n)                                                                         \
+  if (action == u.a_##n && !count_of && !code_of) {                                                         \
+    const PtrVar digit = r.ptr_local();                                                                     \
+    if (!r.call(u.before_number, actd_end, digit) && (action == u.a_numero || action == u.a_numeri ||       \
+                                                      !before_word_in(r, u, end.get(), u.number_signs)))    \
+      return false;                                                                                         \
+    expansion = &u.e_##n;                                                                                   \
   }
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_BEFORE_CASE, X)
 #undef ITAL_ABBR_BEFORE_CASE

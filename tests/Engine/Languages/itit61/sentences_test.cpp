@@ -730,6 +730,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Il 3 di magg., con magg. del 20%, il magg. Rossi; Sinner b. Alcaraz, firma in b. a d.",
        "il tre di maggio con maggiorazione del venti per cento il maggiore rossi / sinner batte alcaraz firma in basso "
        "a destra"},
+      // Letters that count only before a number before its n. or nr. too (they were left, the period cutting the
+      // sentence).
+      {"Vai all'amb. n. 3, int. nr. 5, all. n. 2.",
+       "vai allambulatorio numero tre interno numero cinque allegato numero due"},
       // A transfer's payer before the name (the order was read and the name cut off); before a number the order.
       {"Bonifico ord. Rossi M. e ord. n. 56.", "bonifico ordinante rossi emme e ordinanza numero cinquantasei"},
       // A sphere after its plus, the times before how often, a class after an ordinal or before its number, January
