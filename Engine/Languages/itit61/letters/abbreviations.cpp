@@ -398,6 +398,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_ordinante, "abbr.ordinante")                                                                   \
   X(Value, plus_sign, "inp.name=+") X(Set, times_after, "abbr.times_after")                                \
   X(Value, elision, "inp.name='")                                                                          \
+  X(Text, e_valuta, "abbr.valuta") X(Set, amount_words, "abbr.amount_words")                               \
   X(Action, a_autori, "abbreviations:autori") X(Text, e_autori, "abbr.autori")                             \
   X(Set, various_after, "abbr.various_after") X(Action, a_vari, "abbreviations:vari")                      \
   X(Text, e_vari, "abbr.vari") X(Set, authors_before, "abbr.authors_before")                               \
@@ -842,6 +843,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_valore && u.prev_tok_type.get(r) != u.number.get(r) &&
       before_word_in(r, u, end.get(), u.valley_after))
     return expand(r, u, u.e_valle, actd_beg, actd_end, true);
+  // Before a number, not after one but for an amount's, it is a
+  // statement's value date (45,00 € val. 10/01: valuta).
+  if (action == u.a_valore &&
+      (u.prev_tok_type.get(r) != u.number.get(r) || after_word_in(r, u, actd_beg, u.amount_words)) &&
+      r.token_named(r.next_token(end.get(), u.inp), u.period)) {
+    const PtrVar digit = r.ptr_local();
+    if (r.call(u.before_number, actd_end, digit)) return expand(r, u, u.e_valuta, actd_beg, actd_end, false);
+  }
   // ved. between two names is the widow's (Maria Rossi ved. Bianchi), its
   // period inside the sentence: read vedi, its period cut the surname off.
   if (action == u.a_vedi && ::lang_common::text::period_before_name(r, u, end.get())) {

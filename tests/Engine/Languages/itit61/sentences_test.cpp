@@ -734,6 +734,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // sentence).
       {"Vai all'amb. n. 3, int. nr. 5, all. n. 2.",
        "vai allambulatorio numero tre interno numero cinque allegato numero due"},
+      // A statement's value date before its day, after an amount too (the set's valori was read); a set's values
+      // after their count stay.
+      {"Addebito 45,00 \xe2\x82\xac val. 10/01/2027, bonifico val. 12/01/2027, serie di 6 val. nuovi.",
+       "addebito quarantacinque euro valuta dieci gennaio duemila ventisette bonifico valuta dodici gennaio duemila "
+       "ventisette serie di sei valori nuovi"},
       // A transfer's payer before the name (the order was read and the name cut off); before a number the order.
       {"Bonifico ord. Rossi M. e ord. n. 56.", "bonifico ordinante rossi emme e ordinanza numero cinquantasei"},
       // A sphere after its plus, the times before how often, a class after an ordinal or before its number, January
