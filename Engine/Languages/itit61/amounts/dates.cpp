@@ -38,7 +38,9 @@ using namespace ::lang_common::text::numbers;
   X(Rule, end_of_word, "end_of_word")                         \
   X(Rule, one_or_two, "convert_1_or_2_digits")                \
   X(Rule, pair, "convert_ital_double")                        \
-  X(Rule, thousands, "convert_ital_thousands")
+  X(Rule, thousands, "convert_ital_thousands")              \
+  X(Value, blank, "inp.name= ")                               \
+  X(Text, date_range, "abbr.date_range")
 RVM_USES(DateUses, DATES_USES);
 
 // The month's name by its digits from the first one after a leading zero
@@ -122,6 +124,32 @@ bool convert_weekday_day_month(rvm::Rule& r, const DateUses& u, const PtrVar& da
   return true;
 }
 
+// The blanks one side of a range's hyphen may hold.
+constexpr int kRangeBlanks = 2;
+
+// The position past up to kRangeBlanks blanks from p; *n counts them.
+uint32_t over_blanks(const rvm::Rule& r, const DateUses& u, uint32_t p, int* n) {
+  for (uint32_t c; *n < kRangeBlanks && (c = char_after(r, u.inp, p)) != 0 && r.token_is(c, u.blank); ++*n)
+    p = past(c);
+  return p;
+}
+
+// A second whole date after the first's hyphen, set apart or not
+// (01/11/2026 - 31/12/2026, 1/3/2026-30/6/2026, 1/3/2026 -30/6/2026): the
+// hyphen and its blanks are the range's word, al, where the hyphen was
+// named between the two dates or read as the second's minus; no date has a
+// sign. The second date is read as the next token. `end` is where the first
+// date ends; the hyphen is the dates' own dash separator.
+void join_second_date(rvm::Rule& r, const DateUses& u, const PtrVar& end, const Text& hyphen) {
+  int before = 0, after = 0;
+  const uint32_t dash = char_after(r, u.inp, over_blanks(r, u, end.get(), &before));
+  if (dash == 0 || !r.token_named(dash, hyphen)) return;
+  const uint32_t second = over_blanks(r, u, past(dash), &after);
+  const PtrVar probe = r.ptr_local(), from = r.ptr_local(end.get()), to = r.ptr_local(second);
+  DateShape d;
+  if (match_numeric_date(r, u, second, probe, d)) r.insert(u.date_range, from, to);
+}
+
 bool convert_ital_date(rvm::Rule& r, const DateUses& u, PtrVar date_beg, PtrVar date_end) {
   if (u.prev_tok_type.get(r) == u.tok_number.get(r)) return false;
   // A date a log or a form writes year first (2026-03-14) is written day
@@ -159,13 +187,15 @@ bool convert_ital_date(rvm::Rule& r, const DateUses& u, PtrVar date_beg, PtrVar 
     r.call(u.pair, year_beg, year_end);
   }
   date_end.set(r, year_end.get());
+  join_second_date(r, u, year_end, u.separators[kDash]);
   return true;
 }
 
 }  // namespace dates
 
 using dates::convert_ital_date;
-// The day and month after a weekday take cells beyond the date's twelve.
-RVM_SHARED_LOCALS(convert_ital_date, 18);
+// The day and month after a weekday, and a second date after a range's
+// hyphen, take cells beyond the date's twelve.
+RVM_SHARED_LOCALS(convert_ital_date, 22);
 
 }  // namespace itit61::amounts

@@ -127,7 +127,9 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, societa_cooperativa_a_rl) R(X, piano_terra) R(X, dislivello) R(X, coefficiente) R(X, prenotazione)   \
   R(X, preparazione) R(X, originale) R(X, sottotitoli) R(X, italiano) R(X, ascensore) R(X, matricola)         \
   R(X, dopo_i_tempi_supplementari) R(X, straordinario) R(X, precedente) R(X, vaccinazione) R(X, udienza)      \
-  R(X, ordine_del_giorno) R(X, giudice_di_pace) R(X, ruolo_generale) R(X, rettale)
+  R(X, ordine_del_giorno) R(X, giudice_di_pace) R(X, ruolo_generale) R(X, rettale) R(X, diploma)        \
+  R(X, esperienza) R(X, semestre) R(X, nazionale) R(X, essiccazione) R(X, differenza) R(X, amministrativo)  \
+  R(X, amministrativa) R(X, amministrazione)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -148,7 +150,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, incluso) R(X, escluso) R(X, decreto_legislativo) R(X, decreto_del_presidente_della_repubblica) R(X, tribunale) \
   R(X, societa_cooperativa) \
   R(X, regolamento) R(X, vostro) R(X, nostro) \
-  R(X, modello) R(X, supplemento) R(X, decreto_ministeriale) R(X, lettera) R(X, suor) R(X, anteriore) \
+  R(X, modello) R(X, supplemento) R(X, decreto_ministeriale) R(X, lettera) R(X, suor) R(X, anteriore)                \
+  R(X, decreto_legge)                                                                                                \
   R(X, energetica) R(X, riferimento) R(X, raccomandata) R(X, orizzontale) R(X, verticale) R(X, bemolle)
 // Units: the stem, its ending by the number before it.
 #define ITAL_ABBR_COUNTED(R, X)                                                                              \
@@ -195,24 +198,27 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, atmosfera) R(X, cavallo) R(X, unita_astronomica) R(X, standard_metro_cubo) R(X, chilocaloria)       \
   R(X, newton_metro) R(X, capsula) R(X, lunghezza) R(X, centimetro_cubo) R(X, mole) R(X, nodo) R(X, diottria)     \
   R(X, anno_luce) R(X, anno) R(X, miglio_nautico) R(X, pagina_al_minuto) R(X, valore) R(X, aumento)            \
-  R(X, maglia_bassa) R(X, bustina) R(X, cucchiaio) R(X, confezione)
+  R(X, maglia_bassa) R(X, bustina) R(X, cucchiaio) R(X, confezione) R(X, cabina) R(X, rigore)
 // Read only as written with their period, before what they name: a
 // court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
 // English. So is a label's temperature (Temp. di conservazione), temp
 // alone a word of its own. So is a flat (affittasi app. in centro), app
 // alone the program, and a division (la 48ª Div.), div alone a page's.
 // So are a citation's court and section (Cass. civ., Corte cost.), cost
-// and pen alone words, and a find's diameter (diam. 14 cm).
+// and pen alone words, and a find's diameter (diam. 14 cm), and an
+// employee (lav. dip.), dip alone a word, and a timetable's departure and
+// arrival (part. 07:05, arr. 08:20) and a driving licence (pat. B).
 #define ITAL_ABBR_PERIOD_ONLY(R, X)                                                                    \
   R(X, sentenza) R(X, ordinanza) R(X, temperatura) R(X, distanza) R(X, appartamento) R(X, divisione) \
-  R(X, cassazione) R(X, civile) R(X, penale) R(X, costituzionale) R(X, diametro)
+  R(X, cassazione) R(X, civile) R(X, penale) R(X, costituzionale) R(X, diametro) R(X, dipendente)     \
+  R(X, partenza) R(X, arrivo) R(X, patente) R(X, successivo) R(X, livello)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12").
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
   R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, paragrafo) R(X, totale) \
   R(X, allegato) R(X, interno) R(X, comma) R(X, articoli) R(X, ambulatorio) R(X, opus) R(X, vietato_ai_minori_di) \
   R(X, kochel) R(X, alcol) R(X, fascicolo) R(X, binario) R(X, strada_statale) R(X, strada_provinciale) \
-  R(X, spessore) R(X, altezza_before_number) R(X, larghezza) R(X, dentellatura) R(X, recupero)
+  R(X, spessore) R(X, altezza_before_number) R(X, larghezza) R(X, dentellatura) R(X, recupero) R(X, posteriore)
 // The months, before their year or after their day ("mar. 2027", "il 7
 // mar."), and before e, o or a (tra feb. e mar. 2027), where the month
 // after the joining word is not read yet; elsewhere the letters or a
@@ -374,10 +380,31 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_ROW(X, riveduta) X(Set, revised_after, "abbr.revised_after")                                    \
   ITAL_ABBR_PAIRED_ROW(X, ferro)                                                                            \
   X(Set, number_kinds, "abbr.number_kinds")                                                                \
+  X(Set, number_signs, "abbr.number_signs")                                                                \
   X(Text, e_condizionata, "abbr.condizionata") X(Set, conditioned_before, "abbr.conditioned_before")      \
   X(Text, e_rifugio, "abbr.rifugio") X(Set, hut_before, "abbr.hut_before")                                  \
   X(Text, e_straordinarie, "abbr.straordinarie") X(Set, overtime_hours, "abbr.overtime_hours")            \
   X(Text, e_settimanali, "abbr.settimanali")                                                               \
+  X(Text, e_lavoro, "abbr.lavoro") X(Set, employee_after, "abbr.employee_after")                          \
+  X(Text, e_dipendenti, "abbr.dipendenti")                                                                 \
+  X(Text, e_commissione, "abbr.commissione")                                                               \
+  X(Action, a_preferibilmente, "abbreviations:preferibilmente")                                            \
+  X(Text, e_preferibilmente, "abbr.preferibilmente") X(Set, preferably_after, "abbr.preferably_after")     \
+  X(Action, a_epoca, "abbreviations:epoca") X(Text, e_epoca, "abbr.epoca")                                 \
+  X(Value, euro_sign, "inp.name=\x80")                                                                     \
+  X(Text, e_via, "abbr.via") X(Set, street_before, "abbr.street_before")                                   \
+  X(Text, e_batte, "abbr.batte") X(Text, e_maggiorazione, "abbr.maggiorazione")                           \
+  X(Set, month_of_before, "abbr.month_of_before")                                                              \
+  X(Text, e_ordinante, "abbr.ordinante")                                                                   \
+  X(Value, plus_sign, "inp.name=+") X(Set, times_after, "abbr.times_after")                                \
+  X(Value, elision, "inp.name='")                                                                          \
+  X(Text, e_valuta, "abbr.valuta") X(Set, amount_words, "abbr.amount_words")                               \
+  X(Action, a_autori, "abbreviations:autori") X(Text, e_autori, "abbr.autori")                             \
+  X(Set, various_after, "abbr.various_after") X(Action, a_vari, "abbreviations:vari")                      \
+  X(Text, e_vari, "abbr.vari") X(Set, authors_before, "abbr.authors_before")                               \
+  X(Action, a_esterna, "abbreviations:esterna") X(Text, e_esterna, "abbr.esterna")                         \
+  X(Text, e_interna, "abbr.interna") X(Set, temperature_before, "abbr.temperature_before")                 \
+  X(Text, e_volte, "abbr.volte")                                                                           \
   ITAL_ABBR_ROW(X, addizionale) ITAL_ABBR_ROW(X, regionale) ITAL_ABBR_ROW(X, comunale)                       \
   ITAL_ABBR_ROW(X, familiare) X(Set, surcharge_kinds, "abbr.surcharge_kinds")                                  \
   X(Set, surcharge_words, "abbr.surcharge_words") X(Set, household_words, "abbr.household_words")            \
@@ -754,6 +781,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // the sentence.
   if (action == u.a_centilitr && before_word_in(r, u, end.get(), u.class_after))
     return expand(r, u, u.e_classe, actd_beg, actd_end, true);
+  // With its period after an ordinal or no number it is a class too (1ª
+  // cl., viti cl. 8.8): a centilitre counts after its number.
+  if (action == u.a_centilitr && r.token_named(r.next_token(end.get(), u.inp), u.period) &&
+      (u.prev_tok_type.get(r) != u.number.get(r) || u.after_ordinal.get(r) != 0))
+    return expand(r, u, u.e_classe, actd_beg, actd_end, true);
   if (action == u.a_energetica_after_class) {
     if (!r.token_named(r.next_token(end.get(), u.inp), u.period) || !after_word_in(r, u, actd_beg, u.class_before))
       return false;
@@ -762,10 +794,13 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // A page's or a picture's corner (firma in b. a d., in alto a s.): b.
   // after in and before a is basso, d. and s. after a and the height are
   // the side; the letters were read, and s. was the second.
+  // Before a name with no corner's words about it, a result's b. between
+  // two players (Sinner b. Alcaraz): batte, where the letter was read.
   if (action == u.a_basso) {
-    if (!before_word_in(r, u, end.get(), u.corner_joins) || !after_word_in(r, u, actd_beg, u.corner_before))
-      return false;
-    return expand(r, u, u.e_basso, actd_beg, actd_end, true);
+    if (before_word_in(r, u, end.get(), u.corner_joins) && after_word_in(r, u, actd_beg, u.corner_before))
+      return expand(r, u, u.e_basso, actd_beg, actd_end, true);
+    if (!::lang_common::text::period_before_name(r, u, end.get())) return false;
+    return expand(r, u, u.e_batte, actd_beg, actd_end, true);
   }
   if (action == u.a_destra || action == u.a_second_after) {
     if (corner_side(r, u, actd_beg, end.get()))
@@ -808,6 +843,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_valore && u.prev_tok_type.get(r) != u.number.get(r) &&
       before_word_in(r, u, end.get(), u.valley_after))
     return expand(r, u, u.e_valle, actd_beg, actd_end, true);
+  // Before a number, not after one but for an amount's, it is a
+  // statement's value date (45,00 € val. 10/01: valuta).
+  if (action == u.a_valore &&
+      (u.prev_tok_type.get(r) != u.number.get(r) || after_word_in(r, u, actd_beg, u.amount_words)) &&
+      r.token_named(r.next_token(end.get(), u.inp), u.period)) {
+    const PtrVar digit = r.ptr_local();
+    if (r.call(u.before_number, actd_end, digit)) return expand(r, u, u.e_valuta, actd_beg, actd_end, false);
+  }
   // ved. between two names is the widow's (Maria Rossi ved. Bianchi), its
   // period inside the sentence: read vedi, its period cut the surname off.
   if (action == u.a_vedi && ::lang_common::text::period_before_name(r, u, end.get())) {
@@ -886,12 +929,54 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_PERIOD_ONLY(ITAL_ABBR_PERIOD_CASE, X)
 #undef ITAL_ABBR_PERIOD_CASE
+  // A licence's class letter after it (pat. B) is no sentence of its own,
+  // nor a society's name after a national congress (congresso naz. SIC).
+  if (action == u.a_patente && before_building_letter(r, u, end.get())) marked = true;
+  if (action == u.a_nazionale && ::lang_common::text::period_before_name(r, u, end.get())) marked = true;
+  // magg. before no name is May after its day's di (il 3 di magg.) and a
+  // surcharge elsewhere (con magg. del 20%): the rank wants its name. After
+  // a note it is the key's major (in mi bemolle magg.).
+  if (action == u.a_maggiore && !::lang_common::text::period_before_name(r, u, end.get()) &&
+      !after_word_in(r, u, actd_beg, u.notes)) {
+    expansion = after_word_in(r, u, actd_beg, u.month_of_before) ? &u.e_maggio : &u.e_maggiorazione;
+    marked = false;
+  }
+  // comm. before no name is a fee (1 € di comm.): the title wants its name.
+  if (action == u.a_commendatore && !::lang_common::text::period_before_name(r, u, end.get())) {
+    expansion = &u.e_commissione;
+    marked = false;
+  }
+  // A label's best before only before entro (pref. entro il 2028), an era
+  // only before its Roman numeral (Fs ep. IV).
+  if (action == u.a_preferibilmente) {
+    if (!before_word_in(r, u, end.get(), u.preferably_after)) return false;
+    return expand(r, u, u.e_preferibilmente, actd_beg, actd_end, false);
+  }
+  if (action == u.a_epoca) {
+    if (!lang_common::text::before_century_numeral(r, u, end.get())) return false;
+    return expand(r, u, u.e_epoca, actd_beg, actd_end, true);
+  }
+  // A transfer's payer before a name (ord. Rossi M.): the order wants its
+  // number.
+  if (action == u.a_ordinanza && ::lang_common::text::period_before_name(r, u, end.get())) {
+    expansion = &u.e_ordinante;
+    marked = true;
+  }
+  // Employees after their count but one are many (5 dip.: dipendenti).
+  if (action == u.a_dipendente && u.prev_tok_type.get(r) == u.number.get(r) && !r.call(u.singular, actd_beg))
+    expansion = &u.e_dipendenti;
   // app. after a word that points to it, or before a Roman numeral, is an
   // appendix (vedi app. 3, app. II); elsewhere a flat (app. 3 locali).
   if (action == u.a_appartamento && (after_word_in(r, u, actd_beg, u.appendix_before) ||
                                      lang_common::text::before_century_numeral(r, u, end.get()))) {
     expansion = &u.e_appendice;
     marked = true;
+  }
+  // Elided before its period at the sentence's end (ho scaricato l'app.)
+  // it is the phone's app: a flat is written so inside an ad's sentence.
+  if (action == u.a_appartamento && expansion == &u.e_appartamento && r.call(u.ambiguous, actd_end)) {
+    const uint32_t before = lang_common::text::numbers::char_before(r, u.inp, actd_beg.get());
+    if (before != 0 && r.token_is(before, u.elision)) return false;
   }
   // A book's coll. before a series' name is the series (coll. Classici
   // Rizzoli), its period the title's; before a small word the collection.
@@ -1035,6 +1120,28 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // straord.: straordinarie).
   if (action == u.a_straordinario && after_word_in(r, u, actd_beg, u.overtime_hours))
     expansion = &u.e_straordinarie;
+  // lav. before an employee is the work (lav. dip.: lavoro dipendente),
+  // where the working days' lavorativi was read.
+  if (action == u.a_lavorativi && before_word_in(r, u, end.get(), u.employee_after)) expansion = &u.e_lavoro;
+  // An anthology's various authors (AA. VV.): AA. before VV., VV. after
+  // autori; each alone is left to the letters.
+  if (action == u.a_autori) {
+    if (!before_word_in(r, u, end.get(), u.various_after)) return false;
+    return expand(r, u, u.e_autori, actd_beg, actd_end, true);
+  }
+  if (action == u.a_vari) {
+    if (!r.token_named(r.next_token(end.get(), u.inp), u.period) || !after_word_in(r, u, actd_beg, u.authors_before))
+      return false;
+    return expand(r, u, u.e_vari, actd_beg, actd_end, false);
+  }
+  // The outside temperature after the temperature's word (temp. ext.), and
+  // the inside one (temp. int.), where int. was the flat's interno.
+  if (action == u.a_esterna || action == u.a_interno) {
+    if (r.token_named(r.next_token(end.get(), u.inp), u.period) &&
+        after_word_in(r, u, actd_beg, u.temperature_before))
+      return expand(r, u, action == u.a_esterna ? u.e_esterna : u.e_interna, actd_beg, actd_end, false);
+    if (action == u.a_esterna) return false;
+  }
   // cond. after aria is its conditioning (aria cond.), where the
   // building's condominiali was read.
   if (action == u.a_condominiali && after_word_in(r, u, actd_beg, u.conditioned_before))
@@ -1115,6 +1222,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_pagina_al_minuto &&
       !lang_common::text::word_earlier_in(r, u, actd_beg.get(), u.printer_words, kPrinterReach))
     return false;
+  // A pack and a length with their period and no count before them (conf.
+  // da 100 pz, conf. 250 g, lungh. 14 cm): the one, where the letters were
+  // read and the period cut the sentence.
+  if ((action == u.a_confezione || action == u.a_lunghezza) && u.prev_tok_type.get(r) != u.number.get(r) &&
+      !after_half(r, u, actd_beg)) {
+    if (!r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
+    return expand(r, u, action == u.a_confezione ? u.e_confezione : u.e_lunghezza, actd_beg, actd_end, false);
+  }
   // After a half too, in the singular the half asks for (mezza t, mezza
   // tonnellata: the letter was read alone).
 #define ITAL_ABBR_PAIRED_CASE(X, n)                                                             \
@@ -1147,6 +1262,20 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_ampere && (u.prev_tok_type.get(r) != u.number.get(r) ||
                                !lang_common::text::ampere_placed(r, u, actd_beg, actd_end)))
     return false;
+  // A prescription's sphere and cylinder before their dioptres too, with
+  // their period (OD sf. -1,25 cil. -0,50).
+  if ((action == u.a_sfera || action == u.a_cilindro) && u.prev_tok_type.get(r) != u.number.get(r)) {
+    const PtrVar at = r.ptr_local(end.get());
+    if (!r.consume(u.period, at)) return false;
+    // A plus before the dioptres as well as a minus (sf. +1,50).
+    const PtrVar signed_at = r.ptr_local(at.get());
+    pass_all(r, u.blank, signed_at);
+    const uint32_t sign = r.next_token(signed_at.get(), u.inp);
+    const bool plus = sign != 0 && signed_at.get() != at.get() && r.token_is(sign, u.plus_sign) &&
+                      r.token_is(r.next_token(rvm::tok_right(sign), u.inp), u.digit);
+    if (!plus && !number_after_blanks(r, u, at)) return false;
+    return expand(r, u, action == u.a_sfera ? u.e_sfera : u.e_cilindro, actd_beg, actd_end, false);
+  }
 #define ITAL_ABBR_SAME_CASE(X, n)                                             \
   if (action == u.a_##n) {                                                   \
     if (u.prev_tok_type.get(r) != u.number.get(r) && !after_slash && !following) return false; \
@@ -1160,9 +1289,24 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // v. 2.3: vedi was read).
   // After a number a few words after a bike's word it is the gears'
   // count (bici a 12 v.): velocità, where vedi was read.
+  // After a number and before a slash it counts the times (2 v./anno:
+  // volte), where velocità or vedi was read.
+  if (action == u.a_v && u.prev_tok_type.get(r) == u.number.get(r)) {
+    const PtrVar past_period = r.ptr_local(end.get());
+    if (r.consume(u.period, past_period) && r.token_named(r.next_token(past_period.get(), u.inp), u.code_slash))
+      return expand(r, u, u.e_volte, actd_beg, actd_end, false);
+  }
   if (action == u.a_v && u.prev_tok_type.get(r) == u.number.get(r) &&
       lang_common::text::word_earlier_in(r, u, actd_beg.get(), u.gear_words, kGearReach))
     return expand(r, u, u.e_velocita, actd_beg, actd_end, false);
+  // So before a word of how often (2 v. al giorno).
+  if (action == u.a_v && u.prev_tok_type.get(r) == u.number.get(r) && before_word_in(r, u, end.get(), u.times_after))
+    return expand(r, u, u.e_volte, actd_beg, actd_end, false);
+  // After in or a residence's word and before a name it is the street (in
+  // v. Garibaldi): via, its period inside the sentence.
+  if (action == u.a_v && after_word_in(r, u, actd_beg, u.street_before) &&
+      ::lang_common::text::period_before_name(r, u, end.get()))
+    return expand(r, u, u.e_via, actd_beg, actd_end, true);
   if (action == u.a_v) {
     if (!before_small_word(r, u, end.get())) return false;
     expansion = after_word_in(r, u, actd_beg, u.fem_sing_before) ? &u.e_versione : &u.e_vedi;
@@ -1256,11 +1400,21 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // Without its period par is a hole's or a course's par (al par 72, un
   // par 3), as a golf report writes it: the paragraph was read.
   if (action == u.a_paragrafo && !r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
-#define ITAL_ABBR_BEFORE_CASE(X, n)                                \
-  if (action == u.a_##n && !count_of && !code_of) {                \
-    const PtrVar digit = r.ptr_local();                            \
-    if (!r.call(u.before_number, actd_end, digit)) return false;   \
-    expansion = &u.e_##n;                                          \
+  // A receipt's total before its amount's sign (tot. € 12,40).
+  if (action == u.a_totale) {
+    const PtrVar at = r.ptr_local(end.get());
+    if (r.consume(u.period, at) && pass_all(r, u.blank, at) > 0 &&
+        r.token_is(r.next_token(at.get(), u.inp), u.euro_sign))
+      return expand(r, u, u.e_totale, actd_beg, actd_end, false);
+  }
+  // Before a number's own word too (all'amb. n. 3, int. nr. 5).
+#define ITAL_ABBR_BEFORE_CASE(X, n)                                                                         \
+  if (action == u.a_##n && !count_of && !code_of) {                                                         \
+    const PtrVar digit = r.ptr_local();                                                                     \
+    if (!r.call(u.before_number, actd_end, digit) && (action == u.a_numero || action == u.a_numeri ||       \
+                                                      !before_word_in(r, u, end.get(), u.number_signs)))    \
+      return false;                                                                                         \
+    expansion = &u.e_##n;                                                                                   \
   }
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_BEFORE_CASE, X)
 #undef ITAL_ABBR_BEFORE_CASE
@@ -1398,7 +1552,8 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // Bianchi"). After the day with no year it was read as the general.
   if (action == u.a_gen) {
     const PtrVar digit = r.ptr_local();
-    const bool month = u.prev_tok_type.get(r) == u.number.get(r) || r.call(u.before_number, actd_end, digit);
+    const bool month = u.prev_tok_type.get(r) == u.number.get(r) || r.call(u.before_number, actd_end, digit) ||
+                       after_word_in(r, u, actd_beg, u.month_of_before);
     expansion = month ? &u.e_gennaio : &u.e_generale;
     marked = !month;
     // After a plural noun it is the adjective's plural (Condizioni gen.

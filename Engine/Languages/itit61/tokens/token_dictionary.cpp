@@ -81,7 +81,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, gradi_plato) R(X, micro_ui_ml) R(X, milli_ui_ml) R(X, ui_ml) R(X, ui_l) R(X, mmol_mol) R(X, meq_l)
 #define ITAL_TOKENS(R, X)                                                                                       \
   ITAL_UNIT_TOKENS(R, X) R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus) R(X, numero) R(X, spa) R(X, srl)  \
-  R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok)         \
+  R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok) R(X, dj) R(X, decreto_legge)   \
+  R(X, a_carico_del_dipendente) R(X, a_carico_dell_azienda) R(X, a_carico_della_ditta)                       \
   R(X, avanti_cristo) R(X, a_persona) R(X, andata_e_ritorno) R(X, alcol_in_volume) R(X, bianco_e_nero)    \
   R(X, valori_normali) R(X, valori_riferimento)                                                            \
   R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro) R(X, fdi) R(X, pdl) R(X, cda) R(X, cdm) R(X, nacl)    \
@@ -105,11 +106,12 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, al_metro_quadrato) R(X, al_metro_cubo) R(X, al_metro_cubo_standard) R(X, al_grammo) R(X, all_etto) \
   R(X, al_quintale) R(X, alla_tonnellata) R(X, al_pezzo) R(X, all_ora) R(X, al_giorno) R(X, al_mese)      \
   R(X, all_anno) R(X, a_notte) R(X, al_minuto) R(X, a_sms) R(X, al_gigabyte) R(X, a_settimana)    \
-  R(X, a_persona_prezzo)
+  R(X, a_persona_prezzo) R(X, al_trimestre) R(X, al_bimestre)
 // A compass point in capitals, read only after a word of the wind's or
 // of an aspect's (vento da NO, esposizione SE), or right after a distance
 // with no comma between (5 km SE di Norcia): anywhere else NO, SE, SO and
-// NE are words.
+// NE are words. After a comma only another point of a list comes before
+// it (vento da N, NE; not C'è vento oggi, NO?).
 #define ITAL_COMPASS_TOKENS(R, X)                                                                     \
   R(X, nord_ovest) R(X, nord_est) R(X, sud_ovest) R(X, sud_est) R(X, nord_nord_est) R(X, est_nord_est) \
   R(X, est_sud_est) R(X, sud_sud_est) R(X, sud_sud_ovest) R(X, ovest_sud_ovest) R(X, ovest_nord_ovest) \
@@ -161,6 +163,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Set, product_units, "tokens.product_units")                                                         \
   X(Set, aspect_words, "tokens.aspect_words")                                                           \
   X(Set, distance_words, "tokens.distance_words")                                                       \
+  X(Set, compass_listed, "tokens.compass_listed")                                                       \
   X(Set, chemist_words, "tokens.chemist_words")                                                         \
   X(Set, quake_words, "tokens.quake_words")                                                             \
   X(Set, magnitude_word, "tokens.magnitude_word")                                                       \
@@ -605,7 +608,7 @@ bool name_after(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& end) {
 }
 
 // The digits of a place in a show's class, and of a train's number.
-constexpr int kPlaceDigits = 2, kTrainDigits = 5;
+constexpr int kPlaceDigits = 2, kTrainDigits = 5, kLawDigits = 4;
 
 bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar end) {
   // The side's word goes in and the number is read on as before.
@@ -625,7 +628,7 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   if (reading == nullptr) return false;
   const bool time_unit = action == u.a_al_giorno || action == u.a_all_ora || action == u.a_al_minuto ||
                          action == u.a_al_mese || action == u.a_all_anno || action == u.a_a_notte ||
-                         action == u.a_a_settimana;
+                         action == u.a_a_settimana || action == u.a_al_trimestre || action == u.a_al_bimestre;
   bool price_unit = false;
 #define ITAL_PRICE_UNIT_CASE(X, n)                                                                          \
   if (action == u.a_##n && !after_price(r, u, beg) && !(time_unit && after_count(r, u, beg))) return false; \
@@ -634,6 +637,8 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
 #undef ITAL_PRICE_UNIT_CASE
   if (action == u.a_prodotto && !product_between(r, u, beg, end)) return false;
   if (action == u.a_eccellente && !number_after(r, u, end, kPlaceDigits)) return false;
+  // The law decree before its number only (il DL 3/2020).
+  if (action == u.a_decreto_legge && !number_after(r, u, end, kLawDigits)) return false;
   if (action == u.a_per_dieci && u.prev_tok_type.get(r) != u.number.get(r)) return false;
   if (action == u.a_grande_maestro &&
       (!name_after(r, u, end) || !lang_common::text::word_before_in(r, u, beg.get(), u.title_articles)))
@@ -668,9 +673,12 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
       reading = action == u.a_magnitudo_momento ? &u.momento_kind : &u.locale_kind;
   }
 #define ITAL_COMPASS_CASE(X, n)                                                                           \
-  if (action == u.a_##n && !lang_common::text::word_earlier_in(r, u, beg.get(), u.aspect_words, kAspectReach) && \
-      !(lang_common::text::word_before_in(r, u, beg.get(), u.distance_words) &&                                \
-        !lang_common::text::after_comma(r, u, beg.get())))                                                    \
+  if (action == u.a_##n &&                                                                                \
+      (lang_common::text::after_comma(r, u, beg.get())                                                    \
+           ? !lang_common::text::word_before_in(r, u, beg.get(), u.compass_listed) ||                     \
+                 !lang_common::text::word_earlier_in(r, u, beg.get(), u.aspect_words, kAspectReach)       \
+           : !lang_common::text::word_earlier_in(r, u, beg.get(), u.aspect_words, kAspectReach) &&        \
+                 !lang_common::text::word_before_in(r, u, beg.get(), u.distance_words)))                  \
     return false;
   ITAL_COMPASS_TOKENS(ITAL_COMPASS_CASE, X)
 #undef ITAL_COMPASS_CASE

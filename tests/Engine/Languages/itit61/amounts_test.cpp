@@ -641,6 +641,13 @@ TEST_F(ItalianAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"La II guerra mondiale.", "la seconda guerra mondiale"},
       {"Il V secolo.", "il quinto secolo"},
       {"Il 1/5/2024 piove.", "il primo maggio duemila ventiquattro piove"},
+      // Two whole dates about a hyphen are a range, al (the hyphen was named or the second date's minus); before
+      // a bare number the hyphen keeps its name.
+      {"Valido dal 01/11/2026 - 31/12/2026, 1/3/2026-30/6/2026.",
+       "valido dal primo novembre duemila ventisei al trentuno dicembre duemila ventisei primo marzo duemila "
+       "ventisei al trenta giugno duemila ventisei"},
+      {"Chiuso 1/3/26 -3/3/26.", "chiuso primo marzo ventisei al tre marzo ventisei"},
+      {"Il 12/03/2026 - 3 persone.", "il dodici marzo duemila ventisei trattino tre persone"},
       // A month in Roman numerals between the day and the year, after blanks, points, hyphens or slashes (the
       // numeral was an ordinal between the marks' names); a lone V or X between blanks stays the volt and the
       // times sign, and no thirteenth month or mixed marks make a date.

@@ -418,6 +418,9 @@ TEST_F(SentenceReadings, ASlashBeforeAWordIsNamedOnce) {
       // A guest's price and the unit after it (the slashes were named); a count's slash before a word stays.
       {"Tassa 2,50 \xe2\x82\xac/persona/notte, 3 persone/camera.",
        "tassa due euro e cinquanta centesimi a persona a notte tre persone barra obliqua camera"},
+      // A bill's quarter and two months after the price's slash (it was named).
+      {"Canone 12,30 \xe2\x82\xac/trim. e 45 \xe2\x82\xac/bim. circa.",
+       "canone dodici euro e trenta centesimi al trimestre e quarantacinque euro al bimestre circa"},
       {"Vado a 50 km/h.", "vado a cinquanta chilometri orari"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, narrow(c.words)) << c.text;
@@ -644,6 +647,13 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // school subject its education (each was spelled or the edition).
       {"Dosi per 4 pers. o per 1 pers. e l'ora di ed. fisica.",
        "dosi per quattro persone o per una persona e lora di educazione fisica"},
+      // A booking's guests written pax (the word was read as written); alone pax stays the word.
+      {"Tavolo per 4 pax, barca per 1 pax, la pax romana.",
+       "tavolo per quattro persone barca per una persona la pax romana"},
+      // A disc jockey (its letters were read as a word) and a payslip's charges to the employee or the firm (the
+      // slash was named).
+      {"Suona il dj, poi un DJ set; contributi c/dip. e spese c/azienda.",
+       "suona il dig\u00e8i poi un dig\u00e8i set / contributi a carico del dipendente e spese a carico dellazienda"},
       {"Vedi art. 5, c. 3 ed esco, poi 3 min di c.", "vedi articolo cinque comma tre ed esco poi tre minuti di ci"},
       // After a number, before none, c. is its cents (the letter was read); its period may end the sentence.
       {"Costa 15 c. e la busta 1 c. in pi\xc3\xb9. Poi 20 c. Basta.",
@@ -694,6 +704,54 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "richiamo vaccinazione trivalente udienza del dodici marzo duemila ventisette ordine del giorno allegato"},
       {"Il G.d.P. di Roma, R.G. n. 12, temp. rett. 38 gradi.",
        "il giudice di pace di roma ruolo generale numero dodici temperatura rettale trentotto gradi"},
+      // An employee and the work before it, an anthology's authors, the outside and inside temperature and the
+      // times before a slash (lavorativi and velocità were read, the letters spelled or read, the periods cutting the
+      // sentence); dip and AA alone, and int. before a number, are left as they were.
+      {"Il lav. dip. per 5 dip., AA. VV., temp. ext. 12 gradi, temp. int. 20, int. 5, 2 v./anno, un dip, 4 x AA.",
+       "il lavoro dipendente per cinque dipendenti autori vari temperatura esterna dodici gradi temperatura interna "
+       "venti interno cinque due volte allanno un dip quattro per doppia a"},
+      // A job advert's, a timetable's, a varnish's, a league table's and a charter's words (their letters read, the
+      // periods cutting the sentence, the licence's letter and the society's capitals into sentences of their own).
+      {"A t.d. o t.i., dipl. e esp. min. 2 anni, pat. B, II sem., congresso naz. SIC, essicc. 4 h, Diff. reti, "
+       "skipper inc.",
+       "a tempo determinato o tempo indeterminato diploma e esperienza minimo due anni patente bi secondo semestre "
+       "congresso nazionale sic essiccazione quattro ore differenza reti skipper incluso"},
+      {"Volo AZ 1234 part. 07:05 arr. 08:20.",
+       "volo a zeta dodici trentaquattro partenza sette e cinque arrivo otto e venti"},
+      // A prescription's sphere and cylinder before their dioptres, a pack and a length with no count, a best
+      // before, a model's era, a rear and a receipt's total before the euro (letters read, periods cutting the
+      // sentence); a post before no number stays the word.
+      {"OD sf. -1,25 cil. -0,50, conf. da 100 pz, lungh. 14 cm, ep. IV, post. 2,1 bar, tot. \xe2\x82\xac 5, il post.",
+       "od sfera meno uno virgola venticinque cilindro meno zero virgola cinquanta confezione da cento pezzi lunghezza "
+       "quattordici centimetri epoca quarta posteriore due virgola uno bar totale cinque euro il post"},
+      {"Da consumarsi pref. entro il 03/2028.", "da consumarsi preferibilmente entro il marzo duemila ventotto"},
+      // magg. before no name is May after di and a surcharge elsewhere, b. before a name a result's batte (the rank
+      // and the letter were read); the rank before its name and a corner's b. stay.
+      {"Il 3 di magg., con magg. del 20%, il magg. Rossi; Sinner b. Alcaraz, firma in b. a d.",
+       "il tre di maggio con maggiorazione del venti per cento il maggiore rossi / sinner batte alcaraz firma in basso "
+       "a destra"},
+      // Letters that count only before a number before its n. or nr. too (they were left, the period cutting the
+      // sentence).
+      {"Vai all'amb. n. 3, int. nr. 5, all. n. 2.",
+       "vai allambulatorio numero tre interno numero cinque allegato numero due"},
+      // A statement's value date before its day, after an amount too (the set's valori was read); a set's values
+      // after their count stay.
+      {"Addebito 45,00 \xe2\x82\xac val. 10/01/2027, bonifico val. 12/01/2027, serie di 6 val. nuovi.",
+       "addebito quarantacinque euro valuta dieci gennaio duemila ventisette bonifico valuta dodici gennaio duemila "
+       "ventisette serie di sei valori nuovi"},
+      // A transfer's payer before the name (the order was read and the name cut off); before a number the order.
+      {"Bonifico ord. Rossi M. e ord. n. 56.", "bonifico ordinante rossi emme e ordinanza numero cinquantasei"},
+      // A sphere after its plus, the times before how often, a class after an ordinal or before its number, January
+      // after di, the next, an office's words, a level, cabins, penalties and a watch's atmospheres (the letters
+      // read or spelled, vedi, centilitri and generale said, the periods cutting the sentence).
+      {"Lente sf. +1,50, 2 v. al giorno, viti cl. 8.8, 1\u00aa cl., 75 cl., la rata di gen., sab. succ., impiegato "
+       "amm.vo, liv. 3, 2 cab., 3 rig., 5 ATM.",
+       "lente sfera pi\u00f9 uno virgola cinquanta due volte al giorno viti classe otto punto otto prima classe "
+       "settantacinque centilitri la rata di gennaio sabato successivo impiegato amministrativo livello tre due cabine "
+       "tre rigori cinque atmosfere"},
+      // A bank's fee before no name (the title was read); before a name the title stays.
+      {"Comm. prelievo 2 \xe2\x82\xac, 1 \xe2\x82\xac di comm. e il Comm. Rossi.",
+       "commissione prelievo due euro un euro di commissione e il commendatore rossi"},
       // A President's decree and a court before its town (spelled, or read as a word that cut the sentence), a
       // find's height and width before their number, and an ampere's amount before con (the letter was said).
       {"Il D.P.R. 445/2000, Trib. Milano; alt. 65 cm, largh. 40 cm, presa da 16 A con cavo.",
@@ -1160,11 +1218,18 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // word whose period cut the sentence); elsewhere v. is see.
       {"Novit\xc3\xa0 della v. 2.3, v. sopra; nei 400 hs, rid. \xe2\x82\xac 6.",
        "novit\xc3\xa0 della versione due punto tre vedi sopra / nei quattrocento ostacoli ridotto sei euro"},
+      // After in or a seat's word and before a name it is the street (vedi was read, the letters after a capital).
+      {"Abita in v. Garibaldi 12, sede in v. G. Verdi 3, v. sopra.",
+       "abita in via garibaldi dodici sede in via gi verdi tre vedi sopra"},
       // A law before its number and year (lire and litri were read, the slash named between); the lira's amount
       // and a litre after its number stay.
       {"Vedi la L. 392/1978 e la l. 241/1990; costa L. 5.000 e 2 l. di latte.",
        "vedi la legge trecentonovantadue barra obliqua mille novecentosettantotto e la legge duecentoquarantuno barra "
        "obliqua mille novecentonovanta / costa cinquemila lire e due litri di latte"},
+      // The law decree before its number (spelled); before no number DL is left to the letters.
+      {"Il DL 3/2020, il D.L. 18/2020 e il d.l. n. 34; un DL di latte.",
+       "il decreto legge tre barra obliqua duemila venti il decreto legge diciotto barra obliqua duemila venti e il "
+       "decreto legge numero trentaquattro / un di elle di latte"},
       // Listings', bills', letters' and labels' words (read as words or spelled, their periods cut the sentence).
       {"Risc. autonomo, 15 gg. lav., potenza disp. 3 kW, q.ta fissa, compat. con Linux, Dim. 50 x 70 cm, coll. "
        "privata, res. in via Po, \xe2\x82\xac 2 p.p. a notte, 4x100 sl e racc. A/R.",
@@ -1176,6 +1241,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Nella coll. Classici Rizzoli, rist. 2005 con 40 ill. a colori, vedi app. 3. Affittasi app. in centro.",
        "nella collana classici rizzoli ristampa duemila cinque con quaranta illustrazioni a colori vedi appendice "
        "tre / affittasi appartamento in centro"},
+      // Elided before the sentence's end it is the phone's app (appartamento was read); before a word the flat.
+      {"Ho scaricato l'app. L'app. \u00e8 al secondo piano.",
+       "ho scaricato lapp / lappartamento \u00e8 al secondo piano"},
       {"Cambio pastiglie ant. e disco ant., una coll. privata.",
        "cambio pastiglie anteriori e disco anteriore una collezione privata"},
       // A label's height before its measure (ore centoventi was read); before a clock's hour h is ore.
@@ -1496,6 +1564,9 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Venti moderati da NE, mare mosso da SSO, casa esposta SE.",
        "venti moderati da nord est mare mosso da sud sud ovest casa esposta sud est"},
       {"Hai detto NO? SE vuoi, vieni.", "hai detto no / se vuoi vieni"},
+      // After a comma a point is read only after another point of a list: after another word the capitals are the
+      // word they spell (nord ovest was read).
+      {"Vento da N, NE. Tira vento oggi, NO?", "vento da nord nord est / tira vento oggi no"},
       // A network address, a number at a time (its periods grouped thousands); a billion stays.
       {"Server 192.168.1.1 e 10.0.0.254, non 1.000.000.000 euro.",
        "server centonovantadue punto centosessantotto punto uno punto uno e dieci punto zero punto zero punto "
