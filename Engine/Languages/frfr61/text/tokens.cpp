@@ -90,6 +90,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, wattheures)                                                                                          \
   R(X, megawatts) R(X, milliamperes) R(X, amperes) R(X, millivolts) R(X, microvolts) R(X, microamperes)     \
   R(X, volts) R(X, volts_alternatifs) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals)            \
+  R(X, amperes_heures)                                                                                      \
   R(X, centimetres_cubes) R(X, hectares) R(X, chevaux) R(X, newtons_metres) R(X, tours_minute)             \
   R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent) R(X, beaufort) R(X, noeuds)                 \
       R(X, milles_nautiques)                                                                                  \
@@ -950,7 +951,12 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     // Puis: the abbreviation reader said mètres).
     const bool minutes = after_number == &u.t_metres && before == u.number.get(r) &&
                          lang_common::text::after_span_hours(r, u, left, u.previous_word, u.span_hours);
-    return placed && (points || !before_title_name(r, u, right)) &&
+    // Only a lone letter may be an initial before its name (le 3 M.
+    // Dupont); a unit of more letters before the period and the next
+    // sentence's capital stays the unit (5000 mAh. Il part, 70 Ah. Puis:
+    // the letters were read).
+    const bool initial = lang_common::text::numbers::chars_between(r, u.inp, left.get(), right.get(), 2) == 1;
+    return placed && (points || !initial || !before_title_name(r, u, right)) &&
            !(unit && !minutes && abbreviation_reads(r, u, left, right)) &&
            r.insert(counted(r, u, minutes ? u.t_minutes : *after_number, left), left, right);
   }

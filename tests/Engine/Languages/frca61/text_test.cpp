@@ -777,6 +777,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Conso. mixte 5,2 l/100 km, la conso. baisse, capteur 24 Mpx et 1 Mpx.",
        "consommation mixte cinq virgule deux litres aux cent kilomètres la consommation baisse capteur vingt quatre "
        "mégapixels et un mégapixel"},
+      // A lens's diameter and a battery's ampere-hours, before the next
+      // sentence too (the letters were read as words).
+      {"Lentille diam. 14,2, pile 70 Ah. Puis rien.",
+       "lentille diamètre quatorze virgule deux pile soixante dix ampères heures"},
       // A catalogue's edition revised and enlarged (the letters were read
       // and the period ended the sentence); before a capital it ends there.
       {"La 2e éd. rev. et augm., 1998.",

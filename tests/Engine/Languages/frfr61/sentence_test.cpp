@@ -312,6 +312,15 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Un livre de 320 p., ill. en couleur.", "un livre de trois cent vingt pages illustrations en couleur"},
       // A refund (remb was read as a word and the period cut the sentence).
       {"Remb. sous 30 j.", "remboursement sous trente jours"},
+      // A glasses prescription's sphere and cylinder, a lens's diameter, a
+      // care sheet's temperature and a loan's property (the letters were read
+      // as words and each period cut the sentence).
+      {"Verre sph. -2,25 cyl. -0,75, diam. 14,2.",
+       "verre sph" SENTENCE_TEST_E_GRAVE "re moins deux virgule vingt cinq cylindre moins z" SENTENCE_TEST_E_ACUTE
+       "ro virgule soixante quinze diam" SENTENCE_TEST_E_GRAVE "tre quatorze virgule deux"},
+      {"Bac 120 l, temp. 24-26 " SENTENCE_TEST_DEGREE "C, cr" SENTENCE_TEST_E_ACUTE "dit immo. de 20 ans.",
+       "bac cent vingt litres temp" SENTENCE_TEST_E_ACUTE "rature vingt quatre " SENTENCE_TEST_A_GRAVE
+       " vingt six degr" SENTENCE_TEST_E_ACUTE "s celsius cr" SENTENCE_TEST_E_ACUTE "dit immobilier de vingt ans"},
       // A count shared out over a span after par (sem was read as a word).
       {"Kin\xe9 2 par sem.", "kin" SENTENCE_TEST_E_ACUTE " deux par semaine"},
       // A book's series before its name (the period cut the sentence), its
@@ -663,6 +672,16 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il a couru 2h 1m, 2h 41m et 1 m.",
        "il a couru deux heures une minute deux heures quarante et une minutes et un m" SENTENCE_TEST_E_GRAVE "tre"},
       {"Il tient 5000 mAh.", "il tient cinq mille milliamp" SENTENCE_TEST_E_GRAVE "res heures"},
+      // A battery's ampere-hours (ah was read as a word), and a unit of more
+      // than one letter before the period and the next sentence's capital,
+      // which no initial is (the letters were read); a lone letter there may
+      // be an initial before its name.
+      {"Batterie 12 V 70 Ah, 1 Ah.",
+       "batterie douze volts soixante dix amp" SENTENCE_TEST_E_GRAVE "res heures un amp" SENTENCE_TEST_E_GRAVE
+       "re heure"},
+      {"Il tient 5000 mAh. Il part.", "il tient cinq mille milliamp" SENTENCE_TEST_E_GRAVE "res heures"},
+      {"Pile de 70 Ah. Puis rien.", "pile de soixante dix amp" SENTENCE_TEST_E_GRAVE "res heures"},
+      {"Le 3 M. Dupont part.", "le trois monsieur dupont part"},
       // The ampere as a lone capital set apart from its number after a
       // current's word, where the amount ends (the letter was named);
       // against its number, before another word, after another or alone the
