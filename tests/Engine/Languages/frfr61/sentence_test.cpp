@@ -443,6 +443,10 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Renvoi devant la ch. correctionnelle, arr\xeat\xe9 pr\xe9" "f. n\xb0 12, pr\xe9" "f. de Jean Dupont.",
        "renvoi devant la chambre correctionnelle arr\xeat" SENTENCE_TEST_E_ACUTE " pr" SENTENCE_TEST_E_ACUTE
        "fectoral num" SENTENCE_TEST_E_ACUTE "ro douze pr" SENTENCE_TEST_E_ACUTE "face de jean dupont"},
+      // With its capital, opening a ruling's reference (spelled, the period
+      // cutting the sentence); before a name it stays its letters.
+      {"Cass., Ch. civile, 12 mai.", "cour de cassation chambre civile douze mai"},
+      {"Ch. Baudelaire.", "c" SENTENCE_TEST_E_ACUTE " ache"},
       // A ski report's temperature written short (t\xe9 degr\xe9 was said).
       {"T\xb0 mini -12 \xb0" "C.", "temp" SENTENCE_TEST_E_ACUTE "rature mini moins douze degr" SENTENCE_TEST_E_ACUTE
        "s celsius"},
