@@ -323,6 +323,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        " vingt six degr" SENTENCE_TEST_E_ACUTE "s celsius cr" SENTENCE_TEST_E_ACUTE "dit immobilier de vingt ans"},
       // A count shared out over a span after par (sem was read as a word).
       {"Kin\xe9 2 par sem.", "kin" SENTENCE_TEST_E_ACUTE " deux par semaine"},
+      // After chaque the one of them (sem was read as a word).
+      {"Changer l'eau chaque sem. et 1 ticket chaque pers.",
+       "changer l' eau chaque semaine et un ticket chaque personne"},
       // A book's series before its name (the period cut the sentence), its
       // preface before its author and its corrected exercises (the letters
       // were read as words and the period cut the sentence).
