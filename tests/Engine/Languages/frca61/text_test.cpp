@@ -1425,6 +1425,7 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // and a number fois (ixe was said); after a word it stays the letter.
       {"Format l x p x h (F x 4), le point x de plus.",
        "format elle par pé par ache effe fois quatre le point ixe de plus"},
+      {"Lot de bougies x12 et de piles (x4).", "lot de bougies fois douze et de piles fois quatre"},
       // February's short form and a guide's capitalised days (each period
       // ended the sentence).
       {"Le 6 fév. 2027, Mar. 21 h 05 et Lun. 20 h.",

@@ -610,6 +610,11 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // Before a slash and what it is counted by too (ixe was said); before
       // a slash and a number it divides and x is the letter.
       {"Soit 2x/j, 3x/semaine, 3x/2.", "soit deux fois par jour trois fois par semaine trois ixe barre oblique deux"},
+      // A pack's count with the x against its number after a word or a
+      // bracket (ixe was said); a processor's x64 and an equation's unknown
+      // keep the letter.
+      {"Des bougies x4, des pneus (x2), Windows x64, soit x2.",
+       "des bougies fois quatre des pneus fois deux windows ixe soixante quatre soit ixe deux"},
       // A magnification's x at a phrase's end after its word (ixe was
       // said); before a sign, or with no such word, the letter.
       {"Un zoom optique de 10x, un grossissement de 250x et 3x = 6, soit 3x.",
