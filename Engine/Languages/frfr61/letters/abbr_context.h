@@ -417,6 +417,19 @@ const rvm::use::Text* declination_before_angle(const rvm::Rule& r, const U& u, i
 // gearbox's word (cassette Shimano de 11 v., boîte manuelle à 6 v.).
 inline constexpr int kGearWordReach = 6;
 
+// A bomb's word stands at most this many words before its power's kt,
+// the number's own words counted (une bombe atomique de vingt et un kt).
+inline constexpr int kBlastReach = 6;
+
+// A bomb's or a blast's word stands a few words before the position at:
+// a kt there counts kilotonnes, feminine (une bombe de 1 kt: une
+// kilotonne), not a wind's knots. The view names the word stream and the
+// blast words (Set blast_words).
+template <class U>
+bool counts_blast(rvm::Rule& r, const U& u, uint32_t at) {
+  return lang_common::text::word_earlier_in(r, u, at, u.blast_words, kBlastReach);
+}
+
 // A bicycle's or a gearbox's word stands a few words before the position
 // at: a v. there counts speeds, feminine (une vitesse). The view names
 // the word stream and the gear words (Set gear_words).

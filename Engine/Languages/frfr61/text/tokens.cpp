@@ -551,9 +551,6 @@ constexpr int kOpenedReach = 3;
 // The words back from a quake's magnitude letter to its word (séisme de
 // M 5,1: de, séisme).
 constexpr int kQuakeReach = 3;
-// A bomb's word stands at most this many words before its power's kt,
-// the number's own words counted (une bombe atomique de vingt et un kt).
-constexpr int kBlastReach = 6;
 
 // The point joined by a hyphen to a cardinal point read before it (vent
 // de N-NO, houle d'O-SO): the wind's word stands too far back for the
@@ -931,7 +928,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     // The knots' kt after a bomb's or a blast's word counts its power in
     // kilotonnes (une bombe de 15 kt: nœuds was said).
     if (placed && after_number == &u.t_noeuds &&
-        lang_common::text::word_earlier_in(r, u, left.get(), u.blast_words, kBlastReach))
+        abbr_context::counts_blast(r, u, left.get()))
       return r.insert(abbr_context::counted_once(r, u) ? u.kilotonne : u.kilotonnes, left, right);
     // M before a number after a quake's word is its magnitude (séisme de M
     // 5,1: ème was said).

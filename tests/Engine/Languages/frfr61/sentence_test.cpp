@@ -719,6 +719,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // After a bomb's word the kt is its power's kilotonnes (knots were
       // read).
       {"Vent 15 kt et bombe atomique de 16 kt.", "vent quinze n\x9cuds et bombe atomique de seize kilotonnes"},
+      // One of them is feminine, as the kilotonne is (un kilotonne was
+      // read), and so is a number of them ending in one.
+      {"Une bombe de 1 kt, une explosion de 21 kt et 1 kt de vent.",
+       "une bombe de une kilotonne une explosion de vingt et une kilotonnes et un n\x9cud de vent"},
       // A cup's round written as its fraction (un barre oblique huit was
       // said), in the plural after a plural determiner; a half elsewhere
       // stays as it was.
