@@ -781,6 +781,7 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // sentence too (the letters were read as words).
       {"Lentille diam. 14,2, pile 70 Ah. Puis rien.",
        "lentille diamètre quatorze virgule deux pile soixante dix ampères heures"},
+      {"Tasse de 8 oz, 1 oz, bateau de 150 CV.", "tasse de huit onces une once bateau de cent cinquante chevaux"},
       // A catalogue's edition revised and enlarged (the letters were read
       // and the period ended the sentence); before a capital it ends there.
       {"La 2e éd. rev. et augm., 1998.",

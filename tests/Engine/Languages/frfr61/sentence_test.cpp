@@ -694,6 +694,15 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il tient 5000 mAh. Il part.", "il tient cinq mille milliamp" SENTENCE_TEST_E_GRAVE "res heures"},
       {"Pile de 70 Ah. Puis rien.", "pile de soixante dix amp" SENTENCE_TEST_E_GRAVE "res heures"},
       {"Le 3 M. Dupont part.", "le trois monsieur dupont part"},
+      // A boat's horsepower in its capitals and a cup's ounces, feminine
+      // (spelled, or read as a word); with no number before it CV stays its
+      // letters.
+      {"Moteur 150 CV, 1 CV, tasse de 8 oz, 1 oz, envoyer CV.",
+       "moteur cent cinquante chevaux un cheval tasse de huit onces une once envoyer c" SENTENCE_TEST_E_ACUTE " v"
+       SENTENCE_TEST_E_ACUTE},
+      // A progressive lens's near addition (add was read as a word and the
+      // period cut the sentence).
+      {"Verres OD +1,50 add. 2,25.", "verres od plus un virgule cinquante addition deux virgule vingt cinq"},
       // The ampere as a lone capital set apart from its number after a
       // current's word, where the amount ends (the letter was named);
       // against its number, before another word, after another or alone the
