@@ -42,7 +42,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, vends) R(X, dbl) R(X, temperature) R(X, jour_mois_annee) R(X, heures_pleines_creuses)                 \
   R(X, appartement) R(X, homme_ou_femme)                                                                  \
   R(X, femme_ou_homme) R(X, pleine_mer_basse_mer) R(X, basse_mer_pleine_mer) R(X, second) R(X, seconde)         \
-  R(X, seconds) R(X, secondes_rang) R(X, mouvement) R(X, mouvements)
+  R(X, seconds) R(X, secondes_rang) R(X, mouvement) R(X, mouvements) R(X, quantite)
 // The readings of a sign only after a number: M, a million in amounts
 // (20M, 1,5 M), is a letter or monsieur's initial anywhere else; so are
 // the units written as one letter (100 m, 0,3 l).

@@ -782,6 +782,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Lentille diam. 14,2, pile 70 Ah. Puis rien.",
        "lentille diamètre quatorze virgule deux pile soixante dix ampères heures"},
       {"Tasse de 8 oz, 1 oz, bateau de 150 CV.", "tasse de huit onces une once bateau de cent cinquante chevaux"},
+      // An order's quantity and pieces, an advert's delivery and pay (qté
+      // and the letters read as words, the periods ending the sentence).
+      {"Qté min. 50 pcs, 1 pcs, livr. offerte, rém. selon profil, Dispo. demain.",
+       "quantité minimum cinquante pièces une pièce livraison offerte rémunération selon profil disponible demain"},
       // A catalogue's edition revised and enlarged (the letters were read
       // and the period ended the sentence); before a capital it ends there.
       {"La 2e éd. rev. et augm., 1998.",
@@ -1304,6 +1308,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Kit au 1/350, échelle 1/43, du 15/11 au 1/12.",
        "kit au un trois cent cinquantième échelle un quarante troisième du quinze barre oblique onze au un barre "
        "oblique douze"},
+      // After a model railway's gauge too (barre oblique was said).
+      {"Voie HO 1/87, aiguillage.", "voie ho un quatre vingt septième aiguillage"},
       // A shutter's speed is the second's fraction (barre oblique was said,
       // the s read as seconds); a half keeps the slash.
       {"Photo à f/2,8, 1/250 s, 1/30 s et 1/2 s.",

@@ -703,6 +703,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // A progressive lens's near addition (add was read as a word and the
       // period cut the sentence).
       {"Verres OD +1,50 add. 2,25.", "verres od plus un virgule cinquante addition deux virgule vingt cinq"},
+      // An order's quantity and pieces (qt\xe9 was read as a word, pcs
+      // spelled).
+      {"qt\xe9 min. 50 pcs, 1 pcs.", "quantit" SENTENCE_TEST_E_ACUTE " minimum cinquante pi" SENTENCE_TEST_E_GRAVE
+       "ces une pi" SENTENCE_TEST_E_GRAVE "ce"},
       // The ampere as a lone capital set apart from its number after a
       // current's word, where the amount ends (the letter was named);
       // against its number, before another word, after another or alone the
