@@ -196,6 +196,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Action, a_bedrooms, "abbreviations:ch")                                  \
   X(Set, car_words, "abbr.ch.car_words")                                     \
   X(Set, room_kinds, "abbr.ch.room_kinds")                                   \
+  X(Set, price_signs, "abbr.ch.price_signs")                                 \
+  X(Text, each_one, "abbr.ch.each")                                          \
   X(Action, a_cars, "abbreviations:voit")                                    \
   X(Texts, listed, ::frfr61::letters::abbr_context::kListed)                 \
   X(Set, experience_after, "abbr.exp.after_words")                           \
@@ -705,6 +707,16 @@ bool before_room_kind(rvm::Rule& r, const U& u, uint32_t end) {
 
 template <class U>
 const rvm::use::Text* listing_count(rvm::Rule& r, const U& u, int32_t action, uint32_t start, uint32_t end) {
+  // After a price the ch. is what each one costs (189,99 $ ch., 12 € ch.:
+  // chacun), where bedrooms were counted: the money's sign is written
+  // before it, its cents' words said between by now.
+  if (action == u.a_bedrooms && u.prev_token_type.get(r) == u.number.get(r)) {
+    uint32_t sign = r.token_before(start, u.inp);
+    for (int k = 0; sign != 0 && k < kMaxContextBlanks && r.token_named(sign, u.separator); ++k)
+      sign = r.token_before(rvm::tok_left(sign), u.inp);
+    const rvm::PtrVar from = r.ptr_local(rvm::tok_left(sign)), to = r.ptr_local(rvm::tok_right(sign));
+    if (sign != 0 && r.in_set(u.price_signs, u.inp, from, to)) return &u.each_one;
+  }
   if (u.prev_token_type.get(r) != u.number.get(r))
     return action == u.a_bedrooms && before_room_kind(r, u, end) ? &u.listed[1] : nullptr;
   int kind = -1;

@@ -782,6 +782,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Lentille diam. 14,2, pile 70 Ah. Puis rien.",
        "lentille diamètre quatorze virgule deux pile soixante dix ampères heures"},
       {"Tasse de 8 oz, 1 oz, bateau de 150 CV.", "tasse de huit onces une once bateau de cent cinquante chevaux"},
+      // An aquarium's gallons (gal was read as a word), a price's each
+      // (chambres was read) and a hockey player's assist, feminine (un passe).
+      {"Aquarium 20 gal, 1 gal, pneus 189,99 $ ch., Suzuki 1 passe.",
+       "aquarium vingt gallons un gallon pneus cent quatre vingt neuf dollars quatre vingt dix neuf chacun suzuki "
+       "une passe"},
       // An order's quantity and pieces, an advert's delivery and pay (qté
       // and the letters read as words, the periods ending the sentence).
       {"Qté min. 50 pcs, 1 pcs, livr. offerte, rém. selon profil, Dispo. demain.",

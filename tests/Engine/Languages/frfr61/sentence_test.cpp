@@ -437,6 +437,10 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"F3 de 3 p. au 2e \xe9t.", "effe trois de trois pi" SENTENCE_TEST_E_GRAVE "ces au deuxi" SENTENCE_TEST_E_GRAVE
        "me " SENTENCE_TEST_E_ACUTE "tage"},
       {"Il a 4 ch. Puis il part.", "il a quatre chambres"},
+      // After a price's sign the ch. is what each one costs (chambres was
+      // read).
+      {"Chaises 12 " SENTENCE_TEST_EURO " ch. et 4 ch. ici.",
+       "chaises douze euros chacun et quatre chambres ici"},
       // A hotel's room and its kind with no number before it (spelled, the
       // period cutting the sentence); two of them keep their plural.
       {"R\xe9servation ch. dbl avec vue, 2 ch. double, lit dble.",
