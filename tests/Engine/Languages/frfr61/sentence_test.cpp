@@ -704,6 +704,8 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Moteur 150 CV, 1 CV, tasse de 8 oz, 1 oz, envoyer CV.",
        "moteur cent cinquante chevaux un cheval tasse de huit onces une once envoyer c" SENTENCE_TEST_E_ACUTE " v"
        SENTENCE_TEST_E_ACUTE},
+      // A typist's words a minute in a CV (the letters were spelled).
+      {"Dactylo 60 mpm, 1 mpm.", "dactylo soixante mots par minute un mot par minute"},
       // A progressive lens's near addition (add was read as a word and the
       // period cut the sentence).
       {"Verres OD +1,50 add. 2,25.", "verres od plus un virgule cinquante addition deux virgule vingt cinq"},
