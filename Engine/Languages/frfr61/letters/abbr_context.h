@@ -134,6 +134,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, saint, "abbr.s_name")                                              \
   X(Texts, saint_follows, ::frfr61::letters::abbr_context::kSaintFollows)    \
   X(Text, minimum, "abbr.min.alone")                                         \
+  X(Set, diploma_words, "abbr.min.diploma_words")                            \
   X(Text, maximum, "abbr.max")                                               \
   X(Action, a_capital_max, "abbreviations:capital_max")                      \
   X(Action, a_capital_min, "abbreviations:capital_min")                      \
@@ -816,12 +817,18 @@ const rvm::use::Text* experience_after_word(rvm::Rule& r, const U& u, int32_t ac
 
 // "min." after a number is the minutes (3 min.), with neither a number
 // nor a slash before it the minimum, as a forecast writes it beside max.
-// ("min. -3 °C"): unread, its period ended the sentence. The view's min
-// action is the minutes'.
+// ("min. -3 °C"): unread, its period ended the sentence. After a
+// diploma's years of study it is the minimum too (Bac+3 min.: minutes
+// were read). The view's min action is the minutes'.
+inline constexpr int kDiplomaReach = 3;
+
 template <class U>
-const rvm::use::Text* minimum_alone(const rvm::Rule& r, const U& u, int32_t action) {
+const rvm::use::Text* minimum_alone(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
+  if (action != u.a_min) return nullptr;
   const int16_t before = u.prev_token_type.get(r);
-  return action == u.a_min && before != u.number.get(r) && before != u.slash.get(r) ? &u.minimum : nullptr;
+  if (before == u.number.get(r))
+    return lang_common::text::word_earlier_in(r, u, start, u.diploma_words, kDiplomaReach) ? &u.minimum : nullptr;
+  return before != u.slash.get(r) ? &u.minimum : nullptr;
 }
 
 // "Max." and "Min." with their capital, as a forecast's or a sheet's

@@ -782,6 +782,7 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Lentille diam. 14,2, pile 70 Ah. Puis rien.",
        "lentille diamètre quatorze virgule deux pile soixante dix ampères heures"},
       {"Tasse de 8 oz, 1 oz, bateau de 150 CV.", "tasse de huit onces une once bateau de cent cinquante chevaux"},
+      {"DEC ou Bac +5 min. et 3 min. de pause.", "dec ou bac plus cinq minimum et trois minutes de pause"},
       // An aquarium's gallons (gal was read as a word), a price's each
       // (chambres was read) and a hockey player's assist, feminine (un passe).
       {"Aquarium 20 gal, 1 gal, pneus 189,99 $ ch., Suzuki 1 passe.",

@@ -704,6 +704,9 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Moteur 150 CV, 1 CV, tasse de 8 oz, 1 oz, envoyer CV.",
        "moteur cent cinquante chevaux un cheval tasse de huit onces une once envoyer c" SENTENCE_TEST_E_ACUTE " v"
        SENTENCE_TEST_E_ACUTE},
+      // After a diploma's years of study min. is the minimum (minutes were
+      // read); after another number the minutes.
+      {"Bac+3 min. et 3 min. de pause.", "bac plus trois minimum et trois minutes de pause"},
       // A typist's words a minute in a CV (the letters were spelled).
       {"Dactylo 60 mpm, 1 mpm.", "dactylo soixante mots par minute un mot par minute"},
       // A progressive lens's near addition (add was read as a word and the
