@@ -214,7 +214,7 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     return &u.before_else;
   }
   // "no. 5" is the number, "op. cit." the work cited; else the letters.
-  if (const Text* e = context::experience_after_word(r, u, action, start.get()); e != nullptr) return e;
+  if (const Text* e = context::experience_after_word(r, u, action, start.get(), end.get()); e != nullptr) return e;
   if (context::read_before_number(u, action)) {
     if (const Text* title = context::title_before_name(r, u, action, end.get()); title != nullptr) {
       *period = context::Period::inside;

@@ -185,6 +185,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Set, experience_years, "abbr.exp.years")                                 \
   X(Set, expiry_words, "abbr.exp.date_words")                                \
   X(Text, expiry, "abbr.exp.expiry")                                         \
+  X(Text, month_slash, "abbr.exp.month_slash")                               \
   X(Text, habitable, "abbr.hab.area")                                        \
   X(Action, a_spoon, "abbreviations:c")                                      \
   X(Text, spoon, "abbr.c")                                                   \
@@ -805,11 +806,19 @@ const rvm::use::Text* knitting(rvm::Rule& r, const U& u, int32_t action, uint32_
 // their de, is the experience (selon exp., 3 ans d'exp.: the letters were
 // read); before its years numbered() reads it. After a date and its de it
 // is the expiry, its month and year after it (date d'exp. 12/2027:
-// expérience was read).
+// expérience was read), and so it is before a card's month and its slash
+// (exp. 09/29), which no count of years is written with.
+inline constexpr int kMonthDigits = 2;
+
 template <class U>
-const rvm::use::Text* experience_after_word(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
+const rvm::use::Text* experience_after_word(rvm::Rule& r, const U& u, int32_t action, uint32_t start, uint32_t end) {
   if (action != u.a_exp) return nullptr;
   if (lang_common::text::words_before_in(r, u, start, u.expiry_words, u.de_forms)) return &u.expiry;
+  uint32_t t = r.next_token(past_period_and_blank(r, u, end), u.inp);
+  int digits = 0;
+  for (; digits <= kMonthDigits && t != 0 && r.token_is(t, u.digit); ++digits)
+    t = r.next_token(rvm::tok_right(t), u.inp);
+  if (digits > 0 && digits <= kMonthDigits && t != 0 && r.token_named(t, u.month_slash)) return &u.expiry;
   const bool after = lang_common::text::word_before_in(r, u, start, u.experience_after) ||
                      lang_common::text::words_before_in(r, u, start, u.experience_years, u.de_forms);
   return after ? &u.e_exp : nullptr;

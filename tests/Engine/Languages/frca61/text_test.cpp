@@ -719,6 +719,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // (expérience was read).
       {"Bac+2 et 2-3 ans d'exp., Exp. 5 ans, date d'exp. 2027.",
        "bac plus deux et deux à trois ans d' expérience expérience cinq ans date d' expiration deux mille vingt sept"},
+      // Before a card's month and its slash the expiry too (expérience was
+      // read).
+      {"Carte Visa, exp. 09/29.", "carte visa expiration zéro neuf barre oblique vingt neuf"},
       {"Studio 1 p., 1 ch. et 1 voit.", "studio une pièce une chambre et une voiture"},
       {"Villa 21 ch. Libre.", "villa vingt et une chambres"},
       // A hotel's room and its kind with no number before it (the road's

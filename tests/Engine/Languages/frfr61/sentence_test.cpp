@@ -704,6 +704,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Moteur 150 CV, 1 CV, tasse de 8 oz, 1 oz, envoyer CV.",
        "moteur cent cinquante chevaux un cheval tasse de huit onces une once envoyer c" SENTENCE_TEST_E_ACUTE " v"
        SENTENCE_TEST_E_ACUTE},
+      // A card's expiry before its month and the slash (exp\xe9rience was
+      // read); before a count of years the experience.
+      {"CB exp. 09/29, exp. 5 ans.", "c" SENTENCE_TEST_E_ACUTE " b" SENTENCE_TEST_E_ACUTE " expiration z"
+       SENTENCE_TEST_E_ACUTE "ro neuf barre oblique vingt neuf exp" SENTENCE_TEST_E_ACUTE "rience cinq ans"},
       // After a diploma's years of study min. is the minimum (minutes were
       // read); after another number the minutes.
       {"Bac+3 min. et 3 min. de pause.", "bac plus trois minimum et trois minutes de pause"},
