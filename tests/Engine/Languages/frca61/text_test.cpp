@@ -862,6 +862,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // stays.
       {"Timbre de 1982, dent. 13, en VO et la dent.",
        "timbre de mille neuf cent quatre vingt deux dentelé treize en vé o et la dent"},
+      // A camera's exposure values spelled (read as a word).
+      {"Correction de 5 EV.", "correction de cinq e vé"},
       // A dose's route after its unit (the letters were spelled).
       {"Dose 2 ml/10 kg SC, 1 mg IM, la SC.",
        "dose deux millilitres par dix kilogrammes sous cutané un milligramme intramusculaire la esse cé"},
