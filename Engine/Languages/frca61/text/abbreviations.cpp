@@ -172,6 +172,9 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     *period = context::Period::unit;
     return span;
   }
+  // After a diploma's years the min. is the minimum, not their minutes.
+  if (after_number)
+    if (const Text* m = context::minimum_alone(r, u, action, start.get()); m != nullptr) return m;
   if (after_number || context::after_scale(r, u, start.get()) ||
       context::inhabitants_after_determiner(r, u, action, start.get())) {
     FRCA_ABBR_NUMBER(FRCA_ABBR_UNIT_WHEN, X)
@@ -184,7 +187,7 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     *period = context::Period::unit;
     return per;
   }
-  if (const Text* m = context::minimum_alone(r, u, action); m != nullptr) return m;
+  if (const Text* m = context::minimum_alone(r, u, action, start.get()); m != nullptr) return m;
   if (const Text* m = context::extreme_before_amount(r, u, action, end.get()); m != nullptr) return m;
   if (const Text* month = context::month_after_day(r, u, action); month != nullptr) return month;
   // Before a code's letter and number (art. L. 121-1) the article, though
@@ -211,7 +214,7 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     return &u.before_else;
   }
   // "no. 5" is the number, "op. cit." the work cited; else the letters.
-  if (const Text* e = context::experience_after_word(r, u, action, start.get()); e != nullptr) return e;
+  if (const Text* e = context::experience_after_word(r, u, action, start.get(), end.get()); e != nullptr) return e;
   if (context::read_before_number(u, action)) {
     if (const Text* title = context::title_before_name(r, u, action, end.get()); title != nullptr) {
       *period = context::Period::inside;

@@ -31,7 +31,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   R(X, corr) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets) R(X, cit)   \
   R(X, trim) R(X, educ) R(X, etage) R(X, asc) R(X, deb) R(X, moy) R(X, tlj) R(X, incl) R(X, aig) R(X, alc) \
   R(X, dispo) R(X, suppl) R(X, coef) R(X, dej) R(X, dev) R(X, conso) R(X, rev) R(X, augm)  \
-  R(X, rel) R(X, fr) R(X, sociol) R(X, ill) R(X, remb)
+  R(X, rel) R(X, fr) R(X, sociol) R(X, ill) R(X, remb) R(X, sph) R(X, cyl) R(X, diam) R(X, temp) R(X, immo)  \
+  R(X, add) R(X, livr) R(X, rem)
 // Counts both dictionaries read only after their number, as recipes,
 // leaflets and votes write them (4 pers., 2 cp., 1 gél., 3 abst.), and a
 // camping's pitches (120 empl.): alone they are letters.
@@ -133,6 +134,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, saint, "abbr.s_name")                                              \
   X(Texts, saint_follows, ::frfr61::letters::abbr_context::kSaintFollows)    \
   X(Text, minimum, "abbr.min.alone")                                         \
+  X(Set, diploma_words, "abbr.min.diploma_words")                            \
   X(Text, maximum, "abbr.max")                                               \
   X(Action, a_capital_max, "abbreviations:capital_max")                      \
   X(Action, a_capital_min, "abbreviations:capital_min")                      \
@@ -183,6 +185,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Set, experience_years, "abbr.exp.years")                                 \
   X(Set, expiry_words, "abbr.exp.date_words")                                \
   X(Text, expiry, "abbr.exp.expiry")                                         \
+  X(Text, month_slash, "abbr.exp.month_slash")                               \
   X(Text, habitable, "abbr.hab.area")                                        \
   X(Action, a_spoon, "abbreviations:c")                                      \
   X(Text, spoon, "abbr.c")                                                   \
@@ -195,6 +198,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Action, a_bedrooms, "abbreviations:ch")                                  \
   X(Set, car_words, "abbr.ch.car_words")                                     \
   X(Set, room_kinds, "abbr.ch.room_kinds")                                   \
+  X(Set, price_signs, "abbr.ch.price_signs")                                 \
+  X(Text, each_one, "abbr.ch.each")                                          \
   X(Action, a_cars, "abbreviations:voit")                                    \
   X(Texts, listed, ::frfr61::letters::abbr_context::kListed)                 \
   X(Set, experience_after, "abbr.exp.after_words")                           \
@@ -416,6 +421,19 @@ const rvm::use::Text* declination_before_angle(const rvm::Rule& r, const U& u, i
 // The most words back from a count of speeds to its bicycle's or
 // gearbox's word (cassette Shimano de 11 v., boîte manuelle à 6 v.).
 inline constexpr int kGearWordReach = 6;
+
+// A bomb's word stands at most this many words before its power's kt,
+// the number's own words counted (une bombe atomique de vingt et un kt).
+inline constexpr int kBlastReach = 6;
+
+// A bomb's or a blast's word stands a few words before the position at:
+// a kt there counts kilotonnes, feminine (une bombe de 1 kt: une
+// kilotonne), not a wind's knots. The view names the word stream and the
+// blast words (Set blast_words).
+template <class U>
+bool counts_blast(rvm::Rule& r, const U& u, uint32_t at) {
+  return lang_common::text::word_earlier_in(r, u, at, u.blast_words, kBlastReach);
+}
 
 // A bicycle's or a gearbox's word stands a few words before the position
 // at: a v. there counts speeds, feminine (une vitesse). The view names
@@ -691,6 +709,16 @@ bool before_room_kind(rvm::Rule& r, const U& u, uint32_t end) {
 
 template <class U>
 const rvm::use::Text* listing_count(rvm::Rule& r, const U& u, int32_t action, uint32_t start, uint32_t end) {
+  // After a price the ch. is what each one costs (189,99 $ ch., 12 € ch.:
+  // chacun), where bedrooms were counted: the money's sign is written
+  // before it, its cents' words said between by now.
+  if (action == u.a_bedrooms && u.prev_token_type.get(r) == u.number.get(r)) {
+    uint32_t sign = r.token_before(start, u.inp);
+    for (int k = 0; sign != 0 && k < kMaxContextBlanks && r.token_named(sign, u.separator); ++k)
+      sign = r.token_before(rvm::tok_left(sign), u.inp);
+    const rvm::PtrVar from = r.ptr_local(rvm::tok_left(sign)), to = r.ptr_local(rvm::tok_right(sign));
+    if (sign != 0 && r.in_set(u.price_signs, u.inp, from, to)) return &u.each_one;
+  }
   if (u.prev_token_type.get(r) != u.number.get(r))
     return action == u.a_bedrooms && before_room_kind(r, u, end) ? &u.listed[1] : nullptr;
   int kind = -1;
@@ -778,11 +806,19 @@ const rvm::use::Text* knitting(rvm::Rule& r, const U& u, int32_t action, uint32_
 // their de, is the experience (selon exp., 3 ans d'exp.: the letters were
 // read); before its years numbered() reads it. After a date and its de it
 // is the expiry, its month and year after it (date d'exp. 12/2027:
-// expérience was read).
+// expérience was read), and so it is before a card's month and its slash
+// (exp. 09/29), which no count of years is written with.
+inline constexpr int kMonthDigits = 2;
+
 template <class U>
-const rvm::use::Text* experience_after_word(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
+const rvm::use::Text* experience_after_word(rvm::Rule& r, const U& u, int32_t action, uint32_t start, uint32_t end) {
   if (action != u.a_exp) return nullptr;
   if (lang_common::text::words_before_in(r, u, start, u.expiry_words, u.de_forms)) return &u.expiry;
+  uint32_t t = r.next_token(past_period_and_blank(r, u, end), u.inp);
+  int digits = 0;
+  for (; digits <= kMonthDigits && t != 0 && r.token_is(t, u.digit); ++digits)
+    t = r.next_token(rvm::tok_right(t), u.inp);
+  if (digits > 0 && digits <= kMonthDigits && t != 0 && r.token_named(t, u.month_slash)) return &u.expiry;
   const bool after = lang_common::text::word_before_in(r, u, start, u.experience_after) ||
                      lang_common::text::words_before_in(r, u, start, u.experience_years, u.de_forms);
   return after ? &u.e_exp : nullptr;
@@ -790,12 +826,18 @@ const rvm::use::Text* experience_after_word(rvm::Rule& r, const U& u, int32_t ac
 
 // "min." after a number is the minutes (3 min.), with neither a number
 // nor a slash before it the minimum, as a forecast writes it beside max.
-// ("min. -3 °C"): unread, its period ended the sentence. The view's min
-// action is the minutes'.
+// ("min. -3 °C"): unread, its period ended the sentence. After a
+// diploma's years of study it is the minimum too (Bac+3 min.: minutes
+// were read). The view's min action is the minutes'.
+inline constexpr int kDiplomaReach = 3;
+
 template <class U>
-const rvm::use::Text* minimum_alone(const rvm::Rule& r, const U& u, int32_t action) {
+const rvm::use::Text* minimum_alone(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
+  if (action != u.a_min) return nullptr;
   const int16_t before = u.prev_token_type.get(r);
-  return action == u.a_min && before != u.number.get(r) && before != u.slash.get(r) ? &u.minimum : nullptr;
+  if (before == u.number.get(r))
+    return lang_common::text::word_earlier_in(r, u, start, u.diploma_words, kDiplomaReach) ? &u.minimum : nullptr;
+  return before != u.slash.get(r) ? &u.minimum : nullptr;
 }
 
 // "Max." and "Min." with their capital, as a forecast's or a sheet's

@@ -106,7 +106,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = copies;
     unit = true;
   }
-  if (const Text* m = abbr_context::minimum_alone(r, u, action); m != nullptr) expansion = m;
+  if (const Text* m = abbr_context::minimum_alone(r, u, action, start.get()); m != nullptr) expansion = m;
   if (const Text* m = abbr_context::extreme_before_amount(r, u, action, end.get()); m != nullptr) expansion = m;
   // An ordinary word too where ambig_abbr says so (its period ending the
   // sentence: "la mer."), but a day in a range of days (lun.-sam.).
@@ -183,7 +183,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // "no. 5" is the number, "op. cit." the work cited; else the letters.
   if (abbr_context::read_before_number(u, action)) {
-    expansion = abbr_context::experience_after_word(r, u, action, start.get());
+    expansion = abbr_context::experience_after_word(r, u, action, start.get(), end.get());
     if (expansion == nullptr) expansion = abbr_context::numbered(r, u, action, end.get());
     if (expansion == nullptr && (expansion = abbr_context::title_before_name(r, u, action, end.get())) != nullptr)
       flag = true;

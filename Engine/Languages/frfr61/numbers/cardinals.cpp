@@ -788,6 +788,8 @@ bool convert_fren_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Pt
   X(Set, number_words, "numbers.number_words")           \
   X(Text, speed_letter, "abbr.circa.letter")             \
   X(Set, gear_words, "abbr.circa.gear_words")            \
+  X(Text, kilotonne_letters, "numbers.kilotonne_letters") \
+  X(Set, blast_words, "tokens.blast_words")              \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(GenderUses, GENDER_USES);
 
@@ -882,6 +884,11 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
     // A bicycle's speeds (un vélo à 1 v.: une vitesse).
     if (k == 0 && spells(r, u.inp, w1, u.speed_letter, &letter_end) && letter_end == ends[k] &&
         abbr_context::counts_speeds(r, u, at.get()))
+      return u.gender.set(r, u.feminine.get(r));
+    // A bomb's power (une bombe de 1 kt: une kilotonne), where the knots'
+    // masculine was kept.
+    if (spells(r, u.inp, w1, u.kilotonne_letters, &letter_end) && letter_end == ends[k] &&
+        abbr_context::counts_blast(r, u, at.get()))
       return u.gender.set(r, u.feminine.get(r));
     uint32_t from = 0;
     if (k > 0 && spells_before(r, u.inp, ends[k], u.plural, &from)) {

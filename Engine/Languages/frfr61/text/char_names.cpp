@@ -102,6 +102,9 @@ using rvm::use::Text;
   X(Set, one_star, "char.one_star")                              \
   X(Value, star_sign, "inp.name=*")                              \
   X(Text, diameter, "tokens.diametre")                           \
+  X(Text, times_word, "tokens.fois")                             \
+  X(Set, x_not_counts, "char.x_not_counts")                      \
+  X(Set, x_letter_words, "char.x_letter_words")                  \
   X(Texts, star_counts, kStarCounts)                             \
   X(Set, counted_stars, "char.counted_stars")                    \
   X(Short, tk_number, "tk_number")                               \
@@ -270,6 +273,20 @@ const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action,
   if (action == u.a_o_stroke && (!spelling || u.spell_mode.get(r) == u.spell_alnum.get(r))) {
     const uint32_t before = r.token_before(left.get(), u.inp), after = r.next_token(right.get(), u.inp);
     if (after != 0 && r.token_is(after, u.digit) && (before == 0 || !r.token_is(before, u.letter))) return &u.diameter;
+  }
+  // The small x against the number after it, set apart from the word or
+  // the bracket before it, is a pack's count (bougies x4, pneus (x2):
+  // fois), where its name was said; a processor's x86 and x64 keep it,
+  // and so does an equation's unknown (Soit x2).
+  if (action == u.a_x && !spelling && !r.token_is(first, u.upper) &&
+      !lang_common::text::word_before_in(r, u, left.get(), u.x_letter_words)) {
+    const uint32_t before = r.token_before(left.get(), u.inp), digits = r.next_token(right.get(), u.inp);
+    uint32_t last = digits;
+    for (uint32_t d = digits; d != 0 && r.token_is(d, u.digit); d = r.next_token(rvm::tok_right(d), u.inp)) last = d;
+    if (digits != 0 && r.token_is(digits, u.digit) && before != 0 && !r.token_is(before, u.letter) &&
+        !r.token_is(before, u.digit) &&
+        !r.in_set(u.x_not_counts, u.inp, r.ptr_local(rvm::tok_left(digits)), r.ptr_local(rvm::tok_right(last))))
+      return &u.times_word;
   }
   // The section sign doubled (§§ 7-9) is its plural, said once: the first
   // says nothing (fren_char_name), the second paragraphes.

@@ -42,7 +42,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, vends) R(X, dbl) R(X, temperature) R(X, jour_mois_annee) R(X, heures_pleines_creuses)                 \
   R(X, appartement) R(X, homme_ou_femme)                                                                  \
   R(X, femme_ou_homme) R(X, pleine_mer_basse_mer) R(X, basse_mer_pleine_mer) R(X, second) R(X, seconde)         \
-  R(X, seconds) R(X, secondes_rang) R(X, mouvement) R(X, mouvements)
+  R(X, seconds) R(X, secondes_rang) R(X, mouvement) R(X, mouvements) R(X, quantite)
 // The readings of a sign only after a number: M, a million in amounts
 // (20M, 1,5 M), is a letter or monsieur's initial anywhere else; so are
 // the units written as one letter (100 m, 0,3 l).
@@ -90,6 +90,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, wattheures)                                                                                          \
   R(X, megawatts) R(X, milliamperes) R(X, amperes) R(X, millivolts) R(X, microvolts) R(X, microamperes)     \
   R(X, volts) R(X, volts_alternatifs) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals)            \
+  R(X, amperes_heures) R(X, onces) R(X, gallons) R(X, mots_minute)                                          \
   R(X, centimetres_cubes) R(X, hectares) R(X, chevaux) R(X, newtons_metres) R(X, tours_minute)             \
   R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent) R(X, beaufort) R(X, noeuds)                 \
       R(X, milles_nautiques)                                                                                  \
@@ -550,9 +551,6 @@ constexpr int kOpenedReach = 3;
 // The words back from a quake's magnitude letter to its word (séisme de
 // M 5,1: de, séisme).
 constexpr int kQuakeReach = 3;
-// A bomb's word stands at most this many words before its power's kt,
-// the number's own words counted (une bombe atomique de vingt et un kt).
-constexpr int kBlastReach = 6;
 
 // The point joined by a hyphen to a cardinal point read before it (vent
 // de N-NO, houle d'O-SO): the wind's word stands too far back for the
@@ -930,7 +928,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     // The knots' kt after a bomb's or a blast's word counts its power in
     // kilotonnes (une bombe de 15 kt: nœuds was said).
     if (placed && after_number == &u.t_noeuds &&
-        lang_common::text::word_earlier_in(r, u, left.get(), u.blast_words, kBlastReach))
+        abbr_context::counts_blast(r, u, left.get()))
       return r.insert(abbr_context::counted_once(r, u) ? u.kilotonne : u.kilotonnes, left, right);
     // M before a number after a quake's word is its magnitude (séisme de M
     // 5,1: ème was said).
@@ -950,7 +948,12 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     // Puis: the abbreviation reader said mètres).
     const bool minutes = after_number == &u.t_metres && before == u.number.get(r) &&
                          lang_common::text::after_span_hours(r, u, left, u.previous_word, u.span_hours);
-    return placed && (points || !before_title_name(r, u, right)) &&
+    // Only a lone letter may be an initial before its name (le 3 M.
+    // Dupont); a unit of more letters before the period and the next
+    // sentence's capital stays the unit (5000 mAh. Il part, 70 Ah. Puis:
+    // the letters were read).
+    const bool initial = lang_common::text::numbers::chars_between(r, u.inp, left.get(), right.get(), 2) == 1;
+    return placed && (points || !initial || !before_title_name(r, u, right)) &&
            !(unit && !minutes && abbreviation_reads(r, u, left, right)) &&
            r.insert(counted(r, u, minutes ? u.t_minutes : *after_number, left), left, right);
   }

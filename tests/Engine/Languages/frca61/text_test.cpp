@@ -719,6 +719,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // (expérience was read).
       {"Bac+2 et 2-3 ans d'exp., Exp. 5 ans, date d'exp. 2027.",
        "bac plus deux et deux à trois ans d' expérience expérience cinq ans date d' expiration deux mille vingt sept"},
+      // Before a card's month and its slash the expiry too (expérience was
+      // read).
+      {"Carte Visa, exp. 09/29.", "carte visa expiration zéro neuf barre oblique vingt neuf"},
       {"Studio 1 p., 1 ch. et 1 voit.", "studio une pièce une chambre et une voiture"},
       {"Villa 21 ch. Libre.", "villa vingt et une chambres"},
       // A hotel's room and its kind with no number before it (the road's
@@ -777,6 +780,21 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Conso. mixte 5,2 l/100 km, la conso. baisse, capteur 24 Mpx et 1 Mpx.",
        "consommation mixte cinq virgule deux litres aux cent kilomètres la consommation baisse capteur vingt quatre "
        "mégapixels et un mégapixel"},
+      // A lens's diameter and a battery's ampere-hours, before the next
+      // sentence too (the letters were read as words).
+      {"Lentille diam. 14,2, pile 70 Ah. Puis rien.",
+       "lentille diamètre quatorze virgule deux pile soixante dix ampères heures"},
+      {"Tasse de 8 oz, 1 oz, bateau de 150 CV.", "tasse de huit onces une once bateau de cent cinquante chevaux"},
+      {"DEC ou Bac +5 min. et 3 min. de pause.", "dec ou bac plus cinq minimum et trois minutes de pause"},
+      // An aquarium's gallons (gal was read as a word), a price's each
+      // (chambres was read) and a hockey player's assist, feminine (un passe).
+      {"Aquarium 20 gal, 1 gal, pneus 189,99 $ ch., Suzuki 1 passe.",
+       "aquarium vingt gallons un gallon pneus cent quatre vingt neuf dollars quatre vingt dix neuf chacun suzuki "
+       "une passe"},
+      // An order's quantity and pieces, an advert's delivery and pay (qté
+      // and the letters read as words, the periods ending the sentence).
+      {"Qté min. 50 pcs, 1 pcs, livr. offerte, rém. selon profil, Dispo. demain.",
+       "quantité minimum cinquante pièces une pièce livraison offerte rémunération selon profil disponible demain"},
       // A catalogue's edition revised and enlarged (the letters were read
       // and the period ended the sentence); before a capital it ends there.
       {"La 2e éd. rev. et augm., 1998.",
@@ -844,6 +862,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // stays.
       {"Timbre de 1982, dent. 13, en VO et la dent.",
        "timbre de mille neuf cent quatre vingt deux dentelé treize en vé o et la dent"},
+      // A camera's exposure values spelled (read as a word).
+      {"Correction de 5 EV.", "correction de cinq e vé"},
       // A dose's route after its unit (the letters were spelled).
       {"Dose 2 ml/10 kg SC, 1 mg IM, la SC.",
        "dose deux millilitres par dix kilogrammes sous cutané un milligramme intramusculaire la esse cé"},
@@ -1299,6 +1319,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Kit au 1/350, échelle 1/43, du 15/11 au 1/12.",
        "kit au un trois cent cinquantième échelle un quarante troisième du quinze barre oblique onze au un barre "
        "oblique douze"},
+      // After a model railway's gauge too (barre oblique was said).
+      {"Voie HO 1/87, aiguillage.", "voie ho un quatre vingt septième aiguillage"},
       // A shutter's speed is the second's fraction (barre oblique was said,
       // the s read as seconds); a half keeps the slash.
       {"Photo à f/2,8, 1/250 s, 1/30 s et 1/2 s.",
@@ -1421,6 +1443,7 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // and a number fois (ixe was said); after a word it stays the letter.
       {"Format l x p x h (F x 4), le point x de plus.",
        "format elle par pé par ache effe fois quatre le point ixe de plus"},
+      {"Lot de bougies x12 et de piles (x4).", "lot de bougies fois douze et de piles fois quatre"},
       // February's short form and a guide's capitalised days (each period
       // ended the sentence).
       {"Le 6 fév. 2027, Mar. 21 h 05 et Lun. 20 h.",

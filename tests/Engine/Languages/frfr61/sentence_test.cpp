@@ -312,8 +312,20 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Un livre de 320 p., ill. en couleur.", "un livre de trois cent vingt pages illustrations en couleur"},
       // A refund (remb was read as a word and the period cut the sentence).
       {"Remb. sous 30 j.", "remboursement sous trente jours"},
+      // A glasses prescription's sphere and cylinder, a lens's diameter, a
+      // care sheet's temperature and a loan's property (the letters were read
+      // as words and each period cut the sentence).
+      {"Verre sph. -2,25 cyl. -0,75, diam. 14,2.",
+       "verre sph" SENTENCE_TEST_E_GRAVE "re moins deux virgule vingt cinq cylindre moins z" SENTENCE_TEST_E_ACUTE
+       "ro virgule soixante quinze diam" SENTENCE_TEST_E_GRAVE "tre quatorze virgule deux"},
+      {"Bac 120 l, temp. 24-26 " SENTENCE_TEST_DEGREE "C, cr" SENTENCE_TEST_E_ACUTE "dit immo. de 20 ans.",
+       "bac cent vingt litres temp" SENTENCE_TEST_E_ACUTE "rature vingt quatre " SENTENCE_TEST_A_GRAVE
+       " vingt six degr" SENTENCE_TEST_E_ACUTE "s celsius cr" SENTENCE_TEST_E_ACUTE "dit immobilier de vingt ans"},
       // A count shared out over a span after par (sem was read as a word).
       {"Kin\xe9 2 par sem.", "kin" SENTENCE_TEST_E_ACUTE " deux par semaine"},
+      // After chaque the one of them (sem was read as a word).
+      {"Changer l'eau chaque sem. et 1 ticket chaque pers.",
+       "changer l' eau chaque semaine et un ticket chaque personne"},
       // A book's series before its name (the period cut the sentence), its
       // preface before its author and its corrected exercises (the letters
       // were read as words and the period cut the sentence).
@@ -425,6 +437,10 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"F3 de 3 p. au 2e \xe9t.", "effe trois de trois pi" SENTENCE_TEST_E_GRAVE "ces au deuxi" SENTENCE_TEST_E_GRAVE
        "me " SENTENCE_TEST_E_ACUTE "tage"},
       {"Il a 4 ch. Puis il part.", "il a quatre chambres"},
+      // After a price's sign the ch. is what each one costs (chambres was
+      // read).
+      {"Chaises 12 " SENTENCE_TEST_EURO " ch. et 4 ch. ici.",
+       "chaises douze euros chacun et quatre chambres ici"},
       // A hotel's room and its kind with no number before it (spelled, the
       // period cutting the sentence); two of them keep their plural.
       {"R\xe9servation ch. dbl avec vue, 2 ch. double, lit dble.",
@@ -434,6 +450,10 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Renvoi devant la ch. correctionnelle, arr\xeat\xe9 pr\xe9" "f. n\xb0 12, pr\xe9" "f. de Jean Dupont.",
        "renvoi devant la chambre correctionnelle arr\xeat" SENTENCE_TEST_E_ACUTE " pr" SENTENCE_TEST_E_ACUTE
        "fectoral num" SENTENCE_TEST_E_ACUTE "ro douze pr" SENTENCE_TEST_E_ACUTE "face de jean dupont"},
+      // With its capital, opening a ruling's reference (spelled, the period
+      // cutting the sentence); before a name it stays its letters.
+      {"Cass., Ch. civile, 12 mai.", "cour de cassation chambre civile douze mai"},
+      {"Ch. Baudelaire.", "c" SENTENCE_TEST_E_ACUTE " ache"},
       // A ski report's temperature written short (t\xe9 degr\xe9 was said).
       {"T\xb0 mini -12 \xb0" "C.", "temp" SENTENCE_TEST_E_ACUTE "rature mini moins douze degr" SENTENCE_TEST_E_ACUTE
        "s celsius"},
@@ -594,6 +614,11 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // Before a slash and what it is counted by too (ixe was said); before
       // a slash and a number it divides and x is the letter.
       {"Soit 2x/j, 3x/semaine, 3x/2.", "soit deux fois par jour trois fois par semaine trois ixe barre oblique deux"},
+      // A pack's count with the x against its number after a word or a
+      // bracket (ixe was said); a processor's x64 and an equation's unknown
+      // keep the letter.
+      {"Des bougies x4, des pneus (x2), Windows x64, soit x2.",
+       "des bougies fois quatre des pneus fois deux windows ixe soixante quatre soit ixe deux"},
       // A magnification's x at a phrase's end after its word (ixe was
       // said); before a sign, or with no such word, the letter.
       {"Un zoom optique de 10x, un grossissement de 250x et 3x = 6, soit 3x.",
@@ -663,6 +688,38 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il a couru 2h 1m, 2h 41m et 1 m.",
        "il a couru deux heures une minute deux heures quarante et une minutes et un m" SENTENCE_TEST_E_GRAVE "tre"},
       {"Il tient 5000 mAh.", "il tient cinq mille milliamp" SENTENCE_TEST_E_GRAVE "res heures"},
+      // A battery's ampere-hours (ah was read as a word), and a unit of more
+      // than one letter before the period and the next sentence's capital,
+      // which no initial is (the letters were read); a lone letter there may
+      // be an initial before its name.
+      {"Batterie 12 V 70 Ah, 1 Ah.",
+       "batterie douze volts soixante dix amp" SENTENCE_TEST_E_GRAVE "res heures un amp" SENTENCE_TEST_E_GRAVE
+       "re heure"},
+      {"Il tient 5000 mAh. Il part.", "il tient cinq mille milliamp" SENTENCE_TEST_E_GRAVE "res heures"},
+      {"Pile de 70 Ah. Puis rien.", "pile de soixante dix amp" SENTENCE_TEST_E_GRAVE "res heures"},
+      {"Le 3 M. Dupont part.", "le trois monsieur dupont part"},
+      // A boat's horsepower in its capitals and a cup's ounces, feminine
+      // (spelled, or read as a word); with no number before it CV stays its
+      // letters.
+      {"Moteur 150 CV, 1 CV, tasse de 8 oz, 1 oz, envoyer CV.",
+       "moteur cent cinquante chevaux un cheval tasse de huit onces une once envoyer c" SENTENCE_TEST_E_ACUTE " v"
+       SENTENCE_TEST_E_ACUTE},
+      // A card's expiry before its month and the slash (exp\xe9rience was
+      // read); before a count of years the experience.
+      {"CB exp. 09/29, exp. 5 ans.", "c" SENTENCE_TEST_E_ACUTE " b" SENTENCE_TEST_E_ACUTE " expiration z"
+       SENTENCE_TEST_E_ACUTE "ro neuf barre oblique vingt neuf exp" SENTENCE_TEST_E_ACUTE "rience cinq ans"},
+      // After a diploma's years of study min. is the minimum (minutes were
+      // read); after another number the minutes.
+      {"Bac+3 min. et 3 min. de pause.", "bac plus trois minimum et trois minutes de pause"},
+      // A typist's words a minute in a CV (the letters were spelled).
+      {"Dactylo 60 mpm, 1 mpm.", "dactylo soixante mots par minute un mot par minute"},
+      // A progressive lens's near addition (add was read as a word and the
+      // period cut the sentence).
+      {"Verres OD +1,50 add. 2,25.", "verres od plus un virgule cinquante addition deux virgule vingt cinq"},
+      // An order's quantity and pieces (qt\xe9 was read as a word, pcs
+      // spelled).
+      {"qt\xe9 min. 50 pcs, 1 pcs.", "quantit" SENTENCE_TEST_E_ACUTE " minimum cinquante pi" SENTENCE_TEST_E_GRAVE
+       "ces une pi" SENTENCE_TEST_E_GRAVE "ce"},
       // The ampere as a lone capital set apart from its number after a
       // current's word, where the amount ends (the letter was named);
       // against its number, before another word, after another or alone the
@@ -688,6 +745,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // After a bomb's word the kt is its power's kilotonnes (knots were
       // read).
       {"Vent 15 kt et bombe atomique de 16 kt.", "vent quinze n\x9cuds et bombe atomique de seize kilotonnes"},
+      // One of them is feminine, as the kilotonne is (un kilotonne was
+      // read), and so is a number of them ending in one.
+      {"Une bombe de 1 kt, une explosion de 21 kt et 1 kt de vent.",
+       "une bombe de une kilotonne une explosion de vingt et une kilotonnes et un n\x9cud de vent"},
       // A cup's round written as its fraction (un barre oblique huit was
       // said), in the plural after a plural determiner; a half elsewhere
       // stays as it was.
