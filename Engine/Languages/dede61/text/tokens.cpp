@@ -222,6 +222,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
                         "tokens.scale.milliarden tokens.scale.billion tokens.scale.billionen tokens.scale.tausend") \
   X(Text, hemisphere_west, "tokens.hemisphere_west") \
   X(Text, rim_letter, "char.r")                      \
+  X(Text, rim_zed, "char.z")                         \
   X(Value, rim_blank, "inp.name= ")                  \
   X(Text, altersklasse, "tokens.altersklasse")       \
   X(Texts, age_class_letters, "tokens.age_class.m tokens.age_class.w tokens.age_class.u") \

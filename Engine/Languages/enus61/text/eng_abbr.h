@@ -1384,6 +1384,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Stream, inp, "inp")                            \
   X(Stream, char_count, "char_count")              \
   X(Text, rim_letter, "char.r")                    \
+  X(Text, rim_zed, "char.z")                       \
   X(Text, letter_c, "char.c")                      \
   X(Value, rim_blank, "inp.name= ")                \
   X(Dictionary, dict, "abbreviations")             \

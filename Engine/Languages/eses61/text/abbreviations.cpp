@@ -108,6 +108,7 @@ using Text = rvm::use::Text;
   X(Stream, char_count, "char_count")                   \
   X(Rule, previous_word, "find_previous_word")          \
   X(Text, rim_letter, "char.r")                         \
+  X(Text, rim_zed, "char.z")                            \
   X(Value, rim_blank, "inp.name= ")                     \
   X(Texts, span_hours, "abbr.hour abbr.hours")          \
   X(Set, current_words, "abbr.current_words")           \

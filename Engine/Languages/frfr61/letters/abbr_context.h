@@ -115,6 +115,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Stream, char_count, "char_count")                                        \
   X(Rule, previous_word, "find_previous_word")                               \
   X(Text, rim_letter, "char.r")                                              \
+  X(Text, rim_zed, "char.z")                                                 \
   X(Value, rim_blank, "inp.name= ")                                          \
   X(Texts, span_hours, "tokens.heures tokens.heures.one")                    \
   X(Action, a_month, "abbreviations:mar")                                    \

@@ -213,6 +213,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Stream, char_count, "char_count")                    \
   X(Rule, previous_word, "find_previous_word")           \
   X(Text, rim_letter, "char.r")                          \
+  X(Text, rim_zed, "char.z")                             \
   X(Value, rim_blank, "inp.name= ")                      \
   OIL_GRADE_USES(X)                                      \
   X(Texts, span_hours, "tokens.heures tokens.heures.one") \

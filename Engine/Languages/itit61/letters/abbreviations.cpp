@@ -228,6 +228,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Stream, inp, "inp")                                                                   \
   X(Stream, char_count, "char_count")                                                     \
   X(Text, rim_letter, "char.r")                                                           \
+  X(Text, rim_zed, "char.z")                                                              \
   X(Value, rim_blank, "inp.name= ")                                                       \
   OIL_GRADE_USES(X)                                                                       \
   X(Texts, span_hours, "abbr.ora abbr.ora.plural")                                        \

@@ -1385,6 +1385,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "reifen zweihundert f\xfcnf schr\xe4gstrich f\xfcnfundf\xfcnfzig err sechzehn vierundneunzig weh einhundert "
        "f\xfcnfundneunzig schr\xe4gstrich f\xfcnfundsechzig err f\xfcnfzehn einundneunzig fau"},
       {"Die R5 hat 40 W", "die err f\xfcnf hat vierzig watt"},
+      // A button cell's code is no rim: only a Z stands before a rim's R.
+      {"Knopfzelle CR2032 3V", "knopfzelle zeh err zweitausend zweiunddrei\xdfig drei volt"},
       // A motor oil's W before its summer number is the letter; a range of
       // watts keeps its unit.
       {"Motor\xf6l 5W-30, Lampen 100W-200W", "motor\xf6l f\xfcnf weh drei\xdfig lampen einhundert watt "

@@ -534,7 +534,9 @@ TEST_F(TextRoad, CastilianSpellsATyresSpeedLetter) {
                     // An index ending in one counts nothing: the one is said whole (un was said).
                     {"Ruedas 205/55 R16 91V y R15 81 H, a 1 V.",
                      "[ruedas doscientos cinco barra cincuenta y cinco erre diecis\xe9is noventa y uno uve y erre "
-                     "quince ochenta y uno hache a un voltio]"}});
+                     "quince ochenta y uno hache a un voltio]"},
+                    // A button cell's code is no rim: only a Z stands before a rim's R.
+                    {"Pila CR2032 3V.", "[pila ce erre dos mil treinta y dos tres voltios]"}});
 }
 
 // The m after a span's hours is its minutes (metros was said); alone, the

@@ -481,6 +481,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "zee ar seventeen one hundred ten double you set ar five volts"},
       {"Tires 205/55 R16 91 V and R17 94 W.",
        "tires two hundred five slash fifty five ar sixteen ninety one vee and ar seventeen ninety four double you"},
+      // Only a Z stands before a rim's R: a button cell's code is no rim, its
+      // volts are said.
+      {"A CR2032 3V cell, two LR44 1.5V.", "a see ar twenty thirty two three volts cell two el ar forty four one "
+       "point five volts"},
       // A listing's bedrooms and bathrooms, against the number or apart, the
       // slash between their counts a blank; BA and BR elsewhere keep their letters.
       {"Flat 4BR/3BA, 1BR or 2 BR, 1 BA, flew BA.",
