@@ -450,6 +450,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"A 5000 mAh cell at 96 kPa, 2 GHz and 4 TB.",
        "a five thousand milliamp hour cell at ninety six kilopascals two gigahertz and four terabytes"},
       {"A 20 mA load and 1 mA.", "a twenty milliamp load and one milliamp"},
+      // A battery's amp hours after a number only (ah was said); alone the interjection.
+      {"A 74 Ah battery, 1 Ah, ah well.", "a seventy four amp hour battery one amp hour ah well"},
       {"The kW is a unit.", "the kay double you is a unit"},
       // min. before a number is the least, max. the most, with a capital
       // too and before a minus; after a number min is the minute.
