@@ -735,6 +735,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                 "kilowattstunden pro jahr und eine kilowattstunde"},
       {"Mit 4,7 GB und 2 MB und 2.000 mAh", "mit vier komma sieben gigabait und zwei megabait und zweitausend "
                                             "milliamperestunden"},
+      // A battery's ampere hours, feminine for one (ah was said).
+      {"Batterie 74 Ah, 1 Ah", "batterie vierundsiebzig amperestunden eine amperestunde"},
       {"Bei 1013 hPa und 65 dB und 2,4 GHz", "bei eintausend dreizehn hektopascal und f\xfcnfundsechzig dezibel "
                                              "und zwei komma vier gigahertz"},
       {"Es sind 9,81 m/s\xb2 und 7,87 g/cm\xb3", "es sind neun komma acht eins meter pro quadratsekunde und "
