@@ -90,6 +90,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, wattheures)                                                                                          \
   R(X, megawatts) R(X, milliamperes) R(X, amperes) R(X, millivolts) R(X, microvolts) R(X, microamperes)     \
   R(X, volts) R(X, volts_alternatifs) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals)            \
+  R(X, amperes_heures)                                                                                      \
   R(X, centimetres_cubes) R(X, hectares) R(X, chevaux) R(X, newtons_metres) R(X, tours_minute)             \
   R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent) R(X, beaufort) R(X, noeuds)                 \
       R(X, milles_nautiques)                                                                                  \

@@ -663,6 +663,9 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il a couru 2h 1m, 2h 41m et 1 m.",
        "il a couru deux heures une minute deux heures quarante et une minutes et un m" SENTENCE_TEST_E_GRAVE "tre"},
       {"Il tient 5000 mAh.", "il tient cinq mille milliamp" SENTENCE_TEST_E_GRAVE "res heures"},
+      // A battery's ampere hours (ah was said).
+      {"Batterie 74 Ah, 1 Ah.", "batterie soixante quatorze amp" SENTENCE_TEST_E_GRAVE "res heures un amp"
+       SENTENCE_TEST_E_GRAVE "re heure"},
       // The ampere as a lone capital set apart from its number after a
       // current's word, where the amount ends (the letter was named);
       // against its number, before another word, after another or alone the
