@@ -178,6 +178,9 @@ using rvm::use::Text;
   X(Action, a_volt_ca, "abbreviations:volt_ca")                       \
   X(Text, e_volt_ca, "abbr.volt_ca")                                  \
   X(Text, e_volts_ca, "abbr.volts_ca")                                \
+  X(Action, a_ampere_hora, "abbreviations:ampere_hora")               \
+  X(Text, e_ampere_hora, "abbr.ampere_hora")                          \
+  X(Text, e_amperes_hora, "abbr.amperes_hora")                        \
   X(Text, e_watt, "abbr.watt")                                        \
   X(Action, a_quilobyte, "abbreviations:quilobyte")                   \
   X(Text, e_quilobyte, "abbr.quilobyte")                              \
@@ -1291,6 +1294,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (!after_number) return false;
     const bool direct = action == u.a_volt_cc;
     expansion = many ? (direct ? &u.e_volts_cc : &u.e_volts_ca) : (direct ? &u.e_volt_cc : &u.e_volt_ca);
+  }
+  // A battery's charge (74 Ah); alone the interjection.
+  if (action == u.a_ampere_hora) {
+    if (!after_number) return false;
+    expansion = many ? &u.e_amperes_hora : &u.e_ampere_hora;
   }
   // A memory's bytes (4 GB, 1 TB); alone the letters (GB, MB), but after
   // a price's slash the unit it is reckoned by (R$ 0,99/MB: por megabyte),

@@ -911,6 +911,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
        "motor de cento e vinte cavalos com etanol e cento e dezesseis cavalos com gasolina nota e"},
       // A battery's charge (mAh was read as a word).
       {"Bateria de 5000 mAh e 1 mAh.", "bateria de cinco mil miliamperes hora e um miliampere hora"},
+      // Its ampere hours after a number only, alone the interjection; the
+      // volts and ampere hours before a battery's amperes are a current's words.
+      {"Ah, a bateria 12 V 60 Ah 500 A e 1 Ah.",
+       "ah a bateria doze volts sessenta amperes hora quinhentos amperes e um ampere hora"},
       // A capacitor's farads (the prefix and the unit's letter were read
       // apart: micro efe).
       {"Capacitor de 47 \xb5" "F, 1 \xb5" "F, 100 nF e 22 pF.",
