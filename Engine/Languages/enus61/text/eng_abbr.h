@@ -320,13 +320,16 @@ bool word_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
 
 // Blanks after the span, then a digit or a capital before a small letter:
 // a compass letter between a house number and its street (350 W 57th St,
-// 12 W Main St), where a unit stands before a word of its own.
+// 12 W Main St), where a unit stands before a word of its own. A letter
+// that names no compass point (a street's V: 1500 V St) stands before the
+// capitalised word only: before a number it is a unit before the next
+// amount (12 V 74 Ah).
 template <class U>
-bool address_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
+bool address_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end, bool compass = true) {
   const rvm::PtrVar p = r.ptr_local();
   p.set(r, end.get());
   if (skip_gaps(r, u, p) == 0) return false;
-  if (next_is(r, u.inp, p, u.digit)) return true;
+  if (next_is(r, u.inp, p, u.digit)) return compass;
   if (!next_is(r, u.inp, p, u.upper)) return false;
   const rvm::PtrVar q = r.ptr_local();
   return r.scan(p, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(q) && next_is(r, u.inp, q, u.lower);
@@ -712,7 +715,8 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // vegetarian), no unit the price is counted in.
       if (bracket_before(r, u, start)) return previous_word(r, u, e, start);
       // A tyre's speed letter after its rim and load index (205/55 R16 91 V).
-      if (address_follows(r, u, end) || lang_common::text::after_tyre_rim(r, u, start, u.previous)) return nullptr;
+      if (address_follows(r, u, end, false) || lang_common::text::after_tyre_rim(r, u, start, u.previous))
+        return nullptr;
       plural = true;
       return e.unit;
     case Kind::measure_or_count:

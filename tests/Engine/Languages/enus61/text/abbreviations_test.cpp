@@ -471,6 +471,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // numeral or the letter, and W before a house number's street the
       // letter still.
       {"It takes 220 V and 65 W, or 1 V.", "it takes two hundred twenty volts and sixty five watts or one volt"},
+      // A V before the next amount is the volt still; before a street's
+      // name the street's letter (V was said, as a compass letter).
+      {"It is 12 V 74 Ah, at 1500 V St.", "it is twelve volts seventy four amp hours at fifteen hundred vee street"},
       // Written against the number, a unit in capitals is the unit still;
       // other capitals there are spelled.
       {"It has 4GB RAM, 2TB, 240V, 1KB and 3MW, not 4WD or 3D.",
