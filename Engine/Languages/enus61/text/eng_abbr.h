@@ -141,6 +141,17 @@ inline bool next_is(rvm::Rule& r, int32_t inp, const rvm::PtrVar& at, const rvm:
   return r.scan(at, inp, rvm::rightwards) && r.token_next(inp) && r.is(v);
 }
 
+// The span's period when there is one, blanks, then a plus or a minus
+// against a digit: a signed number (Dec +41, SPH -1.25), which the number
+// test does not take.
+template <class U>
+bool signed_number_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
+  const rvm::PtrVar p = r.ptr_local(end.get()), q = r.ptr_local();
+  r.consume(u.period, p);
+  return skip_gaps(r, u, p) > 0 && r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp) &&
+         (r.is(u.plus_sign) || r.is(u.hyphen)) && r.over_token() && r.keep_scan(q) && next_is(r, u.inp, q, u.digit);
+}
+
 // A flight level's two or three digits after the blanks that follow the
 // abbreviation, ending the number (FL 85, FL 350); a zip code has five.
 template <class U>
@@ -645,7 +656,7 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       const rvm::PtrVar out = r.ptr_local();
       const bool numbered = r.call(u.precedes_number, end, out) || roman_numeral_follows(r, u, end) ||
                             code_follows(r, u, end, false, false) || colon_before_number(r, u, end) ||
-                            dialling_code_follows(r, u, end);
+                            dialling_code_follows(r, u, end) || signed_number_follows(r, u, end);
       if (!numbered) {
         // With its period before a capitalised name, a show's champion
         // (Ch. Oakwood Blue), the name going on with the sentence; a word
@@ -1054,11 +1065,7 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     case Kind::month_or_declination: {
       // Before a signed number, its period or not, a star's declination (RA
       // 00h 42m, Dec +41 and the degree sign), no month's day having a sign.
-      const rvm::PtrVar p = r.ptr_local(end.get()), q = r.ptr_local();
-      r.consume(u.period, p);
-      if (skip_gaps(r, u, p) > 0 && r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp) &&
-          (r.is(u.plus_sign) || r.is(u.hyphen)) && r.over_token() && r.keep_scan(q) && next_is(r, u.inp, q, u.digit))
-        return e.second;
+      if (signed_number_follows(r, u, end)) return e.second;
     }
       [[fallthrough]];
     case Kind::month:

@@ -452,6 +452,12 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"A 20 mA load and 1 mA.", "a twenty milliamp load and one milliamp"},
       // A battery's amp hours after a number only (ah was said); alone the interjection.
       {"A 74 Ah battery, 1 Ah, ah well.", "a seventy four amp hour battery one amp hour ah well"},
+      // A glasses prescription's powers and axis before their signed
+      // numbers, with a period or none (their letters were said); alone ax
+      // is the word.
+      {"SPH -1.25 CYL -0.50 AX 180, Sph. +0.75 Cyl -1.00 Ax 90, an ax.",
+       "sphere minus one point two five cylinder minus zero point five oh axis one hundred eighty sphere plus zero "
+       "point seven five cylinder minus one point oh oh axis ninety an ax"},
       {"The kW is a unit.", "the kay double you is a unit"},
       // min. before a number is the least, max. the most, with a capital
       // too and before a minus; after a number min is the minute.
