@@ -1381,6 +1381,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Kurs 270, 12 kn, Sph\xe4re -1,25 dpt, 1 dpt, mit 1 kn", "kurs zweihundert siebzig zw\xf6lf knoten sph\xe4re "
                                                           "minus eins komma zwei f\xfcnf dioptrien eine dioptrie mit "
                                                           "einem knoten"},
+      // A glasses prescription's sphere and cylinder, with their periods or
+      // none (the letters were spelled or read as a word).
+      {"sph -1,25 cyl -0,50 Achse 180\xb0, Sph. +0,75 Cyl. -1,00", "sph\xe4re minus eins komma zwei f\xfcnf zylinder "
+       "minus null komma f\xfcnf null achse einhundert achtzig grad sph\xe4re plus null komma sieben f\xfcnf zylinder "
+       "minus eins komma null null"},
       // A tyre's load index and speed letter after its rim (watt and volt
       // were said); a lamp's watts after a rim's number elsewhere stay.
       {"Reifen 205/55 R16 94W, 195/65 R15 91V",
