@@ -663,6 +663,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il a couru 2h 1m, 2h 41m et 1 m.",
        "il a couru deux heures une minute deux heures quarante et une minutes et un m" SENTENCE_TEST_E_GRAVE "tre"},
       {"Il tient 5000 mAh.", "il tient cinq mille milliamp" SENTENCE_TEST_E_GRAVE "res heures"},
+      // A glasses prescription's sphere and cylinder before their powers
+      // (their letters were said and the period cut the sentence).
+      {"Verres sph. -1,25 cyl. -0,50.", "verres sph" SENTENCE_TEST_E_GRAVE "re moins un virgule vingt cinq cylindre "
+       "moins z" SENTENCE_TEST_E_ACUTE "ro virgule cinquante"},
       // A battery's ampere hours (ah was said).
       {"Batterie 74 Ah, 1 Ah.", "batterie soixante quatorze amp" SENTENCE_TEST_E_GRAVE "res heures un amp"
        SENTENCE_TEST_E_GRAVE "re heure"},
