@@ -1017,6 +1017,9 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // sentence; a cap of one's own is the word.
       {"Take 1 cap. twice daily, give 2 caps PO, bought 2 caps, a cap.",
        "take one capsule twice daily give two capsules pee oh bought two caps a cap"},
+      // The slashed O before a number is the diameter's sign (it was read
+      // as a word); elsewhere the letter.
+      {"An M8 bolt, \xd8 8 mm, fits the \xd8 sign.", "an em eight bolt diameter eight millimeters fits the \xf8 sign"},
       // The micrometre with no number before it names its unit.
       {"Sizes in \xb5m, the \xb5m scale, 5 \xb5m, 5-10 \xb5m, 2-4\xb5g.",
        "sizes in microns the microns scale five micrometers five to ten micrometers two to four micrograms"},
