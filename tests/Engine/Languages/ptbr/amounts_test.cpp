@@ -928,6 +928,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // (barra was said); a lone micro sign keeps the name.
       {"Plaquetas 250.000/\xb5" "L, 10 mg/\xb5" "L e 3/\xb5.",
        "plaquetas duzentos e cinquenta mil por microlitro dez miligramas por microlitro e tr\xeas barra micro"},
+      // The slashed O before its number is the diameter's sign (the article o
+      // was said); a name's letter keeps its vowel.
+      {"Furo \xd8 8 mm no \xd8resund.", "furo di\xe2metro oito mil\xedmetros no oresund"},
       // The micrometre as the millimetre (micro eme was said).
       {"Filtro de 5 \xb5m e 1 \xb5m.", "filtro de cinco micr\xf4metros e um micr\xf4metro"},
       // Microvolts, microamperes and millivolts (micro v\xea was said).
