@@ -1017,6 +1017,10 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // sentence; a cap of one's own is the word.
       {"Take 1 cap. twice daily, give 2 caps PO, bought 2 caps, a cap.",
        "take one capsule twice daily give two capsules pee oh bought two caps a cap"},
+      // A league table's columns before their numbers (their letters were
+      // spelled); alone the letters.
+      {"Pld 20, GD +15, GD -3, Pts 41, the GD logo.", "played twenty goal difference plus fifteen goal difference "
+       "minus three points forty one the gee dee logo"},
       // The slashed O before a number is the diameter's sign (it was read
       // as a word); elsewhere the letter.
       {"An M8 bolt, \xd8 8 mm, fits the \xd8 sign.", "an em eight bolt diameter eight millimeters fits the \xf8 sign"},
