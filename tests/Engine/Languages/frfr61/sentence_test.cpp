@@ -667,6 +667,8 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // (their letters were said and the period cut the sentence).
       {"Verres sph. -1,25 cyl. -0,50.", "verres sph" SENTENCE_TEST_E_GRAVE "re moins un virgule vingt cinq cylindre "
        "moins z" SENTENCE_TEST_E_ACUTE "ro virgule cinquante"},
+      {"Verres sph -1,25 cyl +0,50, le cyl.", "verres sph" SENTENCE_TEST_E_GRAVE "re moins un virgule vingt cinq "
+       "cylindre plus z" SENTENCE_TEST_E_ACUTE "ro virgule cinquante le cyl"},
       // A battery's ampere hours (ah was said).
       {"Batterie 74 Ah, 1 Ah.", "batterie soixante quatorze amp" SENTENCE_TEST_E_GRAVE "res heures un amp"
        SENTENCE_TEST_E_GRAVE "re heure"},
