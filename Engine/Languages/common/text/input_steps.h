@@ -586,6 +586,24 @@ bool molar_concentration(rvm::Rule& r, const U& u, const rvm::PtrVar& left, cons
   return formula_follows(r, u, right.get()) || word_earlier_in(r, u, left.get(), chemist_words, kMolarReach);
 }
 
+// A glasses prescription's power after its letters at `at`: their period
+// or none, blanks, a sign or none and a digit (cil. -0,50, sf +0,75), where
+// the power follows its letters, not a number before them. The view names
+// the input stream inp, the digit (Value digit) and the plus (Value
+// lens_plus); period, blank and minus are the program's one-character texts.
+template <class U>
+bool lens_power_after(const rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Text& period,
+                      const rvm::use::Text& blank, const rvm::use::Text& minus) {
+  uint32_t t = r.next_token(at, u.inp);
+  if (t != 0 && r.token_named(t, period)) t = r.next_token(rvm::tok_right(t), u.inp);
+  int blanks = 0;
+  for (; t != 0 && blanks < kMaxInputRun && r.token_named(t, blank); ++blanks)
+    t = r.next_token(rvm::tok_right(t), u.inp);
+  if (blanks == 0 || t == 0) return false;
+  if (r.token_named(t, minus) || r.token_is(t, u.lens_plus)) t = r.next_token(rvm::tok_right(t), u.inp);
+  return t != 0 && r.token_is(t, u.digit);
+}
+
 // The most words a tyre's rim is read by (zee ar seventeen).
 inline constexpr int kRimWords = 4;
 

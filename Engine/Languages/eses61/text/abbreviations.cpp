@@ -233,7 +233,7 @@ using Text = rvm::use::Text;
   X(Text, peseta_symbol, "money.peseta_symbol")                                                          \
   X(Texts, score_stops, "money.score_stop_period money.score_stop_exclamation money.score_stop_question")  \
   X(Text, joining_hyphen, "abbr.inner_hyphen") X(Set, months, "abbr.months") X(Set, weekdays, "abbr.weekdays") \
-  X(Set, heart_after, "abbr.heart_after") X(Value, plus_char, "inp.name=+")
+  X(Set, heart_after, "abbr.heart_after") X(Value, lens_plus, "inp.name=+")
 RVM_USES(SpanAbbrUses, SPAN_ABBR_USES);
 
 enum class Ending { none, plain, title, plural };
@@ -401,19 +401,6 @@ bool participle_after(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
   if (word_after_ends(r, u, at, u.participle_endings)) return true;
   const PtrVar a = r.ptr_local(start), b = r.ptr_local(end);
   return r.in_set(u.participles, u.inp, a, b);
-}
-
-// A lens's power after the letters: their period or none, blanks, a sign
-// or none and a digit (cil. -0,50, cil +0,75).
-bool lens_power_after(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
-  uint32_t t = r.next_token(at, u.inp);
-  if (t != 0 && r.token_named(t, u.period)) t = r.next_token(rvm::tok_right(t), u.inp);
-  int blanks = 0;
-  for (; t != 0 && blanks < ::lang_common::text::kMaxInputRun && r.token_named(t, u.blank); ++blanks)
-    t = r.next_token(rvm::tok_right(t), u.inp);
-  if (blanks == 0 || t == 0) return false;
-  if (r.token_named(t, u.joining_hyphen) || r.token_is(t, u.plus_char)) t = r.next_token(rvm::tok_right(t), u.inp);
-  return t != 0 && r.token_is(t, u.digit);
 }
 
 // The power sign (² or ³) right after a mark: its index, or -1.
@@ -694,7 +681,8 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // A glasses prescription's cylinder before its power (esf. -1,25 cil.
     // -0,50) is the one cylinder, where cilindros was said after the
     // sphere's number, and the letters before no number.
-    if (action == u.a_cylinder && lens_power_after(r, u, right.get())) {
+    if (action == u.a_cylinder &&
+        ::lang_common::text::lens_power_after(r, u, right.get(), u.period, u.blank, u.joining_hyphen)) {
       expansion = &u.e_cylinder;
       ending = Ending::plain;
     }

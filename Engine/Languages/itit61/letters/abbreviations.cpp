@@ -301,6 +301,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_massima, "tokens.temperature.massima")                                        \
   X(Text, e_minima, "tokens.temperature.minima")                                          \
   X(Text, minus, "money.minus")                                                           \
+  X(Value, lens_plus, "inp.name=+")                                                       \
   X(Set, plural_before, "abbr.plural_before")                                             \
   X(Set, quote_before, "abbr.quote_before")                                               \
   X(Action, a_prev, "abbreviations:prev")                                                 \
@@ -1148,10 +1149,15 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_ampere && (u.prev_tok_type.get(r) != u.number.get(r) ||
                                !lang_common::text::ampere_placed(r, u, actd_beg, actd_end)))
     return false;
-#define ITAL_ABBR_SAME_CASE(X, n)                                             \
-  if (action == u.a_##n) {                                                   \
-    if (u.prev_tok_type.get(r) != u.number.get(r) && !after_slash && !following) return false; \
-    expansion = &u.e_##n;                                                    \
+  // A glasses prescription's sphere and cylinder before their powers too
+  // (sf. -1,25 cil. -0,50), where the letters were spelled or read as a
+  // word and the period cut the sentence.
+  const bool lens_power = (action == u.a_sfera || action == u.a_cilindro) &&
+                          lang_common::text::lens_power_after(r, u, actd_end.get(), u.period, u.blank, u.minus);
+#define ITAL_ABBR_SAME_CASE(X, n)                                                                             \
+  if (action == u.a_##n) {                                                                                   \
+    if (u.prev_tok_type.get(r) != u.number.get(r) && !after_slash && !following && !lens_power) return false; \
+    expansion = &u.e_##n;                                                                                    \
   }
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_SAME_CASE, X)
 #undef ITAL_ABBR_SAME_CASE
