@@ -74,7 +74,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, weiblich_kurz) R(X, anschlussstelle) R(X, autobahndreieck) \
       R(X, autobahnkreuz) \
       R(X, nordwest) R(X, nordost) R(X, suedwest) R(X, suedost) R(X, veroeffentlichung) GER_COMPASS_POINTS(R, X) \
-      R(X, hoehe) R(X, breite) R(X, tiefe)
+      R(X, hoehe) R(X, breite) R(X, tiefe) R(X, sphaere) R(X, zylinder)
 // The sixteen points' three capitals (Wind aus WSW).
 #define GER_COMPASS_POINTS(R, X) R(X, nordnordwest) R(X, nordnordost) R(X, ostnordost) R(X, ostsuedost) \
   R(X, suedsuedost) R(X, suedsuedwest) R(X, westsuedwest) R(X, westnordwest)
@@ -224,6 +224,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
                         "tokens.scale.milliarden tokens.scale.billion tokens.scale.billionen tokens.scale.tausend") \
   X(Text, hemisphere_west, "tokens.hemisphere_west") \
   X(Text, rim_letter, "char.r")                      \
+  X(Text, rim_zed, "char.z")                         \
   X(Value, rim_blank, "inp.name= ")                  \
   X(Text, altersklasse, "tokens.altersklasse")       \
   X(Texts, age_class_letters, "tokens.age_class.m tokens.age_class.w tokens.age_class.u") \

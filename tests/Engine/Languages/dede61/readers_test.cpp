@@ -754,6 +754,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                 "kilowattstunden pro jahr und eine kilowattstunde"},
       {"Mit 4,7 GB und 2 MB und 2.000 mAh", "mit vier komma sieben gigabait und zwei megabait und zweitausend "
                                             "milliamperestunden"},
+      // A battery's ampere hours, feminine for one (ah was said).
+      {"Batterie 74 Ah, 1 Ah", "batterie vierundsiebzig amperestunden eine amperestunde"},
       {"Bei 1013 hPa und 65 dB und 2,4 GHz", "bei eintausend dreizehn hektopascal und f\xfcnfundsechzig dezibel "
                                              "und zwei komma vier gigahertz"},
       {"Es sind 9,81 m/s\xb2 und 7,87 g/cm\xb3", "es sind neun komma acht eins meter pro quadratsekunde und "
@@ -1402,12 +1404,19 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Kurs 270, 12 kn, Sph\xe4re -1,25 dpt, 1 dpt, mit 1 kn", "kurs zweihundert siebzig zw\xf6lf knoten sph\xe4re "
                                                           "minus eins komma zwei f\xfcnf dioptrien eine dioptrie mit "
                                                           "einem knoten"},
+      // A glasses prescription's sphere and cylinder, with their periods or
+      // none (the letters were spelled or read as a word).
+      {"sph -1,25 cyl -0,50 Achse 180\xb0, Sph. +0,75 Cyl. -1,00", "sph\xe4re minus eins komma zwei f\xfcnf zylinder "
+       "minus null komma f\xfcnf null achse einhundert achtzig grad sph\xe4re plus null komma sieben f\xfcnf zylinder "
+       "minus eins komma null null"},
       // A tyre's load index and speed letter after its rim (watt and volt
       // were said); a lamp's watts after a rim's number elsewhere stay.
       {"Reifen 205/55 R16 94W, 195/65 R15 91V",
        "reifen zweihundert f\xfcnf schr\xe4gstrich f\xfcnfundf\xfcnfzig err sechzehn vierundneunzig weh einhundert "
        "f\xfcnfundneunzig schr\xe4gstrich f\xfcnfundsechzig err f\xfcnfzehn einundneunzig fau"},
       {"Die R5 hat 40 W", "die err f\xfcnf hat vierzig watt"},
+      // A button cell's code is no rim: only a Z stands before a rim's R.
+      {"Knopfzelle CR2032 3V", "knopfzelle zeh err zweitausend zweiunddrei\xdfig drei volt"},
       // A motor oil's W before its summer number is the letter; a range of
       // watts keeps its unit.
       {"Motor\xf6l 5W-30, Lampen 100W-200W", "motor\xf6l f\xfcnf weh drei\xdfig lampen einhundert watt "
