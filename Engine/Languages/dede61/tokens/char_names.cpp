@@ -179,18 +179,23 @@ const Text* plain_name(const GerCharNameUses& p, int32_t action) {
 
 // A word a reader put before the number in its token stands right before
 // start, a blank apart: a sign's name (+1, -1: plus, minus) or an angle's
-// minutes before its seconds (32'1": Minuten).
-bool after_reader_word(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
+// minutes before its seconds (32'1": Minuten). Answers where that word
+// starts, 0 where none stands there.
+uint32_t reader_word_before(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
   const text::InputChars in(r, u.inp.number, u.sentinel.get(r));
   uint32_t end = start.get();
-  if (!in.take_left(end, u.blank)) return false;
+  if (!in.take_left(end, u.blank)) return 0;
   for (const Text& t : u.reader_words) {
     const uint32_t name = in.left_of(end, t.count);
     uint32_t x = name;
     if (name != 0 && in.take(x, t) && r.only_marks_between(x, end, u.inp.number) && !in.is(in.before(name), u.letter))
-      return true;
+      return name;
   }
-  return false;
+  return 0;
+}
+
+bool after_reader_word(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
+  return reader_word_before(r, u, start) != 0;
 }
 
 // The one's case: the first test of the list that holds.
@@ -320,8 +325,11 @@ int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const 
     // After a preposition that asks for the dative, one is in it (in 1
     // Minute: einer, vor 1 Jahr: einem). A noun with a period after it or
     // a capital inside may be an abbreviation or a unit, whose reader
-    // makes the one agree with it.
-    if (u.digit_count.get(r) <= 1 && word_before_is(r, u, start.get(), u.dative_words, true)) {
+    // makes the one agree with it. Where a sign is written against the
+    // number, the preposition stands before the sign's name (mit +1
+    // Stunde: plus einer).
+    const uint32_t sign = reader_word_before(r, u, start);
+    if (u.digit_count.get(r) <= 1 && word_before_is(r, u, sign != 0 ? sign : start.get(), u.dative_words, true)) {
       if (feminine) return kDativeFeminine;
       if (plain_noun(r, u, word_start, word_end)) return kDative;
     }

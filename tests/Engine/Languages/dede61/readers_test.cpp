@@ -471,8 +471,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "es gibt eine genehmigung mit einer gelegenheit eine mannschaft und eine universit\xe4t eine station"},
       {"1 Absprung, 1 Dung", "ein absprung ein dung"},
       // A sign's name against the number is no code's letters: the one
-      // agrees with its noun (plus eins was read).
-      {"+1 Minute, -1 Tag, mit +1 Stunde", "plus eine minute minus ein tag mit plus eine stunde"},
+      // agrees with its noun (plus eins was read), in the case the
+      // preposition before the sign asks (mit plus eine was read).
+      {"+1 Minute, -1 Tag, mit +1 Stunde, nach -1 Tag",
+       "plus eine minute minus ein tag mit plus einer stunde nach minus einem tag"},
       // So do a hall's rows and seats, and their hyphen spans them (Bindestrich
       // was said).
       {"Reihe 1 Platz 7, Sitzpl\xe4tze 1-50 Parkett",
