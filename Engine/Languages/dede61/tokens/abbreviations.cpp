@@ -111,6 +111,10 @@ using rvm::use::Text;
   R(X, p, "abbr.alternative abbr.p abbr.p.1 abbr.p.1.word abbr.alternative abbr.p abbr.p.2 abbr.p.2.word")  \
   R(X, n, "abbr.alternative abbr.n abbr.n.1 abbr.n.1.word abbr.alternative abbr.n abbr.n.2 abbr.n.2.word "  \
           "abbr.alternative abbr.n abbr.n.3 abbr.n.3.word")
+// n. V. away from a match's score: an office's hours by appointment.
+#define ABBR_N_APPOINTMENT                                                                                 \
+  "abbr.alternative abbr.n abbr.n.1 abbr.n.1.word abbr.alternative abbr.n abbr.n.2 abbr.n.4.word "          \
+  "abbr.alternative abbr.n abbr.n.3 abbr.n.3.word"
 
 #define ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, n_##n, "abbr." #n)
 #define ABBR_PLURAL_ROW(X, n) ABBR_ROW(X, n) X(Text, plural_##n, "abbr." #n ".plural")
@@ -190,6 +194,7 @@ using rvm::use::Text;
   X(Text, ue_d, "abbr.ue.d")                               \
   X(Text, u_and, "abbr.u.and")                             \
   X(Text, u_letter, "abbr.u.letter")                       \
+  X(Texts, parts_n_appointment, ABBR_N_APPOINTMENT)        \
   X(Text, st_saint, "abbr.st_saint")                       \
   X(Text, ue_m, "abbr.ue.m")                               \
   X(Text, ue_dm_word, "abbr.ue.dm.word")                   \
@@ -765,11 +770,15 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   if (line) name = &u.n_z_line;
 #define ABBR_MULTI_CASE(X, n, parts)                   \
   if (action == u.a_##n && action != u.a_v && action != u.a_siehe && action != u.a_u && !teeth && !line) { \
-    if (!multi_part(r, u, start, u.parts_##n)) return false; \
+    if (!multi_part(r, u, start, appointment ? u.parts_n_appointment : u.parts_##n)) return false; \
     end.set(r, u.action_end.get(r));                   \
     read_parts = true;                                  \
   }
   bool read_parts = false;
+  // n. V. is extra time only after a match's score (2:1 n. V.), as its
+  // closed form is; elsewhere it is an office's by appointment
+  // (Sprechstunde n. V.: nach Vereinbarung).
+  const bool appointment = action == u.a_n && u.previous_kind.get(r) != u.number_kind.get(r);
   // u. alone joins what stands on either side of it (Mo., Mi. u. Fr.;
   // Müller u. Söhne) where its period does not end the sentence: und (its
   // letter was read). A letter and its period after it begin a reading of
@@ -779,7 +788,9 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     if (!r.consume(u.period, at) || pass_all(r, u.blank, at) == 0 || !next_on(r, u.inp.number, at, u.letter))
       return false;
     at.set(r, rvm::tok_right(r.next_token(at.get(), u.inp.number)));
-    return r.consume(u.period, at);
+    // A closed short form after it is one of its own (Termine u. n.V.: und
+    // nach Vereinbarung), where the letter was read.
+    return r.consume(u.period, at) && !next_on(r, u.inp.number, at, u.letter);
   };
   if (action == u.a_u) {
     if (multi_part(r, u, start, u.parts_u)) {
