@@ -56,7 +56,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, volumenprozent) R(X, koerpergewicht) \
       R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) \
       R(X, ostbahnhof) R(X, westbahnhof) R(X, nordbahnhof) R(X, suedbahnhof) \
-      R(X, s_und_u) R(X, ober_unter)                                \
+      R(X, s_und_u) R(X, hu_und_au) R(X, ober_unter)                \
       R(X, obergeschoss) R(X, celsius) R(X, fahrenheit) R(X, original_mit_untertiteln)                          \
       R(X, original_mit_deutschen_untertiteln)                                                                    \
       R(X, intravenoes) R(X, intramuskulaer) R(X, subkutan) R(X, per_os)R(X, nach_verlaengerung)              \
@@ -169,6 +169,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, one_dative_feminine, "abbr.dative.one_feminine") \
   X(Rule, plural_after, "is_plural_abbr")            \
   X(Set, star_words, "tokens.star_words")            \
+  X(Set, wrench_words, "tokens.wrench_words")        \
+  X(Text, schluesselweite, "tokens.schluesselweite") \
   X(Set, stay_words, "tokens.stay_words")            \
   X(Set, stay_links, "tokens.stay_links")            \
   X(Texts, dimension_units, "abbr.length.cm abbr.length.mm abbr.length.m tokens.dimension.times") \
@@ -751,6 +753,13 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   if (compass_point) {
     const rvm::PtrVar number = r.ptr_local();
     if (!after_one_of(r, u, left, u.compass_words) && !r.call(u.before_number, right, number)) return false;
+    // SW after a tool or a screw's part, before its number, is the width
+    // across flats (Ringschlüssel SW 13), where the compass point was read.
+    const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(left.get());
+    if (action == u.a_suedwest && r.call(u.before_number, right, number) &&
+        r.call(u.previous_word, word_start, word_end, from) &&
+        r.in_set(u.wrench_words, u.inp.number, word_start, word_end))
+      reading = &u.schluesselweite;
   }
   const bool sex = (action == u.a_meter || action == u.a_weiblich_kurz) && sex_and_age(r, u, left, right);
   if (action == u.a_weiblich_kurz && !sex) return false;

@@ -280,6 +280,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // a sum keeps it.
       {"Ab S+U Alexanderplatz, am S+U-Bahnhof Wedding, 3+4", "ab ess und uh alexanderplatz am ess und uh bahnhof "
        "wedding drei plus vier"},
+      // A wrench's width across flats after its tool (the compass point was
+      // read); the wind's stays.
+      {"Ringschl\xfcssel SW 13, Kopf SW 10, Wind SW 4", "ringschl\xfcssel schl\xfcsselweite dreizehn kopf "
+       "schl\xfcsselweite zehn wind s\xfc" "dwest vier"},
       // An oven's top and bottom heat (the slash was named); a pair alone
       // keeps its letters.
       {"Mit O/U-Hitze backen, Zone O/U", "mit ober und unterhitze backen zone oh schr\xe4gstrich uh"},
@@ -1341,9 +1345,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "zehn filme die eh zett und tagesordnungspunkt drei"},
       {"Der EZ-Zuschlag", "der eh zettzuschlag"},
       // A car's inspection and a university are spelled (HU was read as a
-      // word); the name written small stays a word.
+      // word), the slash between the inspections und (it was named); the
+      // name written small stays a word.
       {"Die HU/AU ist f\xe4llig, HU Berlin, Herr Hu",
-       "die hah uh schr\xe4gstrich ah uh ist f\xe4llig hah uh berlin herr hu"},
+       "die hah uh und ah uh ist f\xe4llig hah uh berlin herr hu"},
       // The unit is asked past the second number's decimals (the hyphen was
       // named); without a word of the range the hyphen keeps its name.
       {"Bei 4,5-5,5 V und 18,5-20,5 \xb0" "C, 0,6-1,2 mg/dl, die Werte 2-3,5",
