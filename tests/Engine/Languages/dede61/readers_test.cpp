@@ -1702,6 +1702,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "gemeinde plus ein eh fau zw\xf6lf ah weh"},
       // The value-added tax's other spellings (they were spelled).
       {"inkl. Mwst. und 19 % MWSt.", "inklusive mehrwertsteuer und neunzehn prozent mehrwertsteuer"},
+      // An invoice's VAT and tax identification numbers (their letters were
+      // read as a word and the period cut the sentence), said digit by digit.
+      {"USt-IdNr. DE123456789, die IdNr. 12345678901 und USt-Id-Nr. fehlt",
+       "umsatzsteueridentifikationsnummer deh eh eins zwei drei vier f\xfcnf sechs sieben acht neun die "
+       "identifikationsnummer eins zwei drei vier f\xfcnf sechs sieben acht neun null eins und "
+       "umsatzsteueridentifikationsnummer fehlt"},
       // A job advert's comparable degree (it was spelled).
       {"Sie haben einen vglb. Abschluss, mit vglb. Erfahrung", "sie haben einen vergleichbaren abschluss mit "
        "vergleichbarer erfahrung"},
