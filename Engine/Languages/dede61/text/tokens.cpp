@@ -315,7 +315,9 @@ bool letter_unit_context(rvm::Rule& r, const GerTokDictUses& u, int32_t action, 
 // An amount in euros follows the token: its digits, with the points of
 // its thousands and its decimal comma, then the sign or the code, a blank
 // before either (NK 200 €, WM 1.100,50 EUR).
-bool euro_amount_next(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x) {
+// The end of an amount's digits after the blanks at x, with the points of
+// its thousands and its decimal comma; 0 where no digit follows.
+uint32_t amount_digits_end(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x) {
   const InputChars in(r, u.inp.number, 0);
   while (in.take(x, u.blank)) {
   }
@@ -324,14 +326,44 @@ bool euro_amount_next(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x) {
     if (in.next_is(x, u.digit)) {
       x = rvm::tok_right(in.after(x));
       ++digits;
-    } else if (digits == 0 || !in.take_any(x, {&u.thousands, &u.decimal_comma}) || !in.next_is(x, u.digit)) {
+    } else if (uint32_t y = x;
+               digits > 0 && in.take_any(y, {&u.thousands, &u.decimal_comma}) && in.next_is(y, u.digit)) {
+      x = y;
+    } else {
       break;
     }
   }
-  if (digits == 0) return false;
+  return digits == 0 ? 0 : x;
+}
+
+bool euro_amount_next(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x) {
+  const InputChars in(r, u.inp.number, 0);
+  x = amount_digits_end(r, u, x);
+  if (x == 0) return false;
   while (in.take(x, u.blank)) {
   }
   return in.take_any(x, {&u.euro_sign, &u.euro_code});
+}
+
+// EUR before an amount that names no currency after it (EUR 23,40, EUR
+// 1.200): the code stands for the sign written there, and the amount
+// reads as an amount in euros does, where its cents were said digit by
+// digit after a komma. A rate's second code after the amount, three
+// capitals (EUR 1,08 USD), keeps the code's word.
+bool euro_code_before_amount(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& right) {
+  const uint32_t end = amount_digits_end(r, u, right.get());
+  const InputChars in(r, u.inp.number, 0);
+  if (uint32_t x = right.get(); end == 0 || !in.take(x, u.blank) || euro_amount_next(r, u, right.get())) return false;
+  uint32_t x = end;
+  while (in.take(x, u.blank)) {
+  }
+  constexpr int kCodeLetters = 3;
+  int capitals = 0;
+  for (uint32_t t = in.after(x); capitals < kCodeLetters && t != 0 && r.token_is(t, u.upper) && r.token_is(t, u.letter);
+       t = in.after(rvm::tok_right(t)))
+    ++capitals;
+  if (capitals == kCodeLetters) return false;
+  return r.call(u.end_of_word, r.ptr_local(end));
 }
 
 // A comma, a blank and an ordinal's or a date's digits with their period
@@ -690,6 +722,7 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   // is an office's by appointment (Sprechstunde n.V.: nach Vereinbarung).
   if (action == u.a_nach_verlaengerung && u.previous_kind.get(r) != u.number_kind.get(r))
     reading = &u.nach_vereinbarung;
+  if (action == u.a_euro && euro_code_before_amount(r, u, right)) reading = &u.euro_sign;
   bool letter_unit = false;
 #define GER_LETTER_UNIT_CASE(X, n) letter_unit = letter_unit || action == u.a_##n;
   GER_LETTER_UNIT_TOKENS(GER_LETTER_UNIT_CASE, X)

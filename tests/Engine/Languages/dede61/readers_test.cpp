@@ -346,6 +346,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Der \x80 fiel um 2 Prozent", "der euro fiel um zwei prozent"},
       {"USD 5", "uh ess dollar f\xfcnf"},
       {"CHF 20", "franken zwanzig"},
+      // EUR before an amount reads as the sign does there (its cents were
+      // said digit by digit after komma); a rate's second code keeps it.
+      {"EUR 23,40 zzgl. Versand, EUR 1, EUR 10 VB, Kurs EUR 1,08 USD", "dreiundzwanzig euro vierzig cent "
+       "zuz\xfcglich versand ein euro zehn euro verhandlungsbasis kurs euro eins komma null acht uh ess dollar"},
       {"Ca. 5 Leute kamen", "zirka f\xfcnf leute kamen"},
       // A century after its ordinal is one (it took the plural ending).
       {"Im 19. Jh. lebte er", "im neunzehnten jahrhundert lebte er"},
