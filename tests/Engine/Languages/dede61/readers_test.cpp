@@ -219,6 +219,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // went and the names were one word); a compound with a further part,
       // or with another noun, keeps its hyphen silent.
       {"M\xe4rz-April und Montag-Freitag", "m\xe4rz bis april und montag bis freitag"},
+      // The second month written short (the two were read as one word).
+      {"Bl\xfcte Juli-Okt., Saison M\xe4rz-Sept. t\xe4glich", "bl\xfcte juli bis oktober saison m\xe4rz bis september "
+       "t\xe4glich"},
       {"Die Mai-Kundgebung, ein Juni-Juli-Heft", "die maikundgebung ein junijuliheft"},
       // Without the days' periods, as timetables write them (it was spelled).
       {"Mo-Fr alle 20 Min., Sa-So st\xfc" "ndlich", "montag bis freitag alle zwanzig minuten samstag bis sonntag "
