@@ -66,7 +66,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, mo_mi) R(X, di_do) R(X, mi_fr) R(X, mi_sa) R(X, mi_so) R(X, do_fr) R(X, do_sa) \
       R(X, do_so) R(X, fr_sa) R(X, fr_so) \
       R(X, di_fr) R(X, di_sa) R(X, di_so) R(X, sa_so) R(X, sa_und_so) R(X, fr_und_sa) R(X, di_und_do) R(X, solz) \
-      R(X, eust) R(X, mwst) R(X, ust_idnr) R(X, idnr) \
+      R(X, eust) R(X, mwst) R(X, ust_idnr) R(X, idnr) R(X, tierschutzgesetz) R(X, bauordnung) \
       R(X, normalnull) R(X, hw_nw) R(X, tag_monat_jahr) R(X, vollzeit) R(X, teilzeit) \
       R(X, dachgeschoss) R(X, untergeschoss) R(X, hemisphere_sued) R(X, hemisphere_ost) R(X, jahresarbeitszahl) \
       R(X, cop) R(X, ibu) R(X, wlan) R(X, ac) R(X, millimolar) R(X, zul_gesamtgewicht) R(X, kalenderwoche) \
@@ -105,7 +105,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, quadratmillimeter) R(X, quadratsekunde) R(X, tausend) R(X, kilojoule) R(X, schlaege_pro_minute)           \
       R(X, quecksilbersaeule) R(X, newtonmeter) R(X, megapixel) R(X, knoten) R(X, parsec) R(X, kilowatt_peak) \
       R(X, jahr_per) R(X, hektar) R(X, nanometer) R(X, elektronvolt) R(X, beaufort) R(X, kilovolt) R(X, bar) \
-      R(X, lumen) \
+      R(X, lumen) R(X, teilnehmer) \
       GER_LETTER_UNIT_PLURAL_TOKENS(R, X)
 #define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) \
   R(X, sekunde) R(X, stunde) R(X, tonne) R(X, minute) R(X, kilowattstunde) R(X, milliamperestunde) R(X, kilokalorie) \

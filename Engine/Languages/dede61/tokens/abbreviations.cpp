@@ -65,7 +65,8 @@ using rvm::use::Text;
   R(X, griech) R(X, tschech) R(X, allerg) R(X, westl) R(X, oestl) R(X, noerdl) R(X, suedl) R(X, max) R(X, zul) \
   R(X, gesetzl) R(X, fruehestmoegl) R(X, ueberarb) R(X, durchges) R(X, verb) R(X, erw_edition) R(X, bearb)  \
   R(X, neubearb) R(X, unveraend) R(X, aktual) R(X, voraussichtl) R(X, zusaetzl) R(X, erforderl) \
-  R(X, autom) R(X, oeffentl) R(X, gr_small) R(X, ausgew) R(X, eff) R(X, ev) R(X, kath) R(X, vglb)
+  R(X, autom) R(X, oeffentl) R(X, gr_small) R(X, ausgew) R(X, eff) R(X, ev) R(X, kath) R(X, vglb)   \
+  R(X, angef)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \
@@ -110,11 +111,11 @@ using rvm::use::Text;
           "abbr.alternative abbr.i.im abbr.i.6 abbr.i.11.word")                                               \
   R(X, p, "abbr.alternative abbr.p abbr.p.1 abbr.p.1.word abbr.alternative abbr.p abbr.p.2 abbr.p.2.word")  \
   R(X, n, "abbr.alternative abbr.n abbr.n.1 abbr.n.1.word abbr.alternative abbr.n abbr.n.2 abbr.n.2.word "  \
-          "abbr.alternative abbr.n abbr.n.3 abbr.n.3.word")
+          "abbr.alternative abbr.n abbr.n.3 abbr.n.3.word abbr.alternative abbr.n abbr.n.5 abbr.n.5.word")
 // n. V. away from a match's score: an office's hours by appointment.
 #define ABBR_N_APPOINTMENT                                                                                 \
   "abbr.alternative abbr.n abbr.n.1 abbr.n.1.word abbr.alternative abbr.n abbr.n.2 abbr.n.4.word "          \
-  "abbr.alternative abbr.n abbr.n.3 abbr.n.3.word"
+  "abbr.alternative abbr.n abbr.n.3 abbr.n.3.word abbr.alternative abbr.n abbr.n.5 abbr.n.5.word"
 
 #define ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, n_##n, "abbr." #n)
 #define ABBR_PLURAL_ROW(X, n) ABBR_ROW(X, n) X(Text, plural_##n, "abbr." #n ".plural")
@@ -188,6 +189,7 @@ using rvm::use::Text;
   X(Action, a_ue, "abbreviations:ue")                      \
   X(Action, a_f_after, "abbreviations:f_after")            \
   X(Text, n_f_after, "abbr.f_after")                       \
+  X(Text, n_f_fuer, "abbr.f_fuer")                         \
   X(Text, n_ue, "abbr.ue")                                 \
   X(Text, ue_nn, "abbr.ue.nn")                             \
   X(Text, ue_nn_word, "abbr.ue.nn.word")                   \
@@ -613,7 +615,7 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   // name Johann.
   if (action == u.a_joh && r.call(u.before_number, u.action_end, number)) name = &u.n_joh_gospel;
   // f. is the page after the one a number names (S. 12 f.); elsewhere the
-  // letter stays.
+  // letter stays but before a noun (below).
   if (action == u.a_f_after) name = u.previous_kind.get(r) == u.number_kind.get(r) ? &u.n_f_after : nullptr;
   // Gl. is a station's track before its number after auf, von, ab or an
   // (auf Gl. 4); elsewhere it may be an equation's and stays spelled.
@@ -860,6 +862,10 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ABBR_ADJECTIVE(ABBR_ADJECTIVE_CASE, X)
 #undef ABBR_ADJECTIVE_CASE
+  // Before a noun, or an adjective and its noun, f. is a label's für
+  // (Shampoo f. trockenes Haar, Ermäßigung f. Schüler), where its letter
+  // was said.
+  if (action == u.a_f_after && name == nullptr && noun_next()) name = &u.n_f_fuer;
   // gr. after a number is the gram a recipe writes so (250 gr. Mehl).
   if (action == u.a_gr_small && u.previous_kind.get(r) == u.number_kind.get(r)) {
     before_noun = false;

@@ -1718,6 +1718,18 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A job advert's comparable degree (it was spelled).
       {"Sie haben einen vglb. Abschluss, mit vglb. Erfahrung", "sie haben einen vergleichbaren abschluss mit "
        "vergleichbarer erfahrung"},
+      // A label's f. before a word (its letter was said; after a page's
+      // number it stays folgende), a course's participants after their
+      // number (spelled), a date by agreement, and a car park's begun hour
+      // (the letters were read as words and the period cut the sentence).
+      {"Shampoo f. trockenes Haar, S. 12 f. und Pilates (max. 12 TN) mit 8 TN, Termin n. Abspr. m\xf6glich",
+       "shampoo f\xfcr trockenes haar seite zw\xf6lf folgende und pilates maximal zw\xf6lf teilnehmer mit acht "
+       "teilnehmern termin nach absprache m\xf6glich"},
+      {"Jede weitere angef. Std. 1,50 \x80, zahlbar innerhalb 1 Woche",
+       "jede weitere angefangene stunde ein euro f\xfcnfzig cent zahlbar innerhalb einer woche"},
+      // A dog owner's and a builder's laws (spelled, or read as a word).
+      {"nach \xa7 11 TierSchG, gem. \xa7 64 BauO NRW", "nach paragraf elf tierschutzgesetz gem\xe4\xdf paragraf "
+       "vierundsechzig bauordnung enn err weh"},
       {"Sign. B 12 im Saal, ein Stern mit Mag. 3",
        "signatur beh zw\xf6lf im saal ein stern mit gr\xf6\xdf" "enklasse drei"},
       {"Sign. u. dat. 1920", "signiert und datiert neunzehnhundert zwanzig"},
