@@ -664,6 +664,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // read and the period cut the sentence).
       {"Am Do., 4. Febr. um 9 Uhr, Tour, 12. Etappe", "am donnerstag vierten februar um neun uhr tour zw\xf6lfte "
        "etappe"},
+      // So is a plan's change after a comma (a cardinal was read and the
+      // period cut the sentence).
+      {"Bebauungsplan Nr. 12, 2. \xc4nderung, im 3. Quartal", "bebauungsplan nummer zw\xf6lf zweite \xe4nderung im "
+       "dritten quartal"},
       {"Von Gl. 2 und nach Gl. 3", "von gleis zwei und nach geh ell"},
       // Written closed in contracts, job adverts and lecture lists (spelled
       // and cutting the sentence; i.V.m. read in Vertretung and an m).
