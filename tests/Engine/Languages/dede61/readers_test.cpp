@@ -1732,8 +1732,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Jede weitere angef. Std. 1,50 \x80, zahlbar innerhalb 1 Woche",
        "jede weitere angefangene stunde ein euro f\xfcnfzig cent zahlbar innerhalb einer woche"},
       // A dog owner's and a builder's laws (spelled, or read as a word).
-      {"nach \xa7 11 TierSchG, gem. \xa7 64 BauO NRW", "nach paragraf elf tierschutzgesetz gem\xe4\xdf paragraf "
-       "vierundsechzig bauordnung enn err weh"},
+      {"nach \xa7 11 TierSchG, gem. \xa7 64 BauO NRW, Art. 6 BayBO", "nach paragraf elf tierschutzgesetz gem\xe4\xdf "
+       "paragraf vierundsechzig bauordnung enn err weh artikel sechs bayerische bauordnung"},
+      // A bicycle's hydraulic brakes (the letters were read and the period
+      // cut the sentence), a course's level before its span (Bindestrich was
+      // said).
+      {"Bremsen (hydr.) 25 \x80, hydr. Scheibenbremse, Yoga Level 1-2, Stufe 3-4", "bremsen hydraulisch "
+       "f\xfcnfundzwanzig euro hydraulische scheibenbremse yoga level eins bis zwei stufe drei bis vier"},
       {"Sign. B 12 im Saal, ein Stern mit Mag. 3",
        "signatur beh zw\xf6lf im saal ein stern mit gr\xf6\xdf" "enklasse drei"},
       {"Sign. u. dat. 1920", "signiert und datiert neunzehnhundert zwanzig"},
