@@ -67,7 +67,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, do_so) R(X, fr_sa) R(X, fr_so) \
       R(X, di_fr) R(X, di_sa) R(X, di_so) R(X, sa_so) R(X, sa_und_so) R(X, fr_und_sa) R(X, di_und_do) R(X, solz) \
       R(X, eust) R(X, mwst) R(X, ust_idnr) R(X, idnr) R(X, tierschutzgesetz) R(X, bauordnung) \
-      R(X, bayerische_bauordnung) \
+      R(X, bayerische_bauordnung) R(X, superzahl) R(X, zusatzzahl) \
       R(X, normalnull) R(X, hw_nw) R(X, tag_monat_jahr) R(X, vollzeit) R(X, teilzeit) \
       R(X, dachgeschoss) R(X, untergeschoss) R(X, hemisphere_sued) R(X, hemisphere_ost) R(X, jahresarbeitszahl) \
       R(X, cop) R(X, ibu) R(X, wlan) R(X, ac) R(X, millimolar) R(X, zul_gesamtgewicht) R(X, kalenderwoche) \
@@ -867,6 +867,13 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   // Elsewhere the capitals of an agenda's item and a registration are
   // another word's (die TOP 10, die EZ).
   // EZ is a hotel's single room where a stay's words or a price stand by.
+  // A lottery's bonus numbers before their number or after the plus that
+  // adds them to the numbers drawn (SZ 3, 5 Richtige + ZZ): elsewhere the
+  // letters stay (laut SZ).
+  if (action == u.a_superzahl || action == u.a_zusatzzahl) {
+    const rvm::PtrVar number = r.ptr_local();
+    if (!r.call(u.before_number, right, number) && !after_one_of(r, u, left, u.gap_plus)) return false;
+  }
   if ((action == u.a_tagesordnungspunkt || action == u.a_erstzulassung) &&
       !item_or_registration_next(r, u, right.get(), action == u.a_tagesordnungspunkt)) {
     if (action == u.a_tagesordnungspunkt || !stay_context(r, u, left, right)) return false;

@@ -1734,6 +1734,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A dog owner's and a builder's laws (spelled, or read as a word).
       {"nach \xa7 11 TierSchG, gem. \xa7 64 BauO NRW, Art. 6 BayBO", "nach paragraf elf tierschutzgesetz gem\xe4\xdf "
        "paragraf vierundsechzig bauordnung enn err weh artikel sechs bayerische bauordnung"},
+      // A lottery's bonus numbers before their number or after the plus
+      // (spelled); elsewhere the letters stay.
+      {"7, 14, 22, SZ 3, 5 Richtige + ZZ, laut SZ", "sieben vierzehn zweiundzwanzig superzahl drei f\xfcnf "
+       "richtige plus zusatzzahl laut ess zett"},
       // A bicycle's hydraulic brakes (the letters were read and the period
       // cut the sentence), a course's level before its span (Bindestrich was
       // said).
