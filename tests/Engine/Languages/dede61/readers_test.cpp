@@ -1734,6 +1734,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A dog owner's and a builder's laws (spelled, or read as a word).
       {"nach \xa7 11 TierSchG, gem. \xa7 64 BauO NRW, Art. 6 BayBO", "nach paragraf elf tierschutzgesetz gem\xe4\xdf "
        "paragraf vierundsechzig bauordnung enn err weh artikel sechs bayerische bauordnung"},
+      // A course's leader (spelled, and the period cut the sentence).
+      {"Ballett (4-6 J.), Ltg. Frau Meier, unter der Ltg. von Dr. Kurz", "ballett vier bis sechs jahre leitung "
+       "frau meier unter der leitung von doktor kurz"},
       // A lottery's bonus numbers before their number or after the plus
       // (spelled); elsewhere the letters stay.
       {"7, 14, 22, SZ 3, 5 Richtige + ZZ, laut SZ", "sieben vierzehn zweiundzwanzig superzahl drei f\xfcnf "
