@@ -316,9 +316,7 @@ bool letter_unit_context(rvm::Rule& r, const GerTokDictUses& u, int32_t action, 
 // An amount in euros follows the token: its digits, with the points of
 // its thousands and its decimal comma, then the sign or the code, a blank
 // before either (NK 200 €, WM 1.100,50 EUR).
-// The end of an amount's digits after the blanks at x, with the points of
-// its thousands and its decimal comma; 0 where no digit follows.
-uint32_t amount_digits_end(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x) {
+bool euro_amount_next(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x) {
   const InputChars in(r, u.inp.number, 0);
   while (in.take(x, u.blank)) {
   }
@@ -331,16 +329,11 @@ uint32_t amount_digits_end(const rvm::Rule& r, const GerTokDictUses& u, uint32_t
                digits > 0 && in.take_any(y, {&u.thousands, &u.decimal_comma}) && in.next_is(y, u.digit)) {
       x = y;
     } else {
+      // A comma no digit follows ends the amount (EUR 1, EUR 10 VB).
       break;
     }
   }
-  return digits == 0 ? 0 : x;
-}
-
-bool euro_amount_next(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x) {
-  const InputChars in(r, u.inp.number, 0);
-  x = amount_digits_end(r, u, x);
-  if (x == 0) return false;
+  if (digits == 0) return false;
   while (in.take(x, u.blank)) {
   }
   return in.take_any(x, {&u.euro_sign, &u.euro_code});
@@ -350,11 +343,32 @@ bool euro_amount_next(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x) {
 // 1.200): the code stands for the sign written there, and the amount
 // reads as an amount in euros does, where its cents were said digit by
 // digit after a komma. A rate's second code after the amount, three
-// capitals (EUR 1,08 USD), keeps the code's word.
+// capitals (EUR 1,08 USD), keeps the code's word. The amount is of the
+// money reader's shapes: its groups of three after points, and two
+// decimals or a dash after its comma if any (EUR 12,5 is none).
+constexpr int kGroupDigits = 3, kCentDigits = 2;
 bool euro_code_before_amount(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& right) {
-  const uint32_t end = amount_digits_end(r, u, right.get());
   const InputChars in(r, u.inp.number, 0);
-  if (uint32_t x = right.get(); end == 0 || !in.take(x, u.blank) || euro_amount_next(r, u, right.get())) return false;
+  uint32_t end = right.get();
+  if (!in.take(end, u.blank) || euro_amount_next(r, u, right.get())) return false;
+  while (in.take(end, u.blank)) {
+  }
+  if (in.take_values(end, u.digit) == 0) return false;
+  for (int n = 0; n < InputChars::kMaxRun; ++n) {
+    uint32_t y = end;
+    if (!in.take(y, u.thousands) || in.take_values(y, u.digit, kGroupDigits + 1) != kGroupDigits) break;
+    end = y;
+  }
+  if (uint32_t y = end; in.take(y, u.decimal_comma)) {
+    if (in.take(y, u.hours_hyphen)) {
+      in.take(y, u.hours_hyphen);
+      end = y;
+    } else if (const int cents = in.take_values(y, u.digit, kCentDigits + 1); cents == kCentDigits) {
+      end = y;
+    } else if (cents > 0) {
+      return false;
+    }
+  }
   uint32_t x = end;
   while (in.take(x, u.blank)) {
   }

@@ -350,9 +350,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"USD 5", "uh ess dollar f\xfcnf"},
       {"CHF 20", "franken zwanzig"},
       // EUR before an amount reads as the sign does there (its cents were
-      // said digit by digit after komma); a rate's second code keeps it.
+      // said digit by digit after komma); a rate's second code keeps it, and
+      // a number of no amount's shape stays a number.
       {"EUR 23,40 zzgl. Versand, EUR 1, EUR 10 VB, Kurs EUR 1,08 USD", "dreiundzwanzig euro vierzig cent "
        "zuz\xfcglich versand ein euro zehn euro verhandlungsbasis kurs euro eins komma null acht uh ess dollar"},
+      {"EUR 12,- und EUR 12,5", "zw\xf6lf euro und euro zw\xf6lf komma f\xfcnf"},
       {"Ca. 5 Leute kamen", "zirka f\xfcnf leute kamen"},
       // A century after its ordinal is one (it took the plural ending).
       {"Im 19. Jh. lebte er", "im neunzehnten jahrhundert lebte er"},
