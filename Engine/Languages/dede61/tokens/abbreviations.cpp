@@ -111,11 +111,13 @@ using rvm::use::Text;
           "abbr.alternative abbr.i.im abbr.i.6 abbr.i.11.word")                                               \
   R(X, p, "abbr.alternative abbr.p abbr.p.1 abbr.p.1.word abbr.alternative abbr.p abbr.p.2 abbr.p.2.word")  \
   R(X, n, "abbr.alternative abbr.n abbr.n.1 abbr.n.1.word abbr.alternative abbr.n abbr.n.2 abbr.n.2.word "  \
-          "abbr.alternative abbr.n abbr.n.3 abbr.n.3.word abbr.alternative abbr.n abbr.n.5 abbr.n.5.word")
+          "abbr.alternative abbr.n abbr.n.3 abbr.n.3.word abbr.alternative abbr.n abbr.n.5 abbr.n.5.word "  \
+          "abbr.alternative abbr.n abbr.n.6 abbr.n.4.word")
 // n. V. away from a match's score: an office's hours by appointment.
 #define ABBR_N_APPOINTMENT                                                                                 \
   "abbr.alternative abbr.n abbr.n.1 abbr.n.1.word abbr.alternative abbr.n abbr.n.2 abbr.n.4.word "          \
-  "abbr.alternative abbr.n abbr.n.3 abbr.n.3.word abbr.alternative abbr.n abbr.n.5 abbr.n.5.word"
+  "abbr.alternative abbr.n abbr.n.3 abbr.n.3.word abbr.alternative abbr.n abbr.n.5 abbr.n.5.word "       \
+  "abbr.alternative abbr.n abbr.n.6 abbr.n.4.word"
 
 #define ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, n_##n, "abbr." #n)
 #define ABBR_PLURAL_ROW(X, n) ABBR_ROW(X, n) X(Text, plural_##n, "abbr." #n ".plural")
@@ -695,7 +697,10 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   // St. counts pieces after its number (200 St.) and is a saint before a
   // name (St. Pauli: Sankt); elsewhere its letters stay. Both were
   // spelled, and the period cut the sentence.
-  if (action == u.a_st_after && u.previous_kind.get(r) != u.number_kind.get(r)) {
+  // After a price's slash it is the piece too (9,99 €/St.), where its
+  // letters were spelled.
+  if (action == u.a_st_after && u.previous_kind.get(r) != u.number_kind.get(r) &&
+      u.previous_kind.get(r) != u.slash_kind.get(r)) {
     const PtrVar at = r.ptr_local(u.action_end.get(r));
     if (!r.consume(u.period, at) || lang_common::text::pass_all(r, u.blank, at) == 0 ||
         !next_on(r, u.inp.number, at, u.letter) || !r.is(u.upper))

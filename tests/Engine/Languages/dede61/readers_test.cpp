@@ -1731,6 +1731,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Shampoo f. trockenes Haar, S. 12 f. und Pilates (max. 12 TN) mit 8 TN, Termin n. Abspr. m\xf6glich",
        "shampoo f\xfcr trockenes haar seite zw\xf6lf folgende und pilates maximal zw\xf6lf teilnehmer mit acht "
        "teilnehmern termin nach absprache m\xf6glich"},
+      // An agreement written shorter, and a garden centre's piece after the
+      // price's slash (the letters were read or spelled).
+      {"Nachholen nur n. Vereinb., ab 5 St\xfc" "ck 9,99 \x80/St.", "nachholen nur nach vereinbarung ab f\xfcnf "
+       "st\xfc" "ck neun euro neunundneunzig cent pro st\xfc" "ck"},
       {"Jede weitere angef. Std. 1,50 \x80, zahlbar innerhalb 1 Woche",
        "jede weitere angefangene stunde ein euro f\xfcnfzig cent zahlbar innerhalb einer woche"},
       // A dog owner's and a builder's laws (spelled, or read as a word).
