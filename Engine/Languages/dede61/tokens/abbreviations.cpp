@@ -192,6 +192,8 @@ using rvm::use::Text;
   X(Action, a_f_after, "abbreviations:f_after")            \
   X(Text, n_f_after, "abbr.f_after")                       \
   X(Text, n_f_fuer, "abbr.f_fuer")                         \
+  X(Action, a_m_mit, "abbreviations:m_mit")                \
+  X(Text, n_m_mit, "abbr.m_mit")                           \
   X(Text, n_ue, "abbr.ue")                                 \
   X(Text, ue_nn, "abbr.ue.nn")                             \
   X(Text, ue_nn_word, "abbr.ue.nn.word")                   \
@@ -871,6 +873,10 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   // (Shampoo f. trockenes Haar, Ermäßigung f. Schüler), where its letter
   // was said.
   if (action == u.a_f_after && name == nullptr && noun_next()) name = &u.n_f_fuer;
+  // So is m. a label's or an advert's mit away from a number (Handcreme m.
+  // Sheabutter, Zimmer m. Bad), where its letter was said; after a number
+  // it is the metre its unit's reader takes.
+  if (action == u.a_m_mit && u.previous_kind.get(r) != u.number_kind.get(r) && noun_next()) name = &u.n_m_mit;
   // gr. after a number is the gram a recipe writes so (250 gr. Mehl).
   if (action == u.a_gr_small && u.previous_kind.get(r) == u.number_kind.get(r)) {
     before_noun = false;

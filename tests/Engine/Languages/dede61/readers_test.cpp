@@ -1724,10 +1724,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A job advert's comparable degree (it was spelled).
       {"Sie haben einen vglb. Abschluss, mit vglb. Erfahrung", "sie haben einen vergleichbaren abschluss mit "
        "vergleichbarer erfahrung"},
-      // A label's f. before a word (its letter was said; after a page's
-      // number it stays folgende), a course's participants after their
+      // A label's m. and f. before a noun (their letters were said; after a
+      // number they stay the metre and folgende), a course's participants after their
       // number (spelled), a date by agreement, and a car park's begun hour
       // (the letters were read as words and the period cut the sentence).
+      {"Handcreme m. Sheabutter, Zimmer m. Bad, 5 m. weiter", "handcreme mit sheabutter zimmer mit bad f\xfcnf meter "
+       "weiter"},
       {"Shampoo f. trockenes Haar, S. 12 f. und Pilates (max. 12 TN) mit 8 TN, Termin n. Abspr. m\xf6glich",
        "shampoo f\xfcr trockenes haar seite zw\xf6lf folgende und pilates maximal zw\xf6lf teilnehmer mit acht "
        "teilnehmern termin nach absprache m\xf6glich"},
