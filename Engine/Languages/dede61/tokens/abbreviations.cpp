@@ -1002,12 +1002,14 @@ bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
   X(Action, expand_number, "compound_abbreviations:expand_number") \
   X(Action, expand_hours, "compound_abbreviations:expand_hours") \
   X(Action, expand_square, "compound_abbreviations:expand_square") \
+  X(Action, expand_temperature, "compound_abbreviations:expand_temperature") \
   X(Ptr, action_start, "action_start_ptr")                 \
   X(Ptr, action_end, "action_end_ptr")                     \
   X(Text, expansion, "compound_abbr.expansion")            \
   X(Text, number_expansion, "compound_abbr.number")        \
   X(Text, hours_expansion, "compound_abbr.hours")          \
   X(Text, square_expansion, "compound_abbr.square")       \
+  X(Text, temperature_expansion, "compound_abbr.temperature") \
   X(Stream, inp, "inp")                                    \
   X(Value, letter, "inp.character_type=letter")
 RVM_USES(CompoundAbbrUses, COMPOUND_ABBR_USES);
@@ -1015,8 +1017,8 @@ RVM_USES(CompoundAbbrUses, COMPOUND_ABBR_USES);
 // The last part of a compound, when the dictionary of compound-final
 // abbreviations has it, expanded: the street of Hauptstr., and the number
 // of a customer's, an invoice's or a meter's (Kundennr., Zählernr.), the
-// hours of a week's or a school's (Wochenstd., Unterrichtsstd.), and the
-// square of Schillerpl.
+// hours of a week's or a school's (Wochenstd., Unterrichtsstd.), the
+// square of Schillerpl., and the temperature of Wassertemp.
 bool ger_compound_abbr(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.finals, start, end);
   if (action < 0) return false;
@@ -1024,6 +1026,7 @@ bool ger_compound_abbr(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar start, Pt
   u.action_end.set(r, end.get());
   if (action == u.expand_number) return r.insert(u.number_expansion, u.action_start, u.action_end);
   if (action == u.expand_hours) return r.insert(u.hours_expansion, u.action_start, u.action_end);
+  if (action == u.expand_temperature) return r.insert(u.temperature_expansion, u.action_start, u.action_end);
   // A square's name has a word of four letters or more before it
   // (Marktpl.); a shorter one is another abbreviation's (Dipl.).
   if (action == u.expand_square) {

@@ -1742,6 +1742,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A dog owner's and a builder's laws (spelled, or read as a word).
       {"nach \xa7 11 TierSchG, gem. \xa7 64 BauO NRW, Art. 6 BayBO", "nach paragraf elf tierschutzgesetz gem\xe4\xdf "
        "paragraf vierundsechzig bauordnung enn err weh artikel sechs bayerische bauordnung"},
+      // A water's and the air's temperature at a compound's end (the letters
+      // were read as a word and the period cut the sentence).
+      {"Aquafitness, Wassertemp. 30 \xb0" "C, Au\xdf" "entemp. 5 Grad", "aquafitness wassertemperatur drei\xdf" "ig "
+       "grad celsius au\xdf" "entemperatur f\xfcnf grad"},
       // A course's leader (spelled, and the period cut the sentence).
       {"Ballett (4-6 J.), Ltg. Frau Meier, unter der Ltg. von Dr. Kurz", "ballett vier bis sechs jahre leitung "
        "frau meier unter der leitung von doktor kurz"},
