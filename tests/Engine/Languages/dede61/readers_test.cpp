@@ -1749,6 +1749,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A course's leader (spelled, and the period cut the sentence).
       {"Ballett (4-6 J.), Ltg. Frau Meier, unter der Ltg. von Dr. Kurz", "ballett vier bis sechs jahre leitung "
        "frau meier unter der leitung von doktor kurz"},
+      // A tyre's date code digit by digit (a year was read).
+      {"Reifen DOT 2326, 7 mm Profil", "reifen dot zwei drei zwei sechs sieben millimeter profil"},
       // A lottery's bonus numbers before their number or after the plus
       // (spelled); elsewhere the letters stay.
       {"7, 14, 22, SZ 3, 5 Richtige + ZZ, laut SZ", "sieben vierzehn zweiundzwanzig superzahl drei f\xfcnf "
