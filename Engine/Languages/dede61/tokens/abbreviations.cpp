@@ -77,7 +77,8 @@ using rvm::use::Text;
 // "Tab" are also words). S. after a number counts pages, as its own step
 // below reads it (240 S.).
 #define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab) R(X, kl) R(X, heft) R(X, opus) \
-  R(X, pages) R(X, gr) R(X, rd) R(X, pos) R(X, bj) R(X, drs) R(X, raum) R(X, pl) R(X, mag) R(X, inv)
+  R(X, pages) R(X, gr) R(X, rd) R(X, pos) R(X, bj) R(X, drs) R(X, raum) R(X, pl) R(X, mag) R(X, inv) \
+  R(X, inh)
 // Also ordinary words: expanded only where the period does not end the
 // sentence ("So. 12 Uhr", but "... und so."; "Jan." may end a name).
 #define ABBR_AMBIGUOUS(R, X) R(X, so) R(X, do_) R(X, mi) R(X, jan)

@@ -1749,6 +1749,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A course's leader (spelled, and the period cut the sentence).
       {"Ballett (4-6 J.), Ltg. Frau Meier, unter der Ltg. von Dr. Kurz", "ballett vier bis sechs jahre leitung "
        "frau meier unter der leitung von doktor kurz"},
+      // A package's contents before their amount (the letters were read as
+      // a word and the period cut the sentence).
+      {"Eau de Parfum, Inh. 50 ml, blumig", "eau de parfum inhalt f\xfcnfzig milliliter blumig"},
       // A tyre's date code digit by digit (a year was read).
       {"Reifen DOT 2326, 7 mm Profil", "reifen dot zwei drei zwei sechs sieben millimeter profil"},
       // A lottery's bonus numbers before their number or after the plus
