@@ -67,7 +67,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, do_so) R(X, fr_sa) R(X, fr_so) \
       R(X, di_fr) R(X, di_sa) R(X, di_so) R(X, sa_so) R(X, sa_und_so) R(X, fr_und_sa) R(X, di_und_do) R(X, solz) \
       R(X, eust) R(X, mwst) R(X, ust_idnr) R(X, idnr) R(X, tierschutzgesetz) R(X, bauordnung) \
-      R(X, bayerische_bauordnung) R(X, superzahl) R(X, zusatzzahl) \
+      R(X, bayerische_bauordnung) R(X, superzahl) R(X, zusatzzahl) R(X, eau_de_parfum) R(X, eau_de_toilette) \
       R(X, normalnull) R(X, hw_nw) R(X, tag_monat_jahr) R(X, vollzeit) R(X, teilzeit) \
       R(X, dachgeschoss) R(X, untergeschoss) R(X, hemisphere_sued) R(X, hemisphere_ost) R(X, jahresarbeitszahl) \
       R(X, cop) R(X, ibu) R(X, wlan) R(X, ac) R(X, millimolar) R(X, zul_gesamtgewicht) R(X, kalenderwoche) \

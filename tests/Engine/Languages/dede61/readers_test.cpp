@@ -1752,6 +1752,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A package's contents before their amount (the letters were read as
       // a word and the period cut the sentence).
       {"Eau de Parfum, Inh. 50 ml, blumig", "eau de parfum inhalt f\xfcnfzig milliliter blumig"},
+      // A perfume's strength on its label (spelled).
+      {"30 ml EdP, EdT 100 ml", "drei\xdf" "ig milliliter eau de parfum eau de toilette einhundert milliliter"},
       // A tyre's date code digit by digit (a year was read).
       {"Reifen DOT 2326, 7 mm Profil", "reifen dot zwei drei zwei sechs sieben millimeter profil"},
       // A lottery's bonus numbers before their number or after the plus
