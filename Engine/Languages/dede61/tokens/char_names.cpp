@@ -21,10 +21,11 @@ constexpr char kOneNames[] =
     "char.one_spelled char.one_time char.one_decimal char.one_before_clock_word char.one_hour "
     "char.one_money char.one_before_capital char.one_fraction char.one_before_period_digit "
     "char.one_before_digit char.one_before_fraction char.one char.one_before_feminine "
-    "char.one_dative_feminine char.one_dative";
+    "char.one_dative_feminine char.one_dative char.one_genitive";
 enum OneCase {
   kSpelled, kTime, kDecimal, kBeforeClockWord, kHour, kMoney, kBeforeCapital, kFraction,
-  kBeforePeriodDigit, kBeforeDigit, kBeforeFraction, kOneDefault, kBeforeFeminine, kDativeFeminine, kDative
+  kBeforePeriodDigit, kBeforeDigit, kBeforeFraction, kOneDefault, kBeforeFeminine, kDativeFeminine, kDative,
+  kGenitive
 };
 
 // The ordinal forms the names test: after a clock time, in an hour, in a
@@ -65,6 +66,8 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Value, upper, "inp.letcase=upper")                              \
   X(Value, lower, "inp.letcase=lower")                              \
   X(Texts, dative_words, GER_COUNT_DATIVE_WORDS)                    \
+  X(Texts, genitive_words, "abbr.dative.innerhalb abbr.dative.Innerhalb abbr.dative.ausserhalb") \
+  X(Text, genitive_s, "char.genitive_s")                            \
   X(Ptr, sentinel, "input_sentinel")                                \
   X(Short, spell_mode, "spell_mode")                                \
   X(Short, spell_off, "spell_mode_off")                             \
@@ -331,7 +334,16 @@ int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const 
     const uint32_t sign = reader_word_before(r, u, start);
     if (u.digit_count.get(r) <= 1 && word_before_is(r, u, sign != 0 ? sign : start.get(), u.dative_words, true)) {
       if (feminine) return kDativeFeminine;
-      if (plain_noun(r, u, word_start, word_end)) return kDative;
+      // Innerhalb and außerhalb ask for the genitive, which a masculine's or
+      // a neuter's s shows (innerhalb 1 Jahres: eines); without it the
+      // noun's dative stands (innerhalb 1 Jahr: einem).
+      if (plain_noun(r, u, word_start, word_end)) {
+        const text::InputChars in(r, u.inp.number, u.sentinel.get(r));
+        const uint32_t last = in.before(word_end.get());
+        const bool s_ending = last != 0 && r.token_name(last, u.inp.number) == u.genitive_s.data()[0];
+        return s_ending && word_before_is(r, u, sign != 0 ? sign : start.get(), u.genitive_words) ? kGenitive
+                                                                                                   : kDative;
+      }
     }
     return feminine ? kBeforeFeminine : kBeforeCapital;
   }

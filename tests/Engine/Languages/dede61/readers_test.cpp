@@ -1739,6 +1739,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "st\xfc" "ck neun euro neunundneunzig cent pro st\xfc" "ck"},
       {"Jede weitere angef. Std. 1,50 \x80, zahlbar innerhalb 1 Woche",
        "jede weitere angefangene stunde ein euro f\xfcnfzig cent zahlbar innerhalb einer woche"},
+      {"innerhalb 1 Jahres, innerhalb 1 Jahr", "innerhalb eines jahres innerhalb einem jahr"},
       // A dog owner's and a builder's laws (spelled, or read as a word).
       {"nach \xa7 11 TierSchG, gem. \xa7 64 BauO NRW, Art. 6 BayBO", "nach paragraf elf tierschutzgesetz gem\xe4\xdf "
        "paragraf vierundsechzig bauordnung enn err weh artikel sechs bayerische bauordnung"},
