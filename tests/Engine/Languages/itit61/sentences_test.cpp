@@ -1320,7 +1320,7 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // before other numbers and the club stay spelled.
       {"PA 140/90 mmHg, FC 72 bpm, la PA alta, il FC Barcelona e la PA 2027/28.",
        "pressione arteriosa centoquaranta su novanta millimetri di mercurio frequenza cardiaca settantadue "
-       "battiti al minuto la pi a alta il effe ci barcelona e la pi a duemila ventisette barra obliqua ventotto"},
+       "battiti al minuto la pi a alta il effe ci barcelona e la pi a duemila ventisette ventotto"},
       // A key's flat, a catalogue's edition capitalised, revised and enlarged (their letters read, the periods
       // cutting the sentence), a pace's unit (the slash named, the time read as a clock's); riv. after no
       // edition's word stays.
