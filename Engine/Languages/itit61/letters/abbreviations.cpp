@@ -404,7 +404,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_vari, "abbr.vari") X(Set, authors_before, "abbr.authors_before")                               \
   X(Action, a_esterna, "abbreviations:esterna") X(Text, e_esterna, "abbr.esterna")                         \
   X(Text, e_interna, "abbr.interna") X(Set, temperature_before, "abbr.temperature_before")                 \
-  X(Text, e_volte, "abbr.volte")                                                                           \
+  X(Text, e_volte, "abbr.volte") X(Text, e_addizione, "abbr.addizione") X(Set, see_targets, "abbr.see_targets") \
   ITAL_ABBR_ROW(X, addizionale) ITAL_ABBR_ROW(X, regionale) ITAL_ABBR_ROW(X, comunale)                       \
   ITAL_ABBR_ROW(X, familiare) X(Set, surcharge_kinds, "abbr.surcharge_kinds")                                  \
   X(Set, surcharge_words, "abbr.surcharge_words") X(Set, household_words, "abbr.household_words")            \
@@ -627,6 +627,19 @@ bool number_after_blanks(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at) 
   if (digits_from(r, u, at.get(), &digits_end, 3) == 0) return false;
   at.set(r, digits_end);
   return true;
+}
+
+// A lens's dioptres after the letters' period, a plus or a minus before
+// them or none (sf. +1,50, cil. -0,50, add. 2,00).
+bool dioptres_after_period(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
+  const PtrVar at = r.ptr_local(end);
+  if (!r.consume(u.period, at)) return false;
+  const PtrVar signed_at = r.ptr_local(at.get());
+  pass_all(r, u.blank, signed_at);
+  const uint32_t sign = r.next_token(signed_at.get(), u.inp);
+  const bool plus = sign != 0 && signed_at.get() != at.get() && r.token_is(sign, u.plus_sign) &&
+                    r.token_is(r.next_token(rvm::tok_right(sign), u.inp), u.digit);
+  return plus || number_after_blanks(r, u, at);
 }
 
 // A count's noun after the letters' period (n. colli 3, N. persone: 2):
@@ -1104,9 +1117,13 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // A payslip's surcharges of a region and a town (add. reg., addizionale
   // com.) and a household (nucleo fam.): their letters were read and the
   // period cut the sentence.
+  // A varifocal lens's addition before its dioptres (add. +2,00), as the
+  // sphere's before its own.
   if (action == u.a_addizionale) {
-    if (!before_word_in(r, u, end.get(), u.surcharge_kinds)) return false;
-    return expand(r, u, u.e_addizionale, actd_beg, actd_end, true);
+    if (before_word_in(r, u, end.get(), u.surcharge_kinds))
+      return expand(r, u, u.e_addizionale, actd_beg, actd_end, true);
+    if (!dioptres_after_period(r, u, end.get())) return false;
+    return expand(r, u, u.e_addizione, actd_beg, actd_end, false);
   }
   if (action == u.a_regionale || action == u.a_comunale) {
     if (!after_word_in(r, u, actd_beg, u.surcharge_words)) return false;
@@ -1265,15 +1282,7 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // A prescription's sphere and cylinder before their dioptres too, with
   // their period (OD sf. -1,25 cil. -0,50).
   if ((action == u.a_sfera || action == u.a_cilindro) && u.prev_tok_type.get(r) != u.number.get(r)) {
-    const PtrVar at = r.ptr_local(end.get());
-    if (!r.consume(u.period, at)) return false;
-    // A plus before the dioptres as well as a minus (sf. +1,50).
-    const PtrVar signed_at = r.ptr_local(at.get());
-    pass_all(r, u.blank, signed_at);
-    const uint32_t sign = r.next_token(signed_at.get(), u.inp);
-    const bool plus = sign != 0 && signed_at.get() != at.get() && r.token_is(sign, u.plus_sign) &&
-                      r.token_is(r.next_token(rvm::tok_right(sign), u.inp), u.digit);
-    if (!plus && !number_after_blanks(r, u, at)) return false;
+    if (!dioptres_after_period(r, u, end.get())) return false;
     return expand(r, u, action == u.a_sfera ? u.e_sfera : u.e_cilindro, actd_beg, actd_end, false);
   }
 #define ITAL_ABBR_SAME_CASE(X, n)                                             \
@@ -1307,8 +1316,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_v && after_word_in(r, u, actd_beg, u.street_before) &&
       ::lang_common::text::period_before_name(r, u, end.get()))
     return expand(r, u, u.e_via, actd_beg, actd_end, true);
+  // Before what it points to with its capital (v. Allegato 2) it is the
+  // see-also as before a small word.
   if (action == u.a_v) {
-    if (!before_small_word(r, u, end.get())) return false;
+    if (!before_small_word(r, u, end.get()) && !before_word_in(r, u, end.get(), u.see_targets)) return false;
     expansion = after_word_in(r, u, actd_beg, u.fem_sing_before) ? &u.e_versione : &u.e_vedi;
     marked = true;
   }

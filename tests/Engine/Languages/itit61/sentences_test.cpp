@@ -749,6 +749,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "lente sfera pi\u00f9 uno virgola cinquanta due volte al giorno viti classe otto punto otto prima classe "
        "settantacinque centilitri la rata di gennaio sabato successivo impiegato amministrativo livello tre due cabine "
        "tre rigori cinque atmosfere"},
+      // A varifocal lens's addition and a prescription's capitalised sphere and cylinder before their dioptres
+      // (read as a word or spelled, the period cutting the sentence); add. before a region's word stays the tax.
+      {"Lenti add. +2,00, Sf. -1,25 Cil. -0,50, add. reg.",
+       "lenti addizione pi\u00f9 due virgola zero zero sfera meno uno virgola venticinque cilindro meno zero virgola "
+       "cinquanta addizionale regionale"},
       // A bank's fee before no name (the title was read); before a name the title stays.
       {"Comm. prelievo 2 \xe2\x82\xac, 1 \xe2\x82\xac di comm. e il Comm. Rossi.",
        "commissione prelievo due euro un euro di commissione e il commendatore rossi"},
@@ -1221,6 +1226,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // After in or a seat's word and before a name it is the street (vedi was read, the letters after a capital).
       {"Abita in v. Garibaldi 12, sede in v. G. Verdi 3, v. sopra.",
        "abita in via garibaldi dodici sede in via gi verdi tre vedi sopra"},
+      // Before what it points to with its capital it is see too (the letter was said and the period cut the
+      // sentence).
+      {"v. Allegato 2 al bando, v. Tab. 3 e v. Garibaldi.",
+       "vedi allegato due al bando vedi tabella tre e vu / garibaldi"},
       // A law before its number and year (lire and litri were read, the slash named between); the lira's amount
       // and a litre after its number stay.
       {"Vedi la L. 392/1978 e la l. 241/1990; costa L. 5.000 e 2 l. di latte.",
