@@ -163,7 +163,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Set, product_units, "tokens.product_units")                                                         \
   X(Set, aspect_words, "tokens.aspect_words")                                                           \
   X(Set, distance_words, "tokens.distance_words")                                                       \
-  X(Set, compass_listed, "tokens.compass_listed")                                                       \
+  X(Set, compass_listed, "tokens.compass_listed") X(Set, compass_joiners, "tokens.compass_joiners")                                                       \
   X(Set, chemist_words, "tokens.chemist_words")                                                         \
   X(Set, quake_words, "tokens.quake_words")                                                             \
   X(Set, magnitude_word, "tokens.magnitude_word")                                                       \
@@ -306,6 +306,9 @@ bool only_punct_to_token_end(rvm::Rule& r, const ItalTokDictUses& u, const PtrVa
 // moderato da NO, mare mosso da SSO), or its speed as read and the
 // preposition (vento 30 km/h da NE: trenta chilometri orari da).
 constexpr int kAspectReach = 5;
+// So for a list's last point after e or o (vento da NO, NE e N), the
+// points before it read between.
+constexpr int kListReach = 9;
 
 // The words an earthquake's magnitude may stand after: the quake's word,
 // a preposition, a year in its words or a place's name (un terremoto di M
@@ -607,6 +610,22 @@ bool name_after(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& end) {
   return second != 0 && r.token_is(second, u.letter) && !r.token_is(second, u.upper);
 }
 
+// A compass point in capitals stands where the wind's or the aspect's
+// word places it: right after a comma only after another point of a list
+// (vento da N, NE; not C'è vento oggi, NO?); after e or o after another
+// point, the wind's word further back (vento da NO, NE e N); else a few
+// words after the wind's word or right after a distance.
+bool compass_placed(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
+  namespace t = lang_common::text;
+  if (t::after_comma(r, u, beg.get()))
+    return t::word_before_in(r, u, beg.get(), u.compass_listed) &&
+           t::word_earlier_in(r, u, beg.get(), u.aspect_words, kAspectReach);
+  if (t::words_before_in(r, u, beg.get(), u.compass_listed, u.compass_joiners))
+    return t::word_earlier_in(r, u, beg.get(), u.aspect_words, kListReach);
+  return t::word_earlier_in(r, u, beg.get(), u.aspect_words, kAspectReach) ||
+         t::word_before_in(r, u, beg.get(), u.distance_words);
+}
+
 // The digits of a place in a show's class, and of a train's number.
 constexpr int kPlaceDigits = 2, kTrainDigits = 5, kLawDigits = 4;
 
@@ -672,14 +691,8 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
     if (lang_common::text::word_before_in(r, u, beg.get(), u.magnitude_word))
       reading = action == u.a_magnitudo_momento ? &u.momento_kind : &u.locale_kind;
   }
-#define ITAL_COMPASS_CASE(X, n)                                                                           \
-  if (action == u.a_##n &&                                                                                \
-      (lang_common::text::after_comma(r, u, beg.get())                                                    \
-           ? !lang_common::text::word_before_in(r, u, beg.get(), u.compass_listed) ||                     \
-                 !lang_common::text::word_earlier_in(r, u, beg.get(), u.aspect_words, kAspectReach)       \
-           : !lang_common::text::word_earlier_in(r, u, beg.get(), u.aspect_words, kAspectReach) &&        \
-                 !lang_common::text::word_before_in(r, u, beg.get(), u.distance_words)))                  \
-    return false;
+#define ITAL_COMPASS_CASE(X, n) \
+  if (action == u.a_##n && !compass_placed(r, u, beg)) return false;
   ITAL_COMPASS_TOKENS(ITAL_COMPASS_CASE, X)
 #undef ITAL_COMPASS_CASE
 #define ITAL_STAR_CASE(X, n) \

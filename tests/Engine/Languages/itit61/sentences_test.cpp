@@ -1576,6 +1576,9 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // After a comma a point is read only after another point of a list: after another word the capitals are the
       // word they spell (nord ovest was read).
       {"Vento da N, NE. Tira vento oggi, NO?", "vento da nord nord est / tira vento oggi no"},
+      // A list's last point after e, its wind's word further back (the last was spelled); after e and a word
+      // that is no point the capitals stay the word.
+      {"Venti da NO, NE e N. Dice di s\u00ec e NO.", "venti da nord ovest nord est e nord / dice di s\u00ec e no"},
       // A network address, a number at a time (its periods grouped thousands); a billion stays.
       {"Server 192.168.1.1 e 10.0.0.254, non 1.000.000.000 euro.",
        "server centonovantadue punto centosessantotto punto uno punto uno e dieci punto zero punto zero punto "
