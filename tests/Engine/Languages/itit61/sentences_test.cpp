@@ -1230,6 +1230,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // sentence).
       {"v. Allegato 2 al bando, v. Tab. 3 e v. Garibaldi.",
        "vedi allegato due al bando vedi tabella tre e vu / garibaldi"},
+      // A ranking's place and a gun's calibre before their number, a discount's floor and a label's washing
+      // (read as words, the periods cutting the sentence); pos and cal with no period or number stay words.
+      {"Pos. 3 in classifica, pistola cal. 9, sconto sup. a 49 \u20ac, Lav. a mano, il pos e il cal.",
+       "posizione tre in classifica pistola calibro nove sconto superiore a quarantanove euro lavaggio a mano il pos "
+       "e il cal"},
       // A law before its number and year (lire and litri were read, the slash named between); the lira's amount
       // and a litre after its number stay.
       {"Vedi la L. 392/1978 e la l. 241/1990; costa L. 5.000 e 2 l. di latte.",
