@@ -148,7 +148,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, professoressa) R(X, signorina) R(X, ragionier) R(X, egregio) R(X, gentilissimo) R(X, gentilissima) \
   R(X, piazza) R(X, largo) R(X, strada) R(X, frazione) R(X, localita) R(X, societa) R(X, secoli)      \
   R(X, incluso) R(X, escluso) R(X, decreto_legislativo) R(X, decreto_del_presidente_della_repubblica) R(X, tribunale) \
-  R(X, societa_cooperativa) \
+  R(X, societa_cooperativa) R(X, societa_cooperativa_a) \
   R(X, regolamento) R(X, vostro) R(X, nostro) \
   R(X, modello) R(X, supplemento) R(X, decreto_ministeriale) R(X, lettera) R(X, suor) R(X, anteriore)                \
   R(X, decreto_legge)                                                                                                \
@@ -408,6 +408,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_volte, "abbr.volte") X(Text, e_addizione, "abbr.addizione") X(Set, see_targets, "abbr.see_targets") \
   ITAL_ABBR_ROW(X, addizionale) ITAL_ABBR_ROW(X, regionale) ITAL_ABBR_ROW(X, comunale)                       \
   ITAL_ABBR_ROW(X, familiare) X(Set, surcharge_kinds, "abbr.surcharge_kinds")                                  \
+  ITAL_ABBR_ROW(X, responsabilita_limitata) X(Set, liability_joiner, "abbr.liability_joiner")               \
+  X(Set, cooperative_words, "abbr.cooperative_words")                                                        \
   X(Set, surcharge_words, "abbr.surcharge_words") X(Set, household_words, "abbr.household_words")            \
   ITAL_ABBR_ROW(X, secondo_tempo) X(Text, e_primo_tempo, "abbr.primo_tempo")                                 \
   X(Set, match_half_before, "abbr.match_half_before")                                                      \
@@ -1129,6 +1131,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_regionale || action == u.a_comunale) {
     if (!after_word_in(r, u, actd_beg, u.surcharge_words)) return false;
     return expand(r, u, action == u.a_regionale ? u.e_regionale : u.e_comunale, actd_beg, actd_end, false);
+  }
+  // A cooperative's limited liability after its a (S.c.a r.l., S.c. a r.l.).
+  if (action == u.a_responsabilita_limitata) {
+    if (!after_words_in(r, u, actd_beg, u.liability_joiner, u.cooperative_words)) return false;
+    return expand(r, u, u.e_responsabilita_limitata, actd_beg, actd_end, false);
   }
   if (action == u.a_familiare) {
     if (!after_word_in(r, u, actd_beg, u.household_words)) return false;

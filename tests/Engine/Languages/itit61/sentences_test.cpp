@@ -1047,6 +1047,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"La S.c. Rossi e la Edilcoop S.c.r.l. di Roma, poi la Agricoop S.c.r.l. Poi basta.",
        "la societ\xc3\xa0 cooperativa rossi e la edilcoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata "
        "di roma poi la agricoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata / poi basta"},
+      // The long form with a blank before the liability (c.a was read as corrente anno, r.l. spelled); r.l. after
+      // no cooperative's a stays spelled.
+      {"Rossi S.c.a r.l. di Roma, la Edilcoop S.c. a r.l. e il r.l.",
+       "rossi societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata di roma la edilcoop societ\xc3\xa0 "
+       "cooperativa a responsabilit\xc3\xa0 limitata e il erre elle"},
       // A small m before a distance with its thousands' period is the metres (the letter was read); before another
       // number, or in capitals, the letter stays.
       {"Corsa n. 3, m 1.600; rifugio a m 2.350; la lettera m 5 e il punto M 1.600.",
