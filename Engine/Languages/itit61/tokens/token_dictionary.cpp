@@ -199,7 +199,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Value, dollar, "inp.name=$")                                                                        \
   X(Value, euro, "inp.name=\x80")                                                                       \
   X(Value, pound, "inp.name=\xa3")                                                                      \
-  X(Set, price_words, "tokens.price_words")                                                             \
+  X(Set, price_words, "tokens.price_words") X(Set, per_litre_before, "tokens.per_litre_before")                                                             \
   X(Set, scale_before, "tokens.scale_before")                                                           \
   X(Set, scale_joiners, "tokens.scale_joiners")                                                         \
   X(Text, comma, "numbers.comma")                                                                       \
@@ -649,8 +649,13 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
                          action == u.a_al_mese || action == u.a_all_anno || action == u.a_a_notte ||
                          action == u.a_a_settimana || action == u.a_al_trimestre || action == u.a_al_bimestre;
   bool price_unit = false;
-#define ITAL_PRICE_UNIT_CASE(X, n)                                                                          \
-  if (action == u.a_##n && !after_price(r, u, beg) && !(time_unit && after_count(r, u, beg))) return false; \
+  // A litre after an area's or a distance's unit is a paint's coverage or
+  // a car's consumption (10 m²/l, 20 km/l).
+  const bool per_litre =
+      action == u.a_al_litro && lang_common::text::word_before_in(r, u, beg.get(), u.per_litre_before);
+#define ITAL_PRICE_UNIT_CASE(X, n)                                                                     \
+  if (action == u.a_##n && !per_litre && !after_price(r, u, beg) && !(time_unit && after_count(r, u, beg))) \
+    return false;                                                                                      \
   price_unit = price_unit || action == u.a_##n;
   ITAL_PRICE_UNIT_TOKENS(ITAL_PRICE_UNIT_CASE, X)
 #undef ITAL_PRICE_UNIT_CASE

@@ -1327,6 +1327,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "luce a venticinque centesimi al chilowattora ventidue centesimi al chilowattora gasolio un euro e ottanta "
        "centesimi al litro in euro al litro affitto dodici euro al metro quadrato e ottanta dollari a notte dose "
        "dieci milligrammi per chilogrammo lui barra obliqua lei"},
+      // A paint's coverage and a car's consumption per litre after their units (the slash was named); a litre
+      // after another unit keeps it.
+      {"Resa 10 m\xc2\xb2/l, 12 mq/l, consumo 20 km/l, 5 kg/l.",
+       "resa dieci metri quadrati al litro dodici metri quadrati al litro consumo venti chilometri al litro cinque "
+       "chilogrammi barra obliqua elle"},
       // So with the slash set apart by blanks (it was named and the letter spelled); before another word, or with
       // no price before it, the slash keeps its name.
       {"Costa 3 \xe2\x82\xac / h, 5 euro / litro, 3 \xe2\x82\xac / Marco, il 3 / h.",
