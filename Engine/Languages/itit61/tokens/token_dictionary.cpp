@@ -213,6 +213,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Text, scale_to, "tokens.scale_to")                                                                  \
   X(Text, f_number_letter, "tokens.f_number.letter")                                                    \
   X(Text, f_number, "tokens.f_number")                                                                  \
+  X(Text, age_class_letter, "tokens.age_class.letter") X(Text, age_class, "tokens.age_class")            \
   X(Text, shutter_one, "tokens.shutter.one")                                                            \
   X(Text, shutter_second, "tokens.shutter.second")                                                      \
   X(Text, shutter_of_second, "tokens.shutter.of_second")                                                \
@@ -441,6 +442,30 @@ bool aperture(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
   return lang_common::text::numbers::letter_before_number(r, u, beg, u.f_number_letter, u.date_mark, u.f_number);
 }
 
+// The ages a youth team's class counts (U8 to U23).
+constexpr int kYoungestClass = 8, kOldestClass = 23;
+
+// A youth team's age class, U against one or two digits and nothing after
+// them (categoria U17, la U21, gli U8): under and the number, where the
+// letter was spelled; U2 and U235 stay as they were.
+bool age_class(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
+  namespace nc = lang_common::text::numbers;
+  const uint32_t letter = nc::char_after(r, u.inp, beg.get());
+  if (letter == 0 || !r.token_named(letter, u.age_class_letter)) return false;
+  uint32_t digits_end = 0;
+  const int digits = digits_from(r, u, nc::past(letter), &digits_end, 3);
+  if (digits < 1 || digits > 2) return false;
+  const struct {
+    const rvm::use::Stream& inp;
+    const rvm::use::Value& digit_type;
+    const decltype(u.digits.member)& digit;
+  } d{u.inp, u.digit_type, u.digits.member};
+  const int age = nc::digits_value(r, d, nc::past(letter), digits);
+  if (age < kYoungestClass || age > kOldestClass) return false;
+  const PtrVar end = r.ptr_local(digits_end), to = r.ptr_local(nc::past(letter));
+  return r.call(u.end_of_word, end) && r.insert(u.age_class, beg, to);
+}
+
 // A shutter's time, a fraction of a second before the second's s (1/250
 // s, 1/1000 s): un duecentocinquantesimo di secondo, the denominator
 // written as its ordinal for the ordinal reader, where the slash was
@@ -635,7 +660,7 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   join_spaced_price_slash(r, u, beg, end);
   if (province_after_town(r, u, beg, end) || code_in_list(r, u, beg, end) ||
       lang_common::text::numbers::roman_month_date(r, u, beg.get()) || scale_ratio(r, u, beg) ||
-      aperture(r, u, beg) || shutter_time(r, u, beg))
+      aperture(r, u, beg) || shutter_time(r, u, beg) || age_class(r, u, beg))
     return true;
   const int32_t action = r.lookup(u.table, beg, end);
   if (action < 0) return false;

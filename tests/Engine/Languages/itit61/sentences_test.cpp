@@ -844,6 +844,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // sign was named).
       {"Film VM14 e VM18, un B&B in centro.",
        "film vietato ai minori di quattordici e vietato ai minori di diciotto un bed end br\xc3\xa8kfast in centro"},
+      // A youth team's age class (the letter was spelled); U before another number stays the letter.
+      {"Categoria U17 maschile, la U21, gli U8 e gli U2.",
+       "categoria under diciassette maschile la under ventuno gli under otto e gli u due"},
       // The head before a name, direct after a journey's noun, a shop after an article and a test's negative
       // result, the Mozart catalogue's number (each was read as a word whose period cut the sentence, or
       // spelled); dir. elsewhere stays.
