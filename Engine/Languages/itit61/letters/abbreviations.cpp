@@ -129,7 +129,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, dopo_i_tempi_supplementari) R(X, straordinario) R(X, precedente) R(X, vaccinazione) R(X, udienza)      \
   R(X, ordine_del_giorno) R(X, giudice_di_pace) R(X, ruolo_generale) R(X, rettale) R(X, diploma)        \
   R(X, esperienza) R(X, semestre) R(X, nazionale) R(X, essiccazione) R(X, differenza) R(X, amministrativo)  \
-  R(X, amministrativa) R(X, amministrazione) R(X, superiore) R(X, lavaggio)
+  R(X, amministrativa) R(X, amministrazione) R(X, superiore) R(X, lavaggio) R(X, fioritura)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -198,7 +198,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, atmosfera) R(X, cavallo) R(X, unita_astronomica) R(X, standard_metro_cubo) R(X, chilocaloria)       \
   R(X, newton_metro) R(X, capsula) R(X, lunghezza) R(X, centimetro_cubo) R(X, mole) R(X, nodo) R(X, diottria)     \
   R(X, anno_luce) R(X, anno) R(X, miglio_nautico) R(X, pagina_al_minuto) R(X, valore) R(X, aumento)            \
-  R(X, maglia_bassa) R(X, bustina) R(X, cucchiaio) R(X, confezione) R(X, cabina) R(X, rigore)
+  R(X, maglia_bassa) R(X, bustina) R(X, cucchiaio) R(X, confezione) R(X, cabina) R(X, rigore) R(X, lezione)
 // Read only as written with their period, before what they name: a
 // court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
 // English. So is a label's temperature (Temp. di conservazione), temp
@@ -219,7 +219,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, allegato) R(X, interno) R(X, comma) R(X, articoli) R(X, ambulatorio) R(X, opus) R(X, vietato_ai_minori_di) \
   R(X, kochel) R(X, alcol) R(X, fascicolo) R(X, binario) R(X, strada_statale) R(X, strada_provinciale) \
   R(X, spessore) R(X, altezza_before_number) R(X, larghezza) R(X, dentellatura) R(X, recupero) R(X, posteriore) \
-  R(X, posizione) R(X, calibro)
+  R(X, posizione) R(X, calibro) R(X, mappale) R(X, subalterno)
 // The months, before their year or after their day ("mar. 2027", "il 7
 // mar."), and before e, o or a (tra feb. e mar. 2027), where the month
 // after the joining word is not read yet; elsewhere the letters or a
@@ -629,6 +629,18 @@ bool number_after_blanks(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at) 
   uint32_t digits_end = 0;
   if (digits_from(r, u, at.get(), &digits_end, 3) == 0) return false;
   at.set(r, digits_end);
+  return true;
+}
+
+// A measure's figure from pos, its digits and a decimal comma's after
+// them or none (120, 32,5): true and its end in *end.
+bool measure_from(rvm::Rule& r, const ItalAbbrUses& u, uint32_t pos, uint32_t* end) {
+  uint32_t decimals_end = 0;
+  if (digits_from(r, u, pos, end, 6) == 0) return false;
+  const uint32_t comma = r.next_token(*end, u.inp);
+  if (comma != 0 && r.token_is(comma, u.decimal_comma) &&
+      digits_from(r, u, rvm::tok_right(comma), &decimals_end, 4) > 0)
+    *end = decimals_end;
   return true;
 }
 
@@ -1212,21 +1224,22 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // Before a clock's hour, with or without its period, h is ore (h 15,
   // alle h. 18.30: its letter's name was read); after a number the unit.
-  // Before a length it is a label's height (h 120 cm, h 32,5 cm): it was
-  // read as the hour. Written with its period it stays the hour: the
-  // words after the number are not in the chart yet when h. is read.
+  // Before a length it is a label's height (h 120 cm, h 32,5 cm), or a
+  // range of lengths (h 80-100 cm): it was read as the hour. Written with
+  // its period it stays the hour: the words after the number are not in
+  // the chart yet when h. is read.
   if (action == u.a_ora && u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg)) {
     const PtrVar digit = r.ptr_local();
     if (!r.call(u.before_number, actd_end, digit)) return false;
-    uint32_t number_end = 0, decimals_end = 0;
+    uint32_t number_end = 0;
     const PtrVar number = r.ptr_local(actd_end.get());
     r.consume(u.period, number);
     pass_all(r, u.blank, number);
-    if (digits_from(r, u, number.get(), &number_end, 6) > 0) {
-      const uint32_t comma = r.next_token(number_end, u.inp);
-      if (comma != 0 && r.token_is(comma, u.decimal_comma) &&
-          digits_from(r, u, rvm::tok_right(comma), &decimals_end, 4) > 0)
-        number_end = decimals_end;
+    if (measure_from(r, u, number.get(), &number_end)) {
+      const uint32_t dash = r.next_token(number_end, u.inp);
+      uint32_t range_end = 0;
+      if (dash != 0 && r.token_named(dash, u.minus) && measure_from(r, u, rvm::tok_right(dash), &range_end))
+        number_end = range_end;
       const PtrVar from = r.ptr_local(number_end), to = r.ptr_local();
       if (word_after_blanks(r, u, from, to) && r.in_set(u.height_units, u.inp, from, to)) {
         return expand(r, u, u.e_altezza, actd_beg, actd_end, true);

@@ -1271,6 +1271,15 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // A label's height before its measure (ore centoventi was read); before a clock's hour h is ore.
       {"Vaso h 120 cm e h 32,5 cm, apertura h 15.",
        "vaso altezza centoventi centimetri e altezza trentadue virgola cinque centimetri apertura ore quindici"},
+      // So before a range of lengths (ore was read); a range of hours after h stays the clock's.
+      {"Rosa h 80-100 cm, vaso h 32,5-40 cm, dalle h 8-10.",
+       "rosa altezza ottanta cento centimetri vaso altezza trentadue virgola cinque quaranta centimetri dalle ore otto "
+       "trattino dieci"},
+      // A plant label's flowering, a permit's parcel and unit before their numbers and a course's lessons after
+      // their count (read as words, the periods cutting the sentence); sub alone stays the word.
+      {"Fiorit. mag.-giu., Foglio 12, mapp. 345, sub. 6, il sub, 8 lez. da 1 h e 1 lez. di prova.",
+       "fioritura maggio giugno foglio dodici mappale trecentoquarantacinque subalterno sei il sub otto lezioni da un "
+       "ora e una lezione di prova"},
       // A travel offer's price per person (its slash was named, p and p spelled).
       {"Costa 300 \xe2\x82\xac p/p in camera doppia.", "costa trecento euro a persona in camera doppia"},
       // The commendatore's title before the name (its period ended the sentence).
