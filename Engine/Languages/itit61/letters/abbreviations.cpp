@@ -410,6 +410,9 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_ROW(X, familiare) X(Set, surcharge_kinds, "abbr.surcharge_kinds")                                  \
   ITAL_ABBR_ROW(X, responsabilita_limitata) X(Set, liability_joiner, "abbr.liability_joiner")               \
   X(Set, cooperative_words, "abbr.cooperative_words")                                                        \
+  X(Set, each_before, "abbr.each_before") X(Set, level_before, "abbr.level_before")                         \
+  X(Text, e_intermedio, "abbr.intermedio") ITAL_ABBR_ROW(X, principianti)                                    \
+  X(Set, beginners_before, "abbr.beginners_before")                                                          \
   X(Set, surcharge_words, "abbr.surcharge_words") X(Set, household_words, "abbr.household_words")            \
   ITAL_ABBR_ROW(X, secondo_tempo) X(Text, e_primo_tempo, "abbr.primo_tempo")                                 \
   X(Set, match_half_before, "abbr.match_half_before")                                                      \
@@ -1179,6 +1182,16 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
       return expand(r, u, action == u.a_esterna ? u.e_esterna : u.e_interna, actd_beg, actd_end, false);
     if (action == u.a_esterna) return false;
   }
+  // A course's level after its word (livello int., corso per princ.):
+  // intermedio and principianti, where int. was the flat's interno or the
+  // letters were read as a word and the period cut the sentence.
+  if (action == u.a_interno && r.token_named(r.next_token(end.get(), u.inp), u.period) &&
+      after_word_in(r, u, actd_beg, u.level_before))
+    return expand(r, u, u.e_intermedio, actd_beg, actd_end, false);
+  if (action == u.a_principianti) {
+    if (!after_word_in(r, u, actd_beg, u.beginners_before)) return false;
+    return expand(r, u, u.e_principianti, actd_beg, actd_end, false);
+  }
   // cond. after aria is its conditioning (aria cond.), where the
   // building's condominiali was read.
   if (action == u.a_condominiali && after_word_in(r, u, actd_beg, u.conditioned_before))
@@ -1268,6 +1281,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     if (!r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
     return expand(r, u, action == u.a_confezione ? u.e_confezione : u.e_lunghezza, actd_beg, actd_end, false);
   }
+  // A course's price for each lesson (8 € a lez., 5 € per lez.): one
+  // lesson, where its letters were read as a word.
+  if (action == u.a_lezione && after_word_in(r, u, actd_beg, u.each_before))
+    return expand(r, u, u.e_lezione, actd_beg, actd_end, false);
   // After a half too, in the singular the half asks for (mezza t, mezza
   // tonnellata: the letter was read alone).
 #define ITAL_ABBR_PAIRED_CASE(X, n)                                                             \

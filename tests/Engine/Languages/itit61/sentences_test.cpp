@@ -1280,6 +1280,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Fiorit. mag.-giu., Foglio 12, mapp. 345, sub. 6, il sub, 8 lez. da 1 h e 1 lez. di prova.",
        "fioritura maggio giugno foglio dodici mappale trecentoquarantacinque subalterno sei il sub otto lezioni da un "
        "ora e una lezione di prova"},
+      // A lesson's price after a, per or ogni, and a course's level after its word (the letters were read as a
+      // word, int. as the flat's interno); int. before a number stays the flat's, princ. after no per the letters.
+      {"Tango 8 \u20ac a lez., salsa livello int., int. 5, yoga per princ., il princ. Carlo.",
+       "tango otto euro a lezione salsa livello intermedio interno cinque yoga per principianti il princ / carlo"},
       // A travel offer's price per person (its slash was named, p and p spelled).
       {"Costa 300 \xe2\x82\xac p/p in camera doppia.", "costa trecento euro a persona in camera doppia"},
       // The commendatore's title before the name (its period ended the sentence).
