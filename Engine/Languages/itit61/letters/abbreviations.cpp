@@ -413,6 +413,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, each_before, "abbr.each_before") X(Set, level_before, "abbr.level_before")                         \
   X(Text, e_intermedio, "abbr.intermedio") ITAL_ABBR_ROW(X, principianti)                                    \
   X(Set, beginners_before, "abbr.beginners_before")                                                          \
+  ITAL_ABBR_ROW(X, abbonamento) X(Set, subscription_after, "abbr.subscription_after")                       \
+  ITAL_ABBR_ROW(X, associativa) X(Set, membership_before, "abbr.membership_before")                         \
   X(Set, surcharge_words, "abbr.surcharge_words") X(Set, household_words, "abbr.household_words")            \
   ITAL_ABBR_ROW(X, secondo_tempo) X(Text, e_primo_tempo, "abbr.primo_tempo")                                 \
   X(Set, match_half_before, "abbr.match_half_before")                                                      \
@@ -1188,6 +1190,18 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_interno && r.token_named(r.next_token(end.get(), u.inp), u.period) &&
       after_word_in(r, u, actd_beg, u.level_before))
     return expand(r, u, u.e_intermedio, actd_beg, actd_end, false);
+  // A parking's or a gym's subscription before its period (abb. mensile),
+  // and a club's card or fee before its member's adjective (tessera ass.):
+  // abbonamento and associativa, where the letters were read as a word
+  // and the period cut the sentence; elsewhere abb. and ass. are left.
+  if (action == u.a_abbonamento) {
+    if (!before_word_in(r, u, end.get(), u.subscription_after)) return false;
+    return expand(r, u, u.e_abbonamento, actd_beg, actd_end, true);
+  }
+  if (action == u.a_associativa) {
+    if (!after_word_in(r, u, actd_beg, u.membership_before)) return false;
+    return expand(r, u, u.e_associativa, actd_beg, actd_end, false);
+  }
   if (action == u.a_principianti) {
     if (!after_word_in(r, u, actd_beg, u.beginners_before)) return false;
     return expand(r, u, u.e_principianti, actd_beg, actd_end, false);
