@@ -415,6 +415,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, beginners_before, "abbr.beginners_before")                                                          \
   ITAL_ABBR_ROW(X, abbonamento) X(Set, subscription_after, "abbr.subscription_after")                       \
   ITAL_ABBR_ROW(X, associativa) X(Set, membership_before, "abbr.membership_before")                         \
+  ITAL_ABBR_ROW(X, organizzatore) X(Set, organiser_before, "abbr.organiser_before")                         \
   X(Set, surcharge_words, "abbr.surcharge_words") X(Set, household_words, "abbr.household_words")            \
   ITAL_ABBR_ROW(X, secondo_tempo) X(Text, e_primo_tempo, "abbr.primo_tempo")                                 \
   X(Set, match_half_before, "abbr.match_half_before")                                                      \
@@ -1197,6 +1198,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_abbonamento) {
     if (!before_word_in(r, u, end.get(), u.subscription_after)) return false;
     return expand(r, u, u.e_abbonamento, actd_beg, actd_end, true);
+  }
+  // An event's committee (il comitato org. comunica): organizzatore.
+  if (action == u.a_organizzatore) {
+    if (!after_word_in(r, u, actd_beg, u.organiser_before)) return false;
+    return expand(r, u, u.e_organizzatore, actd_beg, actd_end, false);
   }
   if (action == u.a_associativa) {
     if (!after_word_in(r, u, actd_beg, u.membership_before)) return false;

@@ -1284,11 +1284,12 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // word, int. as the flat's interno); int. before a number stays the flat's, princ. after no per the letters.
       {"Tango 8 \u20ac a lez., salsa livello int., int. 5, yoga per princ., il princ. Carlo.",
        "tango otto euro a lezione salsa livello intermedio interno cinque yoga per principianti il princ / carlo"},
-      // A subscription before its period and a club's card or fee before its member's word (the letters were
-      // read as a word and the period cut the sentence); elsewhere abb. and ass. are left.
-      {"Abb. mensile 40 \u20ac, tessera ass. 10 \u20ac, quota ass. 20 \u20ac, negozio di abb. Poi.",
-       "abbonamento mensile quaranta euro tessera associativa dieci euro quota associativa venti euro negozio di abb "
-       "/ poi"},
+      // A subscription before its period, a club's card or fee before its member's word and an event's committee
+      // (the letters were read as a word and the period cut the sentence); elsewhere abb. and ass. are left.
+      {"Abb. mensile 40 \u20ac, tessera ass. 10 \u20ac, quota ass. 20 \u20ac, il comitato org. comunica, negozio di "
+       "abb. Poi.",
+       "abbonamento mensile quaranta euro tessera associativa dieci euro quota associativa venti euro il comitato "
+       "organizzatore comunica negozio di abb / poi"},
       // A travel offer's price per person (its slash was named, p and p spelled).
       {"Costa 300 \xe2\x82\xac p/p in camera doppia.", "costa trecento euro a persona in camera doppia"},
       // The commendatore's title before the name (its period ended the sentence).
