@@ -129,7 +129,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, dopo_i_tempi_supplementari) R(X, straordinario) R(X, precedente) R(X, vaccinazione) R(X, udienza)      \
   R(X, ordine_del_giorno) R(X, giudice_di_pace) R(X, ruolo_generale) R(X, rettale) R(X, diploma)        \
   R(X, esperienza) R(X, semestre) R(X, nazionale) R(X, essiccazione) R(X, differenza) R(X, amministrativo)  \
-  R(X, amministrativa) R(X, amministrazione) R(X, superiore) R(X, lavaggio) R(X, fioritura)
+  R(X, amministrativa) R(X, amministrazione) R(X, superiore) R(X, lavaggio) R(X, fioritura) R(X, ingresso) R(X, batteria) \
+  R(X, sostituzione)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -256,7 +257,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Short, prev_tok_type, "prev_tok_type")                                                \
   X(Short, number, "tok_number")                                                          \
   X(Short, tok_slash, "tok_slash")                                                        \
-  X(Short, after_ordinal, "prev_number_is_ordinal")                                       \
+  X(Short, after_ordinal, "prev_number_is_ordinal") X(Text, feminine_ending, "ordinal.ending_feminine")  \
   X(Set, san, "saint_san")                                                                \
   X(Set, sant, "saint_sant")                                                              \
   X(Set, santo, "saint_santo")                                                            \
@@ -416,6 +417,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_ROW(X, abbonamento) X(Set, subscription_after, "abbr.subscription_after")                       \
   ITAL_ABBR_ROW(X, associativa) X(Set, membership_before, "abbr.membership_before")                         \
   ITAL_ABBR_ROW(X, organizzatore) X(Set, organiser_before, "abbr.organiser_before")                         \
+  X(Set, rear_parts, "abbr.rear_parts")                                                                      \
   X(Set, surcharge_words, "abbr.surcharge_words") X(Set, household_words, "abbr.household_words")            \
   ITAL_ABBR_ROW(X, secondo_tempo) X(Text, e_primo_tempo, "abbr.primo_tempo")                                 \
   X(Set, match_half_before, "abbr.match_half_before")                                                      \
@@ -1199,6 +1201,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     if (!before_word_in(r, u, end.get(), u.subscription_after)) return false;
     return expand(r, u, u.e_abbonamento, actd_beg, actd_end, true);
   }
+  // A bike's or a car's rear part after its noun (ruota post., freno
+  // post.): posteriore, where the letters were read as a word and the
+  // period cut the sentence; before a number it is the rear's too.
+  if (action == u.a_posteriore && after_word_in(r, u, actd_beg, u.rear_parts))
+    return expand(r, u, u.e_posteriore, actd_beg, actd_end, false);
   // An event's committee (il comitato org. comunica): organizzatore.
   if (action == u.a_organizzatore) {
     if (!after_word_in(r, u, actd_beg, u.organiser_before)) return false;
@@ -1561,6 +1568,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     // settimanali, where the month was read or the letters left.
     if (after_word_in(r, u, actd_beg, u.overtime_hours))
       return expand(r, u, u.e_settimanali, actd_beg, actd_end, false);
+    // After a feminine ordinal it is the week it counts (dalla 14ª sett.,
+    // la 3ª sett. di maggio): settimana, where September was read; after
+    // the first of the month (il 1° sett.) it stays the month.
+    if (u.prev_tok_type.get(r) == u.number.get(r) && u.after_ordinal.get(r) != 0 &&
+        r.call(u.previous, w_beg, w_end, actd_beg) &&
+        itit61::amounts::ends_with(itit61::amounts::spelling(r, u.inp, w_beg.get(), w_end.get()),
+                                   {&u.feminine_ending}))
+      return expand(r, u, u.e_settimana, actd_beg, actd_end, false);
     // A range's two counts (ogni 2-3 sett.): the asking word stands before
     // the first.
     const PtrVar f_beg = r.ptr_local(), f_end = r.ptr_local(), from = r.ptr_local(), to = r.ptr_local();

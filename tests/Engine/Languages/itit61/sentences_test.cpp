@@ -1290,6 +1290,13 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "abb. Poi.",
        "abbonamento mensile quaranta euro tessera associativa dieci euro quota associativa venti euro il comitato "
        "organizzatore comunica negozio di abb / poi"},
+      // A week after a feminine ordinal (September was read); after the first of the month it stays the month.
+      {"Yoga dalla 14\u00aa sett., la 3\u00aa sett. di maggio e il 1\u00b0 sett.",
+       "yoga dalla quattordicesima settimana la terza settimana di maggio e il primo settembre"},
+      // A wheel's rear after its noun, a replacement, a battery and an entrance fee (read as words, the periods
+      // cutting the sentence); post. after another word stays.
+      {"Ruota post. 15 \u20ac, sost. pattini, batt. 36 V, ingr. 10 \u20ac, il post. Poi.",
+       "ruota posteriore quindici euro sostituzione pattini batteria trentasei volt ingresso dieci euro il post / poi"},
       // A travel offer's price per person (its slash was named, p and p spelled).
       {"Costa 300 \xe2\x82\xac p/p in camera doppia.", "costa trecento euro a persona in camera doppia"},
       // The commendatore's title before the name (its period ended the sentence).
