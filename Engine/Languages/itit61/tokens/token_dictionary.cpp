@@ -163,7 +163,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Set, product_units, "tokens.product_units")                                                         \
   X(Set, aspect_words, "tokens.aspect_words")                                                           \
   X(Set, distance_words, "tokens.distance_words")                                                       \
-  X(Set, compass_listed, "tokens.compass_listed") X(Set, compass_joiners, "tokens.compass_joiners")                                                       \
+  X(Set, compass_listed, "tokens.compass_listed")                                                       \
+  X(Set, compass_joiners, "tokens.compass_joiners")                                                     \
   X(Set, chemist_words, "tokens.chemist_words")                                                         \
   X(Set, quake_words, "tokens.quake_words")                                                             \
   X(Set, magnitude_word, "tokens.magnitude_word")                                                       \
@@ -199,7 +200,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Value, dollar, "inp.name=$")                                                                        \
   X(Value, euro, "inp.name=\x80")                                                                       \
   X(Value, pound, "inp.name=\xa3")                                                                      \
-  X(Set, price_words, "tokens.price_words") X(Set, per_litre_before, "tokens.per_litre_before")                                                             \
+  X(Set, price_words, "tokens.price_words")                                                             \
+  X(Set, per_litre_before, "tokens.per_litre_before")                                                   \
   X(Set, scale_before, "tokens.scale_before")                                                           \
   X(Set, scale_joiners, "tokens.scale_joiners")                                                         \
   X(Text, comma, "numbers.comma")                                                                       \
@@ -214,6 +216,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Text, f_number_letter, "tokens.f_number.letter")                                                    \
   X(Text, f_number, "tokens.f_number")                                                                  \
   X(Text, age_class_letter, "tokens.age_class.letter") X(Text, age_class, "tokens.age_class")            \
+  X(Set, opened_life_words, "tokens.opened_life_words") X(Text, opened_life_months, "tokens.opened_life_months") \
   X(Text, shutter_one, "tokens.shutter.one")                                                            \
   X(Text, shutter_second, "tokens.shutter.second")                                                      \
   X(Text, shutter_of_second, "tokens.shutter.of_second")                                                \
@@ -710,7 +713,12 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   // Before a number after an earthquake's word it is the magnitude
   // (terremoto di M 6.1); so are Mw and ML, whose scale's kind is said
   // alone right after the word magnitudo (magnitudo Mw 5.8: momento).
-  if (action == u.a_molare && (u.prev_tok_type.get(r) != u.number.get(r) ||
+  // A cosmetic's life after opening after its count (PAO 12M, PAO 6 M):
+  // the months, where the letter was said.
+  const bool opened_life = action == u.a_molare && u.prev_tok_type.get(r) == u.number.get(r) &&
+                           lang_common::text::second_word_before_in(r, u, beg.get(), u.opened_life_words);
+  if (opened_life) reading = &u.opened_life_months;
+  if (action == u.a_molare && !opened_life && (u.prev_tok_type.get(r) != u.number.get(r) ||
                                !lang_common::text::molar_concentration(r, u, beg, end, u.chemist_words))) {
     if (!quake_magnitude(r, u, beg, end) || lang_common::text::word_before_in(r, u, beg.get(), u.magnitude_word))
       return false;

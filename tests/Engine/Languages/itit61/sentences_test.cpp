@@ -1657,6 +1657,8 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Aggiungere 0,1 M HCl. Una soluzione 0,5 M di NaCl. La lettera M, 5 M IVA.",
        "aggiungere zero virgola uno molare acca ci elle / una soluzione zero virgola cinque molare di enne a ci elle / "
        "la lettera emme cinque emme iva"},
+      // A cosmetic's months after opening after its count, glued or apart (the letter was said).
+      {"Crema PAO 12M, balsamo PAO 6 M.", "crema pao dodici mesi balsamo pao sei mesi"},
       // A label's alcohol, a price list's supplement and a label's temperature (each cut the sentence); temp
       // alone stays; a toll-free number is dialled digit by digit.
       {"Alc. 5,2% vol., suppl. singola 120 \u20ac, Temp. di conservazione e il temp finito. Numero verde 800 123 456.",
