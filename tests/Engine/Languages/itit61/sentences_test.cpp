@@ -1297,6 +1297,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // cutting the sentence); post. after another word stays.
       {"Ruota post. 15 \u20ac, sost. pattini, batt. 36 V, ingr. 10 \u20ac, il post. Poi.",
        "ruota posteriore quindici euro sostituzione pattini batteria trentasei volt ingresso dieci euro il post / poi"},
+      // One piece after the one (the plural was read), and a fine's notification costs after their word (read as
+      // a word, the period cut the sentence); not. after another word stays.
+      {"Accendini max 1 pz., conf. 10 pz., spese not. 12,40 \u20ac, il not. Poi.",
+       "accendini massimo un pezzo confezione dieci pezzi spese notifica dodici euro e quaranta centesimi il not / "
+       "poi"},
       // A travel offer's price per person (its slash was named, p and p spelled).
       {"Costa 300 \xe2\x82\xac p/p in camera doppia.", "costa trecento euro a persona in camera doppia"},
       // The commendatore's title before the name (its period ended the sentence).
