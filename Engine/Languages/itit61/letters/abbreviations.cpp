@@ -933,12 +933,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_viale;
     marked = true;
   }
-  // "Max." opening a line before its number is the most (Max. 3
-  // persone); without its period, or before no number, it is the name
-  // (Max è arrivato, Ho visto Max. Poi).
+  // "Max." before its number is the most (Max. 3 persone), and so is Max
+  // without its period opening its sentence before a number (Max 8 kg,
+  // Max 1 pz.); else, or before no number, it is the name (Max è arrivato,
+  // Ho visto Max. Poi, ho dato a Max 5 euro).
   if (action == u.a_capital_massimo) {
     const PtrVar digit = r.ptr_local();
-    if (!r.token_named(r.next_token(end.get(), u.inp), u.period) || !r.call(u.before_number, actd_end, digit))
+    if ((!r.token_named(r.next_token(end.get(), u.inp), u.period) && !opening(r, u, actd_beg)) ||
+        !r.call(u.before_number, actd_end, digit))
       return false;
     expansion = &u.e_massimo;
   }

@@ -621,10 +621,12 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "venerd\xc3\xac minima meno tre gradi celsius massima cinque gradi celsius"},
       {"Torino, ed. Einaudi, 1990.", "torino edizione einaudi mille novecentonovanta"},
       // Capitalised opening a line: the most before its number, the least
-      // (each was the word, its period ending the sentence); Max without
-      // its period or before no number is the name.
+      // (each was the word, its period ending the sentence); Max before no
+      // number is the name.
       {"Max. 3 persone. Min. 18 anni.", "massimo tre persone / minimo diciotto anni"},
       {"Max è arrivato e ho visto Max. Poi basta.", "max \xc3\xa8 arrivato e ho visto max / poi basta"},
+      // Without its period only opening its sentence before a number (the name was read); after a word the name.
+      {"Max 8 kg a persona. Ho dato a Max 5 euro.", "massimo otto chilogrammi a persona / ho dato a max cinque euro"},
       // Leaflets, recipes, finance and timetables: tablets after their
       // number, the terms, quanto basta, the expiry, genn. and febbr. as
       // months, and ed. before a building's letter (each was spelled and
