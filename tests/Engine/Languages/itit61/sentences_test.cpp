@@ -1476,6 +1476,9 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // A bike's gears after their count (vedi was read); away from a bike's word v. is vedi still.
       {"Bici da corsa a 12 v. nuova, cambio a 11 v. e pagina 12 v. sopra.",
        "bici da corsa a dodici velocit\xc3\xa0 nuova cambio a undici velocit\xc3\xa0 e pagina dodici vedi sopra"},
+      // So after a chain's word (vedi was read).
+      {"Catena 12 v. nuova, catena a 11 v. usata.",
+       "catena dodici velocit\xc3\xa0 nuova catena a undici velocit\xc3\xa0 usata"},
       // A lab's count per microlitre (the slash was named); x10 after no number stays the letter (its power after
       // a number is read through the whole text path).
       {"Cellule 500/\xc2\xb5l e il codice x10.", "cellule cinquecento per microlitro e il codice ics dieci"},
