@@ -1211,8 +1211,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_posteriore && after_word_in(r, u, actd_beg, u.rear_parts))
     return expand(r, u, u.e_posteriore, actd_beg, actd_end, false);
   // After a count inc. counts a course's meetings (10 inc. da 60', 1 inc.
-  // di prova): incontri, incontro, where incluso was read.
-  if (action == u.a_incluso && u.prev_tok_type.get(r) == u.number.get(r))
+  // di prova): incontri, incontro, where incluso was read. After an
+  // amount it is what the price holds (50 € inc. IVA).
+  if (action == u.a_incluso && u.prev_tok_type.get(r) == u.number.get(r) &&
+      !after_word_in(r, u, actd_beg, u.amount_words))
     return expand(r, u, r.call(u.singular, actd_beg) ? u.e_incontro : u.e_incontri, actd_beg, actd_end, false);
   // One piece after the one (max 1 pz.): pezzo, where the plural was read.
   if (action == u.a_pezzi && u.prev_tok_type.get(r) == u.number.get(r) && r.call(u.singular, actd_beg))

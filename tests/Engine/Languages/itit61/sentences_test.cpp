@@ -1299,8 +1299,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // cutting the sentence); post. after another word stays.
       {"Ruota post. 15 \u20ac, sost. pattini, batt. 36 V, ingr. 10 \u20ac, il post. Poi.",
        "ruota posteriore quindici euro sostituzione pattini batteria trentasei volt ingresso dieci euro il post / poi"},
-      // A course's meetings after their count (incluso was read); after no number inc. stays incluso.
-      {"Corso di 10 inc. da 60 minuti, IVA inc.", "corso di dieci incontri da sessanta minuti iva incluso"},
+      // A course's meetings after their count (incluso was read); after an amount or no number inc. stays incluso.
+      {"Corso di 10 inc. da 60 minuti, 50 \u20ac inc. IVA, IVA inc.",
+       "corso di dieci incontri da sessanta minuti cinquanta euro incluso iva iva incluso"},
       // One piece after the one (the plural was read), and a fine's notification costs after their word (read as
       // a word, the period cut the sentence); not. after another word stays.
       {"Accendini max 1 pz., conf. 10 pz., spese not. 12,40 \u20ac, il not. Poi.",
