@@ -142,7 +142,8 @@ bool convert_weekday_day_month(rvm::Rule& r, const DateUses& u, const PtrVar& da
 // the next one's last two after a slash (stagione 2026/27, a.s.
 // 2009/10): the two years with a pause between them, where the slash was
 // named. Any other pair keeps its slash, and so does a century's turn
-// (1999/00), whose 00 reads as no number.
+// (1999/00), whose 00 reads as no number; after a word that numbers what
+// follows (n. 2026/27, legge 2019/20) the pair is a record's number.
 bool convert_season(rvm::Rule& r, const DateUses& u, const PtrVar& date_beg, const PtrVar& date_end,
                     const PtrVar& probe) {
   const uint32_t start = date_beg.get();
@@ -154,7 +155,9 @@ bool convert_season(rvm::Rule& r, const DateUses& u, const PtrVar& date_beg, con
   if (digit_run(r, u, next_beg, &next_end, 3) != 2 || digits_value(r, u, next_beg, 2) != (year + 1) % 100)
     return false;
   probe.set(r, next_end);
-  if (!r.call(u.end_of_word, probe)) return false;
+  if (!r.call(u.end_of_word, probe) || u.prev_tok_type.get(r) == u.tok_slash.get(r)) return false;
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  if (r.call(u.previous, w_beg, w_end, date_beg) && r.in_set(u.numbered_before, u.inp, w_beg, w_end)) return false;
   u.num_kind.set(r, u.kind_date.get(r));
   const PtrVar year_beg = r.ptr_local(start), slash = r.ptr_local(year_end);
   const PtrVar next = r.ptr_local(next_beg), next_stop = r.ptr_local(next_end);
