@@ -1171,7 +1171,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_straordinarie;
   // lav. before an employee is the work (lav. dip.: lavoro dipendente),
   // where the working days' lavorativi was read.
-  if (action == u.a_lavorativi && before_word_in(r, u, end.get(), u.employee_after)) expansion = &u.e_lavoro;
+  // So capitalised (Lav. dip. presso ...), which elsewhere is a label's
+  // washing (Lav. a mano).
+  if ((action == u.a_lavorativi || action == u.a_lavaggio) && before_word_in(r, u, end.get(), u.employee_after))
+    expansion = &u.e_lavoro;
   // An anthology's various authors (AA. VV.): AA. before VV., VV. after
   // autori; each alone is left to the letters.
   if (action == u.a_autori) {

@@ -1245,6 +1245,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Pos. 3 in classifica, pistola cal. 9, sconto sup. a 49 \u20ac, Lav. a mano, il pos e il cal.",
        "posizione tre in classifica pistola calibro nove sconto superiore a quarantanove euro lavaggio a mano il pos "
        "e il cal"},
+      // Capitalised before an employee it is the work, as lav. is (lavaggio was read).
+      {"Lav. dip. presso Rossi.", "lavoro dipendente presso rossi"},
       // A law before its number and year (lire and litri were read, the slash named between); the lira's amount
       // and a litre after its number stay.
       {"Vedi la L. 392/1978 e la l. 241/1990; costa L. 5.000 e 2 l. di latte.",
