@@ -419,7 +419,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_ROW(X, organizzatore) X(Set, organiser_before, "abbr.organiser_before")                         \
   X(Set, rear_parts, "abbr.rear_parts")                                                                      \
   X(Text, e_pezzo, "abbr.pezzo") ITAL_ABBR_ROW(X, notifica) X(Set, costs_before, "abbr.costs_before")       \
-  X(Text, e_incontro, "abbr.incontro") X(Text, e_incontri, "abbr.incontri")                                \
+  X(Text, e_incontro, "abbr.incontro") X(Text, e_incontri, "abbr.incontri") X(Text, e_battute, "abbr.battute") \
   X(Set, surcharge_words, "abbr.surcharge_words") X(Set, household_words, "abbr.household_words")            \
   ITAL_ABBR_ROW(X, secondo_tempo) X(Text, e_primo_tempo, "abbr.primo_tempo")                                 \
   X(Set, match_half_before, "abbr.match_half_before")                                                      \
@@ -1219,6 +1219,9 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_incluso && u.prev_tok_type.get(r) == u.number.get(r) &&
       !after_word_in(r, u, actd_beg, u.amount_words))
     return expand(r, u, r.call(u.singular, actd_beg) ? u.e_incontro : u.e_incontri, actd_beg, actd_end, false);
+  // After a count batt. counts a text's characters (3.000 batt.): battute.
+  if (action == u.a_batteria && u.prev_tok_type.get(r) == u.number.get(r))
+    return expand(r, u, u.e_battute, actd_beg, actd_end, false);
   // One piece after the one (max 1 pz.): pezzo, where the plural was read.
   if (action == u.a_pezzi && u.prev_tok_type.get(r) == u.number.get(r) && r.call(u.singular, actd_beg))
     return expand(r, u, u.e_pezzo, actd_beg, actd_end, false);

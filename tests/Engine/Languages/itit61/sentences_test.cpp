@@ -1297,10 +1297,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // A week after a feminine ordinal (September was read); after the first of the month it stays the month.
       {"Yoga dalla 14\u00aa sett., la 3\u00aa sett. di maggio e il 1\u00b0 sett.",
        "yoga dalla quattordicesima settimana la terza settimana di maggio e il primo settembre"},
-      // A wheel's rear after its noun, a replacement, a battery and an entrance fee (read as words, the periods
-      // cutting the sentence); post. after another word stays.
-      {"Ruota post. 15 \u20ac, sost. pattini, batt. 36 V, ingr. 10 \u20ac, il post. Poi.",
-       "ruota posteriore quindici euro sostituzione pattini batteria trentasei volt ingresso dieci euro il post / poi"},
+      // A wheel's rear after its noun, a replacement, a battery, a text's characters after their count and an
+      // entrance fee (read as words, the periods cutting the sentence); post. after another word stays.
+      {"Ruota post. 15 \u20ac, sost. pattini, batt. 36 V, testo di 3.000 batt., ingr. 10 \u20ac, il post. Poi.",
+       "ruota posteriore quindici euro sostituzione pattini batteria trentasei volt testo di tremila battute ingresso "
+       "dieci euro il post / poi"},
       // A course's meetings after their count (incluso was read); after an amount or no number inc. stays incluso.
       {"Corso di 10 inc. da 60 minuti, 50 \u20ac inc. IVA, IVA inc.",
        "corso di dieci incontri da sessanta minuti cinquanta euro incluso iva iva incluso"},
