@@ -1194,16 +1194,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
       return expand(r, u, action == u.a_esterna ? u.e_esterna : u.e_interna, actd_beg, actd_end, false);
     if (action == u.a_esterna) return false;
   }
-  // A course's level after its word (livello int., corso per princ.):
-  // intermedio and principianti, where int. was the flat's interno or the
-  // letters were read as a word and the period cut the sentence.
+  // A course's level after its word (livello int.): intermedio, where
+  // int. was the flat's interno.
   if (action == u.a_interno && r.token_named(r.next_token(end.get(), u.inp), u.period) &&
       after_word_in(r, u, actd_beg, u.level_before))
     return expand(r, u, u.e_intermedio, actd_beg, actd_end, false);
-  // A parking's or a gym's subscription before its period (abb. mensile),
-  // and a club's card or fee before its member's adjective (tessera ass.):
-  // abbonamento and associativa, where the letters were read as a word
-  // and the period cut the sentence; elsewhere abb. and ass. are left.
+  // A parking's or a gym's subscription before its period (abb. mensile):
+  // abbonamento, where the letters were read as a word and the period cut
+  // the sentence; elsewhere abb. is left.
   if (action == u.a_abbonamento) {
     if (!before_word_in(r, u, end.get(), u.subscription_after)) return false;
     return expand(r, u, u.e_abbonamento, actd_beg, actd_end, true);
@@ -1225,26 +1223,22 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // One piece after the one (max 1 pz.): pezzo, where the plural was read.
   if (action == u.a_pezzi && u.prev_tok_type.get(r) == u.number.get(r) && r.call(u.singular, actd_beg))
     return expand(r, u, u.e_pezzo, actd_beg, actd_end, false);
-  // A fine's notification costs after their word (spese not. € 12,40):
-  // notifica, where the letters were read as a word and the period cut
-  // the sentence.
-  if (action == u.a_notifica) {
-    if (!after_word_in(r, u, actd_beg, u.costs_before)) return false;
-    return expand(r, u, u.e_notifica, actd_beg, actd_end, false);
-  }
-  // An event's committee (il comitato org. comunica): organizzatore.
-  if (action == u.a_organizzatore) {
-    if (!after_word_in(r, u, actd_beg, u.organiser_before)) return false;
-    return expand(r, u, u.e_organizzatore, actd_beg, actd_end, false);
-  }
-  if (action == u.a_associativa) {
-    if (!after_word_in(r, u, actd_beg, u.membership_before)) return false;
-    return expand(r, u, u.e_associativa, actd_beg, actd_end, false);
-  }
-  if (action == u.a_principianti) {
-    if (!after_word_in(r, u, actd_beg, u.beginners_before)) return false;
-    return expand(r, u, u.e_principianti, actd_beg, actd_end, false);
-  }
+  // Letters read only after the word that places them, elsewhere left: a
+  // fine's notification costs (spese not. € 12,40), an event's committee
+  // (il comitato org. comunica), a club's card or fee (tessera ass.) and a
+  // course's beginners (per princ.), where the letters were read as a word
+  // and the period cut the sentence.
+  const struct {
+    const rvm::use::Action& action;
+    const rvm::use::Set& before;
+    const Text& expansion;
+  } placed[] = {{u.a_notifica, u.costs_before, u.e_notifica},
+                {u.a_organizzatore, u.organiser_before, u.e_organizzatore},
+                {u.a_associativa, u.membership_before, u.e_associativa},
+                {u.a_principianti, u.beginners_before, u.e_principianti}};
+  for (const auto& p : placed)
+    if (action == p.action)
+      return after_word_in(r, u, actd_beg, p.before) && expand(r, u, p.expansion, actd_beg, actd_end, false);
   // cond. after aria is its conditioning (aria cond.), where the
   // building's condominiali was read.
   if (action == u.a_condominiali && after_word_in(r, u, actd_beg, u.conditioned_before))
