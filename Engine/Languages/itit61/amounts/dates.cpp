@@ -27,6 +27,8 @@ using namespace ::lang_common::text::numbers;
   X(Short, tok_slash, "tok_slash")                            \
   X(Set, numbered_before, "dates.numbered_before")            \
   X(Set, weekdays, "dates.weekdays")                          \
+  X(Set, expiry_before, "dates.expiry_before")                \
+  X(Text, gap, "word.separator")                              \
   X(Rule, previous, "find_previous_word")                     \
   X(Short, num_kind, "num_kind")                              \
   X(Short, kind_date, "kind_date")                            \
@@ -62,7 +64,10 @@ int month_of(const rvm::Rule& r, const DateUses& u, uint32_t from) {
 // expiry or an issue writes them: the month by its name, then the year.
 // The slash was named. After a word that numbers what follows (n.
 // 12/2027, prot. 03/2026, legge 10/1991) the pair is a record's number,
-// and after another slash it is a date's or a record's part.
+// and after another slash it is a date's or a record's part. A card
+// writes its year short after the slash (scad. 09/28, Exp 11/27): only
+// after the expiry's word, where a fraction or a day and month are meant
+// elsewhere.
 bool convert_month_year(rvm::Rule& r, const DateUses& u, const PtrVar& date_beg, const PtrVar& date_end,
                         const PtrVar& probe) {
   const uint32_t start = date_beg.get();
@@ -74,18 +79,27 @@ bool convert_month_year(rvm::Rule& r, const DateUses& u, const PtrVar& date_beg,
   if (sep != 0 && sep != 1) return false;
   const uint32_t year_beg = past(char_after(r, u.inp, month_end));
   uint32_t year_end = 0;
-  if (digit_run(r, u, year_beg, &year_end, 5) != 4) return false;
+  const int year_digits = digit_run(r, u, year_beg, &year_end, 5);
+  if (year_digits != 4 && year_digits != 2) return false;
   const int century = digits_value(r, u, year_beg, 2);
-  if (century != 19 && century != 20) return false;
+  if (year_digits == 4 && century != 19 && century != 20) return false;
   probe.set(r, year_end);
   if (!r.call(u.end_of_word, probe)) return false;
   if (u.prev_tok_type.get(r) == u.tok_slash.get(r)) return false;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-  if (r.call(u.previous, w_beg, w_end, date_beg) && r.in_set(u.numbered_before, u.inp, w_beg, w_end)) return false;
+  const bool word_before = r.call(u.previous, w_beg, w_end, date_beg);
+  if (word_before && r.in_set(u.numbered_before, u.inp, w_beg, w_end)) return false;
+  if (year_digits == 2 && (sep != 1 || !word_before || !r.in_set(u.expiry_before, u.inp, w_beg, w_end)))
+    return false;
   u.num_kind.set(r, u.kind_date.get(r));
   const PtrVar month_beg = r.ptr_local(a == 0 ? past(char_after(r, u.inp, start)) : start);
   const PtrVar year_start = r.ptr_local(year_beg), year_stop = r.ptr_local(year_end);
   r.insert(u.months[month - 1], month_beg, year_start);
+  if (year_digits == 2) {
+    r.call(u.pair, year_start, year_stop);
+    date_end.set(r, year_stop.get());
+    return true;
+  }
   u.num_digits.set(r, int16_t{4});
   r.call(u.thousands, year_start, year_stop);
   date_end.set(r, year_stop.get());
@@ -121,6 +135,37 @@ bool convert_weekday_day_month(rvm::Rule& r, const DateUses& u, const PtrVar& da
   else
     r.call(u.one_or_two, day_beg, day_stop);
   date_end.set(r, stop.get());
+  return true;
+}
+
+// A season or a school year, a year of four digits, 19xx or 20xx, and
+// the next one's last two after a slash (stagione 2026/27, a.s.
+// 2009/10): the two years with a pause between them, where the slash was
+// named. Any other pair keeps its slash, and so does a century's turn
+// (1999/00), whose 00 reads as no number; after a word that numbers what
+// follows (n. 2026/27, legge 2019/20) the pair is a record's number.
+bool convert_season(rvm::Rule& r, const DateUses& u, const PtrVar& date_beg, const PtrVar& date_end,
+                    const PtrVar& probe) {
+  const uint32_t start = date_beg.get();
+  uint32_t year_end = 0, next_end = 0;
+  if (digit_run(r, u, start, &year_end, 5) != 4 || date_separator_at(r, u, year_end) != 1) return false;
+  const int year = digits_value(r, u, start, 4);
+  if ((year / 100 != 19 && year / 100 != 20) || year % 100 == 99) return false;
+  const uint32_t next_beg = past(char_after(r, u.inp, year_end));
+  if (digit_run(r, u, next_beg, &next_end, 3) != 2 || digits_value(r, u, next_beg, 2) != (year + 1) % 100)
+    return false;
+  probe.set(r, next_end);
+  if (!r.call(u.end_of_word, probe) || u.prev_tok_type.get(r) == u.tok_slash.get(r)) return false;
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  if (r.call(u.previous, w_beg, w_end, date_beg) && r.in_set(u.numbered_before, u.inp, w_beg, w_end)) return false;
+  u.num_kind.set(r, u.kind_date.get(r));
+  const PtrVar year_beg = r.ptr_local(start), slash = r.ptr_local(year_end);
+  const PtrVar next = r.ptr_local(next_beg), next_stop = r.ptr_local(next_end);
+  u.num_digits.set(r, int16_t{4});
+  r.call(u.thousands, year_beg, slash);
+  r.insert(u.gap, slash, next);
+  r.call(u.pair, next, next_stop);
+  date_end.set(r, next_stop.get());
   return true;
 }
 
@@ -162,7 +207,8 @@ bool convert_ital_date(rvm::Rule& r, const DateUses& u, PtrVar date_beg, PtrVar 
   DateShape d;
   if (!match_numeric_date(r, u, date_beg.get(), probe, d))
     return convert_month_year(r, u, date_beg, date_end, probe) ||
-           convert_weekday_day_month(r, u, date_beg, date_end, probe);
+           convert_weekday_day_month(r, u, date_beg, date_end, probe) ||
+           convert_season(r, u, date_beg, date_end, probe);
   u.num_kind.set(r, u.kind_date.get(r));
   // The day: the first by its word, else as a number.
   const PtrVar day_beg = r.ptr_local(date_beg.get()), day_end = r.ptr_local(d.day_end);
@@ -196,6 +242,6 @@ bool convert_ital_date(rvm::Rule& r, const DateUses& u, PtrVar date_beg, PtrVar 
 using dates::convert_ital_date;
 // The day and month after a weekday, and a second date after a range's
 // hyphen, take cells beyond the date's twelve.
-RVM_SHARED_LOCALS(convert_ital_date, 22);
+RVM_SHARED_LOCALS(convert_ital_date, 26);
 
 }  // namespace itit61::amounts

@@ -129,7 +129,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, dopo_i_tempi_supplementari) R(X, straordinario) R(X, precedente) R(X, vaccinazione) R(X, udienza)      \
   R(X, ordine_del_giorno) R(X, giudice_di_pace) R(X, ruolo_generale) R(X, rettale) R(X, diploma)        \
   R(X, esperienza) R(X, semestre) R(X, nazionale) R(X, essiccazione) R(X, differenza) R(X, amministrativo)  \
-  R(X, amministrativa) R(X, amministrazione)
+  R(X, amministrativa) R(X, amministrazione) R(X, superiore) R(X, lavaggio) R(X, fioritura) R(X, ingresso)    \
+  R(X, batteria) R(X, sostituzione)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -148,7 +149,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, professoressa) R(X, signorina) R(X, ragionier) R(X, egregio) R(X, gentilissimo) R(X, gentilissima) \
   R(X, piazza) R(X, largo) R(X, strada) R(X, frazione) R(X, localita) R(X, societa) R(X, secoli)      \
   R(X, incluso) R(X, escluso) R(X, decreto_legislativo) R(X, decreto_del_presidente_della_repubblica) R(X, tribunale) \
-  R(X, societa_cooperativa) \
+  R(X, societa_cooperativa) R(X, societa_cooperativa_a) \
   R(X, regolamento) R(X, vostro) R(X, nostro) \
   R(X, modello) R(X, supplemento) R(X, decreto_ministeriale) R(X, lettera) R(X, suor) R(X, anteriore)                \
   R(X, decreto_legge)                                                                                                \
@@ -198,7 +199,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, atmosfera) R(X, cavallo) R(X, unita_astronomica) R(X, standard_metro_cubo) R(X, chilocaloria)       \
   R(X, newton_metro) R(X, capsula) R(X, lunghezza) R(X, centimetro_cubo) R(X, mole) R(X, nodo) R(X, diottria)     \
   R(X, anno_luce) R(X, anno) R(X, miglio_nautico) R(X, pagina_al_minuto) R(X, valore) R(X, aumento)            \
-  R(X, maglia_bassa) R(X, bustina) R(X, cucchiaio) R(X, confezione) R(X, cabina) R(X, rigore)
+  R(X, maglia_bassa) R(X, bustina) R(X, cucchiaio) R(X, confezione) R(X, cabina) R(X, rigore) R(X, lezione)
 // Read only as written with their period, before what they name: a
 // court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
 // English. So is a label's temperature (Temp. di conservazione), temp
@@ -218,7 +219,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, paragrafo) R(X, totale) \
   R(X, allegato) R(X, interno) R(X, comma) R(X, articoli) R(X, ambulatorio) R(X, opus) R(X, vietato_ai_minori_di) \
   R(X, kochel) R(X, alcol) R(X, fascicolo) R(X, binario) R(X, strada_statale) R(X, strada_provinciale) \
-  R(X, spessore) R(X, altezza_before_number) R(X, larghezza) R(X, dentellatura) R(X, recupero) R(X, posteriore)
+  R(X, spessore) R(X, altezza_before_number) R(X, larghezza) R(X, dentellatura) R(X, recupero) R(X, posteriore) \
+  R(X, posizione) R(X, calibro) R(X, mappale) R(X, subalterno)
 // The months, before their year or after their day ("mar. 2027", "il 7
 // mar."), and before e, o or a (tra feb. e mar. 2027), where the month
 // after the joining word is not read yet; elsewhere the letters or a
@@ -256,7 +258,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Short, prev_tok_type, "prev_tok_type")                                                \
   X(Short, number, "tok_number")                                                          \
   X(Short, tok_slash, "tok_slash")                                                        \
-  X(Short, after_ordinal, "prev_number_is_ordinal")                                       \
+  X(Short, after_ordinal, "prev_number_is_ordinal") X(Text, feminine_ending, "ordinal.ending_feminine")  \
   X(Set, san, "saint_san")                                                                \
   X(Set, sant, "saint_sant")                                                              \
   X(Set, santo, "saint_santo")                                                            \
@@ -406,9 +408,20 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_vari, "abbr.vari") X(Set, authors_before, "abbr.authors_before")                               \
   X(Action, a_esterna, "abbreviations:esterna") X(Text, e_esterna, "abbr.esterna")                         \
   X(Text, e_interna, "abbr.interna") X(Set, temperature_before, "abbr.temperature_before")                 \
-  X(Text, e_volte, "abbr.volte")                                                                           \
+  X(Text, e_volte, "abbr.volte") X(Text, e_addizione, "abbr.addizione") X(Set, see_targets, "abbr.see_targets") \
   ITAL_ABBR_ROW(X, addizionale) ITAL_ABBR_ROW(X, regionale) ITAL_ABBR_ROW(X, comunale)                       \
   ITAL_ABBR_ROW(X, familiare) X(Set, surcharge_kinds, "abbr.surcharge_kinds")                                  \
+  ITAL_ABBR_ROW(X, responsabilita_limitata) X(Set, liability_joiner, "abbr.liability_joiner")               \
+  X(Set, cooperative_words, "abbr.cooperative_words")                                                        \
+  X(Set, each_before, "abbr.each_before") X(Set, level_before, "abbr.level_before")                         \
+  X(Text, e_intermedio, "abbr.intermedio") ITAL_ABBR_ROW(X, principianti)                                    \
+  X(Set, beginners_before, "abbr.beginners_before")                                                          \
+  ITAL_ABBR_ROW(X, abbonamento) X(Set, subscription_after, "abbr.subscription_after")                       \
+  ITAL_ABBR_ROW(X, associativa) X(Set, membership_before, "abbr.membership_before")                         \
+  ITAL_ABBR_ROW(X, organizzatore) X(Set, organiser_before, "abbr.organiser_before")                         \
+  X(Set, rear_parts, "abbr.rear_parts")                                                                      \
+  X(Text, e_pezzo, "abbr.pezzo") ITAL_ABBR_ROW(X, notifica) X(Set, costs_before, "abbr.costs_before")       \
+  X(Text, e_incontro, "abbr.incontro") X(Text, e_incontri, "abbr.incontri") X(Text, e_battute, "abbr.battute") \
   X(Set, surcharge_words, "abbr.surcharge_words") X(Set, household_words, "abbr.household_words")            \
   ITAL_ABBR_ROW(X, secondo_tempo) X(Text, e_primo_tempo, "abbr.primo_tempo")                                 \
   X(Set, match_half_before, "abbr.match_half_before")                                                      \
@@ -628,6 +641,18 @@ bool number_after_blanks(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at) 
   uint32_t digits_end = 0;
   if (digits_from(r, u, at.get(), &digits_end, 3) == 0) return false;
   at.set(r, digits_end);
+  return true;
+}
+
+// A measure's figure from pos, its digits and a decimal comma's after
+// them or none (120, 32,5): true and its end in *end.
+bool measure_from(rvm::Rule& r, const ItalAbbrUses& u, uint32_t pos, uint32_t* end) {
+  uint32_t decimals_end = 0;
+  if (digits_from(r, u, pos, end, 6) == 0) return false;
+  const uint32_t comma = r.next_token(*end, u.inp);
+  if (comma != 0 && r.token_is(comma, u.decimal_comma) &&
+      digits_from(r, u, rvm::tok_right(comma), &decimals_end, 4) > 0)
+    *end = decimals_end;
   return true;
 }
 
@@ -898,12 +923,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_viale;
     marked = true;
   }
-  // "Max." opening a line before its number is the most (Max. 3
-  // persone); without its period, or before no number, it is the name
-  // (Max è arrivato, Ho visto Max. Poi).
+  // "Max." before its number is the most (Max. 3 persone), and so is Max
+  // without its period opening its sentence before a number (Max 8 kg,
+  // Max 1 pz.); else, or before no number, it is the name (Max è arrivato,
+  // Ho visto Max. Poi, ho dato a Max 5 euro).
   if (action == u.a_capital_massimo) {
     const PtrVar digit = r.ptr_local();
-    if (!r.token_named(r.next_token(end.get(), u.inp), u.period) || !r.call(u.before_number, actd_end, digit))
+    if ((!r.token_named(r.next_token(end.get(), u.inp), u.period) && !opening(r, u, actd_beg)) ||
+        !r.call(u.before_number, actd_end, digit))
       return false;
     expansion = &u.e_massimo;
   }
@@ -1106,13 +1133,22 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // A payslip's surcharges of a region and a town (add. reg., addizionale
   // com.) and a household (nucleo fam.): their letters were read and the
   // period cut the sentence.
+  // A varifocal lens's addition before its dioptres (add. +2,00), as the
+  // sphere's before its own.
   if (action == u.a_addizionale) {
-    if (!before_word_in(r, u, end.get(), u.surcharge_kinds)) return false;
-    return expand(r, u, u.e_addizionale, actd_beg, actd_end, true);
+    if (before_word_in(r, u, end.get(), u.surcharge_kinds))
+      return expand(r, u, u.e_addizionale, actd_beg, actd_end, true);
+    if (!lang_common::text::lens_power_after(r, u, end.get(), u.period, u.blank, u.minus)) return false;
+    return expand(r, u, u.e_addizione, actd_beg, actd_end, false);
   }
   if (action == u.a_regionale || action == u.a_comunale) {
     if (!after_word_in(r, u, actd_beg, u.surcharge_words)) return false;
     return expand(r, u, action == u.a_regionale ? u.e_regionale : u.e_comunale, actd_beg, actd_end, false);
+  }
+  // A cooperative's limited liability after its a (S.c.a r.l., S.c. a r.l.).
+  if (action == u.a_responsabilita_limitata) {
+    if (!after_words_in(r, u, actd_beg, u.liability_joiner, u.cooperative_words)) return false;
+    return expand(r, u, u.e_responsabilita_limitata, actd_beg, actd_end, false);
   }
   if (action == u.a_familiare) {
     if (!after_word_in(r, u, actd_beg, u.household_words)) return false;
@@ -1124,7 +1160,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_straordinarie;
   // lav. before an employee is the work (lav. dip.: lavoro dipendente),
   // where the working days' lavorativi was read.
-  if (action == u.a_lavorativi && before_word_in(r, u, end.get(), u.employee_after)) expansion = &u.e_lavoro;
+  // So capitalised (Lav. dip. presso ...), which elsewhere is a label's
+  // washing (Lav. a mano).
+  if ((action == u.a_lavorativi || action == u.a_lavaggio) && before_word_in(r, u, end.get(), u.employee_after))
+    expansion = &u.e_lavoro;
   // An anthology's various authors (AA. VV.): AA. before VV., VV. after
   // autori; each alone is left to the letters.
   if (action == u.a_autori) {
@@ -1144,6 +1183,51 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
       return expand(r, u, action == u.a_esterna ? u.e_esterna : u.e_interna, actd_beg, actd_end, false);
     if (action == u.a_esterna) return false;
   }
+  // A course's level after its word (livello int.): intermedio, where
+  // int. was the flat's interno.
+  if (action == u.a_interno && r.token_named(r.next_token(end.get(), u.inp), u.period) &&
+      after_word_in(r, u, actd_beg, u.level_before))
+    return expand(r, u, u.e_intermedio, actd_beg, actd_end, false);
+  // A parking's or a gym's subscription before its period (abb. mensile):
+  // abbonamento, where the letters were read as a word and the period cut
+  // the sentence; elsewhere abb. is left.
+  if (action == u.a_abbonamento) {
+    if (!before_word_in(r, u, end.get(), u.subscription_after)) return false;
+    return expand(r, u, u.e_abbonamento, actd_beg, actd_end, true);
+  }
+  // A bike's or a car's rear part after its noun (ruota post., freno
+  // post.): posteriore, where the letters were read as a word and the
+  // period cut the sentence; before a number it is the rear's too.
+  if (action == u.a_posteriore && after_word_in(r, u, actd_beg, u.rear_parts))
+    return expand(r, u, u.e_posteriore, actd_beg, actd_end, false);
+  // After a count inc. counts a course's meetings (10 inc. da 60', 1 inc.
+  // di prova): incontri, incontro, where incluso was read. After an
+  // amount it is what the price holds (50 € inc. IVA).
+  if (action == u.a_incluso && u.prev_tok_type.get(r) == u.number.get(r) &&
+      !after_word_in(r, u, actd_beg, u.amount_words))
+    return expand(r, u, r.call(u.singular, actd_beg) ? u.e_incontro : u.e_incontri, actd_beg, actd_end, false);
+  // After a count batt. counts a text's characters (3.000 batt.): battute.
+  if (action == u.a_batteria && u.prev_tok_type.get(r) == u.number.get(r))
+    return expand(r, u, u.e_battute, actd_beg, actd_end, false);
+  // One piece after the one (max 1 pz.): pezzo, where the plural was read.
+  if (action == u.a_pezzi && u.prev_tok_type.get(r) == u.number.get(r) && r.call(u.singular, actd_beg))
+    return expand(r, u, u.e_pezzo, actd_beg, actd_end, false);
+  // Letters read only after the word that places them, elsewhere left: a
+  // fine's notification costs (spese not. € 12,40), an event's committee
+  // (il comitato org. comunica), a club's card or fee (tessera ass.) and a
+  // course's beginners (per princ.), where the letters were read as a word
+  // and the period cut the sentence.
+  const struct {
+    const rvm::use::Action& action;
+    const rvm::use::Set& before;
+    const Text& expansion;
+  } placed[] = {{u.a_notifica, u.costs_before, u.e_notifica},
+                {u.a_organizzatore, u.organiser_before, u.e_organizzatore},
+                {u.a_associativa, u.membership_before, u.e_associativa},
+                {u.a_principianti, u.beginners_before, u.e_principianti}};
+  for (const auto& p : placed)
+    if (action == p.action)
+      return after_word_in(r, u, actd_beg, p.before) && expand(r, u, p.expansion, actd_beg, actd_end, false);
   // cond. after aria is its conditioning (aria cond.), where the
   // building's condominiali was read.
   if (action == u.a_condominiali && after_word_in(r, u, actd_beg, u.conditioned_before))
@@ -1189,21 +1273,22 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // Before a clock's hour, with or without its period, h is ore (h 15,
   // alle h. 18.30: its letter's name was read); after a number the unit.
-  // Before a length it is a label's height (h 120 cm, h 32,5 cm): it was
-  // read as the hour. Written with its period it stays the hour: the
-  // words after the number are not in the chart yet when h. is read.
+  // Before a length it is a label's height (h 120 cm, h 32,5 cm), or a
+  // range of lengths (h 80-100 cm): it was read as the hour. Written with
+  // its period it stays the hour: the words after the number are not in
+  // the chart yet when h. is read.
   if (action == u.a_ora && u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg)) {
     const PtrVar digit = r.ptr_local();
     if (!r.call(u.before_number, actd_end, digit)) return false;
-    uint32_t number_end = 0, decimals_end = 0;
+    uint32_t number_end = 0;
     const PtrVar number = r.ptr_local(actd_end.get());
     r.consume(u.period, number);
     pass_all(r, u.blank, number);
-    if (digits_from(r, u, number.get(), &number_end, 6) > 0) {
-      const uint32_t comma = r.next_token(number_end, u.inp);
-      if (comma != 0 && r.token_is(comma, u.decimal_comma) &&
-          digits_from(r, u, rvm::tok_right(comma), &decimals_end, 4) > 0)
-        number_end = decimals_end;
+    if (measure_from(r, u, number.get(), &number_end)) {
+      const uint32_t dash = r.next_token(number_end, u.inp);
+      uint32_t range_end = 0;
+      if (dash != 0 && r.token_named(dash, u.minus) && measure_from(r, u, rvm::tok_right(dash), &range_end))
+        number_end = range_end;
       const PtrVar from = r.ptr_local(number_end), to = r.ptr_local();
       if (word_after_blanks(r, u, from, to) && r.in_set(u.height_units, u.inp, from, to)) {
         return expand(r, u, u.e_altezza, actd_beg, actd_end, true);
@@ -1232,6 +1317,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     if (!r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
     return expand(r, u, action == u.a_confezione ? u.e_confezione : u.e_lunghezza, actd_beg, actd_end, false);
   }
+  // A course's price for each lesson (8 € a lez., 5 € per lez.): one
+  // lesson, where its letters were read as a word.
+  if (action == u.a_lezione && after_word_in(r, u, actd_beg, u.each_before))
+    return expand(r, u, u.e_lezione, actd_beg, actd_end, false);
   // After a half too, in the singular the half asks for (mezza t, mezza
   // tonnellata: the letter was read alone).
 #define ITAL_ABBR_PAIRED_CASE(X, n)                                                             \
@@ -1300,8 +1389,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_v && after_word_in(r, u, actd_beg, u.street_before) &&
       ::lang_common::text::period_before_name(r, u, end.get()))
     return expand(r, u, u.e_via, actd_beg, actd_end, true);
+  // Before what it points to with its capital (v. Allegato 2) it is the
+  // see-also as before a small word.
   if (action == u.a_v) {
-    if (!before_small_word(r, u, end.get())) return false;
+    if (!before_small_word(r, u, end.get()) && !before_word_in(r, u, end.get(), u.see_targets)) return false;
     expansion = after_word_in(r, u, actd_beg, u.fem_sing_before) ? &u.e_versione : &u.e_vedi;
     marked = true;
   }
@@ -1485,6 +1576,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     // settimanali, where the month was read or the letters left.
     if (after_word_in(r, u, actd_beg, u.overtime_hours))
       return expand(r, u, u.e_settimanali, actd_beg, actd_end, false);
+    // After a feminine ordinal it is the week it counts (dalla 14ª sett.,
+    // la 3ª sett. di maggio): settimana, where September was read; after
+    // the first of the month (il 1° sett.) it stays the month.
+    if (u.prev_tok_type.get(r) == u.number.get(r) && u.after_ordinal.get(r) != 0 &&
+        r.call(u.previous, w_beg, w_end, actd_beg) &&
+        itit61::amounts::ends_with(itit61::amounts::spelling(r, u.inp, w_beg.get(), w_end.get()),
+                                   {&u.feminine_ending}))
+      return expand(r, u, u.e_settimana, actd_beg, actd_end, false);
     // A range's two counts (ogni 2-3 sett.): the asking word stands before
     // the first.
     const PtrVar f_beg = r.ptr_local(), f_end = r.ptr_local(), from = r.ptr_local(), to = r.ptr_local();

@@ -164,6 +164,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Set, aspect_words, "tokens.aspect_words")                                                           \
   X(Set, distance_words, "tokens.distance_words")                                                       \
   X(Set, compass_listed, "tokens.compass_listed")                                                       \
+  X(Set, compass_joiners, "tokens.compass_joiners")                                                     \
   X(Set, chemist_words, "tokens.chemist_words")                                                         \
   X(Set, quake_words, "tokens.quake_words")                                                             \
   X(Set, magnitude_word, "tokens.magnitude_word")                                                       \
@@ -200,6 +201,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Value, euro, "inp.name=\x80")                                                                       \
   X(Value, pound, "inp.name=\xa3")                                                                      \
   X(Set, price_words, "tokens.price_words")                                                             \
+  X(Set, per_litre_before, "tokens.per_litre_before")                                                   \
   X(Set, scale_before, "tokens.scale_before")                                                           \
   X(Set, scale_joiners, "tokens.scale_joiners")                                                         \
   X(Text, comma, "numbers.comma")                                                                       \
@@ -213,6 +215,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Text, scale_to, "tokens.scale_to")                                                                  \
   X(Text, f_number_letter, "tokens.f_number.letter")                                                    \
   X(Text, f_number, "tokens.f_number")                                                                  \
+  X(Text, age_class_letter, "tokens.age_class.letter") X(Text, age_class, "tokens.age_class")            \
+  X(Set, opened_life_words, "tokens.opened_life_words") X(Text, opened_life_months, "tokens.opened_life_months") \
   X(Text, shutter_one, "tokens.shutter.one")                                                            \
   X(Text, shutter_second, "tokens.shutter.second")                                                      \
   X(Text, shutter_of_second, "tokens.shutter.of_second")                                                \
@@ -306,6 +310,9 @@ bool only_punct_to_token_end(rvm::Rule& r, const ItalTokDictUses& u, const PtrVa
 // moderato da NO, mare mosso da SSO), or its speed as read and the
 // preposition (vento 30 km/h da NE: trenta chilometri orari da).
 constexpr int kAspectReach = 5;
+// So for a list's last point after e or o (vento da NO, NE e N), the
+// points before it read between.
+constexpr int kListReach = 9;
 
 // The words an earthquake's magnitude may stand after: the quake's word,
 // a preposition, a year in its words or a place's name (un terremoto di M
@@ -436,6 +443,30 @@ bool scale_ratio(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
 // slash unsaid, where it was named. The f alone, small, begins the token.
 bool aperture(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
   return lang_common::text::numbers::letter_before_number(r, u, beg, u.f_number_letter, u.date_mark, u.f_number);
+}
+
+// The ages a youth team's class counts (U8 to U23).
+constexpr int kYoungestClass = 8, kOldestClass = 23;
+
+// A youth team's age class, U against one or two digits and nothing after
+// them (categoria U17, la U21, gli U8): under and the number, where the
+// letter was spelled; U2 and U235 stay as they were.
+bool age_class(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
+  namespace nc = lang_common::text::numbers;
+  const uint32_t letter = nc::char_after(r, u.inp, beg.get());
+  if (letter == 0 || !r.token_named(letter, u.age_class_letter)) return false;
+  uint32_t digits_end = 0;
+  const int digits = digits_from(r, u, nc::past(letter), &digits_end, 3);
+  if (digits < 1 || digits > 2) return false;
+  const struct {
+    const rvm::use::Stream& inp;
+    const rvm::use::Value& digit_type;
+    const decltype(u.digits.member)& digit;
+  } d{u.inp, u.digit_type, u.digits.member};
+  const int age = nc::digits_value(r, d, nc::past(letter), digits);
+  if (age < kYoungestClass || age > kOldestClass) return false;
+  const PtrVar end = r.ptr_local(digits_end), to = r.ptr_local(nc::past(letter));
+  return r.call(u.end_of_word, end) && r.insert(u.age_class, beg, to);
 }
 
 // A shutter's time, a fraction of a second before the second's s (1/250
@@ -607,6 +638,22 @@ bool name_after(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& end) {
   return second != 0 && r.token_is(second, u.letter) && !r.token_is(second, u.upper);
 }
 
+// A compass point in capitals stands where the wind's or the aspect's
+// word places it: right after a comma only after another point of a list
+// (vento da N, NE; not C'è vento oggi, NO?); after e or o after another
+// point, the wind's word further back (vento da NO, NE e N); else a few
+// words after the wind's word or right after a distance.
+bool compass_placed(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
+  namespace t = lang_common::text;
+  if (t::after_comma(r, u, beg.get()))
+    return t::word_before_in(r, u, beg.get(), u.compass_listed) &&
+           t::word_earlier_in(r, u, beg.get(), u.aspect_words, kAspectReach);
+  if (t::words_before_in(r, u, beg.get(), u.compass_listed, u.compass_joiners))
+    return t::word_earlier_in(r, u, beg.get(), u.aspect_words, kListReach);
+  return t::word_earlier_in(r, u, beg.get(), u.aspect_words, kAspectReach) ||
+         t::word_before_in(r, u, beg.get(), u.distance_words);
+}
+
 // The digits of a place in a show's class, and of a train's number.
 constexpr int kPlaceDigits = 2, kTrainDigits = 5, kLawDigits = 4;
 
@@ -616,7 +663,7 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   join_spaced_price_slash(r, u, beg, end);
   if (province_after_town(r, u, beg, end) || code_in_list(r, u, beg, end) ||
       lang_common::text::numbers::roman_month_date(r, u, beg.get()) || scale_ratio(r, u, beg) ||
-      aperture(r, u, beg) || shutter_time(r, u, beg))
+      aperture(r, u, beg) || shutter_time(r, u, beg) || age_class(r, u, beg))
     return true;
   const int32_t action = r.lookup(u.table, beg, end);
   if (action < 0) return false;
@@ -630,8 +677,13 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
                          action == u.a_al_mese || action == u.a_all_anno || action == u.a_a_notte ||
                          action == u.a_a_settimana || action == u.a_al_trimestre || action == u.a_al_bimestre;
   bool price_unit = false;
-#define ITAL_PRICE_UNIT_CASE(X, n)                                                                          \
-  if (action == u.a_##n && !after_price(r, u, beg) && !(time_unit && after_count(r, u, beg))) return false; \
+  // A litre after an area's or a distance's unit is a paint's coverage or
+  // a car's consumption (10 m²/l, 20 km/l).
+  const bool per_litre =
+      action == u.a_al_litro && lang_common::text::word_before_in(r, u, beg.get(), u.per_litre_before);
+#define ITAL_PRICE_UNIT_CASE(X, n)                                                                     \
+  if (action == u.a_##n && !per_litre && !after_price(r, u, beg) && !(time_unit && after_count(r, u, beg))) \
+    return false;                                                                                      \
   price_unit = price_unit || action == u.a_##n;
   ITAL_PRICE_UNIT_TOKENS(ITAL_PRICE_UNIT_CASE, X)
 #undef ITAL_PRICE_UNIT_CASE
@@ -661,7 +713,12 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   // Before a number after an earthquake's word it is the magnitude
   // (terremoto di M 6.1); so are Mw and ML, whose scale's kind is said
   // alone right after the word magnitudo (magnitudo Mw 5.8: momento).
-  if (action == u.a_molare && (u.prev_tok_type.get(r) != u.number.get(r) ||
+  // A cosmetic's life after opening after its count (PAO 12M, PAO 6 M):
+  // the months, where the letter was said.
+  const bool opened_life = action == u.a_molare && u.prev_tok_type.get(r) == u.number.get(r) &&
+                           lang_common::text::second_word_before_in(r, u, beg.get(), u.opened_life_words);
+  if (opened_life) reading = &u.opened_life_months;
+  if (action == u.a_molare && !opened_life && (u.prev_tok_type.get(r) != u.number.get(r) ||
                                !lang_common::text::molar_concentration(r, u, beg, end, u.chemist_words))) {
     if (!quake_magnitude(r, u, beg, end) || lang_common::text::word_before_in(r, u, beg.get(), u.magnitude_word))
       return false;
@@ -672,14 +729,8 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
     if (lang_common::text::word_before_in(r, u, beg.get(), u.magnitude_word))
       reading = action == u.a_magnitudo_momento ? &u.momento_kind : &u.locale_kind;
   }
-#define ITAL_COMPASS_CASE(X, n)                                                                           \
-  if (action == u.a_##n &&                                                                                \
-      (lang_common::text::after_comma(r, u, beg.get())                                                    \
-           ? !lang_common::text::word_before_in(r, u, beg.get(), u.compass_listed) ||                     \
-                 !lang_common::text::word_earlier_in(r, u, beg.get(), u.aspect_words, kAspectReach)       \
-           : !lang_common::text::word_earlier_in(r, u, beg.get(), u.aspect_words, kAspectReach) &&        \
-                 !lang_common::text::word_before_in(r, u, beg.get(), u.distance_words)))                  \
-    return false;
+#define ITAL_COMPASS_CASE(X, n) \
+  if (action == u.a_##n && !compass_placed(r, u, beg)) return false;
   ITAL_COMPASS_TOKENS(ITAL_COMPASS_CASE, X)
 #undef ITAL_COMPASS_CASE
 #define ITAL_STAR_CASE(X, n) \

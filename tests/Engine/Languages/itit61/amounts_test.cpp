@@ -664,6 +664,14 @@ TEST_F(ItalianAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // a scale's word, the scale (the slash and the colon were named).
       {"Scadenza 11/2028, entro 03.2027, scala 1/2000.",
        "scadenza novembre duemila ventotto entro marzo duemila ventisette scala uno a duemila"},
+      // A card's short year only after the expiry's word (the slash was named); elsewhere the pair keeps it.
+      {"Visa scad. 09/28, il 09/28 della torta.",
+       "visa scadenza settembre ventotto il zero nove barra obliqua ventotto della torta"},
+      // A season's two years (the slash was named); years that do not follow each other, and a record's number
+      // after its word, keep the slash.
+      {"La stagione 2026/27, il 2026/28, il 1999/00, il n. 2026/27.",
+       "la stagione duemila ventisei ventisette il duemila ventisei barra obliqua ventotto il mille "
+       "novecentonovantanove barra obliqua zero zero il numero duemila ventisei barra obliqua ventisette"},
       {"Modello in scala 1:72, carta in scala 1:25.000, ore 1:72.",
        "modello in scala uno a settantadue carta in scala uno a venticinquemila ore uno due punti settantadue"},
       // A kit's scale, and a list's further scales after a comma or e (each was read as a clock).

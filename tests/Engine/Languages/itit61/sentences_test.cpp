@@ -621,10 +621,12 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "venerd\xc3\xac minima meno tre gradi celsius massima cinque gradi celsius"},
       {"Torino, ed. Einaudi, 1990.", "torino edizione einaudi mille novecentonovanta"},
       // Capitalised opening a line: the most before its number, the least
-      // (each was the word, its period ending the sentence); Max without
-      // its period or before no number is the name.
+      // (each was the word, its period ending the sentence); Max before no
+      // number is the name.
       {"Max. 3 persone. Min. 18 anni.", "massimo tre persone / minimo diciotto anni"},
       {"Max è arrivato e ho visto Max. Poi basta.", "max \xc3\xa8 arrivato e ho visto max / poi basta"},
+      // Without its period only opening its sentence before a number (the name was read); after a word the name.
+      {"Max 8 kg a persona. Ho dato a Max 5 euro.", "massimo otto chilogrammi a persona / ho dato a max cinque euro"},
       // Leaflets, recipes, finance and timetables: tablets after their
       // number, the terms, quanto basta, the expiry, genn. and febbr. as
       // months, and ed. before a building's letter (each was spelled and
@@ -749,6 +751,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "lente sfera pi\u00f9 uno virgola cinquanta due volte al giorno viti classe otto punto otto prima classe "
        "settantacinque centilitri la rata di gennaio sabato successivo impiegato amministrativo livello tre due cabine "
        "tre rigori cinque atmosfere"},
+      // A varifocal lens's addition and a prescription's capitalised sphere and cylinder before their dioptres
+      // (read as a word or spelled, the period cutting the sentence); add. before a region's word stays the tax.
+      {"Lenti add. +2,00, Sf. -1,25 Cil. -0,50, add. reg.",
+       "lenti addizione pi\u00f9 due virgola zero zero sfera meno uno virgola venticinque cilindro meno zero virgola "
+       "cinquanta addizionale regionale"},
       // A bank's fee before no name (the title was read); before a name the title stays.
       {"Comm. prelievo 2 \xe2\x82\xac, 1 \xe2\x82\xac di comm. e il Comm. Rossi.",
        "commissione prelievo due euro un euro di commissione e il commendatore rossi"},
@@ -839,6 +846,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // sign was named).
       {"Film VM14 e VM18, un B&B in centro.",
        "film vietato ai minori di quattordici e vietato ai minori di diciotto un bed end br\xc3\xa8kfast in centro"},
+      // A youth team's age class (the letter was spelled); U before another number stays the letter.
+      {"Categoria U17 maschile, la U21, gli U8 e gli U2.",
+       "categoria under diciassette maschile la under ventuno gli under otto e gli u due"},
       // The head before a name, direct after a journey's noun, a shop after an article and a test's negative
       // result, the Mozart catalogue's number (each was read as a word whose period cut the sentence, or
       // spelled); dir. elsewhere stays.
@@ -1042,6 +1052,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"La S.c. Rossi e la Edilcoop S.c.r.l. di Roma, poi la Agricoop S.c.r.l. Poi basta.",
        "la societ\xc3\xa0 cooperativa rossi e la edilcoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata "
        "di roma poi la agricoop societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata / poi basta"},
+      // The long form with a blank before the liability (c.a was read as corrente anno, r.l. spelled); r.l. after
+      // no cooperative's a stays spelled.
+      {"Rossi S.c.a r.l. di Roma, la Edilcoop S.c. a r.l. e il r.l.",
+       "rossi societ\xc3\xa0 cooperativa a responsabilit\xc3\xa0 limitata di roma la edilcoop societ\xc3\xa0 "
+       "cooperativa a responsabilit\xc3\xa0 limitata e il erre elle"},
       // A small m before a distance with its thousands' period is the metres (the letter was read); before another
       // number, or in capitals, the letter stays.
       {"Corsa n. 3, m 1.600; rifugio a m 2.350; la lettera m 5 e il punto M 1.600.",
@@ -1221,6 +1236,17 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // After in or a seat's word and before a name it is the street (vedi was read, the letters after a capital).
       {"Abita in v. Garibaldi 12, sede in v. G. Verdi 3, v. sopra.",
        "abita in via garibaldi dodici sede in via gi verdi tre vedi sopra"},
+      // Before what it points to with its capital it is see too (the letter was said and the period cut the
+      // sentence).
+      {"v. Allegato 2 al bando, v. Tab. 3 e v. Garibaldi.",
+       "vedi allegato due al bando vedi tabella tre e vu / garibaldi"},
+      // A ranking's place and a gun's calibre before their number, a discount's floor and a label's washing
+      // (read as words, the periods cutting the sentence); pos and cal with no period or number stay words.
+      {"Pos. 3 in classifica, pistola cal. 9, sconto sup. a 49 \u20ac, Lav. a mano, il pos e il cal.",
+       "posizione tre in classifica pistola calibro nove sconto superiore a quarantanove euro lavaggio a mano il pos "
+       "e il cal"},
+      // Capitalised before an employee it is the work, as lav. is (lavaggio was read).
+      {"Lav. dip. presso Rossi.", "lavoro dipendente presso rossi"},
       // A law before its number and year (lire and litri were read, the slash named between); the lira's amount
       // and a litre after its number stay.
       {"Vedi la L. 392/1978 e la l. 241/1990; costa L. 5.000 e 2 l. di latte.",
@@ -1249,6 +1275,41 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // A label's height before its measure (ore centoventi was read); before a clock's hour h is ore.
       {"Vaso h 120 cm e h 32,5 cm, apertura h 15.",
        "vaso altezza centoventi centimetri e altezza trentadue virgola cinque centimetri apertura ore quindici"},
+      // So before a range of lengths (ore was read); a range of hours after h stays the clock's.
+      {"Rosa h 80-100 cm, vaso h 32,5-40 cm, dalle h 8-10.",
+       "rosa altezza ottanta cento centimetri vaso altezza trentadue virgola cinque quaranta centimetri dalle ore otto "
+       "trattino dieci"},
+      // A plant label's flowering, a permit's parcel and unit before their numbers and a course's lessons after
+      // their count (read as words, the periods cutting the sentence); sub alone stays the word.
+      {"Fiorit. mag.-giu., Foglio 12, mapp. 345, sub. 6, il sub, 8 lez. da 1 h e 1 lez. di prova.",
+       "fioritura maggio giugno foglio dodici mappale trecentoquarantacinque subalterno sei il sub otto lezioni da un "
+       "ora e una lezione di prova"},
+      // A lesson's price after a, per or ogni, and a course's level after its word (the letters were read as a
+      // word, int. as the flat's interno); int. before a number stays the flat's, princ. after no per the letters.
+      {"Tango 8 \u20ac a lez., salsa livello int., int. 5, yoga per princ., il princ. Carlo.",
+       "tango otto euro a lezione salsa livello intermedio interno cinque yoga per principianti il princ / carlo"},
+      // A subscription before its period, a club's card or fee before its member's word and an event's committee
+      // (the letters were read as a word and the period cut the sentence); elsewhere abb. and ass. are left.
+      {"Abb. mensile 40 \u20ac, tessera ass. 10 \u20ac, quota ass. 20 \u20ac, il comitato org. comunica, negozio di "
+       "abb. Poi.",
+       "abbonamento mensile quaranta euro tessera associativa dieci euro quota associativa venti euro il comitato "
+       "organizzatore comunica negozio di abb / poi"},
+      // A week after a feminine ordinal (September was read); after the first of the month it stays the month.
+      {"Yoga dalla 14\u00aa sett., la 3\u00aa sett. di maggio e il 1\u00b0 sett.",
+       "yoga dalla quattordicesima settimana la terza settimana di maggio e il primo settembre"},
+      // A wheel's rear after its noun, a replacement, a battery, a text's characters after their count and an
+      // entrance fee (read as words, the periods cutting the sentence); post. after another word stays.
+      {"Ruota post. 15 \u20ac, sost. pattini, batt. 36 V, testo di 3.000 batt., ingr. 10 \u20ac, il post. Poi.",
+       "ruota posteriore quindici euro sostituzione pattini batteria trentasei volt testo di tremila battute ingresso "
+       "dieci euro il post / poi"},
+      // A course's meetings after their count (incluso was read); after an amount or no number inc. stays incluso.
+      {"Corso di 10 inc. da 60 minuti, 50 \u20ac inc. IVA, IVA inc.",
+       "corso di dieci incontri da sessanta minuti cinquanta euro incluso iva iva incluso"},
+      // One piece after the one (the plural was read), and a fine's notification costs after their word (read as
+      // a word, the period cut the sentence); not. after another word stays.
+      {"Accendini max 1 pz., conf. 10 pz., spese not. 12,40 \u20ac, il not. Poi.",
+       "accendini massimo un pezzo confezione dieci pezzi spese notifica dodici euro e quaranta centesimi il not / "
+       "poi"},
       // A travel offer's price per person (its slash was named, p and p spelled).
       {"Costa 300 \xe2\x82\xac p/p in camera doppia.", "costa trecento euro a persona in camera doppia"},
       // The commendatore's title before the name (its period ended the sentence).
@@ -1308,6 +1369,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "luce a venticinque centesimi al chilowattora ventidue centesimi al chilowattora gasolio un euro e ottanta "
        "centesimi al litro in euro al litro affitto dodici euro al metro quadrato e ottanta dollari a notte dose "
        "dieci milligrammi per chilogrammo lui barra obliqua lei"},
+      // A paint's coverage and a car's consumption per litre after their units (the slash was named); a litre
+      // after another unit keeps it.
+      {"Resa 10 m\xc2\xb2/l, 12 mq/l, consumo 20 km/l, 5 kg/l.",
+       "resa dieci metri quadrati al litro dodici metri quadrati al litro consumo venti chilometri al litro cinque "
+       "chilogrammi barra obliqua elle"},
       // So with the slash set apart by blanks (it was named and the letter spelled); before another word, or with
       // no price before it, the slash keeps its name.
       {"Costa 3 \xe2\x82\xac / h, 5 euro / litro, 3 \xe2\x82\xac / Marco, il 3 / h.",
@@ -1320,7 +1386,7 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // before other numbers and the club stay spelled.
       {"PA 140/90 mmHg, FC 72 bpm, la PA alta, il FC Barcelona e la PA 2027/28.",
        "pressione arteriosa centoquaranta su novanta millimetri di mercurio frequenza cardiaca settantadue "
-       "battiti al minuto la pi a alta il effe ci barcelona e la pi a duemila ventisette barra obliqua ventotto"},
+       "battiti al minuto la pi a alta il effe ci barcelona e la pi a duemila ventisette ventotto"},
       // A key's flat, a catalogue's edition capitalised, revised and enlarged (their letters read, the periods
       // cutting the sentence), a pace's unit (the slash named, the time read as a clock's); riv. after no
       // edition's word stays.
@@ -1416,6 +1482,9 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // A bike's gears after their count (vedi was read); away from a bike's word v. is vedi still.
       {"Bici da corsa a 12 v. nuova, cambio a 11 v. e pagina 12 v. sopra.",
        "bici da corsa a dodici velocit\xc3\xa0 nuova cambio a undici velocit\xc3\xa0 e pagina dodici vedi sopra"},
+      // So after a chain's word (vedi was read).
+      {"Catena 12 v. nuova, catena a 11 v. usata.",
+       "catena dodici velocit\xc3\xa0 nuova catena a undici velocit\xc3\xa0 usata"},
       // A lab's count per microlitre (the slash was named); x10 after no number stays the letter (its power after
       // a number is read through the whole text path).
       {"Cellule 500/\xc2\xb5l e il codice x10.", "cellule cinquecento per microlitro e il codice ics dieci"},
@@ -1572,6 +1641,9 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // After a comma a point is read only after another point of a list: after another word the capitals are the
       // word they spell (nord ovest was read).
       {"Vento da N, NE. Tira vento oggi, NO?", "vento da nord nord est / tira vento oggi no"},
+      // A list's last point after e, its wind's word further back (the last was spelled); after e and a word
+      // that is no point the capitals stay the word.
+      {"Venti da NO, NE e N. Dice di s\u00ec e NO.", "venti da nord ovest nord est e nord / dice di s\u00ec e no"},
       // A network address, a number at a time (its periods grouped thousands); a billion stays.
       {"Server 192.168.1.1 e 10.0.0.254, non 1.000.000.000 euro.",
        "server centonovantadue punto centosessantotto punto uno punto uno e dieci punto zero punto zero punto "
@@ -1606,6 +1678,8 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Aggiungere 0,1 M HCl. Una soluzione 0,5 M di NaCl. La lettera M, 5 M IVA.",
        "aggiungere zero virgola uno molare acca ci elle / una soluzione zero virgola cinque molare di enne a ci elle / "
        "la lettera emme cinque emme iva"},
+      // A cosmetic's months after opening after its count, glued or apart (the letter was said).
+      {"Crema PAO 12M, balsamo PAO 6 M.", "crema pao dodici mesi balsamo pao sei mesi"},
       // A label's alcohol, a price list's supplement and a label's temperature (each cut the sentence); temp
       // alone stays; a toll-free number is dialled digit by digit.
       {"Alc. 5,2% vol., suppl. singola 120 \u20ac, Temp. di conservazione e il temp finito. Numero verde 800 123 456.",
