@@ -98,6 +98,7 @@ using rvm::PtrVar;
   X(Set, fuel_after, "tokens.fuel_after")                   \
   X(Set, art_media, "tokens.art_media")                     \
   X(Text, sobre, "tokens.sobre")                            \
+  X(Text, point_before_digits, "tokens.point_before_digits") \
   X(Value, close_paren, "inp.name=)")                        \
   POR_SLASH_LETTERS(POR_SLASH_LETTER_ROW, X)                 \
   POR_TOKENS(POR_TOKEN_ROW, X)                               \
@@ -159,6 +160,19 @@ bool boat_feet(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
       !lang_common::text::word_earlier_in(r, u, start.get(), u.boat_words, kAngleWordReach))
     return false;
   return r.insert(one ? u.foot_after : u.feet_after, mark, after);
+}
+
+// A caliber written with its point before the digits and nothing against
+// it before (calibre .22, uma .38): the point is said, ponto vinte e dois,
+// where the period ended the sentence before the number.
+bool point_before_digits(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
+  const uint32_t point = r.next_token(start.get(), u.inp);
+  if (point == 0 || !r.token_named(point, u.period)) return false;
+  const uint32_t before = r.token_before(start.get(), u.inp);
+  const uint32_t digit = r.next_token(rvm::tok_right(point), u.inp);
+  if ((before != 0 && !r.token_named(before, u.blank)) || digit == 0 || !r.token_is(digit, u.digit)) return false;
+  const PtrVar at = r.ptr_local(rvm::tok_left(point)), past = r.ptr_local(rvm::tok_right(point));
+  return r.insert(u.point_before_digits, at, past);
 }
 
 // A race's time with its units' letters between the numbers and the
@@ -257,6 +271,7 @@ bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar en
   // A boat's feet (veleiro 40'), then a match's minute (gol aos 12'): the
   // mark read as what it counts.
   if (boat_feet(r, u, start)) return true;
+  if (point_before_digits(r, u, start)) return true;
   if (lang_common::text::minute_mark(r, u, start)) return true;
   if (race_seconds(r, u, start)) return true;
   if (race_time_letters(r, u, start)) return true;

@@ -534,6 +534,9 @@ TEST_F(PortugueseLetterSentences, APeriodAfterATokenReadingEndsNoSentenceThatGoe
       {"Veja p.ex. isto aqui.", "veja por exemplo isto aqui"},
       {"Fica na rua X, n\xba. 5.", "fica na rua xis n\xfamero cinco"},
       {"Veja n\xba. Depois saiu.", "veja n\xfamero depois"},
+      // A caliber's point before its digits, a blank before it, is said (it
+      // ended the sentence before the number).
+      {"Rifle calibre .22 e uma .38 ontem.", "rifle calibre ponto vinte e dois e uma ponto trinta e oito ontem"},
   });
 }
 
