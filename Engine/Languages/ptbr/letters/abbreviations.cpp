@@ -274,6 +274,13 @@ using rvm::use::Text;
   X(Text, e_ultimas, "abbr.ultimas")                                  \
   X(Text, plural_end, "text.plural")                                  \
   X(Text, comma, "abbr.comma")                                        \
+  X(Text, e_vitoria, "abbr.vitoria")                                  \
+  X(Text, draw_letter, "abbr.league_draw_letter")                     \
+  X(Text, loss_letter, "abbr.league_loss_letter")                     \
+  X(Text, league_joint, "abbr.hemisphere_and")                        \
+  X(Text, digit_one, "tokens.one")                                    \
+  X(Texts, draws, "abbr.league_draw abbr.league_draws")               \
+  X(Texts, losses, "abbr.league_loss abbr.league_losses")             \
   X(Short, feminine, "gender_feminine")                               \
   X(Short, plural_number, "number_pl")                                \
   X(Rule, gender_number, "get_gender_number")                         \
@@ -814,6 +821,62 @@ bool screen_lines_before(const rvm::Rule& r, const PorAbbrUses& u, const PtrVar&
   return c == 0 || !(r.token_is(c, u.letter) || r.token_is(c, u.digit));
 }
 
+// The most digits a league table's count has.
+constexpr int kLeagueCountDigits = 3;
+
+// A league table's count with its letter after the one before (18 V, 8 E
+// e 12 D; 11V 5E 4D): past blanks and a comma or the joint e, one to three
+// digits, the letter against them or a blank apart and no letter after it.
+// The letter's place in *at and whether the count is one in *one; the
+// point past the letter, or 0 where no such count follows.
+uint32_t league_count_after(rvm::Rule& r, const PorAbbrUses& u, uint32_t from, const Text& letter, uint32_t* at,
+                            bool* one) {
+  uint32_t pos = from, t = 0;
+  const auto pass_blanks = [&] {
+    while ((t = r.next_token(pos, u.inp)) != 0 && r.token_named(t, u.blank)) pos = rvm::tok_right(t);
+  };
+  pass_blanks();
+  if (t != 0 && r.token_named(t, u.comma)) {
+    pos = rvm::tok_right(t);
+    pass_blanks();
+  } else if (t != 0 && pos != from && r.token_named(t, u.league_joint)) {
+    const uint32_t after = r.next_token(rvm::tok_right(t), u.inp);
+    if (after == 0 || !r.token_named(after, u.blank)) return 0;
+    pos = rvm::tok_right(t);
+    pass_blanks();
+  }
+  if (pos == from) return 0;
+  const uint32_t first = t;
+  uint32_t digits_end = 0;
+  const int digits = lang_common::text::numbers::digit_run(r, u, pos, &digits_end, kLeagueCountDigits + 1);
+  if (digits == 0 || digits > kLeagueCountDigits) return 0;
+  pos = digits_end;
+  pass_blanks();
+  if (t == 0 || !r.token_named(t, letter)) return 0;
+  const uint32_t after = r.next_token(rvm::tok_right(t), u.inp);
+  if (after != 0 && r.token_is(after, u.letter)) return 0;
+  *at = rvm::tok_left(t);
+  *one = digits == 1 && r.token_named(first, u.digit_one);
+  return rvm::tok_right(t);
+}
+
+// A league table's record after its wins' letter: its draws' and its
+// losses' letters are the table's words, put in their places (the later
+// first, so that the earlier place holds), and the wins' letter is
+// vitória; false where the three do not stand together.
+bool league_record_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
+  uint32_t draws_at = 0, losses_at = 0;
+  bool one_draw = false, one_loss = false;
+  const uint32_t past_draws = league_count_after(r, u, end.get(), u.draw_letter, &draws_at, &one_draw);
+  const uint32_t past_losses =
+      past_draws == 0 ? 0 : league_count_after(r, u, past_draws, u.loss_letter, &losses_at, &one_loss);
+  if (past_losses == 0) return false;
+  const PtrVar loss = r.ptr_local(losses_at), loss_end = r.ptr_local(past_losses);
+  if (!r.insert(u.losses[one_loss ? 0 : 1], loss, loss_end)) return false;
+  const PtrVar draw = r.ptr_local(draws_at), draw_end = r.ptr_local(past_draws);
+  return r.insert(u.draws[one_draw ? 0 : 1], draw, draw_end);
+}
+
 // An engine's valves counted after its displacement (1.6 16V): before
 // the count's words, the displacement's digit and its point.
 bool valves_after_displacement(const rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
@@ -1314,8 +1377,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if ((action == u.a_volt || action == u.a_watt) && after_number &&
       lang_common::text::after_tyre_rim(r, u, start, u.previous_word))
     return false;
-  const bool valves = action == u.a_volt && after_number && valves_after_displacement(r, u, start);
-  if (action == u.a_volt) unit(valves ? u.e_valvula : u.e_volt, nullptr, false);
+  // A league table's wins before its draws and losses (18 V, 8 E e 12 D,
+  // 11V 5E 4D: vitórias, empates, derrotas), where volts, e and dê were
+  // said; the three letters read together or not at all.
+  const bool league = action == u.a_volt && after_number && league_record_after(r, u, end);
+  const bool valves = action == u.a_volt && after_number && !league && valves_after_displacement(r, u, start);
+  if (action == u.a_volt) unit(league ? u.e_vitoria : valves ? u.e_valvula : u.e_volt, nullptr, false);
   // An engine oil's grade (5W-40) is the letter, where watts were said.
   if (action == u.a_watt) {
     const PtrVar grade_end = r.ptr_local();

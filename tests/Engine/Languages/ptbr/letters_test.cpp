@@ -917,6 +917,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Motor 1.6 16V, 2.0 8V e 3.0 24V, bateria de 12V e vers\xe3o 2.0 de 12V.",
        "motor um ponto seis dezesseis v\xe1lvulas dois ponto zero oito v\xe1lvulas e tr\xeas ponto zero vinte e quatro "
        "v\xe1lvulas bateria de doze volts e vers\xe3o dois ponto zero de doze volts"},
+      // A league table's wins, draws and losses, the three together (volts,
+      // e and d\xea were said); a supply's volts before other letters stay.
+      {"Time com 18 V, 8 E e 12 D, rival 11V 1E 0D, fonte 12 V, 8 E.",
+       "time com dezoito vit\xf3rias oito empates e doze derrotas rival onze vit\xf3rias um empate zero derrotas "
+       "fonte doze volts oito e"},
       {"Fonte de 12 Vcc, 1 Vcc e 127 Vca, o Vcc.",
        "fonte de doze volts em corrente cont\xednua um volt em corrente cont\xednua e cento e vinte e sete volts em "
        "corrente alternada o v\xea c\xea c\xea"},
