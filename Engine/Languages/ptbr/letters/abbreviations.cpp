@@ -421,6 +421,13 @@ using rvm::use::Text;
   X(Text, e_shares_joint, "abbr.shares_joint")                        \
   X(Value, percent_sign, "inp.name=%")                                \
   X(Text, air_before, "abbr.air_before")                              \
+  X(Action, a_requisito, "abbreviations:requisito")                   \
+  X(Text, e_requisito, "abbr.requisito")                              \
+  X(Text, pre_before, "abbr.pre_before")                              \
+  X(Action, a_autorizacao, "abbreviations:autorizacao")               \
+  X(Text, e_autorizacao, "abbr.autorizacao")                          \
+  X(Text, e_automatico, "abbr.automatico")                            \
+  X(Set, gearbox_words, "abbr.gearbox_words")                         \
   X(Text, joining_hyphen, "abbr.joining_hyphen")                      \
   X(Action, a_direcao, "abbreviations:direcao_before_hidr")           \
   X(Text, e_direcao, "abbr.direcao")                                  \
@@ -1051,6 +1058,31 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (lang_common::text::numbers::spells_before(r, u.inp, start.get(), u.air_before, &air)) {
       const uint32_t c = lang_common::text::numbers::char_before(r, u.inp, air);
       if (c == 0 || !r.token_is(c, u.letter)) expansion = &u.e_condicionado;
+    }
+  }
+  // "req." joined to "pré" is a course's prerequisite (pré-req. Cálculo
+  // I: pré-requisito), where the letters were read and the period cut the
+  // sentence; elsewhere the letters stay.
+  if (action == u.a_requisito) {
+    uint32_t pre = 0;
+    if (!lang_common::text::numbers::spells_before(r, u.inp, start.get(), u.pre_before, &pre)) return false;
+    const uint32_t c = lang_common::text::numbers::char_before(r, u.inp, pre);
+    if (c != 0 && r.token_is(c, u.letter)) return false;
+    expansion = &u.e_requisito;
+    ending = Ending::title;
+  }
+  // A card slip's authorisation before its code (aut. 098765: autorização)
+  // and a car ad's gearbox after its word (câmbio aut.: automático), where
+  // the letters were read as a word and the period cut the sentence;
+  // elsewhere the letters stay.
+  if (action == u.a_autorizacao) {
+    if (lang_common::text::word_before_in(r, u, start.get(), u.gearbox_words)) {
+      expansion = &u.e_automatico;
+      ending = Ending::plain;
+    } else {
+      if (!numbered_after_period(r, u, end)) return false;
+      expansion = &u.e_autorizacao;
+      ending = Ending::title;
     }
   }
   // A firm's legal form after "Cia." (Souza & Cia. Ltda., & Cia. S.A.):

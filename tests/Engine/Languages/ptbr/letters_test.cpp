@@ -591,6 +591,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
   expect_first_sentences({
       {"Veja a tab. 2, inc. o doc. 3 e a qtde. certa.", "veja a tabela dois inclusive o documento tr\xeas e a quantidade certa"},
       {"Compre 5 un. e 2 cx. e 1 cx. hoje.", "compre cinco unidades e duas caixas e uma caixa hoje"},
+      // A card slip's authorisation before its code, a car's gearbox and a
+      // course's prerequisite (the letters were read as words and the
+      // periods cut the sentence).
+      {"Compra aut. 098765, c\xe2mbio aut. e pr\xe9-req. C\xe1lculo.",
+       "compra autoriza\xe7\xe3o zero nove oito sete seis cinco c\xe2mbio autom\xe1tico e pr\xe9 requisito c\xe1lculo"},
       // The packet with its capital too (its letters were spelled and the
       // period cut the sentence).
       {"Pct. c/ 100 un. e 2 pct.", "pacotes com cem unidades e dois pacotes"},
