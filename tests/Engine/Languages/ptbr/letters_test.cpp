@@ -1522,6 +1522,8 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "quatro atmosferas e uma atmosfera"},
       // An energy label's use per washing cycle (barra ciclo).
       {"Consome 0,19 kWh/ciclo.", "consome zero v\xedrgula dezenove quilowatts hora por ciclo"},
+      // A paint's yield by the coat (the slash was named).
+      {"Rende 380 m\xb2/dem\xe3o.", "rende trezentos e oitenta metros quadrados por dem\xe3o"},
       // A bill's tariff by the kilowatt-hour (the slash was named).
       {"Tarifa de R$ 0,78/kWh.", "tarifa de setenta e oito centavos por quilowatt hora"},
       // A phone tariff's by the megabyte (the slash was named, the letters
