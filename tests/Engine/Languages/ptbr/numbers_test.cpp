@@ -672,7 +672,12 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
       // A scale's ratio after its word (a clock time and the slash were
       // read); a work schedule's clock stays one.
       {"Kit em escala 1:72, escala HO (1:87) e escala 1/48.",
-       "kit em escala um para setenta e dois escala ho um para oitenta e sete e escala um para quarenta e oito"},
+       "kit em escala um para setenta e dois escala ag\xc3\xa1 \xc3\xb3 um para oitenta e sete e escala um para quarenta e "
+       "oito"},
+      // A model railway's track and rolling stock before their gauge (a clock
+      // time was read, HO read as a word).
+      {"Kit de trilhos N 1:160 e locomotiva HO 1:87.",
+       "kit de trilhos ene um para cento e sessenta e locomotiva ag\xc3\xa1 \xc3\xb3 um para oitenta e sete"},
       {"A escala das 10:30 mudou.", "a escala das dez e meia mudou"},
       {"Kit 1:35 e o kit das 1:30.", "kit um para trinta e cinco e o kit das uma e meia"},
       // A scale model's and a miniature's too (the slash was named, a clock
