@@ -281,6 +281,10 @@ using rvm::use::Text;
   X(Text, digit_one, "tokens.one")                                    \
   X(Texts, draws, "abbr.league_draw abbr.league_draws")               \
   X(Texts, losses, "abbr.league_loss abbr.league_losses")             \
+  X(Action, a_ano_de_idade, "abbreviations:ano_de_idade")             \
+  X(Texts, years_of_age, "abbr.age_year abbr.age_years")              \
+  X(Text, month_letter, "abbr.age_month_letter")                      \
+  X(Texts, months_of_age, "abbr.age_month abbr.age_months")           \
   X(Short, feminine, "gender_feminine")                               \
   X(Short, plural_number, "number_pl")                                \
   X(Rule, gender_number, "get_gender_number")                         \
@@ -831,13 +835,14 @@ bool screen_lines_before(const rvm::Rule& r, const PorAbbrUses& u, const PtrVar&
 // The most digits a league table's count has.
 constexpr int kLeagueCountDigits = 3;
 
-// A league table's count with its letter after the one before (18 V, 8 E
-// e 12 D; 11V 5E 4D): past blanks and a comma or the joint e, one to three
-// digits, the letter against them or a blank apart and no letter after it.
-// The letter's place in *at and whether the count is one in *one; the
-// point past the letter, or 0 where no such count follows.
-uint32_t league_count_after(rvm::Rule& r, const PorAbbrUses& u, uint32_t from, const Text& letter, uint32_t* at,
-                            bool* one) {
+// A count with its letter after the one before, as a league table's (18
+// V, 8 E e 12 D; 11V 5E 4D) or an age's (5a 3m): past blanks and a comma
+// or the joint e, one to three digits, the letter against them (glued) or
+// also a blank apart, and no letter after it. The letter's place in *at
+// and whether the count is one in *one; the point past the letter, or 0
+// where no such count follows.
+uint32_t count_with_letter_after(rvm::Rule& r, const PorAbbrUses& u, uint32_t from, const Text& letter, bool glued,
+                                 uint32_t* at, bool* one) {
   uint32_t pos = from, t = 0;
   const auto pass_blanks = [&] {
     while ((t = r.next_token(pos, u.inp)) != 0 && r.token_named(t, u.blank)) pos = rvm::tok_right(t);
@@ -858,13 +863,30 @@ uint32_t league_count_after(rvm::Rule& r, const PorAbbrUses& u, uint32_t from, c
   const int digits = lang_common::text::numbers::digit_run(r, u, pos, &digits_end, kLeagueCountDigits + 1);
   if (digits == 0 || digits > kLeagueCountDigits) return 0;
   pos = digits_end;
-  pass_blanks();
+  if (glued) t = r.next_token(pos, u.inp);
+  else pass_blanks();
   if (t == 0 || !r.token_named(t, letter)) return 0;
   const uint32_t after = r.next_token(rvm::tok_right(t), u.inp);
   if (after != 0 && r.token_is(after, u.letter)) return 0;
   *at = rvm::tok_left(t);
   *one = digits == 1 && r.token_named(first, u.digit_one);
   return rvm::tok_right(t);
+}
+
+// An age in years and months written short, each count against its letter
+// (5a 3m, 1a 1m): the months' letter is their word, put in its place, and
+// true; false where no such months follow the years.
+bool months_of_age_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start, const PtrVar& end) {
+  // No blank of the text parts the years' letter from its count (de 5 a
+  // 10m is a range).
+  const PtrVar blank = r.ptr_local();
+  if (lang_common::text::text_blank_before(r, u, start, blank)) return false;
+  uint32_t months_at = 0;
+  bool one_month = false;
+  const uint32_t past_months = count_with_letter_after(r, u, end.get(), u.month_letter, true, &months_at, &one_month);
+  if (past_months == 0) return false;
+  const PtrVar months = r.ptr_local(months_at), months_end = r.ptr_local(past_months);
+  return r.insert(u.months_of_age[one_month ? 0 : 1], months, months_end);
 }
 
 // A league table's record after its wins' letter: its draws' and its
@@ -874,9 +896,9 @@ uint32_t league_count_after(rvm::Rule& r, const PorAbbrUses& u, uint32_t from, c
 bool league_record_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
   uint32_t draws_at = 0, losses_at = 0;
   bool one_draw = false, one_loss = false;
-  const uint32_t past_draws = league_count_after(r, u, end.get(), u.draw_letter, &draws_at, &one_draw);
+  const uint32_t past_draws = count_with_letter_after(r, u, end.get(), u.draw_letter, false, &draws_at, &one_draw);
   const uint32_t past_losses =
-      past_draws == 0 ? 0 : league_count_after(r, u, past_draws, u.loss_letter, &losses_at, &one_loss);
+      past_draws == 0 ? 0 : count_with_letter_after(r, u, past_draws, u.loss_letter, false, &losses_at, &one_loss);
   if (past_losses == 0) return false;
   const PtrVar loss = r.ptr_local(losses_at), loss_end = r.ptr_local(past_losses);
   if (!r.insert(u.losses[one_loss ? 0 : 1], loss, loss_end)) return false;
@@ -1409,6 +1431,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if ((action == u.a_volt || action == u.a_watt) && after_number &&
       lang_common::text::after_tyre_rim(r, u, start, u.previous_word))
     return false;
+  // An age's years before its months, each against its count (5a 3m:
+  // cinco anos e três meses), where the letter a and metres were said.
+  if (action == u.a_ano_de_idade) {
+    if (!after_number || !months_of_age_after(r, u, start, end)) return false;
+    expansion = &u.years_of_age[many ? 1 : 0];
+    ending = Ending::plain;
+  }
   // A league table's wins before its draws and losses (18 V, 8 E e 12 D,
   // 11V 5E 4D: vitórias, empates, derrotas), where volts, e and dê were
   // said; the three letters read together or not at all.

@@ -927,6 +927,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Time com 18 V, 8 E e 12 D, rival 11V 1E 0D, fonte 12 V, 8 E.",
        "time com dezoito vit\xf3rias oito empates e doze derrotas rival onze vit\xf3rias um empate zero derrotas "
        "fonte doze volts oito e"},
+      // A pet's age in years and months, each count against its letter (the
+      // letter a and metres were said); a range's a set apart stays.
+      {"Gato de 5a 3m, c\xe3o de 1a 1m, de 5 a 10m.",
+       "gato de cinco anos e tr\xeas meses c\xe3o de um ano e um m\xeas de cinco a dez metros"},
       {"Fonte de 12 Vcc, 1 Vcc e 127 Vca, o Vcc.",
        "fonte de doze volts em corrente cont\xednua um volt em corrente cont\xednua e cento e vinte e sete volts em "
        "corrente alternada o v\xea c\xea c\xea"},
