@@ -422,6 +422,7 @@ using rvm::use::Text;
   X(Text, code_hyphen, "number.hyphen")                               \
   X(Text, size_comma, "numbers.decimal_separator")                    \
   X(Text, e_size_by, "abbr.size_by")                                  \
+  X(Text, e_contents_of, "abbr.contents_of")                          \
   X(Text, e_shares_joint, "abbr.shares_joint")                        \
   X(Value, percent_sign, "inp.name=%")                                \
   X(Text, air_before, "abbr.air_before")                              \
@@ -1314,7 +1315,15 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     const bool after_label = !after_number && number_after(r, u, end) && label_close != 0 &&
                              r.token_is(label_close, u.close_paren) &&
                              lang_common::text::word_before_in(r, u, start.get(), u.dimension_words);
-    if (!after_label && (!after_number || equation_sign_after(r, u, start, end))) return false;
+    // Between a pack's things and what each of them holds, a number and its
+    // unit (20 sachês x 2 g, 6 latas x 350 ml): de, where the letter was
+    // said.
+    const uint32_t thing_end = lang_common::text::numbers::before_blank_run(r, u, start.get());
+    const uint32_t thing = lang_common::text::numbers::char_before(r, u.inp, thing_end);
+    const bool contents = !after_number && !after_label && capital.get() == 0 && thing_end != start.get() &&
+                          thing != 0 && r.token_is(thing, u.letter) &&
+                          numbers_and_unit_after(r, u, end, u.counted_units);
+    if (!contents && !after_label && (!after_number || equation_sign_after(r, u, start, end))) return false;
     // Before a number of a count's units it is how many times (2 x 50 W:
     // dois vezes cinquenta watts). A screen's resolution is a size with no
     // unit written (resolução de 2560 x 1440: por).
@@ -1338,7 +1347,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
                        !::ptbr::text::operand_sign_beside(r, u, end.get(), true) &&
                        !::ptbr::text::operand_sign_beside(r, u, start.get(), false);
     // So is a workout's sets' by their repetitions (4 x 12 a 15 repetições).
-    if (after_label || resolution || shift || gauge || size_after(r, u, end) || reps_after(r, u, end)) {
+    if (contents) {
+      expansion = &u.e_contents_of;
+    } else if (after_label || resolution || shift || gauge || size_after(r, u, end) || reps_after(r, u, end)) {
       expansion = &u.e_size_by;
     } else {
       // Beside a sum's or an equation's sign it multiplies (10 x 20 = 200,

@@ -1733,6 +1733,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "miligramas"},
       // So with one digit on each side, where it was a score (dois a oito g\xea b\xea).
       {"Caixa 2 x 8 GB e 3 x 5 W.", "caixa duas vezes oito gigabytes e tr\xeas vezes cinco watts"},
+      // Between a pack's things and what each holds it is de (the letter was
+      // said); between two names it stays the letter.
+      {"Caixa com 20 sach\xeas x 2 g, 6 latas x 350 ml, Brasil x Argentina.",
+       "caixa com vinte sach\xeas de dois gramas seis latas de trezentos e cinquenta mililitros brasil xis argentina"},
       // A solar array's panels by their peak watts (the letter was said).
       {"S\xe3o 12 x 450 Wp.", "s\xe3o doze vezes quatrocentos e cinquenta watts pico"},
       // An engine oil's grade keeps its letter (watts were said).
