@@ -1123,6 +1123,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"O trem IC 23 atrasou.", "o trem i c\xea vinte e tr\xeas atrasou"},
       {"Voo GRU-GIG.", "voo g\xea erre u g\xea i g\xea"},
       {"Voo AZ 4567.", "voo \xe1 z\xea quatro mil quinhentos e sessenta e sete"},
+      // A radio's band spelled as FM is (am was read as a word).
+      {"R\xe1" "dio AM 1.220 kHz.", "r\xe1" "dio \xe1 eme mil duzentos e vinte quilohertz"},
       // A vet's viruses, once a day and a final assessment spelled (they
       // were read as words).
       {"Teste FIV/FeLV negativo, 1 comprimido SID.",
