@@ -409,6 +409,9 @@ void link_counted_noun(rvm::Rule& r, const DigitsUses& u, uint32_t last) {
 // The shortest area code and the longest, in brackets or with its zero.
 constexpr int kShortestAreaCode = 2;
 constexpr int kLongestAreaCode = 4;
+// The shortest code written with its zero (011, 0800): a draw's numbers
+// with their zeros (sorteio 03 17 28) are no number to dial.
+constexpr int kShortestZeroCode = 3;
 constexpr int kShortestDialledGroup = 4;
 // The digits between two thousands' points.
 constexpr int kDigitsOfAGroup = 3;
@@ -644,7 +647,8 @@ bool read_dialled_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first,
   } else if (!lang_common::text::word_before_in(r, u, first.get(), u.phone_words) &&
              !after_isbn(r, u, first.get()) && !code_number(r, u, first.get()) && !card_end(r, u, first.get(), run) &&
              !plate_digits(r, u, first.get(), run) && !mobile_shape(r, u, run, run_end) &&
-             !(code_length && digit_at(r, u, first.get()) == 0 && groups_after_code(r, u, run_end)) &&
+             !(code_length && run >= kShortestZeroCode && digit_at(r, u, first.get()) == 0 &&
+               groups_after_code(r, u, run_end)) &&
              !lang_common::text::numbers::dialled_after_country_plus(r, u, first.get(), u.country_plus)) {
     return false;
   }

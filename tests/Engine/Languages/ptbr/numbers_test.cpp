@@ -593,6 +593,10 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "waits for the sentence loop";
   expect_heard_through_the_word_road({
       {"Ligue 0800 123 4567.", "ligue zero oito zero zero um dois tr\xc3\xaas quatro cinco seis sete"},
+      // A draw's numbers with their zeros are no code to dial (from 17 on
+      // they were said digit by digit).
+      {"Sorteio 03 09 17 28 40 50.",
+       "sorteio zero tr\xc3\xaas zero nove dezessete vinte e oito quarenta cinquenta"},
       {"(11) 98765-4321", "um um nove oito sete seis cinco quatro tr\xc3\xaas dois um"},
       {"Tel. 3333-4444", "telefone tr\xc3\xaas tr\xc3\xaas tr\xc3\xaas tr\xc3\xaas quatro quatro quatro quatro"},
       {"Celular 99999-8888.", "celular nove nove nove nove nove oito oito oito oito"},
