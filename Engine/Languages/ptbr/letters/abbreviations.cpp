@@ -433,6 +433,7 @@ using rvm::use::Text;
   X(Text, e_autorizacao, "abbr.autorizacao")                          \
   X(Text, e_automatico, "abbr.automatico")                            \
   X(Set, gearbox_words, "abbr.gearbox_words")                         \
+  X(Set, gear_words, "abbr.gear_words")                               \
   X(Text, joining_hyphen, "abbr.joining_hyphen")                      \
   X(Action, a_direcao, "abbreviations:direcao_before_hidr")           \
   X(Text, e_direcao, "abbr.direcao")                                  \
@@ -514,6 +515,9 @@ constexpr int kShiftReach = 4;
 // The most words back a leaf's word stands from its v: the number's words
 // (fl. 145v: folha cento e quarenta e cinco).
 constexpr int kLeafWordReach = 8;
+// The most words back a gear's word stands from a bicycle's speeds (the
+// make spelled between: cassete KMC 8v).
+constexpr int kGearWordReach = 6;
 
 // More letters than a name after a title has.
 constexpr int kMaxNameLetters = 32;
@@ -1741,10 +1745,16 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       lang_common::text::word_earlier_in(r, u, start.get(), u.leaf_words, kLeafWordReach) &&
       !r.consume(u.period, r.ptr_local(end.get())))
     expansion = &u.e_verso;
+  // A bicycle's speeds after their count, a gear's word a few words before
+  // (cassete Shimano 11v, câmbio 21v: onze velocidades), where the letter
+  // was named.
+  if (action == u.a_volume_cited && after_number && expansion != &u.e_verso &&
+      lang_common::text::word_earlier_in(r, u, start.get(), u.gear_words, kGearWordReach))
+    unit(u.e_velocidade, nullptr, false);
   // After a count v. counts a work's volumes where a catalogue's comma
   // follows its period (2 v., 23 cm: dois volumes), where the letter was
   // named; elsewhere a small v after a number may be a voltage's.
-  if (action == u.a_volume_cited && expansion != &u.e_verso) {
+  if (action == u.a_volume_cited && expansion != &u.e_verso && expansion != &u.e_velocidade) {
     const PtrVar after = r.ptr_local(end.get());
     if (r.consume(u.period, after) && r.consume(u.comma, after)) unit(u.e_volume, nullptr, false);
   }
@@ -1758,7 +1768,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
        (action == u.a_falecido &&
         lang_common::text::word_earlier_in(r, u, start.get(), u.born_feminine, kLeafWordReach))))
     expansion = expansion == &u.e_nascido ? &u.e_nascida : &u.e_falecida;
-  const bool height = expansion != &u.e_verso && expansion != &u.e_volume &&
+  const bool height = expansion != &u.e_verso && expansion != &u.e_volume && expansion != &u.e_velocidade &&
                       (action == u.a_altura || action == u.a_desconto || action == u.a_cadeira ||
                        action == u.a_volume_cited || action == u.a_numero_cited || action == u.a_inventario ||
                        action == u.a_largura);

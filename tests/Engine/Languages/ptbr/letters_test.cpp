@@ -572,6 +572,10 @@ TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereIts
       // A register's leaf with its v against the number is its back (the
       // letter was named).
       {"Livro 3, fl. 45v e fls. 12.", "livro tr\xeas folha quarenta e cinco verso e folhas doze"},
+      // A bicycle's speeds after a gear's word (the letter was named); a
+      // current's v stays the letter.
+      {"Cassete KMC 8v, c\xe2mbio 21v, corrente cont\xednua 12v.",
+       "cassete c\xe1 eme c\xea oito velocidades c\xe2mbio vinte e uma velocidades corrente cont\xednua doze v\xea"},
       {"Meu ex chegou.", "meu ex chegou"},
       {"Ele \xe9 meu ex. Saiu.", "ele \xe9 meu ex saiu"},
       {"Veio em dez. de 2020.", "veio em dezembro de dois mil e vinte"},
