@@ -1127,8 +1127,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"O trem IC 23 atrasou.", "o trem i c\xea vinte e tr\xeas atrasou"},
       {"Voo GRU-GIG.", "voo g\xea erre u g\xea i g\xea"},
       {"Voo AZ 4567.", "voo \xe1 z\xea quatro mil quinhentos e sessenta e sete"},
-      // A radio's band spelled as FM is (am was read as a word).
-      {"R\xe1" "dio AM 1.220 kHz.", "r\xe1" "dio \xe1 eme mil duzentos e vinte quilohertz"},
+      // A radio's bands spelled as FM is (am and oc were read as words).
+      {"R\xe1" "dio AM 1.220 kHz e OC 6.180 kHz.",
+       "r\xe1" "dio \xe1 eme mil duzentos e vinte quilohertz e \xf3 c\xea seis mil cento e oitenta quilohertz"},
       // A vet's viruses, once a day and a final assessment spelled (they
       // were read as words).
       {"Teste FIV/FeLV negativo, 1 comprimido SID.",
