@@ -434,6 +434,7 @@ using rvm::use::Text;
   X(Text, e_automatico, "abbr.automatico")                            \
   X(Set, gearbox_words, "abbr.gearbox_words")                         \
   X(Set, gear_words, "abbr.gear_words")                               \
+  X(Text, e_matricula, "abbr.matricula")                              \
   X(Text, joining_hyphen, "abbr.joining_hyphen")                      \
   X(Action, a_direcao, "abbreviations:direcao_before_hidr")           \
   X(Text, e_direcao, "abbr.direcao")                                  \
@@ -1745,6 +1746,19 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       lang_common::text::word_earlier_in(r, u, start.get(), u.leaf_words, kLeafWordReach) &&
       !r.consume(u.period, r.ptr_local(end.get())))
     expansion = &u.e_verso;
+  // A staff member's or a student's registration before its number (agente
+  // mat. 4521: matrícula), where the subject was read or the period cut
+  // the sentence; before a word, and before a report's mark with its
+  // decimals (Mat. 7,0), it stays the subject.
+  if (action == u.a_matematica) {
+    const PtrVar after = r.ptr_local(end.get());
+    if (r.consume(u.period, after) && lang_common::text::pass_all(r, u.blank, after) > 0) {
+      uint32_t digits_end = 0;
+      if (lang_common::text::numbers::digit_run(r, u, after.get(), &digits_end) > 0 &&
+          !lang_common::text::numbers::spells(r, u.inp, digits_end, u.comma, nullptr))
+        expansion = &u.e_matricula;
+    }
+  }
   // A bicycle's speeds after their count, a gear's word a few words before
   // (cassete Shimano 11v, câmbio 21v: onze velocidades), where the letter
   // was named.

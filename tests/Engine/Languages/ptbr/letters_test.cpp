@@ -600,6 +600,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // periods cut the sentence).
       {"Compra aut. 098765, c\xe2mbio aut. e pr\xe9-req. C\xe1lculo.",
        "compra autoriza\xe7\xe3o zero nove oito sete seis cinco c\xe2mbio autom\xe1tico e pr\xe9 requisito c\xe1lculo"},
+      // A registration before its number (the period cut the sentence); before
+      // a word or a mark with its decimals the subject.
+      {"Agente mat. 4521 e prova de mat. amanh\xe3.",
+       "agente matr\xed" "cula quatro mil quinhentos e vinte e um e prova de matem\xe1tica amanh\xe3"},
       // The packet with its capital too (its letters were spelled and the
       // period cut the sentence).
       {"Pct. c/ 100 un. e 2 pct.", "pacotes com cem unidades e dois pacotes"},
