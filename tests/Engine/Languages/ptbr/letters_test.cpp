@@ -1286,7 +1286,8 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
       {"Servir a 16-18 \xb0" "C, 10-12\xb0" "C e 3-4 hoje.",
        "servir a dezesseis a dezoito graus celsius dez a doze graus celsius e tr\xeas h\xed" "fen quatro hoje"},
       // So is the percent sign after them (it was named too).
-      {"Concentra\xe7\xe3o 15-20% e placar 2-1.", "concentra\xe7\xe3o quinze a vinte por cento e placar dois h\xed" "fen um"},
+      {"Concentra\xe7\xe3o 15-20% e placar 2-1.",
+       "concentra\xe7\xe3o quinze a vinte por cento e placar dois h\xed" "fen um"},
       // Set apart by blanks the hyphen is judged as the joined one (de 10 -
       // 20 was named): a range by the word before or after, else named.
       {"De 10 - 20 pessoas e placar 2 - 1.", "de dez a vinte pessoas e placar dois h\xed" "fen um"},

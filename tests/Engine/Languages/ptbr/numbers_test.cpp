@@ -681,8 +681,8 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
       // A scale's ratio after its word (a clock time and the slash were
       // read); a work schedule's clock stays one.
       {"Kit em escala 1:72, escala HO (1:87) e escala 1/48.",
-       "kit em escala um para setenta e dois escala ag\xc3\xa1 \xc3\xb3 um para oitenta e sete e escala um para quarenta e "
-       "oito"},
+       "kit em escala um para setenta e dois escala ag\xc3\xa1 \xc3\xb3 um para oitenta e sete e escala um para "
+       "quarenta e oito"},
       // A model railway's track and rolling stock before their gauge (a clock
       // time was read, HO read as a word).
       {"Kit de trilhos N 1:160 e locomotiva HO 1:87.",
