@@ -1134,6 +1134,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A radio's bands spelled as FM is (am and oc were read as words).
       {"R\xe1" "dio AM 1.220 kHz e OC 6.180 kHz.",
        "r\xe1" "dio \xe1 eme mil duzentos e vinte quilohertz e \xf3 c\xea seis mil cento e oitenta quilohertz"},
+      // A building permit's occupancy rate spelled (to was read as a word).
+      {"Zona ZR-2, TO 50%.", "zona z\xea erre dois t\xea \xf3 cinquenta por cento"},
       // A vet's viruses, once a day and a final assessment spelled (they
       // were read as words).
       {"Teste FIV/FeLV negativo, 1 comprimido SID.",
