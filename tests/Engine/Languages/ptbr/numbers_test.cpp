@@ -657,6 +657,8 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
       {"Auto de infra\xc3\xa7\xc3\xa3o n\xc2\xba 12345678, alvar\xc3\xa1 2026000123 e ticket 00045781.",
        "auto de infra\xc3\xa7\xc3\xa3o n\xc3\xbamero um dois tr\xc3\xaas quatro cinco seis sete oito alvar\xc3\xa1 "
        "dois zero dois seis zero zero zero um dois tr\xc3\xaas e ticket zero zero zero quatro cinco sete oito um"},
+      {"Notifica\xc3\xa7\xc3\xa3o de autua\xc3\xa7\xc3\xa3o n\xc2\xba 987654.",
+       "notifica\xc3\xa7\xc3\xa3o de autua\xc3\xa7\xc3\xa3o n\xc3\xbamero nove oito sete seis cinco quatro"},
       {"Rastreio BR123456789BR chegou.",
        "rastreio b\xc3\xaa erre um dois tr\xc3\xaas quatro cinco seis sete oito nove b\xc3\xaa erre chegou"},
       // A tracking code's own shape, far from its word too (it was millions).
