@@ -663,6 +663,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "temperatura m\xednima de doze graus celsius e m\xe1xima de vinte e cinco graus celsius e press\xf5" "es "
        "m\xednimas de dois m\xe1ximas de cinco"},
       {"Valor m\xedn. de 2 e m\xe1x. de 5.", "valor m\xednimo de dois e m\xe1ximo de cinco"},
+      // A baggage rule's dimensions are feminine (m\xe1ximos was said).
+      {"Dimens\xf5" "es m\xe1x. 158 cm.", "dimens\xf5" "es m\xe1ximas cento e cinquenta e oito cent\xedmetros"},
       // \xfalt. before its noun takes the article's gender and number, or with
       // none the feminine of a noun ending in a (the letters were read and
       // the period cut the sentence).
