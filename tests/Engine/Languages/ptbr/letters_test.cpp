@@ -604,6 +604,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // a word or a mark with its decimals the subject.
       {"Agente mat. 4521 e prova de mat. amanh\xe3.",
        "agente matr\xed" "cula quatro mil quinhentos e vinte e um e prova de matem\xe1tica amanh\xe3"},
+      // A permit's person in charge (the letters were read as a word and the
+      // period cut the sentence).
+      {"Fiscal resp. mat. 7788 e resp. t\xe9" "cnico.",
+       "fiscal respons\xe1vel matr\xed" "cula sete mil setecentos e oitenta e oito e respons\xe1vel t\xe9" "cnico"},
       // The packet with its capital too (its letters were spelled and the
       // period cut the sentence).
       {"Pct. c/ 100 un. e 2 pct.", "pacotes com cem unidades e dois pacotes"},
