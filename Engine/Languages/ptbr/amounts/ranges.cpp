@@ -44,7 +44,7 @@ RVM_USES(HyphenHookUses, HYPHEN_HOOK_USES);
   X(Value, squared, "inp.name=\xB2")                      \
   X(Value, cubed, "inp.name=\xB3")                        \
   X(Text, phrase_end_mark, "phrase_end_mark")             \
-  X(Texts, degree_signs, "numbers.counted_sign1 numbers.counted_sign2")
+  X(Texts, unit_signs, "numbers.counted_sign1 numbers.counted_sign2 amounts.range_percent")
 RVM_USES(PorHyphenUses, POR_HYPHEN_USES);
 
 // More letters than a unit written against its number has.
@@ -90,10 +90,11 @@ bool por_hyphen_between_nums(rvm::Rule& r, const PorHyphenUses& u, PtrVar first,
     return true;
   }
   // A degree sign after the numbers counts as the degrees' word of the
-  // set (16-18 °C: dezesseis a dezoito graus), where the hyphen was named:
-  // the sign is no word the sets are asked about.
+  // set (16-18 °C: dezesseis a dezoito graus), and so does the percent
+  // sign (concentração 15-20%), where the hyphen was named: the sign is no
+  // word the sets are asked about.
   const uint32_t sign_at = past_blank_run(r, u, number_end.get());
-  for (const rvm::use::Text& sign : u.degree_signs)
+  for (const rvm::use::Text& sign : u.unit_signs)
     if (spells(r, u.inp, sign_at, sign, nullptr)) {
       u.hyphen_reading.set(r, u.range.get(r));
       return true;

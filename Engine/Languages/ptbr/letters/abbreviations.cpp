@@ -47,7 +47,7 @@ using rvm::use::Text;
   R(X, oes_noroeste) R(X, nor_noroeste)                                                                        \
   R(X, imunoglobulina_a) R(X, imunoglobulina_e) R(X, imunoglobulina_g) R(X, imunoglobulina_m) R(X, felv) \
   R(X, nvme) R(X, recurso_especial) R(X, superior) R(X, dpi) R(X, ipm) R(X, metros_de_coluna_de_agua)   \
-  R(X, classificacao)
+  R(X, classificacao) R(X, responsavel)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \
@@ -275,6 +275,17 @@ using rvm::use::Text;
   X(Text, e_ultimas, "abbr.ultimas")                                  \
   X(Text, plural_end, "text.plural")                                  \
   X(Text, comma, "abbr.comma")                                        \
+  X(Text, e_vitoria, "abbr.vitoria")                                  \
+  X(Text, draw_letter, "abbr.league_draw_letter")                     \
+  X(Text, loss_letter, "abbr.league_loss_letter")                     \
+  X(Text, league_joint, "abbr.hemisphere_and")                        \
+  X(Text, digit_one, "tokens.one")                                    \
+  X(Texts, draws, "abbr.league_draw abbr.league_draws")               \
+  X(Texts, losses, "abbr.league_loss abbr.league_losses")             \
+  X(Action, a_ano_de_idade, "abbreviations:ano_de_idade")             \
+  X(Texts, years_of_age, "abbr.age_year abbr.age_years")              \
+  X(Text, month_letter, "abbr.age_month_letter")                      \
+  X(Texts, months_of_age, "abbr.age_month abbr.age_months")           \
   X(Short, feminine, "gender_feminine")                               \
   X(Short, plural_number, "number_pl")                                \
   X(Rule, gender_number, "get_gender_number")                         \
@@ -412,9 +423,19 @@ using rvm::use::Text;
   X(Text, code_hyphen, "number.hyphen")                               \
   X(Text, size_comma, "numbers.decimal_separator")                    \
   X(Text, e_size_by, "abbr.size_by")                                  \
+  X(Text, e_contents_of, "abbr.contents_of")                          \
   X(Text, e_shares_joint, "abbr.shares_joint")                        \
   X(Value, percent_sign, "inp.name=%")                                \
   X(Text, air_before, "abbr.air_before")                              \
+  X(Action, a_requisito, "abbreviations:requisito")                   \
+  X(Text, e_requisito, "abbr.requisito")                              \
+  X(Text, pre_before, "abbr.pre_before")                              \
+  X(Action, a_autorizacao, "abbreviations:autorizacao")               \
+  X(Text, e_autorizacao, "abbr.autorizacao")                          \
+  X(Text, e_automatico, "abbr.automatico")                            \
+  X(Set, gearbox_words, "abbr.gearbox_words")                         \
+  X(Set, gear_words, "abbr.gear_words")                               \
+  X(Text, e_matricula, "abbr.matricula")                              \
   X(Text, joining_hyphen, "abbr.joining_hyphen")                      \
   X(Action, a_direcao, "abbreviations:direcao_before_hidr")           \
   X(Text, e_direcao, "abbr.direcao")                                  \
@@ -496,6 +517,9 @@ constexpr int kShiftReach = 4;
 // The most words back a leaf's word stands from its v: the number's words
 // (fl. 145v: folha cento e quarenta e cinco).
 constexpr int kLeafWordReach = 8;
+// The most words back a gear's word stands from a bicycle's speeds (the
+// make spelled between: cassete KMC 8v).
+constexpr int kGearWordReach = 6;
 
 // More letters than a name after a title has.
 constexpr int kMaxNameLetters = 32;
@@ -815,6 +839,80 @@ bool screen_lines_before(const rvm::Rule& r, const PorAbbrUses& u, const PtrVar&
   return c == 0 || !(r.token_is(c, u.letter) || r.token_is(c, u.digit));
 }
 
+// The most digits a league table's count has.
+constexpr int kLeagueCountDigits = 3;
+
+// A count with its letter after the one before, as a league table's (18
+// V, 8 E e 12 D; 11V 5E 4D) or an age's (5a 3m): past blanks and a comma
+// or the joint e, one to three digits, the letter against them (glued) or
+// also a blank apart, and no letter after it. The letter's place in *at
+// and whether the count is one in *one; the point past the letter, or 0
+// where no such count follows.
+uint32_t count_with_letter_after(rvm::Rule& r, const PorAbbrUses& u, uint32_t from, const Text& letter, bool glued,
+                                 uint32_t* at, bool* one) {
+  uint32_t pos = from, t = 0;
+  const auto pass_blanks = [&] {
+    while ((t = r.next_token(pos, u.inp)) != 0 && r.token_named(t, u.blank)) pos = rvm::tok_right(t);
+  };
+  pass_blanks();
+  if (t != 0 && r.token_named(t, u.comma)) {
+    pos = rvm::tok_right(t);
+    pass_blanks();
+  } else if (t != 0 && pos != from && r.token_named(t, u.league_joint)) {
+    const uint32_t after = r.next_token(rvm::tok_right(t), u.inp);
+    if (after == 0 || !r.token_named(after, u.blank)) return 0;
+    pos = rvm::tok_right(t);
+    pass_blanks();
+  }
+  if (pos == from) return 0;
+  const uint32_t first = t;
+  uint32_t digits_end = 0;
+  const int digits = lang_common::text::numbers::digit_run(r, u, pos, &digits_end, kLeagueCountDigits + 1);
+  if (digits == 0 || digits > kLeagueCountDigits) return 0;
+  pos = digits_end;
+  if (glued) t = r.next_token(pos, u.inp);
+  else pass_blanks();
+  if (t == 0 || !r.token_named(t, letter)) return 0;
+  const uint32_t after = r.next_token(rvm::tok_right(t), u.inp);
+  if (after != 0 && r.token_is(after, u.letter)) return 0;
+  *at = rvm::tok_left(t);
+  *one = digits == 1 && r.token_named(first, u.digit_one);
+  return rvm::tok_right(t);
+}
+
+// An age in years and months written short, each count against its letter
+// (5a 3m, 1a 1m): the months' letter is their word, put in its place, and
+// true; false where no such months follow the years.
+bool months_of_age_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start, const PtrVar& end) {
+  // No blank of the text parts the years' letter from its count (de 5 a
+  // 10m is a range).
+  const PtrVar blank = r.ptr_local();
+  if (lang_common::text::text_blank_before(r, u, start, blank)) return false;
+  uint32_t months_at = 0;
+  bool one_month = false;
+  const uint32_t past_months = count_with_letter_after(r, u, end.get(), u.month_letter, true, &months_at, &one_month);
+  if (past_months == 0) return false;
+  const PtrVar months = r.ptr_local(months_at), months_end = r.ptr_local(past_months);
+  return r.insert(u.months_of_age[one_month ? 0 : 1], months, months_end);
+}
+
+// A league table's record after its wins' letter: its draws' and its
+// losses' letters are the table's words, put in their places (the later
+// first, so that the earlier place holds), and the wins' letter is
+// vitória; false where the three do not stand together.
+bool league_record_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
+  uint32_t draws_at = 0, losses_at = 0;
+  bool one_draw = false, one_loss = false;
+  const uint32_t past_draws = count_with_letter_after(r, u, end.get(), u.draw_letter, false, &draws_at, &one_draw);
+  const uint32_t past_losses =
+      past_draws == 0 ? 0 : count_with_letter_after(r, u, past_draws, u.loss_letter, false, &losses_at, &one_loss);
+  if (past_losses == 0) return false;
+  const PtrVar loss = r.ptr_local(losses_at), loss_end = r.ptr_local(past_losses);
+  if (!r.insert(u.losses[one_loss ? 0 : 1], loss, loss_end)) return false;
+  const PtrVar draw = r.ptr_local(draws_at), draw_end = r.ptr_local(past_draws);
+  return r.insert(u.draws[one_draw ? 0 : 1], draw, draw_end);
+}
+
 // An engine's valves counted after its displacement (1.6 16V): before
 // the count's words, the displacement's digit and its point.
 bool valves_after_displacement(const rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
@@ -989,6 +1087,31 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (lang_common::text::numbers::spells_before(r, u.inp, start.get(), u.air_before, &air)) {
       const uint32_t c = lang_common::text::numbers::char_before(r, u.inp, air);
       if (c == 0 || !r.token_is(c, u.letter)) expansion = &u.e_condicionado;
+    }
+  }
+  // "req." joined to "pré" is a course's prerequisite (pré-req. Cálculo
+  // I: pré-requisito), where the letters were read and the period cut the
+  // sentence; elsewhere the letters stay.
+  if (action == u.a_requisito) {
+    uint32_t pre = 0;
+    if (!lang_common::text::numbers::spells_before(r, u.inp, start.get(), u.pre_before, &pre)) return false;
+    const uint32_t c = lang_common::text::numbers::char_before(r, u.inp, pre);
+    if (c != 0 && r.token_is(c, u.letter)) return false;
+    expansion = &u.e_requisito;
+    ending = Ending::title;
+  }
+  // A card slip's authorisation before its code (aut. 098765: autorização)
+  // and a car ad's gearbox after its word (câmbio aut.: automático), where
+  // the letters were read as a word and the period cut the sentence;
+  // elsewhere the letters stay.
+  if (action == u.a_autorizacao) {
+    if (lang_common::text::word_before_in(r, u, start.get(), u.gearbox_words)) {
+      expansion = &u.e_automatico;
+      ending = Ending::plain;
+    } else {
+      if (!numbered_after_period(r, u, end)) return false;
+      expansion = &u.e_autorizacao;
+      ending = Ending::title;
     }
   }
   // A firm's legal form after "Cia." (Souza & Cia. Ltda., & Cia. S.A.):
@@ -1198,7 +1321,15 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     const bool after_label = !after_number && number_after(r, u, end) && label_close != 0 &&
                              r.token_is(label_close, u.close_paren) &&
                              lang_common::text::word_before_in(r, u, start.get(), u.dimension_words);
-    if (!after_label && (!after_number || equation_sign_after(r, u, start, end))) return false;
+    // Between a pack's things and what each of them holds, a number and its
+    // unit (20 sachês x 2 g, 6 latas x 350 ml): de, where the letter was
+    // said.
+    const uint32_t thing_end = lang_common::text::numbers::before_blank_run(r, u, start.get());
+    const uint32_t thing = lang_common::text::numbers::char_before(r, u.inp, thing_end);
+    const bool contents = !after_number && !after_label && capital.get() == 0 && thing_end != start.get() &&
+                          thing != 0 && r.token_is(thing, u.letter) &&
+                          numbers_and_unit_after(r, u, end, u.counted_units);
+    if (!contents && !after_label && (!after_number || equation_sign_after(r, u, start, end))) return false;
     // Before a number of a count's units it is how many times (2 x 50 W:
     // dois vezes cinquenta watts). A screen's resolution is a size with no
     // unit written (resolução de 2560 x 1440: por).
@@ -1222,7 +1353,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
                        !::ptbr::text::operand_sign_beside(r, u, end.get(), true) &&
                        !::ptbr::text::operand_sign_beside(r, u, start.get(), false);
     // So is a workout's sets' by their repetitions (4 x 12 a 15 repetições).
-    if (after_label || resolution || shift || gauge || size_after(r, u, end) || reps_after(r, u, end)) {
+    if (contents) {
+      expansion = &u.e_contents_of;
+    } else if (after_label || resolution || shift || gauge || size_after(r, u, end) || reps_after(r, u, end)) {
       expansion = &u.e_size_by;
     } else {
       // Beside a sum's or an equation's sign it multiplies (10 x 20 = 200,
@@ -1315,8 +1448,19 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if ((action == u.a_volt || action == u.a_watt) && after_number &&
       lang_common::text::after_tyre_rim(r, u, start, u.previous_word))
     return false;
-  const bool valves = action == u.a_volt && after_number && valves_after_displacement(r, u, start);
-  if (action == u.a_volt) unit(valves ? u.e_valvula : u.e_volt, nullptr, false);
+  // An age's years before its months, each against its count (5a 3m:
+  // cinco anos e três meses), where the letter a and metres were said.
+  if (action == u.a_ano_de_idade) {
+    if (!after_number || !months_of_age_after(r, u, start, end)) return false;
+    expansion = &u.years_of_age[many ? 1 : 0];
+    ending = Ending::plain;
+  }
+  // A league table's wins before its draws and losses (18 V, 8 E e 12 D,
+  // 11V 5E 4D: vitórias, empates, derrotas), where volts, e and dê were
+  // said; the three letters read together or not at all.
+  const bool league = action == u.a_volt && after_number && league_record_after(r, u, end);
+  const bool valves = action == u.a_volt && after_number && !league && valves_after_displacement(r, u, start);
+  if (action == u.a_volt) unit(league ? u.e_vitoria : valves ? u.e_valvula : u.e_volt, nullptr, false);
   // An engine oil's grade (5W-40) is the letter, where watts were said.
   if (action == u.a_watt) {
     const PtrVar grade_end = r.ptr_local();
@@ -1603,10 +1747,29 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       lang_common::text::word_earlier_in(r, u, start.get(), u.leaf_words, kLeafWordReach) &&
       !r.consume(u.period, r.ptr_local(end.get())))
     expansion = &u.e_verso;
+  // A staff member's or a student's registration before its number (agente
+  // mat. 4521: matrícula), where the subject was read or the period cut
+  // the sentence; before a word, and before a report's mark with its
+  // decimals (Mat. 7,0), it stays the subject.
+  if (action == u.a_matematica) {
+    const PtrVar after = r.ptr_local(end.get());
+    if (r.consume(u.period, after) && lang_common::text::pass_all(r, u.blank, after) > 0) {
+      uint32_t digits_end = 0;
+      if (lang_common::text::numbers::digit_run(r, u, after.get(), &digits_end) > 0 &&
+          !lang_common::text::numbers::spells(r, u.inp, digits_end, u.comma, nullptr))
+        expansion = &u.e_matricula;
+    }
+  }
+  // A bicycle's speeds after their count, a gear's word a few words before
+  // (cassete Shimano 11v, câmbio 21v: onze velocidades), where the letter
+  // was named.
+  if (action == u.a_volume_cited && after_number && expansion != &u.e_verso &&
+      lang_common::text::word_earlier_in(r, u, start.get(), u.gear_words, kGearWordReach))
+    unit(u.e_velocidade, nullptr, false);
   // After a count v. counts a work's volumes where a catalogue's comma
   // follows its period (2 v., 23 cm: dois volumes), where the letter was
   // named; elsewhere a small v after a number may be a voltage's.
-  if (action == u.a_volume_cited && expansion != &u.e_verso) {
+  if (action == u.a_volume_cited && expansion != &u.e_verso && expansion != &u.e_velocidade) {
     const PtrVar after = r.ptr_local(end.get());
     if (r.consume(u.period, after) && r.consume(u.comma, after)) unit(u.e_volume, nullptr, false);
   }
@@ -1620,7 +1783,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
        (action == u.a_falecido &&
         lang_common::text::word_earlier_in(r, u, start.get(), u.born_feminine, kLeafWordReach))))
     expansion = expansion == &u.e_nascido ? &u.e_nascida : &u.e_falecida;
-  const bool height = expansion != &u.e_verso && expansion != &u.e_volume &&
+  const bool height = expansion != &u.e_verso && expansion != &u.e_volume && expansion != &u.e_velocidade &&
                       (action == u.a_altura || action == u.a_desconto || action == u.a_cadeira ||
                        action == u.a_volume_cited || action == u.a_numero_cited || action == u.a_inventario ||
                        action == u.a_largura);

@@ -409,6 +409,9 @@ void link_counted_noun(rvm::Rule& r, const DigitsUses& u, uint32_t last) {
 // The shortest area code and the longest, in brackets or with its zero.
 constexpr int kShortestAreaCode = 2;
 constexpr int kLongestAreaCode = 4;
+// The shortest code written with its zero (011, 0800): a draw's numbers
+// with their zeros (sorteio 03 17 28) are no number to dial.
+constexpr int kShortestZeroCode = 3;
 constexpr int kShortestDialledGroup = 4;
 // The digits between two thousands' points.
 constexpr int kDigitsOfAGroup = 3;
@@ -644,7 +647,8 @@ bool read_dialled_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first,
   } else if (!lang_common::text::word_before_in(r, u, first.get(), u.phone_words) &&
              !after_isbn(r, u, first.get()) && !code_number(r, u, first.get()) && !card_end(r, u, first.get(), run) &&
              !plate_digits(r, u, first.get(), run) && !mobile_shape(r, u, run, run_end) &&
-             !(code_length && digit_at(r, u, first.get()) == 0 && groups_after_code(r, u, run_end)) &&
+             !(code_length && run >= kShortestZeroCode && digit_at(r, u, first.get()) == 0 &&
+               groups_after_code(r, u, run_end)) &&
              !lang_common::text::numbers::dialled_after_country_plus(r, u, first.get(), u.country_plus)) {
     return false;
   }
@@ -1068,6 +1072,11 @@ bool insert_ordinal_ending(rvm::Rule& r, const OrdinalEndingUses& u, PtrVar at, 
   X(Text, weekday3, "ordinals.weekday3")                         \
   X(Text, weekday, "ordinals.weekday")                           \
   X(Text, weekday_hyphen, "ordinals.weekday_hyphen")             \
+  X(Texts, weekday_joints, "ordinals.weekday_and ordinals.weekday_to") \
+  X(Texts, clock_openers, "ordinals.clock_at ordinals.clock_from") \
+  X(Texts, clock_marks, "ordinals.clock_hour ordinals.clock_colon") \
+  X(Text, feminine_mark, "amounts.ord_mark_2")                   \
+  X(Text, list_comma, "number.list_pause")                       \
   X(Short, ordinal_plural, "ordinal_plural")                     \
   X(Text, plural, "text.plural")                                 \
   X(Stream, word, "word")                                        \
@@ -1085,12 +1094,53 @@ RVM_USES(SingleUses, SINGLE_USES);
 // plural (às 3ªs e 5ªs).
 bool plural_written(const rvm::Rule& r, const SingleUses& u) { return u.ordinal_plural.get(r) == 1; }
 
+// A clock time follows at pos, past a comma and blanks: its hours' digits
+// with the hour's letter or the colon, with its às or das before them or
+// none (3ª e 5ª às 19h, 3ª e 5ª, 18h45).
+bool clock_after(const rvm::Rule& r, const SingleUses& u, uint32_t pos) {
+  constexpr int kHourDigits = 2;
+  spells(r, u.inp, pos, u.list_comma, &pos);
+  const uint32_t start = lang_common::text::numbers::past_blank_run(r, u, pos);
+  if (start == pos) return false;
+  uint32_t hours = start;
+  for (const rvm::use::Text& opener : u.clock_openers) {
+    uint32_t opener_end = 0;
+    if (hours == start && spells(r, u.inp, start, opener, &opener_end))
+      hours = lang_common::text::numbers::past_blank_run(r, u, opener_end);
+  }
+  uint32_t digits_end = 0;
+  const int digits = digit_run(r, u, hours, &digits_end, kHourDigits + 1);
+  if (digits == 0 || digits > kHourDigits) return false;
+  for (const rvm::use::Text& mark : u.clock_marks)
+    if (spells(r, u.inp, digits_end, mark, nullptr)) return true;
+  return false;
+}
+
+// Another weekday's feminine ordinal follows the one ending at pos, after
+// e or a (3ª e 5ª, 3ª a 6ª), and then a clock time: a timetable's days,
+// where a school's grades (3ª e 5ª séries) are ordinals.
+bool weekday_pair_before_clock(const rvm::Rule& r, const SingleUses& u, uint32_t pos) {
+  constexpr int kFirstWeekday = 2, kLastWeekday = 7;
+  uint32_t digit = 0;
+  bool joined = false;
+  for (const rvm::use::Text& joint : u.weekday_joints) joined = joined || spells(r, u.inp, pos, joint, &digit);
+  if (!joined) return false;
+  uint32_t digit_end = 0;
+  if (digit_run(r, u, digit, &digit_end, 2) != 1) return false;
+  const int day = digit_at(r, u, digit);
+  uint32_t mark_end = 0;
+  return day >= kFirstWeekday && day <= kLastWeekday && spells(r, u.inp, digit_end, u.feminine_mark, &mark_end) &&
+         clock_after(r, u, mark_end);
+}
+
 // The feminine ordinal names the weekday before feira, after a blank or a
-// hyphen (3ª feira, 3.ª-feira), and in the plural after the article of
-// every such day (às 3ªs: às terças).
+// hyphen (3ª feira, 3.ª-feira), in the plural after the article of every
+// such day (às 3ªs: às terças), and before another weekday's and a clock
+// time (3ª e 5ª às 19h: terça e quinta).
 bool before_weekday(rvm::Rule& r, const SingleUses& u, const PtrVar& first) {
   if (u.gender.get(r) != u.feminine.get(r)) return false;
   if (plural_written(r, u) && lang_common::text::word_before_in(r, u, first.get(), u.every_day_before)) return true;
+  if (u.ordinal_end.get(r) != 0 && weekday_pair_before_clock(r, u, u.ordinal_end.get(r))) return true;
   uint32_t at = u.ordinal_end.get(r), gap = 0;
   if (at == 0 || !(spells(r, u.inp, at, u.blank, &gap) || spells(r, u.inp, at, u.weekday_hyphen, &gap))) return false;
   uint32_t word_end = 0;

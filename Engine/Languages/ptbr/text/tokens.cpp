@@ -98,6 +98,7 @@ using rvm::PtrVar;
   X(Set, fuel_after, "tokens.fuel_after")                   \
   X(Set, art_media, "tokens.art_media")                     \
   X(Text, sobre, "tokens.sobre")                            \
+  X(Text, point_before_digits, "tokens.point_before_digits") \
   X(Value, close_paren, "inp.name=)")                        \
   POR_SLASH_LETTERS(POR_SLASH_LETTER_ROW, X)                 \
   POR_TOKENS(POR_TOKEN_ROW, X)                               \
@@ -110,22 +111,33 @@ constexpr int kMaxGapDigits = 2;
 // aparente de 49": de, then aparente).
 constexpr int kAngleWordReach = 3;
 
+// A number of one to most digits at start with the mark against it at the
+// word's end: the mark's place and the point past it in *mark and *after,
+// and whether the number is one in *one.
+bool number_then_mark(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start, int most,
+                      const rvm::use::Text& name, PtrVar* mark, PtrVar* after, bool* one) {
+  const uint32_t first = r.next_token(start.get(), u.inp);
+  uint32_t t = first;
+  int digits = 0;
+  for (; t != 0 && r.token_is(t, u.digit) && digits <= most; t = r.next_token(rvm::tok_right(t), u.inp)) ++digits;
+  if (digits == 0 || digits > most || t == 0 || !r.token_named(t, name)) return false;
+  *mark = r.ptr_local(rvm::tok_left(t));
+  *after = r.ptr_local(rvm::tok_right(t));
+  *one = digits == 1 && r.token_named(first, u.one);
+  return r.call(u.end_of_word, *after);
+}
+
 // A race's gap in seconds (chegou a 15" do líder): one or two digits at
 // start, the seconds' mark against them at the word's end, after a verb
 // of where the rider came in and its a. The mark is read as the seconds
 // counted, one second after 1, where it was the inch; so are an angle's
 // seconds of arc after its word, two or fewer digits too, and a workout's.
 bool race_seconds(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
-  const uint32_t first = r.next_token(start.get(), u.inp);
-  uint32_t t = first;
-  int digits = 0;
-  for (; t != 0 && r.token_is(t, u.digit) && digits <= kMaxGapDigits; t = r.next_token(rvm::tok_right(t), u.inp))
-    ++digits;
-  if (digits == 0 || digits > kMaxGapDigits || t == 0 || !r.token_named(t, u.seconds_mark)) return false;
-  const PtrVar mark = r.ptr_local(rvm::tok_left(t)), after = r.ptr_local(rvm::tok_right(t));
-  if (!r.call(u.end_of_word, after) || !lang_common::text::quotes_paired_before(r, u.inp, u.seconds_mark, mark.get()))
+  PtrVar mark, after;
+  bool one = false;
+  if (!number_then_mark(r, u, start, kMaxGapDigits, u.seconds_mark, &mark, &after, &one) ||
+      !lang_common::text::quotes_paired_before(r, u.inp, u.seconds_mark, mark.get()))
     return false;
-  const bool one = digits == 1 && r.token_named(first, u.one);
   // After an angle's word (diâmetro aparente de 49", paralaxe de 1") the
   // mark is the arc's seconds, where the inch was said.
   if (lang_common::text::word_earlier_in(r, u, start.get(), u.angle_words, kAngleWordReach))
@@ -142,18 +154,25 @@ bool race_seconds(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
 // 32'), read as the feet it counts, where a match's minutes were said.
 constexpr int kBoatLengthDigits = 3;
 bool boat_feet(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
-  const uint32_t first = r.next_token(start.get(), u.inp);
-  uint32_t t = first;
-  int digits = 0;
-  for (; t != 0 && r.token_is(t, u.digit) && digits <= kBoatLengthDigits; t = r.next_token(rvm::tok_right(t), u.inp))
-    ++digits;
-  if (digits == 0 || digits > kBoatLengthDigits || t == 0 || !r.token_named(t, u.minute_mark)) return false;
-  const PtrVar mark = r.ptr_local(rvm::tok_left(t)), after = r.ptr_local(rvm::tok_right(t));
-  if (!r.call(u.end_of_word, after) ||
+  PtrVar mark, after;
+  bool one = false;
+  if (!number_then_mark(r, u, start, kBoatLengthDigits, u.minute_mark, &mark, &after, &one) ||
       !lang_common::text::word_earlier_in(r, u, start.get(), u.boat_words, kAngleWordReach))
     return false;
-  const bool one = digits == 1 && r.token_named(first, u.one);
   return r.insert(one ? u.foot_after : u.feet_after, mark, after);
+}
+
+// A caliber written with its point before the digits and nothing against
+// it before (calibre .22, uma .38): the point is said, ponto vinte e dois,
+// where the period ended the sentence before the number.
+bool point_before_digits(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
+  const uint32_t point = r.next_token(start.get(), u.inp);
+  if (point == 0 || !r.token_named(point, u.period)) return false;
+  const uint32_t before = r.token_before(start.get(), u.inp);
+  const uint32_t digit = r.next_token(rvm::tok_right(point), u.inp);
+  if ((before != 0 && !r.token_named(before, u.blank)) || digit == 0 || !r.token_is(digit, u.digit)) return false;
+  const PtrVar at = r.ptr_local(rvm::tok_left(point)), past = r.ptr_local(rvm::tok_right(point));
+  return r.insert(u.point_before_digits, at, past);
 }
 
 // A race's time with its units' letters between the numbers and the
@@ -252,6 +271,7 @@ bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar en
   // A boat's feet (veleiro 40'), then a match's minute (gol aos 12'): the
   // mark read as what it counts.
   if (boat_feet(r, u, start)) return true;
+  if (point_before_digits(r, u, start)) return true;
   if (lang_common::text::minute_mark(r, u, start)) return true;
   if (race_seconds(r, u, start)) return true;
   if (race_time_letters(r, u, start)) return true;

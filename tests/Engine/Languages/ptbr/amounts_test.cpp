@@ -630,6 +630,13 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Chega na 3" PTBR_AMOUNTS_FEM " feira.", "chega na ter\xe7" "a feira"},
       {"Chega na 3." PTBR_AMOUNTS_FEM "-feira.", "chega na ter\xe7" "a feira"},
       {"A 3" PTBR_AMOUNTS_FEM " feirante.", "a terceira feirante"},
+      // So before another weekday's ordinal and a clock time, a timetable's
+      // days (terceira was said); a school's grades stay ordinals.
+      {"Aulas 3" PTBR_AMOUNTS_FEM " e 5" PTBR_AMOUNTS_FEM " \xe0s 19h, 3" PTBR_AMOUNTS_FEM " a 6" PTBR_AMOUNTS_FEM
+       ", 18h45.",
+       "aulas ter\xe7" "a e quinta \xe0s dezenove horas ter\xe7" "a a sexta dezoito e quarenta e cinco"},
+      {"Da 3" PTBR_AMOUNTS_FEM " e 5" PTBR_AMOUNTS_FEM " s\xe9rie \xe0s vezes.",
+       "da terceira e quinta s\xe9rie \xe0s vezes"},
       {"A 23" PTBR_AMOUNTS_FEM " feira.", "a vig\xe9sima terceira feira"},
       {"O 21" PTBR_AMOUNTS_MASC " lugar.", "o vig\xe9simo primeiro lugar"},
       // The leading one of a four-digit ordinal says nothing, as mil's.

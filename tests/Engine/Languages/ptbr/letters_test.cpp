@@ -534,6 +534,9 @@ TEST_F(PortugueseLetterSentences, APeriodAfterATokenReadingEndsNoSentenceThatGoe
       {"Veja p.ex. isto aqui.", "veja por exemplo isto aqui"},
       {"Fica na rua X, n\xba. 5.", "fica na rua xis n\xfamero cinco"},
       {"Veja n\xba. Depois saiu.", "veja n\xfamero depois"},
+      // A caliber's point before its digits, a blank before it, is said (it
+      // ended the sentence before the number).
+      {"Rifle calibre .22 e uma .38 ontem.", "rifle calibre ponto vinte e dois e uma ponto trinta e oito ontem"},
   });
 }
 
@@ -569,6 +572,10 @@ TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereIts
       // A register's leaf with its v against the number is its back (the
       // letter was named).
       {"Livro 3, fl. 45v e fls. 12.", "livro tr\xeas folha quarenta e cinco verso e folhas doze"},
+      // A bicycle's speeds after a gear's word (the letter was named); a
+      // current's v stays the letter.
+      {"Cassete KMC 8v, c\xe2mbio 21v, corrente cont\xednua 12v.",
+       "cassete c\xe1 eme c\xea oito velocidades c\xe2mbio vinte e uma velocidades corrente cont\xednua doze v\xea"},
       {"Meu ex chegou.", "meu ex chegou"},
       {"Ele \xe9 meu ex. Saiu.", "ele \xe9 meu ex saiu"},
       {"Veio em dez. de 2020.", "veio em dezembro de dois mil e vinte"},
@@ -588,6 +595,19 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
   expect_first_sentences({
       {"Veja a tab. 2, inc. o doc. 3 e a qtde. certa.", "veja a tabela dois inclusive o documento tr\xeas e a quantidade certa"},
       {"Compre 5 un. e 2 cx. e 1 cx. hoje.", "compre cinco unidades e duas caixas e uma caixa hoje"},
+      // A card slip's authorisation before its code, a car's gearbox and a
+      // course's prerequisite (the letters were read as words and the
+      // periods cut the sentence).
+      {"Compra aut. 098765, c\xe2mbio aut. e pr\xe9-req. C\xe1lculo.",
+       "compra autoriza\xe7\xe3o zero nove oito sete seis cinco c\xe2mbio autom\xe1tico e pr\xe9 requisito c\xe1lculo"},
+      // A registration before its number (the period cut the sentence); before
+      // a word or a mark with its decimals the subject.
+      {"Agente mat. 4521 e prova de mat. amanh\xe3.",
+       "agente matr\xed" "cula quatro mil quinhentos e vinte e um e prova de matem\xe1tica amanh\xe3"},
+      // A permit's person in charge (the letters were read as a word and the
+      // period cut the sentence).
+      {"Fiscal resp. mat. 7788 e resp. t\xe9" "cnico.",
+       "fiscal respons\xe1vel matr\xed" "cula sete mil setecentos e oitenta e oito e respons\xe1vel t\xe9" "cnico"},
       // The packet with its capital too (its letters were spelled and the
       // period cut the sentence).
       {"Pct. c/ 100 un. e 2 pct.", "pacotes com cem unidades e dois pacotes"},
@@ -647,6 +667,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "temperatura m\xednima de doze graus celsius e m\xe1xima de vinte e cinco graus celsius e press\xf5" "es "
        "m\xednimas de dois m\xe1ximas de cinco"},
       {"Valor m\xedn. de 2 e m\xe1x. de 5.", "valor m\xednimo de dois e m\xe1ximo de cinco"},
+      // A baggage rule's dimensions are feminine (m\xe1ximos was said).
+      {"Dimens\xf5" "es m\xe1x. 158 cm.", "dimens\xf5" "es m\xe1ximas cento e cinquenta e oito cent\xedmetros"},
       // \xfalt. before its noun takes the article's gender and number, or with
       // none the feminine of a noun ending in a (the letters were read and
       // the period cut the sentence).
@@ -914,6 +936,15 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Motor 1.6 16V, 2.0 8V e 3.0 24V, bateria de 12V e vers\xe3o 2.0 de 12V.",
        "motor um ponto seis dezesseis v\xe1lvulas dois ponto zero oito v\xe1lvulas e tr\xeas ponto zero vinte e quatro "
        "v\xe1lvulas bateria de doze volts e vers\xe3o dois ponto zero de doze volts"},
+      // A league table's wins, draws and losses, the three together (volts,
+      // e and d\xea were said); a supply's volts before other letters stay.
+      {"Time com 18 V, 8 E e 12 D, rival 11V 1E 0D, fonte 12 V, 8 E.",
+       "time com dezoito vit\xf3rias oito empates e doze derrotas rival onze vit\xf3rias um empate zero derrotas "
+       "fonte doze volts oito e"},
+      // A pet's age in years and months, each count against its letter (the
+      // letter a and metres were said); a range's a set apart stays.
+      {"Gato de 5a 3m, c\xe3o de 1a 1m, de 5 a 10m.",
+       "gato de cinco anos e tr\xeas meses c\xe3o de um ano e um m\xeas de cinco a dez metros"},
       {"Fonte de 12 Vcc, 1 Vcc e 127 Vca, o Vcc.",
        "fonte de doze volts em corrente cont\xednua um volt em corrente cont\xednua e cento e vinte e sete volts em "
        "corrente alternada o v\xea c\xea c\xea"},
@@ -1106,6 +1137,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"O trem IC 23 atrasou.", "o trem i c\xea vinte e tr\xeas atrasou"},
       {"Voo GRU-GIG.", "voo g\xea erre u g\xea i g\xea"},
       {"Voo AZ 4567.", "voo \xe1 z\xea quatro mil quinhentos e sessenta e sete"},
+      // A radio's bands spelled as FM is (am and oc were read as words).
+      {"R\xe1" "dio AM 1.220 kHz e OC 6.180 kHz.",
+       "r\xe1" "dio \xe1 eme mil duzentos e vinte quilohertz e \xf3 c\xea seis mil cento e oitenta quilohertz"},
+      // A building permit's occupancy rate spelled (to was read as a word).
+      {"Zona ZR-2, TO 50%.", "zona z\xea erre dois t\xea \xf3 cinquenta por cento"},
       // A vet's viruses, once a day and a final assessment spelled (they
       // were read as words).
       {"Teste FIV/FeLV negativo, 1 comprimido SID.",
@@ -1257,6 +1293,9 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
       // named).
       {"Servir a 16-18 \xb0" "C, 10-12\xb0" "C e 3-4 hoje.",
        "servir a dezesseis a dezoito graus celsius dez a doze graus celsius e tr\xeas h\xed" "fen quatro hoje"},
+      // So is the percent sign after them (it was named too).
+      {"Concentra\xe7\xe3o 15-20% e placar 2-1.",
+       "concentra\xe7\xe3o quinze a vinte por cento e placar dois h\xed" "fen um"},
       // Set apart by blanks the hyphen is judged as the joined one (de 10 -
       // 20 was named): a range by the word before or after, else named.
       {"De 10 - 20 pessoas e placar 2 - 1.", "de dez a vinte pessoas e placar dois h\xed" "fen um"},
@@ -1509,6 +1548,8 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "quatro atmosferas e uma atmosfera"},
       // An energy label's use per washing cycle (barra ciclo).
       {"Consome 0,19 kWh/ciclo.", "consome zero v\xedrgula dezenove quilowatts hora por ciclo"},
+      // A paint's yield by the coat (the slash was named).
+      {"Rende 380 m\xb2/dem\xe3o.", "rende trezentos e oitenta metros quadrados por dem\xe3o"},
       // A bill's tariff by the kilowatt-hour (the slash was named).
       {"Tarifa de R$ 0,78/kWh.", "tarifa de setenta e oito centavos por quilowatt hora"},
       // A phone tariff's by the megabyte (the slash was named, the letters
@@ -1714,6 +1755,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "miligramas"},
       // So with one digit on each side, where it was a score (dois a oito g\xea b\xea).
       {"Caixa 2 x 8 GB e 3 x 5 W.", "caixa duas vezes oito gigabytes e tr\xeas vezes cinco watts"},
+      // Between a pack's things and what each holds it is de (the letter was
+      // said); between two names it stays the letter.
+      {"Caixa com 20 sach\xeas x 2 g, 6 latas x 350 ml, Brasil x Argentina.",
+       "caixa com vinte sach\xeas de dois gramas seis latas de trezentos e cinquenta mililitros brasil xis argentina"},
       // A solar array's panels by their peak watts (the letter was said).
       {"S\xe3o 12 x 450 Wp.", "s\xe3o doze vezes quatrocentos e cinquenta watts pico"},
       // An engine oil's grade keeps its letter (watts were said).

@@ -593,6 +593,10 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "waits for the sentence loop";
   expect_heard_through_the_word_road({
       {"Ligue 0800 123 4567.", "ligue zero oito zero zero um dois tr\xc3\xaas quatro cinco seis sete"},
+      // A draw's numbers with their zeros are no code to dial (from 17 on
+      // they were said digit by digit).
+      {"Sorteio 03 09 17 28 40 50.",
+       "sorteio zero tr\xc3\xaas zero nove dezessete vinte e oito quarenta cinquenta"},
       {"(11) 98765-4321", "um um nove oito sete seis cinco quatro tr\xc3\xaas dois um"},
       {"Tel. 3333-4444", "telefone tr\xc3\xaas tr\xc3\xaas tr\xc3\xaas tr\xc3\xaas quatro quatro quatro quatro"},
       {"Celular 99999-8888.", "celular nove nove nove nove nove oito oito oito oito"},
@@ -648,6 +652,13 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
       // one with thousands' points stay numbers.
       {"Pedido n\xc2\xba 123456789 enviado.",
        "pedido n\xc3\xbamero um dois tr\xc3\xaas quatro cinco seis sete oito nove enviado"},
+      // So is a traffic fine's, a building permit's and a parking ticket's
+      // (they were millions).
+      {"Auto de infra\xc3\xa7\xc3\xa3o n\xc2\xba 12345678, alvar\xc3\xa1 2026000123 e ticket 00045781.",
+       "auto de infra\xc3\xa7\xc3\xa3o n\xc3\xbamero um dois tr\xc3\xaas quatro cinco seis sete oito alvar\xc3\xa1 "
+       "dois zero dois seis zero zero zero um dois tr\xc3\xaas e ticket zero zero zero quatro cinco sete oito um"},
+      {"Notifica\xc3\xa7\xc3\xa3o de autua\xc3\xa7\xc3\xa3o n\xc2\xba 987654.",
+       "notifica\xc3\xa7\xc3\xa3o de autua\xc3\xa7\xc3\xa3o n\xc3\xbamero nove oito sete seis cinco quatro"},
       {"Rastreio BR123456789BR chegou.",
        "rastreio b\xc3\xaa erre um dois tr\xc3\xaas quatro cinco seis sete oito nove b\xc3\xaa erre chegou"},
       // A tracking code's own shape, far from its word too (it was millions).
@@ -672,7 +683,12 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
       // A scale's ratio after its word (a clock time and the slash were
       // read); a work schedule's clock stays one.
       {"Kit em escala 1:72, escala HO (1:87) e escala 1/48.",
-       "kit em escala um para setenta e dois escala ho um para oitenta e sete e escala um para quarenta e oito"},
+       "kit em escala um para setenta e dois escala ag\xc3\xa1 \xc3\xb3 um para oitenta e sete e escala um para "
+       "quarenta e oito"},
+      // A model railway's track and rolling stock before their gauge (a clock
+      // time was read, HO read as a word).
+      {"Kit de trilhos N 1:160 e locomotiva HO 1:87.",
+       "kit de trilhos ene um para cento e sessenta e locomotiva ag\xc3\xa1 \xc3\xb3 um para oitenta e sete"},
       {"A escala das 10:30 mudou.", "a escala das dez e meia mudou"},
       {"Kit 1:35 e o kit das 1:30.", "kit um para trinta e cinco e o kit das uma e meia"},
       // A scale model's and a miniature's too (the slash was named, a clock
