@@ -2045,6 +2045,13 @@ class Front {
       for (const std::vector<std::string>& row : reading_rows("half_after_article"))
         if (row.size() >= 2 && !article.empty() && bases(row[0]) == article) return say(row[1], end);
     }
+    // A masked card or account number's stars (**** 1234) stand for the
+    // digits not shown: nothing is said for them, where each star's name
+    // was read.
+    if (const std::size_t mask_end = cp == '*' ? masked_run_end(pos) : 0; mask_end != 0) {
+      end = mask_end;
+      return 1;
+    }
     if (between_numbers || named_sign(cp)) {
       if (const char* name = character_name(cp); name != nullptr) return say(name, end);
     }
@@ -2358,6 +2365,29 @@ class Front {
   // program would read them so): the ASCII ones, the per-mille sign, which
   // stands where the percent sign does (5 ‰, 5‰-10‰), and the dagger and
   // double dagger († 1900).
+  // A run of three or more stars at pos before digits or the next masked
+  // group (**** **** 5678, ************1234), a masked number's: where the
+  // run ends, 0 when none starts at pos. A footnote's or a hotel's stars
+  // are fewer or stand before no digits.
+  std::size_t masked_run_end(std::size_t pos) const {
+    constexpr std::size_t kMaskRun = 3;
+    std::size_t run_end = pos;
+    while (run_end < n_ && byte(run_end) == '*') ++run_end;
+    if (run_end - pos < kMaskRun) return 0;
+    std::size_t next = run_end;
+    while (next < n_ && blank_at(next)) ++next;
+    return next < n_ && (ascii_digit(byte(next)) || byte(next) == '*') ? run_end : 0;
+  }
+
+  // The digits at pos follow a masked number's stars (**** 1234).
+  bool masked_digits_at(std::size_t pos) const {
+    std::size_t p = pos;
+    while (p > 0 && blank_at(p - 1)) --p;
+    if (p == 0 || byte(p - 1) != '*') return false;
+    while (p > 0 && byte(p - 1) == '*') --p;
+    return masked_run_end(p) != 0;
+  }
+
   static bool named_sign(uint32_t cp) {
     return (cp < 0x80 && in(static_cast<char>(cp), "%#@&+=/*_<>|~^$")) || cp == 0x2030 || cp == 0x2020 ||
            cp == 0x2021;
@@ -3528,12 +3558,13 @@ class Front {
     // (Τηλ. 210 1234567): read as amounts, its groups ran together into
     // millions. So is a long run of digits written against Latin letters,
     // a code's (KB5034441, RF12345678), which was read as millions, or
-    // against Greek capitals, an identity card's (ΑΒ123456).
+    // against Greek capitals, an identity card's (ΑΒ123456), and the last
+    // digits a masked number shows (**** 1234).
     constexpr std::size_t kFewestCodeDigits = 5;
     const uint32_t letter_before = before(pos);
     const bool capital_before = ascii_letter(letter_before) || (letter_before >= 0x0391 && letter_before <= 0x03A9);
     const bool code = capital_before && digits.size() >= kFewestCodeDigits;
-    if (code || phone_number_at(pos) || isbn_number_at(pos)) {
+    if (code || phone_number_at(pos) || isbn_number_at(pos) || masked_digits_at(pos)) {
       const std::size_t from = out_.length();
       for (char c : digits)
         if (cardinal(out_, static_cast<uint64_t>(c - '0')) != 0) return -1;

@@ -51,7 +51,7 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Text, decimal_separator, "numbers.decimal_separator") \
   X(Text, group_blank, "numbers.group_blank")           \
   X(Text, country_plus, "numbers.country_plus")         \
-  X(Texts, dictated_after, "numbers.dictated_after1..numbers.dictated_after7") \
+  X(Texts, dictated_after, "numbers.dictated_after1..numbers.dictated_after9") \
   X(Text, isbn_spelled, "numbers.isbn_spelled")         \
   X(Text, isbn_check, "numbers.isbn_check")             \
   X(Text, issn_spelled, "numbers.issn_spelled")         \

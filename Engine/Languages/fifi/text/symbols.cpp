@@ -373,6 +373,7 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
 #define FIN_MISC_CHARS_USES(X)               \
   X(Stream, inp, "inp")                      \
   X(Text, skip, "misc.skip")                 \
+  X(Text, mask_star, "misc.mask_star")       \
   X(Text, name_1, "misc.name_1")             \
   X(Text, name_2, "misc.name_2")             \
   X(Text, currency, "misc.currency")         \
@@ -416,6 +417,21 @@ bool misc_chars(rvm::Rule& r, const FinMiscCharsUses& u, PtrVar before, PtrVar e
   const PtrVar x = r.ptr_local();
   x.set(r, before.get());
   if (r.consume(u.skip, x)) return end.set(r, x.get());
+  // A masked card or account number's stars (**** 1234, **** **** 5678)
+  // stand for digits not shown: nothing is said for them, where each
+  // star's name was read. A run of three or more, before digits or the
+  // next masked group; a footnote's or a hotel's stars keep their names.
+  constexpr int kMaskRun = 3;
+  int stars = 0;
+  for (x.set(r, before.get()); stars < kMaxInputRun && r.consume(u.mask_star, x); ++stars) {
+  }
+  if (stars >= kMaskRun) {
+    const PtrVar after = r.ptr_local(x.get());
+    for (int n = 0; n < kMaxInputRun && r.consume(u.blank, after); ++n) {
+    }
+    if (next_is(r, u, after, u.digit) || r.consume(u.mask_star, after)) return end.set(r, x.get());
+  }
+  x.set(r, before.get());
   // The product's sign between two numbers (5 × 5) is said kertaa, as the
   // x there is; by its name it was kertolaskumerkki. So is the sign set
   // apart by blanks between a counted noun and the next count (3 sarjaa ×
@@ -600,7 +616,7 @@ bool hyphen_between_nums(rvm::Rule& r, const FinHyphenBetweenUses& u, PtrVar, Pt
 RVM_SHARED_LOCALS(slash, 12);
 RVM_SHARED_LOCALS(is_pathname, 2);
 RVM_SHARED_LOCALS(fin_symbols, 12);
-RVM_SHARED_LOCALS(misc_chars, 15);
+RVM_SHARED_LOCALS(misc_chars, 16);
 RVM_SHARED(hyphen_between_nums);
 
 }  // namespace fifi::text

@@ -457,6 +457,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // digit (millions were read); a short one is a number.
       {"Ενημέρωση KB5034441 για το A321.", "Ενημέρωση KB πέντε μηδέν τρία τέσσερα τέσσερα τέσσερα ένα για το A "
        "τριακόσια είκοσι ένα."},
+      // A masked card's stars are not said (each star's name was read) and
+      // the digits it shows are dictated (a cardinal was read); a hotel's
+      // stars and the product's sign keep their names.
+      {"Κάρτα **** **** 5678, λογαριασμός ****12, ξενοδοχείο *** και 5 * 3.",
+       "Κάρτα πέντε έξι επτά οκτώ, λογαριασμός ένα δύο, ξενοδοχείο αστερίσκος αστερίσκος αστερίσκος και πέντε "
+       "αστερίσκος τρία."},
       {"Ήρθε 1η στον αγώνα.", "Ήρθε πρώτη στον αγώνα."},
       // One capital after the digits in a sentence in small letters is a
       // platform's or a class's letter (an ordinal's ending was read).

@@ -1011,10 +1011,14 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "soita plus kolme viisi kahdeksan neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän ei plus "
        "kaksikymmentäviisi", {"get_case"}},
       // A payment's reference and a masked card's last digits are dictated
-      // too; a number after a word that only ends in viite stays one.
+      // too, the masking stars unsaid (each star's name was read); a number
+      // after a word that only ends in viite stays one, and a hotel's stars
+      // keep their names.
       {"Viite 12345 67890, kortti ****1234, laskuviite 25.",
-       "viite yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän nolla kortti asteriski asteriski "
-       "asteriski asteriski yksi kaksi kolme neljä laskuviite kaksikymmentäviisi", {"get_case"}},
+       "viite yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän nolla kortti yksi kaksi kolme neljä "
+       "laskuviite kaksikymmentäviisi", {"get_case"}},
+      {"Kortti **** **** **** 5678, tili **** 12, hotelli ***.",
+       "kortti viisi kuusi seitsemän kahdeksan tili yksi kaksi hotelli asteriski asteriski asteriski", {"get_case"}},
       // ... and a business's ID after its word (read as millions).
       {"Y-tunnus 1234567-8, asiakastunnus 25.",
        "yy tunnus yksi kaksi kolme neljä viisi kuusi seitsemän viiva kahdeksan asiakastunnus kaksikymmentäviisi",
