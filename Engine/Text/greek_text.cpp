@@ -1992,6 +1992,10 @@ class Front {
     // that year, where the slash was named.
     if (cp == '/' && law_number_before(pos) && year_after(end))
       return say(reading_word("law_year"), end);
+    // A day's hours and a week's days (ανοιχτά 24/7) are said as two
+    // numbers, always open: είκοσι τέσσερα επτά, where the slash was named.
+    // A date the words before it ask for (στις 24/7) is read before this.
+    if (cp == '/' && round_the_clock(pos)) return 1;
     // A rating out of its scale (4,5/5, 8/10 αστέρια) is said with στα, as
     // the score out of the scale is said, where the slash was named.
     if (cp == '/' && rating(pos, end)) return say(reading_word("rating_out_of"), end);
@@ -2365,6 +2369,19 @@ class Front {
   // program would read them so): the ASCII ones, the per-mille sign, which
   // stands where the percent sign does (5 ‰, 5‰-10‰), and the dagger and
   // double dagger († 1900).
+  // The slash at pos stands between a lone 24 and a lone 7 (24/7).
+  bool round_the_clock(std::size_t pos) const {
+    constexpr std::size_t kHoursDigits = 2;
+    if (pos < kHoursDigits || byte(pos - 2) != '2' || byte(pos - 1) != '4' || byte(pos + 1) != '7') return false;
+    const uint32_t left = before(pos - kHoursDigits);
+    const unsigned char right = byte(pos + 2);
+    const auto joined = [this](unsigned char c, std::size_t next) {
+      return c == '/' || ((c == ',' || c == '.' || c == ':') && ascii_digit(byte(next)));
+    };
+    return !ascii_digit(left) && left != '/' && left != '.' && left != ',' && !ascii_digit(right) &&
+           !joined(right, pos + 3);
+  }
+
   // A run of three or more stars at pos before digits or the next masked
   // group (**** **** 5678, ************1234), a masked number's: where the
   // run ends, 0 when none starts at pos. A footnote's or a hotel's stars

@@ -646,9 +646,14 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Λήψη 3 φορές/ημέρα, 1 φορά/εβδομάδα, νόμισμα 1 δρχ. 1976 και 5 δρχ.",
        "Λήψη τρεις φορές ανά ημέρα, μία φορά ανά εβδομάδα, νόμισμα μία δραχμή χίλια εννιακόσια εβδομήντα έξι και "
        "πέντε δραχμές."},
-      // ... and the doses before a span written as a number's compound.
+      // ... and the doses before a span written as a number's compound; a
+      // day's hours and a week's days are two numbers, always (the slash was
+      // named), unless a date is asked for.
       {"Τρεις δόσεις/24ωρο, 1 δόση/ημέρα και η σχέση 24/7.",
-       "Τρεις δόσεις ανά εικοσιτετράωρο, μία δόση ανά ημέρα και η σχέση είκοσι τέσσερα κάθετος επτά."},
+       "Τρεις δόσεις ανά εικοσιτετράωρο, μία δόση ανά ημέρα και η σχέση είκοσι τέσσερα επτά."},
+      {"Ανοιχτά 24/7, στις 24/7 κλειστά, 24/72 και 124/7.",
+       "Ανοιχτά είκοσι τέσσερα επτά, στις είκοσι τέσσερις Ιουλίου κλειστά, είκοσι τέσσερα κάθετος εβδομήντα δύο "
+       "και εκατόν είκοσι τέσσερα κάθετος επτά."},
       // The kilometre and the metre written with no period after a number
       // (spelled), the rate's slash after them (named); with their period
       // they read as before, the period no sentence's end.
@@ -937,9 +942,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Σήμα 3 µV, 1 μV, 2 µA και 5 mV.", "Σήμα τρία μικροβόλτ, ένα μικροβόλτ, δύο μικροαμπέρ και πέντε μιλιβόλτ."},
       {"Απόκριση 5 ms ή 1 ms.", "Απόκριση πέντε χιλιοστά του δευτερολέπτου ή ένα χιλιοστό του δευτερολέπτου."},
       // A count per a unit against its number (the slash was named and the
-      // unit spelled); a fraction and a day's hours keep their slash.
+      // unit spelled); a fraction keeps its slash, a day's hours and a
+      // week's days not.
       {"Λευκά 7.200/μl, 1/2 και 24/7.", "Λευκά επτά χιλιάδες διακόσια ανά μικρόλιτρο, ένα κάθετος δύο και είκοσι "
-                                        "τέσσερα κάθετος επτά."},
+                                        "τέσσερα επτά."},
       {"Κρασί 13% vol. και 12 % vol. καλό.",
        "Κρασί δεκατρία τοις εκατό κατ' όγκο και δώδεκα τοις εκατό κατ' όγκο καλό."},
   };
