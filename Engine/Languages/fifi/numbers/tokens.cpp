@@ -105,6 +105,8 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Set, gear_words, "numbers.gear_words")             \
   X(Set, out_of_words, "numbers.out_of_words")         \
   X(Text, out_of_ending, "numbers.out_of_ending")      \
+  X(Set, month_year_words, "numbers.month_year_words") \
+  X(Texts, month_names, "numbers.month_name1..numbers.month_name12") \
   X(Set, span_units, "numbers.span_units")             \
   X(Text, ratio_ending, "numbers.ratio_ending")        \
   X(Rule, previous_word, "find_previous_word")         \
@@ -165,6 +167,40 @@ bool read_ratio(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& start
   r.call(u.root_grade_rule, u.number_case, u.root_grade, u.ending_grade);
   r.call(u.one_or_two, start, colon);
   end.set(r, colon.get());
+  return true;
+}
+
+// A month and its year after a word of a term or a date it is valid to
+// (parasta ennen 05/2027, voimassa 6/2027, tiliote 1/2027, voimassa 12/27):
+// the month's name in place of its number and the slash, the year after it
+// the next token (toukokuu kaksituhattakaksikymmentäseitsemän), where the
+// slash was named or a fraction read. False, changing nothing, elsewhere.
+bool read_month_year(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& start, const PtrVar& end) {
+  constexpr int kMostMonthDigits = 2, kShortYear = 2, kLongYear = 4, kFirstYear = 1900, kLastYear = 2099;
+  uint32_t month_end = 0, year = 0, year_end = 0;
+  const int month_digits = digit_run(r, u, start.get(), &month_end, kMostMonthDigits + 1);
+  if (month_digits == 0 || month_digits > kMostMonthDigits ||
+      !spells(r, u.inp, month_end, u.inch_fraction_slash, &year))
+    return false;
+  const int month = digits_value(r, u, start.get(), month_digits);
+  const int year_digits = digit_run(r, u, year, &year_end, kLongYear + 1);
+  if (month < 1 || month > static_cast<int>(u.month_names.member.size()) ||
+      (year_digits != kShortYear && year_digits != kLongYear))
+    return false;
+  if (const int value = digits_value(r, u, year, year_digits);
+      year_digits == kLongYear && (value < kFirstYear || value > kLastYear))
+    return false;
+  const uint32_t after = char_after(r, u.inp, year_end);
+  if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type) ||
+                     r.token_named(after, u.inch_fraction_slash) || r.token_named(after, u.ending_colon)))
+    return false;
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+  if (!r.call(u.previous_word, word_start, word_end, start) ||
+      !in_set_any_case(r, u.month_year_words, u.inp, word_start, word_end))
+    return false;
+  const PtrVar from = r.ptr_local(start.get()), to = r.ptr_local(year);
+  if (!r.insert(u.month_names.member[static_cast<std::size_t>(month - 1)], from, to)) return false;
+  end.set(r, to.get());
   return true;
 }
 
@@ -309,7 +345,7 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
     r.call(u.alphanum, start, end);
     return true;
   }
-  if (read_ratio(r, u, start, end)) return true;
+  if (read_ratio(r, u, start, end) || read_month_year(r, u, start, end)) return true;
   const ShortVar currency = r.short_local(), variant = r.short_local();
   if (r.call(u.money, start, end, currency, variant) || r.call(u.date, start, end) || r.call(u.time, start, end) ||
       r.call(u.sports_time, start, end))
@@ -749,7 +785,7 @@ bool convert_mixed_num(rvm::Rule& r, const MixedUses& u, PtrVar at) {
 
 RVM_SHARED(convert_digits_to_words);
 RVM_SHARED_AS(convert_lang_digits_to_words, (language_hook<FinDigitsHookUses, PtrVar, PtrVar>));
-RVM_SHARED_LOCALS(convert_fin_digits_to_words, 25);
+RVM_SHARED_LOCALS(convert_fin_digits_to_words, 29);
 RVM_SHARED(convert_fin_digits);
 RVM_SHARED(find_end_of_num_sequence);
 RVM_SHARED(add_fin_point_digits);

@@ -939,6 +939,17 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Rinteitä auki 12/18, hissit avoinna 5/8, auki 1/2 tuntia.",
        "rinteitä auki kaksitoista kahdeksastatoista hissit avoinna viisi kahdeksasta auki yksi kahdesosa tuntia",
        {"get_case", "has_num_case_ending"}},
+      // A month and its year after a word of the term they end (the slash
+      // was named or a fraction read); a law's number, a thirteenth month
+      // and a fraction keep their readings.
+      {"Parasta ennen 05/2027, voimassa 6/2027 asti, voimassa 12/27.",
+       "parasta ennen toukokuu kaksituhattakaksikymmentäseitsemän voimassa kesäkuu kaksituhattakaksikymmentäseitsemän "
+       "asti voimassa joulukuu kaksikymmentäseitsemän",
+       {"get_case", "has_num_case_ending"}},
+      {"Laki 1/2020, voimassa 13/2027 ja 3/4 kakusta.",
+       "laki yksi kauttaviiva kaksituhattakaksikymmentä voimassa kolmetoista kauttaviiva "
+       "kaksituhattakaksikymmentäseitsemän ja kolme neljäsosaa kakusta",
+       {"get_case", "has_num_case_ending"}},
       // A case ending after a clock's minutes is the time's: both numbers
       // take it (the colon was named and the ending spelled).
       {"Tulen 13.45:een mennessä, klo 8.30:stä ja 14:25:een.",
