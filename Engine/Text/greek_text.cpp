@@ -2890,6 +2890,24 @@ class Front {
         return say(words, end);
       }
     }
+    // A card's expiry with a year of two digits after an expiry's word
+    // (η κάρτα λήγει 09/28, λήξη 12/27): the month's name and the year's
+    // two digits as written, where the slash was named. A second number
+    // that could be a month is left to the day and month (λήγει 1/10).
+    if (count <= 2 && byte(run_end) == '/' && value >= 1 && value <= 12 && digit_at(run_end + 1) &&
+        digit_at(run_end + 2) && !digit_at(run_end + 3) && byte(run_end + 3) != '/' &&
+        !(byte(run_end + 3) == ',' && digit_at(run_end + 4)) && reading_rows("month_alone").size() == 12) {
+      const uint64_t year = static_cast<uint64_t>((byte(run_end + 1) - '0') * 10 + (byte(run_end + 2) - '0'));
+      const std::string_view word = previous_token(pos);
+      const bool accusative = token_listed("month_accusative_before", word);
+      constexpr uint64_t kMonths = 12;
+      if (year > kMonths && token_listed("short_year_before", word)) {
+        std::string words = reading_rows("month_alone")[value - 1][accusative ? 1 : 0];
+        cardinal_words(words, year);
+        end = run_end + 3;
+        return say(words, end);
+      }
+    }
     // The first day of a span before a day and month (24-26/12: είκοσι
     // τέσσερις έως είκοσι έξι Δεκεμβρίου) is a day's, where the second was
     // read as a fraction and the first as a count.

@@ -372,6 +372,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Έως 10/3, από 1/5 έως 31/10.", "Έως δέκα Μαρτίου, από πρώτη Μαΐου έως τριάντα μία Οκτωβρίου."},
       {"Λήξη 12/2028, λήγει 3/2027.", "Λήξη Δεκέμβριος δύο χιλιάδες είκοσι οκτώ, λήγει Μάρτιο δύο χιλιάδες είκοσι "
        "επτά."},
+      // ... a card's year of two digits after them (the slash was named);
+      // a second number that could be a month is the day's month, after the
+      // verbs of an end or a start too, and a dose's fraction keeps its slash.
+      {"Η κάρτα λήγει 09/28, λήξη 12/27, λήγει 1/10, ξεκινά 1/10 και δόση 12/27.",
+       "Η κάρτα λήγει Σεπτέμβριο είκοσι οκτώ, λήξη Δεκέμβριος είκοσι επτά, λήγει πρώτη Οκτωβρίου, ξεκινά πρώτη "
+       "Οκτωβρίου και δόση δώδεκα κάθετος είκοσι επτά."},
       // ... after the expiry's word and its colon too (the slash was named);
       // after another word's colon it stays.
       {"Λήξη: 12/2028, σελίδα: 3/2027.", "Λήξη: Δεκέμβριος δύο χιλιάδες είκοσι οκτώ, σελίδα: τρία κάθετος δύο "
