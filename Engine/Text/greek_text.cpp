@@ -1798,8 +1798,34 @@ class Front {
       if (row.size() < 3 || !form_ends_word(pos, row[0])) continue;
       if (row.size() >= 4 && !word_before_is(pos, row[3])) continue;
       if (token_listed(row[2].c_str(), previous_token(digits))) return &row;
+      // The double quote against a number with no quotation open before it
+      // is the inch after any word (σωλήνας 2", βίδα 1"), where the mark
+      // went unsaid: it closes no quotation there.
+      if (row[0] == "\"" && !quotation_open(pos)) return &row;
     }
     return nullptr;
+  }
+
+  // The inch's word, singular or plural, when the double quote at pos is
+  // an inch's mark after a number or a half: no quotation open before it,
+  // no letter or digit after it; else null.
+  const char* inch_after(std::size_t pos, bool one) const {
+    if (byte(pos) != '"' || quotation_open(pos)) return nullptr;
+    int n = 0;
+    if (const uint32_t next = at(pos + 1, n); n > 0 && word_char(next)) return nullptr;
+    for (const std::vector<std::string>& row : reading_rows("unit_after"))
+      if (row.size() >= 3 && row[0] == "\"" && (row.size() >= 4) == one) return row[1].c_str();
+    return nullptr;
+  }
+
+  // A quotation is open at pos: the double quotes before it open and close
+  // quotations, but for an inch's (one against a number or a half with none
+  // open).
+  bool quotation_open(std::size_t pos) const {
+    bool open = false;
+    for (std::size_t i = 0; i < pos && i < n_; ++i)
+      if (byte(i) == '"' && (open || i == 0 || !(ascii_digit(byte(i - 1)) || before(i) == 0x00BD))) open = !open;
+    return open;
   }
 
   // The singular unit written at pos (of the longest form there). A form
@@ -2041,6 +2067,14 @@ class Front {
     // said ένα δεύτερο.
     if (cp == 0x00BD && half_ends_at(end) && greek_word_after(end))
       return say(half_word(gender_after(pos, end)), end);
+    // ... and so before the inch's mark (½" σωλήνας: μισή ίντσα), where the
+    // sign's name was said and the mark went unsaid.
+    if (const char* inch = cp == 0x00BD && half_ends_at(end) ? inch_after(end, true) : nullptr; inch != nullptr) {
+      std::string words = half_word("feminine");
+      join(words, inch);
+      end += 1;
+      return say(words, end);
+    }
     // After an article the half is the noun (το ½ του ποσού: το μισό), what
     // it halves the genitive after it, where the sign was not read at all;
     // with no word after it the sign itself is meant (και το ½.).
@@ -3630,6 +3664,15 @@ class Front {
       agreeing_text(words, value, gender);
       join(words, "και");
       join(words, half_word(gender));
+      // The inch's mark after the half counts the whole and the half (1½"
+      // σωλήνας: μία και μισή ίντσα), where it went unsaid.
+      if (const char* inch = inch_after(end, value == 1); inch != nullptr) {
+        join(words, inch);
+        end += 1;
+        if (say(words, end) < 0) return -1;
+        out_.trim_since(from);
+        return 0;
+      }
       // A larger number after the dash runs a range (2½-3 ώρες, 1½-2½
       // ώρες), said with έως as 2-3 is; it was read as a minus. Two that
       // run down are a score (2½-1½, 3½-2), whose dash is left unsaid as a

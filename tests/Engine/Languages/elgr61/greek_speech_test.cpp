@@ -554,10 +554,16 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // The capital omega: the ohm after a number, the letter's name
       // alone, the interjection opening a sentence before a word or a mark.
       {"Αντίσταση 10 Ω και 1 \u2126, από το Α ως το Ω.", "Αντίσταση δέκα ωμ και ένα ωμ, από το Α ως το ωμέγα."},
-      // A duration's minutes after its word and a screen's inches (both went
+      // A duration's minutes after its word and the inches (both went
       // unsaid); a quotation's closing mark after a number stays a mark.
       {"Κράτησε 10' ακόμη, διάρκεια 1', οθόνη 12\" και 1\", είπε \"πάρε 5\".",
-       "Κράτησε δέκα λεπτά ακόμη, διάρκεια ένα λεπτό, οθόνη δώδεκα ίντσες και ένα, είπε \"πάρε πέντε\"."},
+       "Κράτησε δέκα λεπτά ακόμη, διάρκεια ένα λεπτό, οθόνη δώδεκα ίντσες και μία ίντσα, είπε \"πάρε πέντε\"."},
+      // The inches after any word, a half's and a whole number's half's too
+      // (the mark went unsaid, the half's sign was named); a half inside a
+      // quotation before its closing mark stays the sign.
+      {"Σωλήνας 2\", βίδα ½\", ρακόρ 1½\" και 2½\", είπε \"πάρε ½\" τώρα.",
+       "Σωλήνας δύο ίντσες, βίδα μισή ίντσα, ρακόρ μία και μισή ίντσα και δύο και μισή ίντσες, είπε \"πάρε ένα "
+       "δεύτερο\" τώρα."},
       // ... and after a recipe's words (went unsaid).
       {"Ψήνουμε για 50' και βράζουμε 10'.", "Ψήνουμε για πενήντα λεπτά και βράζουμε δέκα λεπτά."},
       {"Καθυστέρηση 45', καλώδιο 2,5 mm² και 1 mm², κινητήρας 125 cm³.",
