@@ -583,6 +583,8 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "bensiini yksi euro kahdeksankymmentäyhdeksän senttiä litralta maito yksi euro litralta natrium "
        "sataneljäkymmentä millimoolia litrassa",
        {"slash"}},
+      // ... and so by the bag (pussissa was said); a count keeps it.
+      {"Siemenet 5 \x80/pss, 5 kpl/pss.", "siemenet viisi euroa pussilta viisi kappaletta pussissa", {"slash"}},
       // The case written after such a rate goes with it (the colon and the n
       // were named after kilometrillä).
       {"Auto 6,5 l/100 km:n kulutuksella.", "auto kuusi pilkku viisi litraa sadalla kilometrillä kulutuksella",
