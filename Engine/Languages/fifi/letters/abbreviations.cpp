@@ -256,6 +256,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, kuukausi_stem, "abbr.kuukausi_stem")                             \
   X(Text, vuosi_stem, "abbr.vuosi_stem")                                   \
   X(Text, kuukausi, "abbr.kuukausi")                                       \
+  X(Texts, times_periods, "abbr.kuukaudessa abbr.vuorokaudessa abbr.viikossa abbr.paivassa") \
   X(Text, vuorokausi, "abbr.vuorokausi")                                   \
   X(Text, kappale, "abbr.kappale")                                         \
   X(Text, opintopistetta, "abbr.opintopistetta")                           \
@@ -895,6 +896,18 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     for (const auto& [partitive, singular] : counted)
       if (m.expansion == partitive) {
         m.expansion = singular;
+        m.harmony = 0;
+      }
+  }
+  // After the times an x counts (2 x kk, 3 x vko: kaksi kertaa kuukaudessa,
+  // kolme kertaa viikossa) the period is the rate's, in the inessive, as
+  // after a slash (2 krt/kk), where the partitive after a count was said.
+  // The periods are read by place in the order of their actions here.
+  if (read_before(r, u, start.get(), {&u.e_kertaa})) {
+    const int32_t periods[] = {u.a_kuukautta, u.a_vuorokautta, u.a_viikko, u.a_paiva};
+    for (std::size_t k = 0; k < std::size(periods) && k < u.times_periods.member.size(); ++k)
+      if (action == periods[k]) {
+        m.expansion = &u.times_periods.member[k];
         m.harmony = 0;
       }
   }

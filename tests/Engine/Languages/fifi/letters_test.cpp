@@ -771,6 +771,11 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // written short (äks was said, krt spelled).
       {"Ota 3 x päivässä, kastele 2 krt/vko ja 1 krt/kk.",
        "ota kolme kertaa päivässä kastele kaksi kertaa viikossa ja yksi kerta kuukaudessa"},
+      // ... and the period written short after the x, in the rate's inessive
+      // (äks and the partitive were said); a count of months keeps it.
+      {"Ota 2 x kk, 3 x vko, 1 x pv ja 2 x vrk, kesto 2 kk.",
+       "ota kaksi kertaa kuukaudessa kolme kertaa viikossa yksi kertaa päivässä ja kaksi kertaa vuorokaudessa "
+       "kesto kaksi kuukautta"},
       // A shop's pieces by the bag (the slash was named, pss spelled), and an
       // optician's dioptres after a power's decimals, where D was spelled; a
       // film's 3D keeps its letter.
