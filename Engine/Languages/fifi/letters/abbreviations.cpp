@@ -246,6 +246,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Action, a_kertaa, "abbreviations:kertaa")                              \
   X(Text, e_kertaa, "abbr.kertaa")                                         \
   X(Set, rate_periods, "abbr.rate_periods")                                \
+  X(Set, book_words, "abbr.book_words")                                    \
   X(Set, flight_level_words, "abbr.flight_level_words")                    \
   X(Set, edition_before, "abbr.edition_before")                            \
   X(Set, alcohol_before, "abbr.alcohol_before")                            \
@@ -831,8 +832,13 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     // period after it: Odota 5 s.); with a period inside the sentence the
     // pages, counted (300 s. kuvia: sivua). Else only before a period
     // inside the sentence.
+    // At a sentence's end a book's word a few words before tells the pages
+    // (Kirja, nidottu, 88 s.: sivua), where the seconds were said.
+    constexpr int kBookReach = 2;
     if (after_number && !number_follows) {
-      const bool symbol = !period_follows || r.call(u.sentence_end, u.match_right);
+      const bool symbol = !period_follows || (r.call(u.sentence_end, u.match_right) &&
+                                              !lang_common::text::word_earlier_in(r, u, start.get(), u.book_words,
+                                                                                  kBookReach));
       m.expansion = symbol ? &u.e_sekunti : &u.e_sivu;
       m.harmony = back;
       m.graded = symbol;

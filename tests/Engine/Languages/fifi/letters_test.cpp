@@ -927,6 +927,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // and vuonna), and the page.
       {"Odota 5 s ja lähde.", "odota viisi sekuntia ja lähde"},
       {"Odota 5 s.", "odota viisi sekuntia"},
+      // ... at the sentence's end the pages after a book's word just before
+      // them (the seconds were said); further off the seconds stay.
+      {"Kirja, nidottu, 88 s.", "kirja nidottu kahdeksan kymmentäkahdeksan sivua"},
+      {"Kirjan lataus kesti 5 s.", "kirjan lataus kesti viisi sekuntia"},
       {"Katso s. 5 nyt.", "katso sivu viisi nyt"},
       // After katso or vertaa the page, whatever its number looks like
       // (syntynyt was read, as before a date).
