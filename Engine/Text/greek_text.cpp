@@ -1385,6 +1385,16 @@ class Front {
     return std::string_view(t_ + start, end - start);
   }
 
+  // The run of Latin letters and digits right before pos past the blanks,
+  // a gauge's name (H0, TT), which previous_token parts or passes over.
+  std::string_view latin_token_before(std::size_t pos) const {
+    std::size_t end = pos;
+    while (end > 0 && blank_at(end - 1)) --end;
+    std::size_t start = end;
+    while (start > 0 && (ascii_letter(byte(start - 1)) || ascii_digit(byte(start - 1)))) --start;
+    return std::string_view(t_ + start, end - start);
+  }
+
   // A Greek word right before pos, its number before it (5 ψάρια/).
   bool counted_noun_before(std::size_t pos) const {
     const std::string_view noun = previous_token(pos);
@@ -2030,7 +2040,8 @@ class Front {
     if (cp == ':' && between_numbers) {
       std::size_t digits = pos;
       while (digits > 0 && ascii_digit(byte(digits - 1))) --digits;
-      if (token_listed("ratio_word", previous_token(digits))) return say(reading_word("ratio_to"), end);
+      if (token_listed("ratio_word", previous_token(digits)) || token_listed("ratio_word", latin_token_before(digits)))
+        return say(reading_word("ratio_to"), end);
     }
     // A rate by a span of time after a number or a unit written short
     // (72/λεπτό, 120 χλμ./ώρα, 112 χλμ/ώρα), or after the times a dose is

@@ -814,6 +814,14 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // with its slash (the slash named between its halves).
       {"Αγορά 23,45 EUR και 1 USD, 30 τεμ./κουτί, Ημ/νία λήξης.",
        "Αγορά είκοσι τρία κόμμα σαράντα πέντε ευρώ και ένα δολάριο, τριάντα τεμάχια ανά κουτί, ημερομηνία λήξης."},
+      // A course's credits and their term (ECTS was read as a word, the slash
+      // named), a lens prescription's columns (their letters named or read
+      // as words), a league table's points and games (the letter's name was
+      // said, αγ read as a word) and a model railway's scale after its gauge
+      // (the colon was named).
+      {"Μάθημα 30 ECTS/εξάμηνο, φακός ΣΦ/ΚΥΛ/ΑΞ, 45 β., 1 β. και 4 αγ., τρένο H0 1:87.",
+       "Μάθημα τριάντα ι σι τι ες ανά εξάμηνο, φακός σφαίρα κύλινδρος άξονας, σαράντα πέντε βαθμοί, ένας βαθμός "
+       "και τέσσερις αγώνες, τρένο H0 ένα προς ογδόντα επτά."},
       // A decision's number after the elided υπ' (its period ended the
       // sentence and αριθμ was read as a word); alone it is αριθμός.
       {"Με την υπ' αριθμ. 5 απόφαση και την υπ’ αριθμ. 7 ισχύει. Ο αριθμ. 9 κέρδισε.",
