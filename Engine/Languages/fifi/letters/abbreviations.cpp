@@ -252,6 +252,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Set, alcohol_before, "abbr.alcohol_before")                            \
   X(Text, e_alkoholia, "abbr.alkoholia")                                   \
   X(Text, e_painos, "abbr.painos")                                         \
+  X(Text, pistetta, "abbr.pistetta")                                       \
+  X(Text, piste, "abbr.piste")                                             \
   X(Action, a_telephone_p, "abbreviations:puhelin_p")                      \
   X(Text, zero, "abbr.zero")                                               \
   X(Text, kuukausi_stem, "abbr.kuukausi_stem")                             \
@@ -812,6 +814,11 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_telephone_p && period_follows &&
       lang_common::text::word_before_in(r, u, start.get(), u.edition_before)) {
     m.expansion = &u.e_painos;
+  } else if (action == u.a_telephone_p && after_number && !number_follows &&
+             !after_ordinal_mark(r, u, start.get())) {
+    // After a count with no number after it a league table's or a test's
+    // points (45 p.: neljäkymmentäviisi pistettä), where the letter was said.
+    m.expansion = &u.pistetta;
   } else if (action == u.a_telephone_p) {
     const PtrVar at = r.ptr_local(end.get());
     r.consume(u.period, at);
@@ -898,7 +905,8 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
                                           {&u.e_makuuhuonetta, &u.makuuhuone},
                                           {&u.e_ruokalusikallista, &u.ruokalusikallinen},
                                           {&u.e_teelusikallista, &u.teelusikallinen},
-                                          {&u.kerrosta, &u.e_kerros}};
+                                          {&u.kerrosta, &u.e_kerros},
+                                          {&u.pistetta, &u.piste}};
     for (const auto& [partitive, singular] : counted)
       if (m.expansion == partitive) {
         m.expansion = singular;

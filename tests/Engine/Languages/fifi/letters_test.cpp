@@ -931,6 +931,9 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // them (the seconds were said); further off the seconds stay.
       {"Kirja, nidottu, 88 s.", "kirja nidottu kahdeksan kymmentäkahdeksan sivua"},
       {"Kirjan lataus kesti 5 s.", "kirjan lataus kesti viisi sekuntia"},
+      // A league table's or a test's points after their count (the letter
+      // was said); an edition's ordinal keeps painos.
+      {"Sai 45 p., 1 p. ja 28 p", "sai neljä kymmentäviisi pistettä yksi piste ja kaksi kymmentäkahdeksan pistettä"},
       {"Katso s. 5 nyt.", "katso sivu viisi nyt"},
       // After katso or vertaa the page, whatever its number looks like
       // (syntynyt was read, as before a date).
