@@ -104,6 +104,7 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Set, ratio_words, "numbers.ratio_words")           \
   X(Set, gear_words, "numbers.gear_words")             \
   X(Set, out_of_words, "numbers.out_of_words")         \
+  X(Set, out_of_joiners, "numbers.out_of_joiners")     \
   X(Text, out_of_ending, "numbers.out_of_ending")      \
   X(Set, month_year_words, "numbers.month_year_words") \
   X(Texts, month_names, "numbers.month_name1..numbers.month_name12") \
@@ -154,9 +155,16 @@ bool read_ratio(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& start
   // the second in the elative (kaksitoista kahdeksastatoista), where a
   // fraction was read. Before a noun it is a fraction of it (auki 1/2
   // tuntia).
+  // A joining word after it (auki 12/18 ja la 10-16) is no noun.
   uint32_t noun = after;
   while (noun != 0 && r.token_named(noun, u.blank)) noun = char_after(r, u.inp, past(noun));
-  const bool out_of = gear && (noun == 0 || !r.token_is(noun, u.letter)) &&
+  bool joiner = false;
+  if (gear && noun != 0 && r.token_is(noun, u.letter)) {
+    uint32_t word_to = past(noun);
+    for (uint32_t c = 0; (c = char_after(r, u.inp, word_to)) != 0 && r.token_is(c, u.letter);) word_to = past(c);
+    joiner = in_set_any_case(r, u.out_of_joiners, u.inp, r.ptr_local(before(noun)), r.ptr_local(word_to));
+  }
+  const bool out_of = gear && (noun == 0 || !r.token_is(noun, u.letter) || joiner) &&
                       in_set_any_case(r, u.out_of_words, u.inp, word_start, word_end);
   if (!out_of && !in_set_any_case(r, gear ? u.gear_words : u.ratio_words, u.inp, word_start, word_end)) return false;
   const PtrVar colon = r.ptr_local(first_end), second_start = r.ptr_local(second), ending = r.ptr_local(second_end);
@@ -785,7 +793,7 @@ bool convert_mixed_num(rvm::Rule& r, const MixedUses& u, PtrVar at) {
 
 RVM_SHARED(convert_digits_to_words);
 RVM_SHARED_AS(convert_lang_digits_to_words, (language_hook<FinDigitsHookUses, PtrVar, PtrVar>));
-RVM_SHARED_LOCALS(convert_fin_digits_to_words, 29);
+RVM_SHARED_LOCALS(convert_fin_digits_to_words, 31);
 RVM_SHARED(convert_fin_digits);
 RVM_SHARED(find_end_of_num_sequence);
 RVM_SHARED(add_fin_point_digits);

@@ -941,6 +941,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Rinteitä auki 12/18, hissit avoinna 5/8, auki 1/2 tuntia.",
        "rinteitä auki kaksitoista kahdeksastatoista hissit avoinna viisi kahdeksasta auki yksi kahdesosa tuntia",
        {"get_case", "has_num_case_ending"}},
+      // ... and so before a joining word, which is no noun (a fraction was
+      // read).
+      {"Rinteet auki 12/18 ja hissit 5/8 tai 6/8.",
+       "rinteet auki kaksitoista kahdeksastatoista ja hissit viisi kahdeksasosaa tai kuusi kahdeksasosaa",
+       {"get_case", "has_num_case_ending"}},
       // A month and its year after a word of the term they end (the slash
       // was named or a fraction read); a law's number, a thirteenth month
       // and a fraction keep their readings.
