@@ -871,6 +871,9 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // (väh. ended the sentence; Bft was spelled).
       {"Korotus väh. 50 €, Väh. 5 henkeä, tuulta 4 Bft ja 1 Bf.",
        "korotus vähintään viisi kymmentä euroa vähintään viisi henkeä tuulta neljä boforia ja yksi bofori"},
+      // ... and a bag's most (its letters were read as a word and the period
+      // ended the sentence).
+      {"Laukku enint. 115 cm, Enint. 8 kg.", "laukku enintään sataviisi toista senttimetriä enintään kahdeksan kilogrammaa"},
       // A camera's megapixels after their number (spelled: äm pee äks);
       // MP alone keeps its letters.
       {"Kamera 12 Mpx, 1 Mpx, 8 MP:n ja MP on.",
