@@ -36,8 +36,8 @@ using rvm::ShortVar;
   X(Texts, density_forms, "slash.density_form1..slash.density_form2") \
   X(Text, density_word, "slash.density_word")   \
   X(Set, mass_words, "slash.mass_words")        \
-  X(Texts, price_forms, "slash.price_litre_form slash.price_bag_form") \
-  X(Texts, price_words, "slash.price_litre_word slash.price_bag_word") \
+  X(Texts, price_forms, "slash.price_form1..slash.price_form9") \
+  X(Texts, price_words, "slash.price_word1..slash.price_word9") \
   X(Set, money_words, "slash.money_words")      \
   X(Short, token_context, "token_context")      \
   X(Short, path_context, "path_context")        \
@@ -78,10 +78,11 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
     std::vector<std::pair<const rvm::use::Text*, const rvm::use::Text*>> rates;
     if (lang_common::text::word_before_in(r, u, before.get(), u.mass_words))
       for (const auto& density : u.density_forms) rates.emplace_back(&density, &u.density_word);
-    // A price by the litre or the bag (12,90 €/l, 5 €/pss) is the
-    // ablative's, litralta, pussilta, where a laboratory's value's or a
-    // count's inessive litrassa, pussissa was said. The forms and their
-    // words are pairs, read by place.
+    // A price by the litre, the bag or what a course or a let counts (12,90
+    // €/l, 5 €/pss, 120 €/koira) is the ablative's, litralta, pussilta,
+    // koiralta, where a laboratory's value's or a count's inessive litrassa,
+    // pussissa was said or the slash named. The forms and their words are
+    // pairs, read by place.
     if (lang_common::text::word_before_in(r, u, before.get(), u.money_words))
       for (std::size_t i = 0; i < u.price_forms.member.size() && i < u.price_words.member.size(); ++i)
         rates.emplace_back(&u.price_forms.member[i], &u.price_words.member[i]);

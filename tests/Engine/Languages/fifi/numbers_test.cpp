@@ -585,6 +585,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        {"slash"}},
       // ... and so by the bag (pussissa was said); a count keeps it.
       {"Siemenet 5 \x80/pss, 5 kpl/pss.", "siemenet viisi euroa pussilta viisi kappaletta pussissa", {"slash"}},
+      // ... and by what a course or a let counts (the slash was named).
+      {"Kurssi 120 \x80/koira, vuokra 900 \x80/asunto.", "kurssi satakaksikymmentä euroa koiralta vuokra "
+       "yhdeksänsataa euroa asunnolta", {"slash"}},
       // The case written after such a rate goes with it (the colon and the n
       // were named after kilometrillä).
       {"Auto 6,5 l/100 km:n kulutuksella.", "auto kuusi pilkku viisi litraa sadalla kilometrillä kulutuksella",
