@@ -376,6 +376,8 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
 
 #define FIN_MISC_CHARS_USES(X)               \
   X(Stream, inp, "inp")                      \
+  X(Stream, word, "word")                    \
+  X(Set, large_counts, "misc.large_counts")  \
   X(Text, skip, "misc.skip")                 \
   X(Text, mask_star, "misc.mask_star")       \
   X(Text, name_1, "misc.name_1")             \
@@ -557,7 +559,10 @@ bool misc_chars(rvm::Rule& r, const FinMiscCharsUses& u, PtrVar before, PtrVar e
         // After a number that is no amount of its own (5-10 €, 5€) the
         // sign's name counts it as a measure word does: in the partitive
         // after a nominative (kymmenen euroa, not euro).
-        if (u.previous_kind.get(r) == u.number_kind.get(r)) {
+        // So after a count's word of millions or thousands (45 milj. €:
+        // miljoonaa euroa), where euro was said.
+        if (u.previous_kind.get(r) == u.number_kind.get(r) ||
+            lang_common::text::word_before_in(r, u, before.get(), u.large_counts)) {
           r.call(u.measure, end, u.back);
         } else if (const PtrVar probe = r.ptr_local(end.get()); r.consume(u.unit_slash, probe)) {
           // So does a unit's label with no amount before it (€/kk, €/GB:

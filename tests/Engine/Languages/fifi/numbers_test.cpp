@@ -756,6 +756,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // the partitive (euro kuukaudessa was read).
       {"Hinta \x80/kk ja \x80/GB, merkki \x80.", "hinta euroa kuukaudessa ja euroa gigatavulta merkki euro",
        {"char_name", "slash"}},
+      // After a count's word of millions the euro's name is counted (euro
+      // was said).
+      {"Potti 45 milj. \x80 ja 3 miljardia \x80.", "potti neljäkymmentäviisi miljoonaa euroa ja kolme miljardia euroa",
+       {"get_case"}},
       // A rate's period or person after the slash, in its case (kauttaviiva
       // kuukautta was read); ja/tai keeps the slash's name.
       {"Vuokra 25 \x80/kk, 99 \x80/hl\xf6, 10 \x80/h ja 3 \x80/kpl.",
