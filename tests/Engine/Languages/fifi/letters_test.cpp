@@ -874,6 +874,8 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // ... and a bag's most (its letters were read as a word and the period
       // ended the sentence).
       {"Laukku enint. 115 cm, Enint. 8 kg.", "laukku enintään sataviisi toista senttimetriä enintään kahdeksan kilogrammaa"},
+      // The weeks written short with their partitive (read as a word).
+      {"Kurssi 8-16 vkoa, kesto 6 vkoa.", "kurssi kahdeksan viiva kuusi toista viikkoa kesto kuusi viikkoa"},
       // A camera's megapixels after their number (spelled: äm pee äks);
       // MP alone keeps its letters.
       {"Kamera 12 Mpx, 1 Mpx, 8 MP:n ja MP on.",
