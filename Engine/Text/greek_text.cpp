@@ -2649,6 +2649,8 @@ class Front {
     while (next < n_ && blank_at(next)) ++next;
     std::size_t first = pos;
     while (first > 0 && blank_at(first - 1)) --first;
+    // A month's short form keeps its period before the dash (Ιούν.-Αύγ.).
+    if (first > 1 && byte(first - 1) == '.' && is_greek(before(first - 1))) --first;
     return next < n_ && first > 0 && month_words(word_at(next)) && month_words(previous_token(first));
   }
 

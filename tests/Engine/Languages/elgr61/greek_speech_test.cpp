@@ -370,6 +370,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "πρωτοκόλλου δώδεκα."},
       // ... and a day of two digits, and the first of two a span's words join.
       {"Έως 10/3, από 1/5 έως 31/10.", "Έως δέκα Μαρτίου, από πρώτη Μαΐου έως τριάντα μία Οκτωβρίου."},
+      // ... after a start's noun too (the slash was named), and a span of
+      // months written short with their periods and accents (their letters
+      // were read as words and the dash unsaid).
+      {"Έναρξη 10/2, ανθίζει Ιούν.-Αύγ. και Ιαν.-Μαρ.",
+       "Έναρξη δέκα Φεβρουαρίου, ανθίζει Ιουνίου έως Αυγούστου και Ιανουαρίου έως Μαρτίου."},
       {"Λήξη 12/2028, λήγει 3/2027.", "Λήξη Δεκέμβριος δύο χιλιάδες είκοσι οκτώ, λήγει Μάρτιο δύο χιλιάδες είκοσι "
        "επτά."},
       // ... a card's year of two digits after them (the slash was named);
