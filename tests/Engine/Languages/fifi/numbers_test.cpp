@@ -626,6 +626,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // and yhteen were said).
       {"Versio 2.4.1 julkaistiin, 2.5 julkaistaan.", "versio kaksi piste neljä piste yksi julkaistiin kaksi piste "
        "viisi julkaistaan", {"get_case", "tok_dict"}},
+      // ... nor the n of a count of right or wrong answers (kuuden oikein was
+      // said).
+      {"Lotossa 6 oikein, 5+1 oikein ja 3 väärin.", "lotossa kuusi oikein viisi plus yksi oikein ja kolme väärin",
+       {"get_case", "tok_dict"}},
       {"Moottori 1 598 cm\xb3 ja 5 cm\xb2.",
        "moottori tuhat viisisataayhdeksänkymmentäkahdeksan kuutiosenttimetriä ja viisi neliösenttimetriä",
        {"get_case", "tok_dict"}},
