@@ -516,6 +516,8 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
   X(Short, illative, "illative_case")                       \
   X(Short, strong, "strong_grade")                          \
   X(Rule, date, "convert_fin_date")                         \
+  X(Rule, time, "convert_fin_time")                         \
+  X(Short, ending_grade, "number_ending_grade")             \
   X(Rule, count_digits, "count_digits")                     \
   X(Rule, sequence, "find_end_of_num_sequence")             \
   X(Rule, number_case, "get_num_case_and_grade")            \
@@ -571,6 +573,19 @@ bool convert_fin_digits(rvm::Rule& r, const FinDigitsUses& u, PtrVar start, PtrV
         u.case_in_force.set(r, u.illative.get(r));
         u.root_grade.set(r, u.strong.get(r));
         if (r.call(u.date, next_start, end)) {
+          u.sequence_end.set(r, end.get());
+          continue;
+        }
+      }
+      // So is a range of hours after kello whose second end carries its
+      // minutes (klo 18–19.30): the second is a clock time, its hour in the
+      // range's case (yhdeksääntoista kolmekymmentä). Read as a number, its
+      // minutes were left to the point before them, said as a word (piste).
+      if (u.number_type.get(r) != u.ordinal.get(r) && u.second_case.get(r) == u.illative.get(r)) {
+        u.case_in_force.set(r, u.illative.get(r));
+        u.root_grade.set(r, u.strong.get(r));
+        u.ending_grade.set(r, u.strong.get(r));
+        if (r.call(u.time, next_start, end)) {
           u.sequence_end.set(r, end.get());
           continue;
         }

@@ -974,6 +974,13 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "tulen kolmeentoista neljäänkymmeneenviiteen mennessä kello kahdeksasta kolmestakymmenestä ja "
        "neljääntoista kahteenkymmeneenviiteen",
        {"convert_fin_time", "tok_dict", "get_case", "has_case_ending"}},
+      // The second end of a range of hours after kello with its minutes is
+      // a clock time in the range's case (its minutes were read after the
+      // point's name).
+      {"Auki klo 18-19.30, klo 8-16.45 ja kello 18-20.",
+       "auki kello kahdeksastatoista yhdeksääntoista kolmeenkymmeneen kello kahdeksasta kuuteentoista "
+       "neljäänkymmeneenviiteen ja kello kahdeksastatoista kahteenkymmeneen",
+       {"convert_fin_time", "tok_dict", "get_case", "has_case_ending"}},
       // A race's time of hours, minutes and seconds with colons is no clock
       // but a result (both colons were named); two groups that make no
       // hour of the day keep theirs.
