@@ -2716,12 +2716,17 @@ class Front {
   }
 
   // The form at pos closes a list of weekdays read out (Δευ., Τετ. και
-  // Παρ.): only blanks, a comma and a list's joining word stand between
-  // it and the last one.
+  // Παρ., Τρ. & Παρ.): only blanks, a comma and a list's joining word or
+  // its ampersand stand between it and the last one.
   bool in_weekday_list(std::size_t pos) const {
     if (weekday_end_ == std::string_view::npos || weekday_end_ > pos) return false;
     std::size_t i = weekday_end_;
     while (i < pos && (blank_at(i) || byte(i) == ',')) ++i;
+    // The ampersand joins them as και does (Τρ. & Παρ.).
+    if (i < pos && byte(i) == '&') {
+      for (++i; i < pos && blank_at(i);) ++i;
+      return i == pos;
+    }
     if (i < pos && i > weekday_end_) {
       const std::size_t word_end = greek_run_end(i);
       if (word_end == i || !token_listed("weekday_joiner", std::string_view(t_ + i, word_end - i))) return false;

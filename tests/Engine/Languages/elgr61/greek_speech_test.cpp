@@ -783,6 +783,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // as a word and the period cut the sentence).
       {"Αποκομιδή Δευ., Τετ. και Παρ. από τις 22:00.", "Αποκομιδή Δευτέρα, Τετάρτη και Παρασκευή από τις είκοσι "
        "δύο."},
+      // ... and after an ampersand (its letters were read as a word and the
+      // period ended the sentence); a plate's number after its word, and
+      // what a price includes (read as words, the periods ended sentences).
+      {"Κλήρωση Τρ. & Παρ. στις 21:00, αρ. κυκλ. ΙΚΥ 12, σέρβις περιλ. λάδι, βαλίτσα συμπερ. στην τιμή.",
+       "Κλήρωση Τρίτη και Παρασκευή στις είκοσι μία, αριθμός κυκλοφορίας ΙΚΥ δώδεκα, σέρβις περιλαμβάνει λάδι, "
+       "βαλίτσα συμπεριλαμβάνεται στην τιμή."},
       // So does a span of months written out, in any of their forms (the
       // dash was unsaid); a dash between names stays a compound's.
       {"Σπορά Μάρτιο–Απρίλιο, Μαΐου - Ιουνίου και ο Μάρκος-Αντώνιος.",
