@@ -874,6 +874,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // ... and a bag's most (its letters were read as a word and the period
       // ended the sentence).
       {"Laukku enint. 115 cm, Enint. 8 kg.", "laukku enintään sataviisi toista senttimetriä enintään kahdeksan kilogrammaa"},
+      // A car's register before its number's word (read as a word, the period
+      // ended the sentence).
+      {"Auton rek. nro ABC-123, Rek. nro 5.", "auton rekisteri numero aa bee see viiva satakaksi kymmentäkolme "
+       "rekisteri numero viisi"},
       // The weeks written short with their partitive (read as a word).
       {"Kurssi 8-16 vkoa, kesto 6 vkoa.", "kurssi kahdeksan viiva kuusi toista viikkoa kesto kuusi viikkoa"},
       // A camera's megapixels after their number (spelled: äm pee äks);
