@@ -125,7 +125,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, sivua_minuutissa) R(X, ruokalusikallista) R(X, teelusikallista) R(X, merenpinnan_ylapuolella) R(X, lentopinta) \
   R(X, sfaari) R(X, sylinteri) R(X, asukasta) R(X, postilokero) R(X, jalkavakirykmentti) R(X, makuuhuonetta) \
   R(X, natriumkloridi) R(X, natriumhydroksidi) R(X, kaliumkloridi) R(X, henkiloa) \
-  R(X, akseli) R(X, vuodessa) R(X, vakituinen) R(X, viikkoa)
+  R(X, akseli) R(X, vuodessa) R(X, vakituinen) R(X, viikkoa) R(X, viikon)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
 // Virtanen"): their period keeps the sentence open.

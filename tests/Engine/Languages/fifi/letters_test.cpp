@@ -879,7 +879,8 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Auton rek. nro ABC-123, Rek. nro 5.", "auton rekisteri numero aa bee see viiva satakaksi kymmentäkolme "
        "rekisteri numero viisi"},
       // The weeks written short with their partitive (read as a word).
-      {"Kurssi 8-16 vkoa, kesto 6 vkoa.", "kurssi kahdeksan viiva kuusi toista viikkoa kesto kuusi viikkoa"},
+      {"Kurssi 8-16 vkoa, kesto 6 vkoa, 2 vkon kuluessa.",
+       "kurssi kahdeksan viiva kuusi toista viikkoa kesto kuusi viikkoa kahden viikon kuluessa"},
       // A camera's megapixels after their number (spelled: äm pee äks);
       // MP alone keeps its letters.
       {"Kamera 12 Mpx, 1 Mpx, 8 MP:n ja MP on.",
