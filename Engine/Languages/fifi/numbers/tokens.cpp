@@ -541,6 +541,7 @@ bool convert_fin_digits(rvm::Rule& r, const FinDigitsUses& u, PtrVar start, PtrV
   // The joined number's start is the rule's own: the token's start goes
   // back to the caller as it came, the whole token being one reading.
   const PtrVar next_start = r.ptr_local();
+  const PtrVar range_hyphen = r.ptr_local(), clock_end = r.ptr_local();
   while (!same_place(r, u.inp, end.get(), u.sequence_end.get(r))) {
     walk.step();
     uint32_t after = 0;
@@ -591,6 +592,19 @@ bool convert_fin_digits(rvm::Rule& r, const FinDigitsUses& u, PtrVar start, PtrV
         }
       }
       r.call(u.reset, next_start);
+      // With no kello before the range its second end's minutes (19-20.30)
+      // are a clock time's too, the hyphen read before it as between other
+      // numbers; read as a number, they were left to the point's name.
+      if (u.number_type.get(r) != u.ordinal.get(r) && u.second_case.get(r) != u.illative.get(r)) {
+        range_hyphen.set(r, end.get());
+        clock_end.set(r, next_start.get());
+        if (r.call(u.time, next_start, clock_end)) {
+          r.insert(u.range_word, range_hyphen, next_start);
+          end.set(r, clock_end.get());
+          u.sequence_end.set(r, end.get());
+          continue;
+        }
+      }
       // A joined number with a leading zero is a code, read digit by digit
       // as a token's first number is, the hyphen read before it (2027-0045:
       // viiva nolla nolla neljä viisi; read as a number, it was nollatuhatta
@@ -809,7 +823,7 @@ bool convert_mixed_num(rvm::Rule& r, const MixedUses& u, PtrVar at) {
 RVM_SHARED(convert_digits_to_words);
 RVM_SHARED_AS(convert_lang_digits_to_words, (language_hook<FinDigitsHookUses, PtrVar, PtrVar>));
 RVM_SHARED_LOCALS(convert_fin_digits_to_words, 31);
-RVM_SHARED(convert_fin_digits);
+RVM_SHARED_LOCALS(convert_fin_digits, 10);
 RVM_SHARED(find_end_of_num_sequence);
 RVM_SHARED(add_fin_point_digits);
 RVM_SHARED(convert_mixed_num);

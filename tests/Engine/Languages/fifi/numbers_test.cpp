@@ -981,6 +981,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "auki kello kahdeksastatoista yhdeksääntoista kolmeenkymmeneen kello kahdeksasta kuuteentoista "
        "neljäänkymmeneenviiteen ja kello kahdeksastatoista kahteenkymmeneen",
        {"convert_fin_time", "tok_dict", "get_case", "has_case_ending"}},
+      // ... and with no kello before it, the hyphen named as between other
+      // numbers (piste was said).
+      {"Torstaisin 19-20.30.", "torstaisin yhdeksäntoista viiva kaksikymmentä kolmekymmentä",
+       {"convert_fin_time", "tok_dict", "get_case", "has_case_ending"}},
       // A race's time of hours, minutes and seconds with colons is no clock
       // but a result (both colons were named); two groups that make no
       // hour of the day keep theirs.
