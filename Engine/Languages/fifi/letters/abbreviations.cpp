@@ -125,7 +125,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, sivua_minuutissa) R(X, ruokalusikallista) R(X, teelusikallista) R(X, merenpinnan_ylapuolella) R(X, lentopinta) \
   R(X, sfaari) R(X, sylinteri) R(X, asukasta) R(X, postilokero) R(X, jalkavakirykmentti) R(X, makuuhuonetta) \
   R(X, natriumkloridi) R(X, natriumhydroksidi) R(X, kaliumkloridi) R(X, henkiloa) \
-  R(X, akseli) R(X, vuodessa) R(X, vakituinen) R(X, viikkoa) R(X, viikon)
+  R(X, akseli) R(X, lisa) R(X, vuodessa) R(X, vakituinen) R(X, viikkoa) R(X, viikon)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
 // Virtanen"): their period keeps the sentence open.
@@ -236,6 +236,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Value, two, "inp.name=2")                                              \
   X(Text, before_number, "abbr.before_number")                                     \
   X(Text, minus, "abbr.minus")                                             \
+  X(Text, plus, "abbr.plus")                                               \
   X(Text, compound_joint, "abbr.compound_joint")                           \
   X(Action, a_kilowattitunti, "abbreviations:kilowattitunti")              \
   X(Action, a_megawattitunti, "abbreviations:megawattitunti")              \
@@ -777,6 +778,14 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   }
   if (action == u.a_lentopinta && lang_common::text::word_before_in(r, u, start.get(), u.flight_level_words))
     return false;
+  // A lens's addition before its signed or bare power (ADD +2,00, ADD 1,5):
+  // lisä, where its letters were read as a word; elsewhere the disorder's
+  // letters stay.
+  if (action == u.a_lisa) {
+    const PtrVar at = r.ptr_local(end.get());
+    if (lang_common::text::pass_all(r, u.before_number, at) > 0 && !r.consume(u.plus, at)) r.consume(u.minus, at);
+    if (!next_on(r, u.inp, at, u.digit)) return false;
+  }
   // The small min with its period before an amount, no number before it,
   // is a forecast's or a data sheet's lowest (min. 12 °C, min. -3 °C), as
   // its capital is; after a number it stays the minute (15 min.).

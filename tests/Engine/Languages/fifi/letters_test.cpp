@@ -791,6 +791,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // cent (spelled).
       {"Lasit CYL -0,75 AX 90, korko 4,5 % p.a., laina 5 €.", "lasit sylinteri miinus nolla pilkku seitsemän "
        "kymmentäviisi akseli yhdeksän kymmentä korko neljä pilkku viisi prosenttia vuodessa laina viisi euroa"},
+      // ... and a reading lens's addition before its power (read as a word);
+      // before no number the letters stay.
+      {"Lasit ADD +2,00 ja ADD 1,5, lapsella ADD.",
+       "lasit lisä plus kaksi pilkku nolla nolla ja lisä yksi pilkku viisi lapsella aa dee dee"},
       // The older short form of kello (spelled, its period ending the sentence).
       {"Aukeaa kl. 8 ja Kl. 9 alkaa.", "aukeaa kello kahdeksan ja kello yhdeksän alkaa"},
       // Written against the numbers too, a size (äks was said).
