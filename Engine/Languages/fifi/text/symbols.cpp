@@ -194,6 +194,8 @@ bool is_pathname(rvm::Rule& r, const FinPathnameUses& u, PtrVar tok) {
   X(Text, celsius_word, "symbols.celsius")               \
   X(Text, fahrenheit_attach, "symbols.fahrenheit_attach") \
   X(Text, fahrenheit_word, "symbols.fahrenheit")         \
+  X(Text, hardness_attach, "symbols.hardness_attach")   \
+  X(Text, hardness_word, "symbols.hardness")             \
   X(Text, e, "symbols.ending_e")                         \
   X(Text, joining, "symbols.joining")                    \
   X(Text, joining_long, "symbols.joining_long")          \
@@ -289,7 +291,8 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
     word = &u.micro_word, cls = u.harmony_2.get(r);
   } else if (action == u.degree) {
     // The C or the F only as the scale's letter, a word written out after
-    // the degree sign (°Celsius, °Fahrenheit) left whole.
+    // the degree sign (°Celsius, °Fahrenheit) left whole; so a water's
+    // hardness in its German degrees (8 °dH: kahdeksan kovuusastetta).
     auto scale = [&](const rvm::use::Text& t) {
       const PtrVar x = r.ptr_local();
       x.set(r, end.get());
@@ -301,6 +304,8 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
       word = &u.celsius_word;
     } else if (scale(u.fahrenheit_attach)) {
       word = &u.fahrenheit_word;
+    } else if (scale(u.hardness_attach)) {
+      word = &u.hardness_word;
     } else {
       word = &u.degree_word;
     }
