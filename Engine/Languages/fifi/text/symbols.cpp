@@ -39,6 +39,10 @@ using rvm::ShortVar;
   X(Texts, price_forms, "slash.price_form1..slash.price_form9") \
   X(Texts, price_words, "slash.price_word1..slash.price_word9") \
   X(Set, money_words, "slash.money_words")      \
+  X(Set, priced_counts, "slash.priced_counts")  \
+  X(Text, euro, "misc.currency")                \
+  X(Text, price_ending, "slash.price_ending")   \
+  X(Value, digit, "inp.character_type=digit")   \
   X(Short, token_context, "token_context")      \
   X(Short, path_context, "path_context")        \
   X(Short, token_kind, "token_kind")            \
@@ -109,6 +113,28 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
       u.token_kind.set(r, u.letter_sequence_kind.get(r));
       r.call(u.separate, end);
       return true;
+    }
+    // A count's price after the slash (6 kpl/5 €, 10 krt/95 €): the count
+    // for that amount, said in the adessive its written ending asks
+    // (kuusi kappaletta viidellä eurolla), where the slash was named. A
+    // whole amount only; the slash gives way to a blank.
+    if (lang_common::text::word_before_in(r, u, before.get(), u.priced_counts)) {
+      const PtrVar x = r.ptr_local(rate_start.get());
+      int digits = 0;
+      while (digits < kMaxInputRun && next_is(r, u, x, u.digit) && past_one(r, u, x, x)) ++digits;
+      // (Written against the sign, 25€, the amount reader takes no ending
+      // on the number.)
+      const bool sign = digits > 0 && r.consume(u.before_word, x) && r.consume(u.euro, x);
+      form_end.set(r, x.get());
+      if (sign && !next_is(r, u, x, u.letter) && !next_is(r, u, x, u.digit) &&
+          !r.consume(u.ending_separator, form_end)) {
+        r.insert_before(u.price_ending, x);
+        if (r.insert(u.before_word, before, end)) {
+          u.token_kind.set(r, u.letter_sequence_kind.get(r));
+          r.call(u.separate, end);
+          return true;
+        }
+      }
     }
     // The letters after the slash, the longest run first.
     std::vector<uint32_t> ends;
@@ -627,7 +653,7 @@ bool hyphen_between_nums(rvm::Rule& r, const FinHyphenBetweenUses& u, PtrVar, Pt
 
 }  // namespace
 
-RVM_SHARED_LOCALS(slash, 12);
+RVM_SHARED_LOCALS(slash, 16);
 RVM_SHARED_LOCALS(is_pathname, 2);
 RVM_SHARED_LOCALS(fin_symbols, 12);
 RVM_SHARED_LOCALS(misc_chars, 16);

@@ -585,6 +585,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        {"slash"}},
       // ... and so by the bag (pussissa was said); a count keeps it.
       {"Siemenet 5 \x80/pss, 5 kpl/pss.", "siemenet viisi euroa pussilta viisi kappaletta pussissa", {"slash"}},
+      // A count's price after the slash, the count for that amount (the
+      // slash was named); a price with its cents keeps the slash.
+      {"Ruukut 3 kpl/25 \x80, 10 krt/95 \x80, 6 kpl/5,50 \x80.",
+       "ruukut kolme kappaletta kahdellakymmenelläviidellä eurolla kymmenen kertaa yhdeksälläkymmenelläviidellä "
+       "eurolla kuusi kappaletta kauttaviiva viisi euroa viisikymmentä senttiä", {"slash"}},
       // ... and by what a course or a let counts (the slash was named).
       {"Kurssi 120 \x80/koira, vuokra 900 \x80/asunto.", "kurssi satakaksikymmentä euroa koiralta vuokra "
        "yhdeksänsataa euroa asunnolta", {"slash"}},
