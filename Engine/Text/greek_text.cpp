@@ -1385,6 +1385,16 @@ class Front {
     return std::string_view(t_ + start, end - start);
   }
 
+  // The run of Latin letters and digits right before pos past the blanks,
+  // a gauge's name (H0, TT), which previous_token parts or passes over.
+  std::string_view latin_token_before(std::size_t pos) const {
+    std::size_t end = pos;
+    while (end > 0 && blank_at(end - 1)) --end;
+    std::size_t start = end;
+    while (start > 0 && (ascii_letter(byte(start - 1)) || ascii_digit(byte(start - 1)))) --start;
+    return std::string_view(t_ + start, end - start);
+  }
+
   // A Greek word right before pos, its number before it (5 ψάρια/).
   bool counted_noun_before(std::size_t pos) const {
     const std::string_view noun = previous_token(pos);
@@ -1798,8 +1808,34 @@ class Front {
       if (row.size() < 3 || !form_ends_word(pos, row[0])) continue;
       if (row.size() >= 4 && !word_before_is(pos, row[3])) continue;
       if (token_listed(row[2].c_str(), previous_token(digits))) return &row;
+      // The double quote against a number with no quotation open before it
+      // is the inch after any word (σωλήνας 2", βίδα 1"), where the mark
+      // went unsaid: it closes no quotation there.
+      if (row[0] == "\"" && !quotation_open(pos)) return &row;
     }
     return nullptr;
+  }
+
+  // The inch's word, singular or plural, when the double quote at pos is
+  // an inch's mark after a number or a half: no quotation open before it,
+  // no letter or digit after it; else null.
+  const char* inch_after(std::size_t pos, bool one) const {
+    if (byte(pos) != '"' || quotation_open(pos)) return nullptr;
+    int n = 0;
+    if (const uint32_t next = at(pos + 1, n); n > 0 && word_char(next)) return nullptr;
+    for (const std::vector<std::string>& row : reading_rows("unit_after"))
+      if (row.size() >= 3 && row[0] == "\"" && (row.size() >= 4) == one) return row[1].c_str();
+    return nullptr;
+  }
+
+  // A quotation is open at pos: the double quotes before it open and close
+  // quotations, but for an inch's (one against a number or a half with none
+  // open).
+  bool quotation_open(std::size_t pos) const {
+    bool open = false;
+    for (std::size_t i = 0; i < pos && i < n_; ++i)
+      if (byte(i) == '"' && (open || i == 0 || !(ascii_digit(byte(i - 1)) || before(i) == 0x00BD))) open = !open;
+    return open;
   }
 
   // The singular unit written at pos (of the longest form there). A form
@@ -1992,6 +2028,10 @@ class Front {
     // that year, where the slash was named.
     if (cp == '/' && law_number_before(pos) && year_after(end))
       return say(reading_word("law_year"), end);
+    // A day's hours and a week's days (ανοιχτά 24/7) are said as two
+    // numbers, always open: είκοσι τέσσερα επτά, where the slash was named.
+    // A date the words before it ask for (στις 24/7) is read before this.
+    if (cp == '/' && round_the_clock(pos)) return 1;
     // A rating out of its scale (4,5/5, 8/10 αστέρια) is said with στα, as
     // the score out of the scale is said, where the slash was named.
     if (cp == '/' && rating(pos, end)) return say(reading_word("rating_out_of"), end);
@@ -2000,7 +2040,8 @@ class Front {
     if (cp == ':' && between_numbers) {
       std::size_t digits = pos;
       while (digits > 0 && ascii_digit(byte(digits - 1))) --digits;
-      if (token_listed("ratio_word", previous_token(digits))) return say(reading_word("ratio_to"), end);
+      if (token_listed("ratio_word", previous_token(digits)) || token_listed("ratio_word", latin_token_before(digits)))
+        return say(reading_word("ratio_to"), end);
     }
     // A rate by a span of time after a number or a unit written short
     // (72/λεπτό, 120 χλμ./ώρα, 112 χλμ/ώρα), or after the times a dose is
@@ -2037,6 +2078,14 @@ class Front {
     // said ένα δεύτερο.
     if (cp == 0x00BD && half_ends_at(end) && greek_word_after(end))
       return say(half_word(gender_after(pos, end)), end);
+    // ... and so before the inch's mark (½" σωλήνας: μισή ίντσα), where the
+    // sign's name was said and the mark went unsaid.
+    if (const char* inch = cp == 0x00BD && half_ends_at(end) ? inch_after(end, true) : nullptr; inch != nullptr) {
+      std::string words = half_word("feminine");
+      join(words, inch);
+      end += 1;
+      return say(words, end);
+    }
     // After an article the half is the noun (το ½ του ποσού: το μισό), what
     // it halves the genitive after it, where the sign was not read at all;
     // with no word after it the sign itself is meant (και το ½.).
@@ -2044,6 +2093,13 @@ class Front {
       const std::string article = bases(previous_token(pos));
       for (const std::vector<std::string>& row : reading_rows("half_after_article"))
         if (row.size() >= 2 && !article.empty() && bases(row[0]) == article) return say(row[1], end);
+    }
+    // A masked card or account number's stars (**** 1234) stand for the
+    // digits not shown: nothing is said for them, where each star's name
+    // was read.
+    if (const std::size_t mask_end = cp == '*' ? masked_run_end(pos) : 0; mask_end != 0) {
+      end = mask_end;
+      return 1;
     }
     if (between_numbers || named_sign(cp)) {
       if (const char* name = character_name(cp); name != nullptr) return say(name, end);
@@ -2358,6 +2414,42 @@ class Front {
   // program would read them so): the ASCII ones, the per-mille sign, which
   // stands where the percent sign does (5 ‰, 5‰-10‰), and the dagger and
   // double dagger († 1900).
+  // The slash at pos stands between a lone 24 and a lone 7 (24/7).
+  bool round_the_clock(std::size_t pos) const {
+    constexpr std::size_t kHoursDigits = 2;
+    if (pos < kHoursDigits || byte(pos - 2) != '2' || byte(pos - 1) != '4' || byte(pos + 1) != '7') return false;
+    const uint32_t left = before(pos - kHoursDigits);
+    const unsigned char right = byte(pos + 2);
+    const auto joined = [this](unsigned char c, std::size_t next) {
+      return c == '/' || ((c == ',' || c == '.' || c == ':') && ascii_digit(byte(next)));
+    };
+    return !ascii_digit(left) && left != '/' && left != '.' && left != ',' && !ascii_digit(right) &&
+           !joined(right, pos + 3);
+  }
+
+  // A run of three or more stars at pos before digits or the next masked
+  // group (**** **** 5678, ************1234), a masked number's: where the
+  // run ends, 0 when none starts at pos. A footnote's or a hotel's stars
+  // are fewer or stand before no digits.
+  std::size_t masked_run_end(std::size_t pos) const {
+    constexpr std::size_t kMaskRun = 3;
+    std::size_t run_end = pos;
+    while (run_end < n_ && byte(run_end) == '*') ++run_end;
+    if (run_end - pos < kMaskRun) return 0;
+    std::size_t next = run_end;
+    while (next < n_ && blank_at(next)) ++next;
+    return next < n_ && (ascii_digit(byte(next)) || byte(next) == '*') ? run_end : 0;
+  }
+
+  // The digits at pos follow a masked number's stars (**** 1234).
+  bool masked_digits_at(std::size_t pos) const {
+    std::size_t p = pos;
+    while (p > 0 && blank_at(p - 1)) --p;
+    if (p == 0 || byte(p - 1) != '*') return false;
+    while (p > 0 && byte(p - 1) == '*') --p;
+    return masked_run_end(p) != 0;
+  }
+
   static bool named_sign(uint32_t cp) {
     return (cp < 0x80 && in(static_cast<char>(cp), "%#@&+=/*_<>|~^$")) || cp == 0x2030 || cp == 0x2020 ||
            cp == 0x2021;
@@ -2557,6 +2649,8 @@ class Front {
     while (next < n_ && blank_at(next)) ++next;
     std::size_t first = pos;
     while (first > 0 && blank_at(first - 1)) --first;
+    // A month's short form keeps its period before the dash (Ιούν.-Αύγ.).
+    if (first > 1 && byte(first - 1) == '.' && is_greek(before(first - 1))) --first;
     return next < n_ && first > 0 && month_words(word_at(next)) && month_words(previous_token(first));
   }
 
@@ -2622,12 +2716,17 @@ class Front {
   }
 
   // The form at pos closes a list of weekdays read out (Δευ., Τετ. και
-  // Παρ.): only blanks, a comma and a list's joining word stand between
-  // it and the last one.
+  // Παρ., Τρ. & Παρ.): only blanks, a comma and a list's joining word or
+  // its ampersand stand between it and the last one.
   bool in_weekday_list(std::size_t pos) const {
     if (weekday_end_ == std::string_view::npos || weekday_end_ > pos) return false;
     std::size_t i = weekday_end_;
     while (i < pos && (blank_at(i) || byte(i) == ',')) ++i;
+    // The ampersand joins them as και does (Τρ. & Παρ.).
+    if (i < pos && byte(i) == '&') {
+      for (++i; i < pos && blank_at(i);) ++i;
+      return i == pos;
+    }
     if (i < pos && i > weekday_end_) {
       const std::size_t word_end = greek_run_end(i);
       if (word_end == i || !token_listed("weekday_joiner", std::string_view(t_ + i, word_end - i))) return false;
@@ -2840,6 +2939,24 @@ class Front {
         std::string words = reading_rows("month_alone")[value - 1][accusative ? 1 : 0];
         cardinal_words(words, year);
         end = run_end + 5;
+        return say(words, end);
+      }
+    }
+    // A card's expiry with a year of two digits after an expiry's word
+    // (η κάρτα λήγει 09/28, λήξη 12/27): the month's name and the year's
+    // two digits as written, where the slash was named. A second number
+    // that could be a month is left to the day and month (λήγει 1/10).
+    if (count <= 2 && byte(run_end) == '/' && value >= 1 && value <= 12 && digit_at(run_end + 1) &&
+        digit_at(run_end + 2) && !digit_at(run_end + 3) && byte(run_end + 3) != '/' &&
+        !(byte(run_end + 3) == ',' && digit_at(run_end + 4)) && reading_rows("month_alone").size() == 12) {
+      const uint64_t year = static_cast<uint64_t>((byte(run_end + 1) - '0') * 10 + (byte(run_end + 2) - '0'));
+      const std::string_view word = previous_token(pos);
+      const bool accusative = token_listed("month_accusative_before", word);
+      constexpr uint64_t kMonths = 12;
+      if (year > kMonths && token_listed("short_year_before", word)) {
+        std::string words = reading_rows("month_alone")[value - 1][accusative ? 1 : 0];
+        cardinal_words(words, year);
+        end = run_end + 3;
         return say(words, end);
       }
     }
@@ -3528,12 +3645,13 @@ class Front {
     // (Τηλ. 210 1234567): read as amounts, its groups ran together into
     // millions. So is a long run of digits written against Latin letters,
     // a code's (KB5034441, RF12345678), which was read as millions, or
-    // against Greek capitals, an identity card's (ΑΒ123456).
+    // against Greek capitals, an identity card's (ΑΒ123456), and the last
+    // digits a masked number shows (**** 1234).
     constexpr std::size_t kFewestCodeDigits = 5;
     const uint32_t letter_before = before(pos);
     const bool capital_before = ascii_letter(letter_before) || (letter_before >= 0x0391 && letter_before <= 0x03A9);
     const bool code = capital_before && digits.size() >= kFewestCodeDigits;
-    if (code || phone_number_at(pos) || isbn_number_at(pos)) {
+    if (code || phone_number_at(pos) || isbn_number_at(pos) || masked_digits_at(pos)) {
       const std::size_t from = out_.length();
       for (char c : digits)
         if (cardinal(out_, static_cast<uint64_t>(c - '0')) != 0) return -1;
@@ -3564,6 +3682,15 @@ class Front {
       agreeing_text(words, value, gender);
       join(words, "και");
       join(words, half_word(gender));
+      // The inch's mark after the half counts the whole and the half (1½"
+      // σωλήνας: μία και μισή ίντσα), where it went unsaid.
+      if (const char* inch = inch_after(end, value == 1); inch != nullptr) {
+        join(words, inch);
+        end += 1;
+        if (say(words, end) < 0) return -1;
+        out_.trim_since(from);
+        return 0;
+      }
       // A larger number after the dash runs a range (2½-3 ώρες, 1½-2½
       // ώρες), said with έως as 2-3 is; it was read as a minus. Two that
       // run down are a score (2½-1½, 3½-2), whose dash is left unsaid as a

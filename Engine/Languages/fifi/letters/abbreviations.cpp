@@ -125,7 +125,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, sivua_minuutissa) R(X, ruokalusikallista) R(X, teelusikallista) R(X, merenpinnan_ylapuolella) R(X, lentopinta) \
   R(X, sfaari) R(X, sylinteri) R(X, asukasta) R(X, postilokero) R(X, jalkavakirykmentti) R(X, makuuhuonetta) \
   R(X, natriumkloridi) R(X, natriumhydroksidi) R(X, kaliumkloridi) R(X, henkiloa) \
-  R(X, akseli) R(X, vuodessa) R(X, vakituinen)
+  R(X, akseli) R(X, lisa) R(X, vuodessa) R(X, vakituinen) R(X, viikkoa) R(X, viikon)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
 // Virtanen"): their period keeps the sentence open.
@@ -139,7 +139,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, nykyaan) R(X, syntynyt) R(X, omaa_sukua) R(X, diplomi_insinoori) R(X, pois_lukien) R(X, maksimi) R(X, minimi)  \
   R(X, viimeistaan) R(X, vuosimalli) R(X, opus) R(X, keskimaarin) R(X, velaton_hinta) R(X, rakennusvuosi)   \
   R(X, kuollut) R(X, vahintaan) R(X, inventaario) R(X, ilmoittautuminen) R(X, laaketieteen_lisensiaatti)    \
-  R(X, hammaslaaketieteen_lisensiaatti) R(X, aikuiset) R(X, toimitusjohtaja)
+  R(X, hammaslaaketieteen_lisensiaatti) R(X, aikuiset) R(X, toimitusjohtaja) R(X, enintaan) R(X, rekisteri)
 // Measure words whose vowels are back (their vowel a) or front (ä).
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
   R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \
@@ -237,6 +237,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Value, two, "inp.name=2")                                              \
   X(Text, before_number, "abbr.before_number")                                     \
   X(Text, minus, "abbr.minus")                                             \
+  X(Text, plus, "abbr.plus")                                               \
   X(Text, compound_joint, "abbr.compound_joint")                           \
   X(Action, a_kilowattitunti, "abbreviations:kilowattitunti")              \
   X(Action, a_megawattitunti, "abbreviations:megawattitunti")              \
@@ -247,16 +248,20 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Action, a_kertaa, "abbreviations:kertaa")                              \
   X(Text, e_kertaa, "abbr.kertaa")                                         \
   X(Set, rate_periods, "abbr.rate_periods")                                \
+  X(Set, book_words, "abbr.book_words")                                    \
   X(Set, flight_level_words, "abbr.flight_level_words")                    \
   X(Set, edition_before, "abbr.edition_before")                            \
   X(Set, alcohol_before, "abbr.alcohol_before")                            \
   X(Text, e_alkoholia, "abbr.alkoholia")                                   \
   X(Text, e_painos, "abbr.painos")                                         \
+  X(Text, pistetta, "abbr.pistetta")                                       \
+  X(Text, piste, "abbr.piste")                                             \
   X(Action, a_telephone_p, "abbreviations:puhelin_p")                      \
   X(Text, zero, "abbr.zero")                                               \
   X(Text, kuukausi_stem, "abbr.kuukausi_stem")                             \
   X(Text, vuosi_stem, "abbr.vuosi_stem")                                   \
   X(Text, kuukausi, "abbr.kuukausi")                                       \
+  X(Texts, times_periods, "abbr.kuukaudessa abbr.vuorokaudessa abbr.viikossa abbr.paivassa") \
   X(Text, vuorokausi, "abbr.vuorokausi")                                   \
   X(Text, kappale, "abbr.kappale")                                         \
   X(Text, opintopistetta, "abbr.opintopistetta")                           \
@@ -774,6 +779,14 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   }
   if (action == u.a_lentopinta && lang_common::text::word_before_in(r, u, start.get(), u.flight_level_words))
     return false;
+  // A lens's addition before its signed or bare power (ADD +2,00, ADD 1,5):
+  // lisä, where its letters were read as a word; elsewhere the disorder's
+  // letters stay.
+  if (action == u.a_lisa) {
+    const PtrVar at = r.ptr_local(end.get());
+    if (lang_common::text::pass_all(r, u.before_number, at) > 0 && !r.consume(u.plus, at)) r.consume(u.minus, at);
+    if (!next_on(r, u.inp, at, u.digit)) return false;
+  }
   // The small min with its period before an amount, no number before it,
   // is a forecast's or a data sheet's lowest (min. 12 °C, min. -3 °C), as
   // its capital is; after a number it stays the minute (15 min.).
@@ -811,6 +824,11 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_telephone_p && period_follows &&
       lang_common::text::word_before_in(r, u, start.get(), u.edition_before)) {
     m.expansion = &u.e_painos;
+  } else if (action == u.a_telephone_p && after_number && !number_follows &&
+             !after_ordinal_mark(r, u, start.get())) {
+    // After a count with no number after it a league table's or a test's
+    // points (45 p.: neljäkymmentäviisi pistettä), where the letter was said.
+    m.expansion = &u.pistetta;
   } else if (action == u.a_telephone_p) {
     const PtrVar at = r.ptr_local(end.get());
     r.consume(u.period, at);
@@ -831,8 +849,13 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     // period after it: Odota 5 s.); with a period inside the sentence the
     // pages, counted (300 s. kuvia: sivua). Else only before a period
     // inside the sentence.
+    // At a sentence's end a book's word a few words before tells the pages
+    // (Kirja, nidottu, 88 s.: sivua), where the seconds were said.
+    constexpr int kBookReach = 2;
     if (after_number && !number_follows) {
-      const bool symbol = !period_follows || r.call(u.sentence_end, u.match_right);
+      const bool symbol = !period_follows || (r.call(u.sentence_end, u.match_right) &&
+                                              !lang_common::text::word_earlier_in(r, u, start.get(), u.book_words,
+                                                                                  kBookReach));
       m.expansion = symbol ? &u.e_sekunti : &u.e_sivu;
       m.harmony = back;
       m.graded = symbol;
@@ -892,10 +915,23 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
                                           {&u.e_makuuhuonetta, &u.makuuhuone},
                                           {&u.e_ruokalusikallista, &u.ruokalusikallinen},
                                           {&u.e_teelusikallista, &u.teelusikallinen},
-                                          {&u.kerrosta, &u.e_kerros}};
+                                          {&u.kerrosta, &u.e_kerros},
+                                          {&u.pistetta, &u.piste}};
     for (const auto& [partitive, singular] : counted)
       if (m.expansion == partitive) {
         m.expansion = singular;
+        m.harmony = 0;
+      }
+  }
+  // After the times an x counts (2 x kk, 3 x vko: kaksi kertaa kuukaudessa,
+  // kolme kertaa viikossa) the period is the rate's, in the inessive, as
+  // after a slash (2 krt/kk), where the partitive after a count was said.
+  // The periods are read by place in the order of their actions here.
+  if (read_before(r, u, start.get(), {&u.e_kertaa})) {
+    const int32_t periods[] = {u.a_kuukautta, u.a_vuorokautta, u.a_viikko, u.a_paiva};
+    for (std::size_t k = 0; k < std::size(periods) && k < u.times_periods.member.size(); ++k)
+      if (action == periods[k]) {
+        m.expansion = &u.times_periods.member[k];
         m.harmony = 0;
       }
   }

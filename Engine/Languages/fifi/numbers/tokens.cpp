@@ -51,7 +51,7 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Text, decimal_separator, "numbers.decimal_separator") \
   X(Text, group_blank, "numbers.group_blank")           \
   X(Text, country_plus, "numbers.country_plus")         \
-  X(Texts, dictated_after, "numbers.dictated_after1..numbers.dictated_after7") \
+  X(Texts, dictated_after, "numbers.dictated_after1..numbers.dictated_after9") \
   X(Text, isbn_spelled, "numbers.isbn_spelled")         \
   X(Text, isbn_check, "numbers.isbn_check")             \
   X(Text, issn_spelled, "numbers.issn_spelled")         \
@@ -104,7 +104,10 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Set, ratio_words, "numbers.ratio_words")           \
   X(Set, gear_words, "numbers.gear_words")             \
   X(Set, out_of_words, "numbers.out_of_words")         \
+  X(Set, out_of_joiners, "numbers.out_of_joiners")     \
   X(Text, out_of_ending, "numbers.out_of_ending")      \
+  X(Set, month_year_words, "numbers.month_year_words") \
+  X(Texts, month_names, "numbers.month_name1..numbers.month_name12") \
   X(Set, span_units, "numbers.span_units")             \
   X(Text, ratio_ending, "numbers.ratio_ending")        \
   X(Rule, previous_word, "find_previous_word")         \
@@ -152,9 +155,16 @@ bool read_ratio(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& start
   // the second in the elative (kaksitoista kahdeksastatoista), where a
   // fraction was read. Before a noun it is a fraction of it (auki 1/2
   // tuntia).
+  // A joining word after it (auki 12/18 ja la 10-16) is no noun.
   uint32_t noun = after;
   while (noun != 0 && r.token_named(noun, u.blank)) noun = char_after(r, u.inp, past(noun));
-  const bool out_of = gear && (noun == 0 || !r.token_is(noun, u.letter)) &&
+  bool joiner = false;
+  if (gear && noun != 0 && r.token_is(noun, u.letter)) {
+    uint32_t word_to = past(noun);
+    for (uint32_t c = 0; (c = char_after(r, u.inp, word_to)) != 0 && r.token_is(c, u.letter);) word_to = past(c);
+    joiner = in_set_any_case(r, u.out_of_joiners, u.inp, r.ptr_local(before(noun)), r.ptr_local(word_to));
+  }
+  const bool out_of = gear && (noun == 0 || !r.token_is(noun, u.letter) || joiner) &&
                       in_set_any_case(r, u.out_of_words, u.inp, word_start, word_end);
   if (!out_of && !in_set_any_case(r, gear ? u.gear_words : u.ratio_words, u.inp, word_start, word_end)) return false;
   const PtrVar colon = r.ptr_local(first_end), second_start = r.ptr_local(second), ending = r.ptr_local(second_end);
@@ -165,6 +175,40 @@ bool read_ratio(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& start
   r.call(u.root_grade_rule, u.number_case, u.root_grade, u.ending_grade);
   r.call(u.one_or_two, start, colon);
   end.set(r, colon.get());
+  return true;
+}
+
+// A month and its year after a word of a term or a date it is valid to
+// (parasta ennen 05/2027, voimassa 6/2027, tiliote 1/2027, voimassa 12/27):
+// the month's name in place of its number and the slash, the year after it
+// the next token (toukokuu kaksituhattakaksikymmentäseitsemän), where the
+// slash was named or a fraction read. False, changing nothing, elsewhere.
+bool read_month_year(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& start, const PtrVar& end) {
+  constexpr int kMostMonthDigits = 2, kShortYear = 2, kLongYear = 4, kFirstYear = 1900, kLastYear = 2099;
+  uint32_t month_end = 0, year = 0, year_end = 0;
+  const int month_digits = digit_run(r, u, start.get(), &month_end, kMostMonthDigits + 1);
+  if (month_digits == 0 || month_digits > kMostMonthDigits ||
+      !spells(r, u.inp, month_end, u.inch_fraction_slash, &year))
+    return false;
+  const int month = digits_value(r, u, start.get(), month_digits);
+  const int year_digits = digit_run(r, u, year, &year_end, kLongYear + 1);
+  if (month < 1 || month > static_cast<int>(u.month_names.member.size()) ||
+      (year_digits != kShortYear && year_digits != kLongYear))
+    return false;
+  if (const int value = digits_value(r, u, year, year_digits);
+      year_digits == kLongYear && (value < kFirstYear || value > kLastYear))
+    return false;
+  const uint32_t after = char_after(r, u.inp, year_end);
+  if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type) ||
+                     r.token_named(after, u.inch_fraction_slash) || r.token_named(after, u.ending_colon)))
+    return false;
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+  if (!r.call(u.previous_word, word_start, word_end, start) ||
+      !in_set_any_case(r, u.month_year_words, u.inp, word_start, word_end))
+    return false;
+  const PtrVar from = r.ptr_local(start.get()), to = r.ptr_local(year);
+  if (!r.insert(u.month_names.member[static_cast<std::size_t>(month - 1)], from, to)) return false;
+  end.set(r, to.get());
   return true;
 }
 
@@ -309,7 +353,7 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
     r.call(u.alphanum, start, end);
     return true;
   }
-  if (read_ratio(r, u, start, end)) return true;
+  if (read_ratio(r, u, start, end) || read_month_year(r, u, start, end)) return true;
   const ShortVar currency = r.short_local(), variant = r.short_local();
   if (r.call(u.money, start, end, currency, variant) || r.call(u.date, start, end) || r.call(u.time, start, end) ||
       r.call(u.sports_time, start, end))
@@ -472,6 +516,8 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
   X(Short, illative, "illative_case")                       \
   X(Short, strong, "strong_grade")                          \
   X(Rule, date, "convert_fin_date")                         \
+  X(Rule, time, "convert_fin_time")                         \
+  X(Short, ending_grade, "number_ending_grade")             \
   X(Rule, count_digits, "count_digits")                     \
   X(Rule, sequence, "find_end_of_num_sequence")             \
   X(Rule, number_case, "get_num_case_and_grade")            \
@@ -495,6 +541,7 @@ bool convert_fin_digits(rvm::Rule& r, const FinDigitsUses& u, PtrVar start, PtrV
   // The joined number's start is the rule's own: the token's start goes
   // back to the caller as it came, the whole token being one reading.
   const PtrVar next_start = r.ptr_local();
+  const PtrVar range_hyphen = r.ptr_local(), clock_end = r.ptr_local();
   while (!same_place(r, u.inp, end.get(), u.sequence_end.get(r))) {
     walk.step();
     uint32_t after = 0;
@@ -531,7 +578,33 @@ bool convert_fin_digits(rvm::Rule& r, const FinDigitsUses& u, PtrVar start, PtrV
           continue;
         }
       }
+      // So is a range of hours after kello whose second end carries its
+      // minutes (klo 18–19.30): the second is a clock time, its hour in the
+      // range's case (yhdeksääntoista kolmekymmentä). Read as a number, its
+      // minutes were left to the point before them, said as a word (piste).
+      if (u.number_type.get(r) != u.ordinal.get(r) && u.second_case.get(r) == u.illative.get(r)) {
+        u.case_in_force.set(r, u.illative.get(r));
+        u.root_grade.set(r, u.strong.get(r));
+        u.ending_grade.set(r, u.strong.get(r));
+        if (r.call(u.time, next_start, end)) {
+          u.sequence_end.set(r, end.get());
+          continue;
+        }
+      }
       r.call(u.reset, next_start);
+      // With no kello before the range its second end's minutes (19-20.30)
+      // are a clock time's too, the hyphen read before it as between other
+      // numbers; read as a number, they were left to the point's name.
+      if (u.number_type.get(r) != u.ordinal.get(r) && u.second_case.get(r) != u.illative.get(r)) {
+        range_hyphen.set(r, end.get());
+        clock_end.set(r, next_start.get());
+        if (r.call(u.time, next_start, clock_end)) {
+          r.insert(u.range_word, range_hyphen, next_start);
+          end.set(r, clock_end.get());
+          u.sequence_end.set(r, end.get());
+          continue;
+        }
+      }
       // A joined number with a leading zero is a code, read digit by digit
       // as a token's first number is, the hyphen read before it (2027-0045:
       // viiva nolla nolla neljä viisi; read as a number, it was nollatuhatta
@@ -749,8 +822,8 @@ bool convert_mixed_num(rvm::Rule& r, const MixedUses& u, PtrVar at) {
 
 RVM_SHARED(convert_digits_to_words);
 RVM_SHARED_AS(convert_lang_digits_to_words, (language_hook<FinDigitsHookUses, PtrVar, PtrVar>));
-RVM_SHARED_LOCALS(convert_fin_digits_to_words, 25);
-RVM_SHARED(convert_fin_digits);
+RVM_SHARED_LOCALS(convert_fin_digits_to_words, 31);
+RVM_SHARED_LOCALS(convert_fin_digits, 10);
 RVM_SHARED(find_end_of_num_sequence);
 RVM_SHARED(add_fin_point_digits);
 RVM_SHARED(convert_mixed_num);

@@ -36,9 +36,13 @@ using rvm::ShortVar;
   X(Texts, density_forms, "slash.density_form1..slash.density_form2") \
   X(Text, density_word, "slash.density_word")   \
   X(Set, mass_words, "slash.mass_words")        \
-  X(Text, price_litre_form, "slash.price_litre_form") \
-  X(Text, price_litre_word, "slash.price_litre_word") \
+  X(Texts, price_forms, "slash.price_form1..slash.price_form9") \
+  X(Texts, price_words, "slash.price_word1..slash.price_word9") \
   X(Set, money_words, "slash.money_words")      \
+  X(Set, priced_counts, "slash.priced_counts")  \
+  X(Text, euro, "misc.currency")                \
+  X(Text, price_ending, "slash.price_ending")   \
+  X(Value, digit, "inp.character_type=digit")   \
   X(Short, token_context, "token_context")      \
   X(Short, path_context, "path_context")        \
   X(Short, token_kind, "token_kind")            \
@@ -78,10 +82,14 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
     std::vector<std::pair<const rvm::use::Text*, const rvm::use::Text*>> rates;
     if (lang_common::text::word_before_in(r, u, before.get(), u.mass_words))
       for (const auto& density : u.density_forms) rates.emplace_back(&density, &u.density_word);
-    // A price by the litre (12,90 €/l) is the ablative's, litralta, where a
-    // laboratory's value's inessive litrassa was said.
+    // A price by the litre, the bag or what a course or a let counts (12,90
+    // €/l, 5 €/pss, 120 €/koira) is the ablative's, litralta, pussilta,
+    // koiralta, where a laboratory's value's or a count's inessive litrassa,
+    // pussissa was said or the slash named. The forms and their words are
+    // pairs, read by place.
     if (lang_common::text::word_before_in(r, u, before.get(), u.money_words))
-      rates.emplace_back(&u.price_litre_form, &u.price_litre_word);
+      for (std::size_t i = 0; i < u.price_forms.member.size() && i < u.price_words.member.size(); ++i)
+        rates.emplace_back(&u.price_forms.member[i], &u.price_words.member[i]);
     for (std::size_t i = 0; i < u.per_forms.member.size(); ++i)
       rates.emplace_back(&u.per_forms.member[i], &u.per_words.member[i]);
     for (const auto& [form, per_word] : rates) {
@@ -105,6 +113,28 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
       u.token_kind.set(r, u.letter_sequence_kind.get(r));
       r.call(u.separate, end);
       return true;
+    }
+    // A count's price after the slash (6 kpl/5 €, 10 krt/95 €): the count
+    // for that amount, said in the adessive its written ending asks
+    // (kuusi kappaletta viidellä eurolla), where the slash was named. A
+    // whole amount only; the slash gives way to a blank.
+    if (lang_common::text::word_before_in(r, u, before.get(), u.priced_counts)) {
+      const PtrVar x = r.ptr_local(rate_start.get());
+      int digits = 0;
+      while (digits < kMaxInputRun && next_is(r, u, x, u.digit) && past_one(r, u, x, x)) ++digits;
+      // (Written against the sign, 25€, the amount reader takes no ending
+      // on the number.)
+      const bool sign = digits > 0 && r.consume(u.before_word, x) && r.consume(u.euro, x);
+      form_end.set(r, x.get());
+      if (sign && !next_is(r, u, x, u.letter) && !next_is(r, u, x, u.digit) &&
+          !r.consume(u.ending_separator, form_end)) {
+        r.insert_before(u.price_ending, x);
+        if (r.insert(u.before_word, before, end)) {
+          u.token_kind.set(r, u.letter_sequence_kind.get(r));
+          r.call(u.separate, end);
+          return true;
+        }
+      }
     }
     // The letters after the slash, the longest run first.
     std::vector<uint32_t> ends;
@@ -190,6 +220,8 @@ bool is_pathname(rvm::Rule& r, const FinPathnameUses& u, PtrVar tok) {
   X(Text, celsius_word, "symbols.celsius")               \
   X(Text, fahrenheit_attach, "symbols.fahrenheit_attach") \
   X(Text, fahrenheit_word, "symbols.fahrenheit")         \
+  X(Text, hardness_attach, "symbols.hardness_attach")   \
+  X(Text, hardness_word, "symbols.hardness")             \
   X(Text, e, "symbols.ending_e")                         \
   X(Text, joining, "symbols.joining")                    \
   X(Text, joining_long, "symbols.joining_long")          \
@@ -285,7 +317,8 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
     word = &u.micro_word, cls = u.harmony_2.get(r);
   } else if (action == u.degree) {
     // The C or the F only as the scale's letter, a word written out after
-    // the degree sign (°Celsius, °Fahrenheit) left whole.
+    // the degree sign (°Celsius, °Fahrenheit) left whole; so a water's
+    // hardness in its German degrees (8 °dH: kahdeksan kovuusastetta).
     auto scale = [&](const rvm::use::Text& t) {
       const PtrVar x = r.ptr_local();
       x.set(r, end.get());
@@ -297,6 +330,8 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
       word = &u.celsius_word;
     } else if (scale(u.fahrenheit_attach)) {
       word = &u.fahrenheit_word;
+    } else if (scale(u.hardness_attach)) {
+      word = &u.hardness_word;
     } else {
       word = &u.degree_word;
     }
@@ -372,7 +407,10 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
 
 #define FIN_MISC_CHARS_USES(X)               \
   X(Stream, inp, "inp")                      \
+  X(Stream, word, "word")                    \
+  X(Set, large_counts, "misc.large_counts")  \
   X(Text, skip, "misc.skip")                 \
+  X(Text, mask_star, "misc.mask_star")       \
   X(Text, name_1, "misc.name_1")             \
   X(Text, name_2, "misc.name_2")             \
   X(Text, currency, "misc.currency")         \
@@ -416,6 +454,21 @@ bool misc_chars(rvm::Rule& r, const FinMiscCharsUses& u, PtrVar before, PtrVar e
   const PtrVar x = r.ptr_local();
   x.set(r, before.get());
   if (r.consume(u.skip, x)) return end.set(r, x.get());
+  // A masked card or account number's stars (**** 1234, **** **** 5678)
+  // stand for digits not shown: nothing is said for them, where each
+  // star's name was read. A run of three or more, before digits or the
+  // next masked group; a footnote's or a hotel's stars keep their names.
+  constexpr int kMaskRun = 3;
+  int stars = 0;
+  for (x.set(r, before.get()); stars < kMaxInputRun && r.consume(u.mask_star, x); ++stars) {
+  }
+  if (stars >= kMaskRun) {
+    const PtrVar after = r.ptr_local(x.get());
+    for (int n = 0; n < kMaxInputRun && r.consume(u.blank, after); ++n) {
+    }
+    if (next_is(r, u, after, u.digit) || r.consume(u.mask_star, after)) return end.set(r, x.get());
+  }
+  x.set(r, before.get());
   // The product's sign between two numbers (5 × 5) is said kertaa, as the
   // x there is; by its name it was kertolaskumerkki. So is the sign set
   // apart by blanks between a counted noun and the next count (3 sarjaa ×
@@ -537,7 +590,10 @@ bool misc_chars(rvm::Rule& r, const FinMiscCharsUses& u, PtrVar before, PtrVar e
         // After a number that is no amount of its own (5-10 €, 5€) the
         // sign's name counts it as a measure word does: in the partitive
         // after a nominative (kymmenen euroa, not euro).
-        if (u.previous_kind.get(r) == u.number_kind.get(r)) {
+        // So after a count's word of millions or thousands (45 milj. €:
+        // miljoonaa euroa), where euro was said.
+        if (u.previous_kind.get(r) == u.number_kind.get(r) ||
+            lang_common::text::word_before_in(r, u, before.get(), u.large_counts)) {
           r.call(u.measure, end, u.back);
         } else if (const PtrVar probe = r.ptr_local(end.get()); r.consume(u.unit_slash, probe)) {
           // So does a unit's label with no amount before it (€/kk, €/GB:
@@ -597,10 +653,10 @@ bool hyphen_between_nums(rvm::Rule& r, const FinHyphenBetweenUses& u, PtrVar, Pt
 
 }  // namespace
 
-RVM_SHARED_LOCALS(slash, 12);
+RVM_SHARED_LOCALS(slash, 16);
 RVM_SHARED_LOCALS(is_pathname, 2);
 RVM_SHARED_LOCALS(fin_symbols, 12);
-RVM_SHARED_LOCALS(misc_chars, 15);
+RVM_SHARED_LOCALS(misc_chars, 16);
 RVM_SHARED(hyphen_between_nums);
 
 }  // namespace fifi::text

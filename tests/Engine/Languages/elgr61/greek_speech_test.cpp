@@ -370,8 +370,21 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "πρωτοκόλλου δώδεκα."},
       // ... and a day of two digits, and the first of two a span's words join.
       {"Έως 10/3, από 1/5 έως 31/10.", "Έως δέκα Μαρτίου, από πρώτη Μαΐου έως τριάντα μία Οκτωβρίου."},
+      // ... after a start's noun too (the slash was named), and a span of
+      // months written short with their periods and accents (their letters
+      // were read as words and the dash unsaid).
+      {"Έναρξη 10/2, ανθίζει Ιούν.-Αύγ. και Ιαν.-Μαρ.",
+       "Έναρξη δέκα Φεβρουαρίου, ανθίζει Ιουνίου έως Αυγούστου και Ιανουαρίου έως Μαρτίου."},
+      {"Κλήρωση 22/1, ανακοίνωση 23/1 και προθεσμία 15/3.",
+       "Κλήρωση είκοσι δύο Ιανουαρίου, ανακοίνωση είκοσι τρεις Ιανουαρίου και προθεσμία δεκαπέντε Μαρτίου."},
       {"Λήξη 12/2028, λήγει 3/2027.", "Λήξη Δεκέμβριος δύο χιλιάδες είκοσι οκτώ, λήγει Μάρτιο δύο χιλιάδες είκοσι "
        "επτά."},
+      // ... a card's year of two digits after them (the slash was named);
+      // a second number that could be a month is the day's month, after the
+      // verbs of an end or a start too, and a dose's fraction keeps its slash.
+      {"Η κάρτα λήγει 09/28, λήξη 12/27, λήγει 1/10, ξεκινά 1/10 και δόση 12/27.",
+       "Η κάρτα λήγει Σεπτέμβριο είκοσι οκτώ, λήξη Δεκέμβριος είκοσι επτά, λήγει πρώτη Οκτωβρίου, ξεκινά πρώτη "
+       "Οκτωβρίου και δόση δώδεκα κάθετος είκοσι επτά."},
       // ... after the expiry's word and its colon too (the slash was named);
       // after another word's colon it stays.
       {"Λήξη: 12/2028, σελίδα: 3/2027.", "Λήξη: Δεκέμβριος δύο χιλιάδες είκοσι οκτώ, σελίδα: τρία κάθετος δύο "
@@ -457,6 +470,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // digit (millions were read); a short one is a number.
       {"Ενημέρωση KB5034441 για το A321.", "Ενημέρωση KB πέντε μηδέν τρία τέσσερα τέσσερα τέσσερα ένα για το A "
        "τριακόσια είκοσι ένα."},
+      // A masked card's stars are not said (each star's name was read) and
+      // the digits it shows are dictated (a cardinal was read); a hotel's
+      // stars and the product's sign keep their names.
+      {"Κάρτα **** **** 5678, λογαριασμός ****12, ξενοδοχείο *** και 5 * 3.",
+       "Κάρτα πέντε έξι επτά οκτώ, λογαριασμός ένα δύο, ξενοδοχείο αστερίσκος αστερίσκος αστερίσκος και πέντε "
+       "αστερίσκος τρία."},
       {"Ήρθε 1η στον αγώνα.", "Ήρθε πρώτη στον αγώνα."},
       // One capital after the digits in a sentence in small letters is a
       // platform's or a class's letter (an ordinal's ending was read).
@@ -542,12 +561,20 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // The capital omega: the ohm after a number, the letter's name
       // alone, the interjection opening a sentence before a word or a mark.
       {"Αντίσταση 10 Ω και 1 \u2126, από το Α ως το Ω.", "Αντίσταση δέκα ωμ και ένα ωμ, από το Α ως το ωμέγα."},
-      // A duration's minutes after its word and a screen's inches (both went
+      // A duration's minutes after its word and the inches (both went
       // unsaid); a quotation's closing mark after a number stays a mark.
       {"Κράτησε 10' ακόμη, διάρκεια 1', οθόνη 12\" και 1\", είπε \"πάρε 5\".",
-       "Κράτησε δέκα λεπτά ακόμη, διάρκεια ένα λεπτό, οθόνη δώδεκα ίντσες και ένα, είπε \"πάρε πέντε\"."},
+       "Κράτησε δέκα λεπτά ακόμη, διάρκεια ένα λεπτό, οθόνη δώδεκα ίντσες και μία ίντσα, είπε \"πάρε πέντε\"."},
+      // The inches after any word, a half's and a whole number's half's too
+      // (the mark went unsaid, the half's sign was named); a half inside a
+      // quotation before its closing mark stays the sign.
+      {"Σωλήνας 2\", βίδα ½\", ρακόρ 1½\" και 2½\", είπε \"πάρε ½\" τώρα.",
+       "Σωλήνας δύο ίντσες, βίδα μισή ίντσα, ρακόρ μία και μισή ίντσα και δύο και μισή ίντσες, είπε \"πάρε ένα "
+       "δεύτερο\" τώρα."},
       // ... and after a recipe's words (went unsaid).
       {"Ψήνουμε για 50' και βράζουμε 10'.", "Ψήνουμε για πενήντα λεπτά και βράζουμε δέκα λεπτά."},
+      // ... and after a break's or a wait's word (went unsaid).
+      {"Διάλειμμα 10' και αναμονή 5'.", "Διάλειμμα δέκα λεπτά και αναμονή πέντε λεπτά."},
       {"Καθυστέρηση 45', καλώδιο 2,5 mm² και 1 mm², κινητήρας 125 cm³.",
        "Καθυστέρηση σαράντα πέντε λεπτά, καλώδιο δύο κόμμα πέντε τετραγωνικά χιλιοστά και ένα τετραγωνικό "
        "χιλιοστό, κινητήρας εκατόν είκοσι πέντε κυβικά εκατοστά."},
@@ -640,9 +667,14 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Λήψη 3 φορές/ημέρα, 1 φορά/εβδομάδα, νόμισμα 1 δρχ. 1976 και 5 δρχ.",
        "Λήψη τρεις φορές ανά ημέρα, μία φορά ανά εβδομάδα, νόμισμα μία δραχμή χίλια εννιακόσια εβδομήντα έξι και "
        "πέντε δραχμές."},
-      // ... and the doses before a span written as a number's compound.
+      // ... and the doses before a span written as a number's compound; a
+      // day's hours and a week's days are two numbers, always (the slash was
+      // named), unless a date is asked for.
       {"Τρεις δόσεις/24ωρο, 1 δόση/ημέρα και η σχέση 24/7.",
-       "Τρεις δόσεις ανά εικοσιτετράωρο, μία δόση ανά ημέρα και η σχέση είκοσι τέσσερα κάθετος επτά."},
+       "Τρεις δόσεις ανά εικοσιτετράωρο, μία δόση ανά ημέρα και η σχέση είκοσι τέσσερα επτά."},
+      {"Ανοιχτά 24/7, στις 24/7 κλειστά, 24/72 και 124/7.",
+       "Ανοιχτά είκοσι τέσσερα επτά, στις είκοσι τέσσερις Ιουλίου κλειστά, είκοσι τέσσερα κάθετος εβδομήντα δύο "
+       "και εκατόν είκοσι τέσσερα κάθετος επτά."},
       // The kilometre and the metre written with no period after a number
       // (spelled), the rate's slash after them (named); with their period
       // they read as before, the period no sentence's end.
@@ -755,6 +787,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // as a word and the period cut the sentence).
       {"Αποκομιδή Δευ., Τετ. και Παρ. από τις 22:00.", "Αποκομιδή Δευτέρα, Τετάρτη και Παρασκευή από τις είκοσι "
        "δύο."},
+      // ... and after an ampersand (its letters were read as a word and the
+      // period ended the sentence); a plate's number after its word, and
+      // what a price includes (read as words, the periods ended sentences).
+      {"Κλήρωση Τρ. & Παρ. στις 21:00, αρ. κυκλ. ΙΚΥ 12, σέρβις περιλ. λάδι, βαλίτσα συμπερ. στην τιμή.",
+       "Κλήρωση Τρίτη και Παρασκευή στις είκοσι μία, αριθμός κυκλοφορίας ΙΚΥ δώδεκα, σέρβις περιλαμβάνει λάδι, "
+       "βαλίτσα συμπεριλαμβάνεται στην τιμή."},
       // So does a span of months written out, in any of their forms (the
       // dash was unsaid); a dash between names stays a compound's.
       {"Σπορά Μάρτιο–Απρίλιο, Μαΐου - Ιουνίου και ο Μάρκος-Αντώνιος.",
@@ -791,6 +829,14 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // with its slash (the slash named between its halves).
       {"Αγορά 23,45 EUR και 1 USD, 30 τεμ./κουτί, Ημ/νία λήξης.",
        "Αγορά είκοσι τρία κόμμα σαράντα πέντε ευρώ και ένα δολάριο, τριάντα τεμάχια ανά κουτί, ημερομηνία λήξης."},
+      // A course's credits and their term (ECTS was read as a word, the slash
+      // named), a lens prescription's columns (their letters named or read
+      // as words), a league table's points and games (the letter's name was
+      // said, αγ read as a word) and a model railway's scale after its gauge
+      // (the colon was named).
+      {"Μάθημα 30 ECTS/εξάμηνο, φακός ΣΦ/ΚΥΛ/ΑΞ, 45 β., 1 β. και 4 αγ., τρένο H0 1:87.",
+       "Μάθημα τριάντα ι σι τι ες ανά εξάμηνο, φακός σφαίρα κύλινδρος άξονας, σαράντα πέντε βαθμοί, ένας βαθμός "
+       "και τέσσερις αγώνες, τρένο H0 ένα προς ογδόντα επτά."},
       // A decision's number after the elided υπ' (its period ended the
       // sentence and αριθμ was read as a word); alone it is αριθμός.
       {"Με την υπ' αριθμ. 5 απόφαση και την υπ’ αριθμ. 7 ισχύει. Ο αριθμ. 9 κέρδισε.",
@@ -931,9 +977,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Σήμα 3 µV, 1 μV, 2 µA και 5 mV.", "Σήμα τρία μικροβόλτ, ένα μικροβόλτ, δύο μικροαμπέρ και πέντε μιλιβόλτ."},
       {"Απόκριση 5 ms ή 1 ms.", "Απόκριση πέντε χιλιοστά του δευτερολέπτου ή ένα χιλιοστό του δευτερολέπτου."},
       // A count per a unit against its number (the slash was named and the
-      // unit spelled); a fraction and a day's hours keep their slash.
+      // unit spelled); a fraction keeps its slash, a day's hours and a
+      // week's days not.
       {"Λευκά 7.200/μl, 1/2 και 24/7.", "Λευκά επτά χιλιάδες διακόσια ανά μικρόλιτρο, ένα κάθετος δύο και είκοσι "
-                                        "τέσσερα κάθετος επτά."},
+                                        "τέσσερα επτά."},
       {"Κρασί 13% vol. και 12 % vol. καλό.",
        "Κρασί δεκατρία τοις εκατό κατ' όγκο και δώδεκα τοις εκατό κατ' όγκο καλό."},
   };

@@ -771,6 +771,11 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // written short (äks was said, krt spelled).
       {"Ota 3 x päivässä, kastele 2 krt/vko ja 1 krt/kk.",
        "ota kolme kertaa päivässä kastele kaksi kertaa viikossa ja yksi kerta kuukaudessa"},
+      // ... and the period written short after the x, in the rate's inessive
+      // (äks and the partitive were said); a count of months keeps it.
+      {"Ota 2 x kk, 3 x vko, 1 x pv ja 2 x vrk, kesto 2 kk.",
+       "ota kaksi kertaa kuukaudessa kolme kertaa viikossa yksi kertaa päivässä ja kaksi kertaa vuorokaudessa "
+       "kesto kaksi kuukautta"},
       // A shop's pieces by the bag (the slash was named, pss spelled), and an
       // optician's dioptres after a power's decimals, where D was spelled; a
       // film's 3D keeps its letter.
@@ -786,6 +791,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // cent (spelled).
       {"Lasit CYL -0,75 AX 90, korko 4,5 % p.a., laina 5 €.", "lasit sylinteri miinus nolla pilkku seitsemän "
        "kymmentäviisi akseli yhdeksän kymmentä korko neljä pilkku viisi prosenttia vuodessa laina viisi euroa"},
+      // ... and a reading lens's addition before its power (read as a word);
+      // before no number the letters stay.
+      {"Lasit ADD +2,00 ja ADD 1,5, lapsella ADD.",
+       "lasit lisä plus kaksi pilkku nolla nolla ja lisä yksi pilkku viisi lapsella aa dee dee"},
       // The older short form of kello (spelled, its period ending the sentence).
       {"Aukeaa kl. 8 ja Kl. 9 alkaa.", "aukeaa kello kahdeksan ja kello yhdeksän alkaa"},
       // Written against the numbers too, a size (äks was said).
@@ -866,6 +875,16 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // (väh. ended the sentence; Bft was spelled).
       {"Korotus väh. 50 €, Väh. 5 henkeä, tuulta 4 Bft ja 1 Bf.",
        "korotus vähintään viisi kymmentä euroa vähintään viisi henkeä tuulta neljä boforia ja yksi bofori"},
+      // ... and a bag's most (its letters were read as a word and the period
+      // ended the sentence).
+      {"Laukku enint. 115 cm, Enint. 8 kg.", "laukku enintään sataviisi toista senttimetriä enintään kahdeksan kilogrammaa"},
+      // A car's register before its number's word (read as a word, the period
+      // ended the sentence).
+      {"Auton rek. nro ABC-123, Rek. nro 5.", "auton rekisteri numero aa bee see viiva satakaksi kymmentäkolme "
+       "rekisteri numero viisi"},
+      // The weeks written short with their partitive (read as a word).
+      {"Kurssi 8-16 vkoa, kesto 6 vkoa, 2 vkon kuluessa.",
+       "kurssi kahdeksan viiva kuusi toista viikkoa kesto kuusi viikkoa kahden viikon kuluessa"},
       // A camera's megapixels after their number (spelled: äm pee äks);
       // MP alone keeps its letters.
       {"Kamera 12 Mpx, 1 Mpx, 8 MP:n ja MP on.",
@@ -922,6 +941,13 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // and vuonna), and the page.
       {"Odota 5 s ja lähde.", "odota viisi sekuntia ja lähde"},
       {"Odota 5 s.", "odota viisi sekuntia"},
+      // ... at the sentence's end the pages after a book's word just before
+      // them (the seconds were said); further off the seconds stay.
+      {"Kirja, nidottu, 88 s.", "kirja nidottu kahdeksan kymmentäkahdeksan sivua"},
+      {"Kirjan lataus kesti 5 s.", "kirjan lataus kesti viisi sekuntia"},
+      // A league table's or a test's points after their count (the letter
+      // was said); an edition's ordinal keeps painos.
+      {"Sai 45 p., 1 p. ja 28 p", "sai neljä kymmentäviisi pistettä yksi piste ja kaksi kymmentäkahdeksan pistettä"},
       {"Katso s. 5 nyt.", "katso sivu viisi nyt"},
       // After katso or vertaa the page, whatever its number looks like
       // (syntynyt was read, as before a date).

@@ -583,6 +583,16 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "bensiini yksi euro kahdeksankymmentäyhdeksän senttiä litralta maito yksi euro litralta natrium "
        "sataneljäkymmentä millimoolia litrassa",
        {"slash"}},
+      // ... and so by the bag (pussissa was said); a count keeps it.
+      {"Siemenet 5 \x80/pss, 5 kpl/pss.", "siemenet viisi euroa pussilta viisi kappaletta pussissa", {"slash"}},
+      // A count's price after the slash, the count for that amount (the
+      // slash was named); a price with its cents keeps the slash.
+      {"Ruukut 3 kpl/25 \x80, 10 krt/95 \x80, 6 kpl/5,50 \x80.",
+       "ruukut kolme kappaletta kahdellakymmenelläviidellä eurolla kymmenen kertaa yhdeksälläkymmenelläviidellä "
+       "eurolla kuusi kappaletta kauttaviiva viisi euroa viisikymmentä senttiä", {"slash"}},
+      // ... and by what a course or a let counts (the slash was named).
+      {"Kurssi 120 \x80/koira, vuokra 900 \x80/asunto.", "kurssi satakaksikymmentä euroa koiralta vuokra "
+       "yhdeksänsataa euroa asunnolta", {"slash"}},
       // The case written after such a rate goes with it (the colon and the n
       // were named after kilometrillä).
       {"Auto 6,5 l/100 km:n kulutuksella.", "auto kuusi pilkku viisi litraa sadalla kilometrillä kulutuksella",
@@ -621,6 +631,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // and yhteen were said).
       {"Versio 2.4.1 julkaistiin, 2.5 julkaistaan.", "versio kaksi piste neljä piste yksi julkaistiin kaksi piste "
        "viisi julkaistaan", {"get_case", "tok_dict"}},
+      // ... nor the n of a count of right or wrong answers (kuuden oikein was
+      // said).
+      {"Lotossa 6 oikein, 5+1 oikein ja 3 väärin.", "lotossa kuusi oikein viisi plus yksi oikein ja kolme väärin",
+       {"get_case", "tok_dict"}},
       {"Moottori 1 598 cm\xb3 ja 5 cm\xb2.",
        "moottori tuhat viisisataayhdeksänkymmentäkahdeksan kuutiosenttimetriä ja viisi neliösenttimetriä",
        {"get_case", "tok_dict"}},
@@ -753,6 +767,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // the partitive (euro kuukaudessa was read).
       {"Hinta \x80/kk ja \x80/GB, merkki \x80.", "hinta euroa kuukaudessa ja euroa gigatavulta merkki euro",
        {"char_name", "slash"}},
+      // After a count's word of millions the euro's name is counted (euro
+      // was said).
+      {"Potti 45 milj. \x80 ja 3 miljardia \x80.", "potti neljäkymmentäviisi miljoonaa euroa ja kolme miljardia euroa",
+       {"get_case"}},
       // A rate's period or person after the slash, in its case (kauttaviiva
       // kuukautta was read); ja/tai keeps the slash's name.
       {"Vuokra 25 \x80/kk, 99 \x80/hl\xf6, 10 \x80/h ja 3 \x80/kpl.",
@@ -941,11 +959,38 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Rinteitä auki 12/18, hissit avoinna 5/8, auki 1/2 tuntia.",
        "rinteitä auki kaksitoista kahdeksastatoista hissit avoinna viisi kahdeksasta auki yksi kahdesosa tuntia",
        {"get_case", "has_num_case_ending"}},
+      // ... and so before a joining word, which is no noun (a fraction was
+      // read).
+      {"Rinteet auki 12/18 ja hissit 5/8 tai 6/8.",
+       "rinteet auki kaksitoista kahdeksastatoista ja hissit viisi kahdeksasosaa tai kuusi kahdeksasosaa",
+       {"get_case", "has_num_case_ending"}},
+      // A month and its year after a word of the term they end (the slash
+      // was named or a fraction read); a law's number, a thirteenth month
+      // and a fraction keep their readings.
+      {"Parasta ennen 05/2027, voimassa 6/2027 asti, voimassa 12/27.",
+       "parasta ennen toukokuu kaksituhattakaksikymmentäseitsemän voimassa kesäkuu kaksituhattakaksikymmentäseitsemän "
+       "asti voimassa joulukuu kaksikymmentäseitsemän",
+       {"get_case", "has_num_case_ending"}},
+      {"Laki 1/2020, voimassa 13/2027 ja 3/4 kakusta.",
+       "laki yksi kauttaviiva kaksituhattakaksikymmentä voimassa kolmetoista kauttaviiva "
+       "kaksituhattakaksikymmentäseitsemän ja kolme neljäsosaa kakusta",
+       {"get_case", "has_num_case_ending"}},
       // A case ending after a clock's minutes is the time's: both numbers
       // take it (the colon was named and the ending spelled).
       {"Tulen 13.45:een mennessä, klo 8.30:stä ja 14:25:een.",
        "tulen kolmeentoista neljäänkymmeneenviiteen mennessä kello kahdeksasta kolmestakymmenestä ja "
        "neljääntoista kahteenkymmeneenviiteen",
+       {"convert_fin_time", "tok_dict", "get_case", "has_case_ending"}},
+      // The second end of a range of hours after kello with its minutes is
+      // a clock time in the range's case (its minutes were read after the
+      // point's name).
+      {"Auki klo 18-19.30, klo 8-16.45 ja kello 18-20.",
+       "auki kello kahdeksastatoista yhdeksääntoista kolmeenkymmeneen kello kahdeksasta kuuteentoista "
+       "neljäänkymmeneenviiteen ja kello kahdeksastatoista kahteenkymmeneen",
+       {"convert_fin_time", "tok_dict", "get_case", "has_case_ending"}},
+      // ... and with no kello before it, the hyphen named as between other
+      // numbers (piste was said).
+      {"Torstaisin 19-20.30.", "torstaisin yhdeksäntoista viiva kaksikymmentä kolmekymmentä",
        {"convert_fin_time", "tok_dict", "get_case", "has_case_ending"}},
       // A race's time of hours, minutes and seconds with colons is no clock
       // but a result (both colons were named); two groups that make no
@@ -1013,10 +1058,14 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "soita plus kolme viisi kahdeksan neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän ei plus "
        "kaksikymmentäviisi", {"get_case"}},
       // A payment's reference and a masked card's last digits are dictated
-      // too; a number after a word that only ends in viite stays one.
+      // too, the masking stars unsaid (each star's name was read); a number
+      // after a word that only ends in viite stays one, and a hotel's stars
+      // keep their names.
       {"Viite 12345 67890, kortti ****1234, laskuviite 25.",
-       "viite yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän nolla kortti asteriski asteriski "
-       "asteriski asteriski yksi kaksi kolme neljä laskuviite kaksikymmentäviisi", {"get_case"}},
+       "viite yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän nolla kortti yksi kaksi kolme neljä "
+       "laskuviite kaksikymmentäviisi", {"get_case"}},
+      {"Kortti **** **** **** 5678, tili **** 12, hotelli ***.",
+       "kortti viisi kuusi seitsemän kahdeksan tili yksi kaksi hotelli asteriski asteriski asteriski", {"get_case"}},
       // ... and a business's ID after its word (read as millions).
       {"Y-tunnus 1234567-8, asiakastunnus 25.",
        "yy tunnus yksi kaksi kolme neljä viisi kuusi seitsemän viiva kahdeksan asiakastunnus kaksikymmentäviisi",

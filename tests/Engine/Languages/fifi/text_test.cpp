@@ -232,7 +232,8 @@ TEST_F(FinnishText, TheSentenceEndsByItsFivePatterns) {
 
 // A sign the symbol dictionary lacks is no word; one it has is replaced by
 // its word, a sign joined to it read with it (the C or the F of a degree
-// only alone: °Celsius or °Fahrenheit written out stays a word); a
+// only alone: °Celsius or °Fahrenheit written out stays a word; a water's
+// German hardness, °dH, where its letters were spelled); a
 // fraction goes to the fraction reader.
 TEST_F(FinnishText, ASignIsReadAsItsWord) {
   const struct {
@@ -242,7 +243,7 @@ TEST_F(FinnishText, ASignIsReadAsItsWord) {
   } cases[] = {{"% x", "prosentti", 1}, {"° x", "aste", 1}, {"°C x", "celsiusaste", 2}, {"§§ x", "pykälä", 2},
                {"µ x", "mikro", 1},      {"· x", "piste", 1}, {"± x", "plusmiinus", 1},  {"‰ x", "promille", 1},
                {"°F x", "fahrenheitaste", 2}, {"°Fahrenheit x", "aste", 1}, {"°Celsius x", "aste", 1},
-               {"# x", nullptr, 0}};
+               {"°dH x", "kovuusaste", 3}, {"# x", nullptr, 0}};
   for (const auto& c : cases) {
     fresh();
     const int32_t rc = on_range("fin_symbols", c.text, 0, 1);
