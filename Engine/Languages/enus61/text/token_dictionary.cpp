@@ -43,6 +43,10 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, tomorrow, none)                    \
   R(X, tonight, none)                     \
   R(X, later, none)                       \
+  R(X, required, none)                    \
+  R(X, received, none)                    \
+  R(X, international, none)               \
+  R(X, government, none)                  \
   R(X, control, none)                     \
   R(X, command, none)                     \
   R(X, without, none)                     \

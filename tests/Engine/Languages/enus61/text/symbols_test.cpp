@@ -179,6 +179,9 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       {"Rent $650 p/m or 120 p/w, see p/m.",
        "rent six hundred fifty dollars per month or one hundred twenty per week see pee slash em"},
       {"Cant make it 2nite, c u l8r.", "cant make it tonight see you later"},
+      // A notice's words cut short at an apostrophe; the pronoun's 'd stays its own.
+      {"Deposit req'd, parcel rec'd, Int'l shipping, gov't offices, he'd go.",
+       "deposit required parcel received international shipping government offices he'd go"},
       // The tilde against a number is about; on its own it is named.
       {"~15% of ~200 people, not ~ alone.", "about fifteen percent of about two hundred people not tilde alone"},
       {"It costs ~$5 or ~\xa3" "20.", "it costs about five dollars or about twenty pounds"},
