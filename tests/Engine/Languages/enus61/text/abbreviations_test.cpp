@@ -684,6 +684,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "of which saturated fat two grams saturated fat one gram she sat there"},
       // A film's Eng. before its subtitles and a loan's Int. before its rate; their letters elsewhere.
       // A driver's lic., a statement's txn and a label's vit. before its letter, its period in the sentence.
+      // A league table's headings; the unit after a number stays the points.
+      {"Pos Team Pld Pts, Leeds 38 pts.", "position team played points leeds thirty eight points"},
       {"A valid lic., a txn fee, 10 mg vit. C daily and Vit. B12.",
        "a valid license a transaction fee ten milligrams vitamin see daily and vitamin bee twelve"},
       // A quarter's letter after a wind's word; the watt after a number, the letters elsewhere.
