@@ -91,6 +91,7 @@ enum class Kind {
   before_hours,
   after_length,
   before_label_word,
+  label_or_weekday,
   compass_after_wind,
   after_amount
 };
@@ -1067,6 +1068,12 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     case Kind::between_names:
       // Elsewhere the letter.
       return between_names(r, u, start, ext_end) ? e.first : nullptr;
+    case Kind::label_or_weekday:
+      // A label's shortening before the word it qualifies, capitalised as
+      // a line opens (Sat. fat 2g: saturated); elsewhere the day.
+      if (word_of_set_follows(r, u, ext_end, u.label_words) || word_of_set_follows(r, u, end, u.label_words))
+        return e.second;
+      [[fallthrough]];
     case Kind::weekday:
       return r.call(u.is_day, start, end, extension, number) ? e.first : nullptr;
     case Kind::month_or_declination: {

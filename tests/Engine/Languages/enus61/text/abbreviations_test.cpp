@@ -682,6 +682,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A label's sat. before the fat it qualifies; a verb's sat elsewhere.
       {"Of which sat. fat 2g, sat fat 1 g, she sat there.",
        "of which saturated fat two grams saturated fat one gram she sat there"},
+      // Opening the line, capitalised, before its fat; the day elsewhere.
+      {"Sat. fat 2g, see you Sat 12 June.", "saturated fat two grams see you saturday june twelfth"},
       // A film's Eng. before its subtitles and a loan's Int. before its rate; their letters elsewhere.
       // A driver's lic., a statement's txn and a label's vit. before its letter, its period in the sentence.
       // A league table's headings; the unit after a number stays the points.
