@@ -1201,9 +1201,19 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     case Kind::before_label_word: {
       // Right before the word a label's shortening qualifies, with its
       // period or without (sat. fat: saturated; Eng. subs: English; Int.
-      // rate: interest); elsewhere a word of its own (she sat there) or its
-      // letters. The entry's number names the words that qualify.
-      const rvm::use::Set& words = e.number == 2 ? u.interest_words : e.number == 1 ? u.language_words : u.label_words;
+      // rate: interest; Adv. booking: advance); elsewhere a word of its own
+      // (she sat there) or its letters. The entry's number names the words
+      // that qualify.
+      // A job's field before it (Software Eng., civil eng.) makes the
+      // entry's second reading the trade (engineer), whatever follows.
+      if (e.second != nullptr) {
+        const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
+        if (r.call(u.previous, s, e2, start) && r.in_set(u.trade_fields, u.inp, s, e2)) return e.second;
+      }
+      const rvm::use::Set& words = e.number == 3   ? u.advance_words
+                                   : e.number == 2 ? u.interest_words
+                                   : e.number == 1 ? u.language_words
+                                                   : u.label_words;
       return word_of_set_follows(r, u, ext_end, words) || word_of_set_follows(r, u, end, words) ? e.first : nullptr;
     }
     case Kind::after_word: {
@@ -1530,6 +1540,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, wind_words, "wind_words")                 \
   X(Set, language_words, "language_label_words")   \
   X(Set, interest_words, "interest_label_words")   \
+  X(Set, advance_words, "advance_label_words")     \
+  X(Set, trade_fields, "engineering_fields")       \
   X(Set, unit_scale_words, "unit_scale_words")     \
   X(Set, unit_scale_articles, "unit_scale_articles") \
   X(Set, race_verb_after, "race_verb_after")       \

@@ -386,6 +386,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Red wine, 14.5% vol., vol 3 of it.", "red wine fourteen point five per cent by volume volume three of it"},
       {"Wind W 4-5, winds N 10 knots, wind S 3, a 100 W bulb, vitamin E.",
        "wind west four to five winds north ten knots wind south three a one hundred watt bulb vitamin ee"},
+      // Eng. after a job's field is the engineer; Adv. before a booking the advance.
+      {"Sr. Software Eng. wanted, civil eng. dept, Adv. booking, adv. tickets.",
+       "senior software engineer wanted civil engineer department advance booking advance tickets"},
       {"With Eng. subs, Int. rate 19.9%, Eng v Aus.",
        "with english subs interest rate nineteen point nine per cent eng versus aus"},
       {"Closing bal. \xa3" "987.10, BSc or equiv. required, the balance.",
