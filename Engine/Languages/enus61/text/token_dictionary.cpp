@@ -47,6 +47,8 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, received, none)                    \
   R(X, international, none)               \
   R(X, government, none)                  \
+  R(X, monday_wednesday_friday, none)     \
+  R(X, tuesday_thursday, none)            \
   R(X, control, none)                     \
   R(X, command, none)                     \
   R(X, without, none)                     \

@@ -182,6 +182,9 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       // A notice's words cut short at an apostrophe; the pronoun's 'd stays its own.
       {"Deposit req'd, parcel rec'd, Int'l shipping, gov't offices, he'd go.",
        "deposit required parcel received international shipping government offices he'd go"},
+      // A class's days run together by their letters.
+      {"Yoga MWF 6pm, Pilates TTh 7:30.",
+       "yoga monday wednesday friday six pee em pilates tuesday thursday seven thirty"},
       // The tilde against a number is about; on its own it is named.
       {"~15% of ~200 people, not ~ alone.", "about fifteen percent of about two hundred people not tilde alone"},
       {"It costs ~$5 or ~\xa3" "20.", "it costs about five dollars or about twenty pounds"},
