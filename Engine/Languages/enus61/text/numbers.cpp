@@ -135,6 +135,8 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, joiner_words, "number.joiner_words")            \
   X(Text, range_from, "range.from")                       \
   X(Text, range_between, "range.between")                 \
+  X(Text, acidity_p, "range.acidity_p")                   \
+  X(Text, acidity_h, "range.acidity_h")                   \
   X(Text, range_inch, "range.inch")                       \
   X(Set, after_range, "range_after")                      \
   X(Set, before_range, "month_names")                    \
@@ -957,6 +959,14 @@ bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar numb
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;
   }
+  // The acidity's pH, spelled by its letters before the number was reached
+  // (pH 6.0-7.0): its range too.
+  const rvm::PtrVar ps = r.ptr_local(), pe = r.ptr_local();
+  if (r.call(u.previous_word, ws, we, number_start) && word_is(r, u, ws.get(), we.get(), u.acidity_h) &&
+      r.call(u.previous_word, ps, pe, ws) && word_is(r, u, ps.get(), pe.get(), u.acidity_p)) {
+    u.hyphen_reading.set(r, u.hyphen_range.get(r));
+    return true;
+  }
   // A pair alone in brackets right after a value's unit is the value's
   // reference range (sodium 138 mmol/L (135-145)), where the hyphen was
   // named; a score in brackets after a team (Leeds (2-1)) keeps it.
@@ -1415,7 +1425,7 @@ RVM_SHARED_AS(convert_single_digit, switch_2<ConvertSingleUses>);
 RVM_SHARED_AS(insert_lang_large_number, switch_2<InsertLargeUses>);
 RVM_SHARED_AS(add_point_digits, switch_2<AddPointUses>);
 RVM_SHARED_LOCALS(convert_eng_digits_to_words, 34);
-RVM_SHARED_LOCALS(eng_hyphen_between_nums, 7);
+RVM_SHARED_LOCALS(eng_hyphen_between_nums, 9);
 RVM_SHARED_LOCALS(trailing_suffix, 4);
 RVM_SHARED(count_digits);
 RVM_SHARED(count_eng_digits);

@@ -780,6 +780,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // The things a list numbers before their range.
       {"Desks 201-215, questions 1-10, seats 3-8.",
        "desks two hundred one to two hundred fifteen questions one to ten seats three to eight"},
+      // An acidity's spelled pH and a temperature's word before their ranges.
+      {"Soil pH 6.5-7.5, temp 18-24.", "soil pee aitch six point five to seven point five temp eighteen to twenty four"},
       {"Serves 4-6, sleeps 4-6, a size 8-10 dress, Zone 1-2 fares.",
        "serves four to six sleeps four to six a size eight to ten dress zone one to two fares"},
       // A second number in groups of thousands hides no unit; the metre and
