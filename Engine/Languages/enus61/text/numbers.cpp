@@ -139,6 +139,8 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, acidity_h, "range.acidity_h")                   \
   X(Text, range_inch, "range.inch")                       \
   X(Set, after_range, "range_after")                      \
+  X(Text, range_times, "range.times")                     \
+  X(Set, times_after_range, "range_times_after")          \
   X(Set, before_range, "month_names")                    \
   X(Set, score_before, "range_before_score")             \
   X(Set, tally_before, "range_before_tally")             \
@@ -997,6 +999,21 @@ bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar numb
       (r.in_set(u.after_range, u.inp, ws, we) ||
        (word_is(r, u, ws.get(), we.get(), u.range_inch) && char_after(r, u.inp, we.get()) != 0 &&
         r.token_is(char_after(r, u.inp, we.get()), u.period)))) {
+    u.hyphen_reading.set(r, u.hyphen_range.get(r));
+    return true;
+  }
+  // A count's times against the second number before how often they come
+  // (2-3x daily, 1-2x a week): the range of a dose; a size's x keeps its
+  // hyphen to the readers of its own (2-3x 4m).
+  // The x written against the number or a blank away.
+  bool times_x = false;
+  if (const uint32_t x = char_after(r, u.inp, second_end.get()); x != 0 && r.token_named(x, u.range_times)) {
+    we.set(r, past(x));
+    times_x = r.call(u.end_of_word, we);
+  } else {
+    times_x = r.call(u.next_word, second_end, ws, we) && word_is(r, u, ws.get(), we.get(), u.range_times);
+  }
+  if (times_x && r.call(u.next_word, we, ps, pe) && r.in_set(u.times_after_range, u.inp, ps, pe)) {
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;
   }

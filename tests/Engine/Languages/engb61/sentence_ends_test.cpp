@@ -224,6 +224,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "desks two hundred and one to two hundred and fifteen questions one to ten seats three to eight"},
       // An acidity's spelled pH and a temperature's word before their ranges.
       {"Soil pH 6.5-7.5, temp 18-24.", "soil pee aitch six point five to seven point five temp eighteen to twenty four"},
+      // A dose's times after its range, against it or apart, before how often; a size's x is by.
+      {"Take 2-3x daily, 1-2 x a week, a 2m x 3m rug.",
+       "take two to three times daily one to two times a week a two metre by three metres rug"},
       {"Serves 4-6 in a size 8-10, Zones 1-2.", "serves four to six in a size eight to ten zones one to two"},
       {"Tel. +44 20 7946 0018 now.", "telephone plus four four two zero seven nine four six zero zero one eight now"},
       {"See J. Appl. Phys. for it, or Phys. Lett. B 12.",

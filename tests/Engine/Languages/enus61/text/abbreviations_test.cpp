@@ -782,6 +782,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "desks two hundred one to two hundred fifteen questions one to ten seats three to eight"},
       // An acidity's spelled pH and a temperature's word before their ranges.
       {"Soil pH 6.5-7.5, temp 18-24.", "soil pee aitch six point five to seven point five temp eighteen to twenty four"},
+      // A dose's times after its range, against it or apart, before how often; a size's x is by.
+      {"Take 2-3x daily, 1-2 x a week, a 2m x 3m rug.",
+       "take two to three times daily one to two times a week a two meter by three meters rug"},
       {"Serves 4-6, sleeps 4-6, a size 8-10 dress, Zone 1-2 fares.",
        "serves four to six sleeps four to six a size eight to ten dress zone one to two fares"},
       // A second number in groups of thousands hides no unit; the metre and
