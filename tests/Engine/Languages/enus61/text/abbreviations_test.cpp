@@ -781,7 +781,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Desks 201-215, questions 1-10, seats 3-8.",
        "desks two hundred one to two hundred fifteen questions one to ten seats three to eight"},
       // An acidity's spelled pH and a temperature's word before their ranges.
-      {"Soil pH 6.5-7.5, temp 18-24.", "soil pee aitch six point five to seven point five temp eighteen to twenty four"},
+      {"Soil pH 6.5-7.5, temp 18-24.",
+       "soil pee aitch six point five to seven point five temp eighteen to twenty four"},
       // A dose's times after its range, against it or apart, before how often; a size's x is by.
       {"Take 2-3x daily, 1-2 x a week, a 2m x 3m rug.",
        "take two to three times daily one to two times a week a two meter by three meters rug"},
