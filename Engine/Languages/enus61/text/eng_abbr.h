@@ -89,6 +89,7 @@ enum class Kind {
   street_or_qualifier,
   dose_count,
   before_hours,
+  before_minutes,
   after_length,
   before_label_word,
   label_or_weekday,
@@ -1171,6 +1172,17 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       if (!(next_is(r, u.inp, p, u.hour_letter) && r.over_token() && r.keep_scan(p))) return nullptr;
       return next_is(r, u.inp, p, u.letter) ? nullptr : e.first;
     }
+    case Kind::before_minutes: {
+      // Before a number of minutes (RT 90 min, RT 120 mins), a film's
+      // running time; else its letters (RT @user).
+      const rvm::PtrVar p = r.ptr_local(end.get());
+      if (skip_gaps(r, u, p) == 0) return nullptr;
+      int digits = 0;
+      for (; digits < 4 && next_is(r, u.inp, p, u.digit) && r.over_token() && r.keep_scan(p); ++digits) {
+      }
+      if (digits == 0 || digits > 3) return nullptr;
+      return word_of_set_follows(r, u, p, u.minute_words) ? e.first : nullptr;
+    }
     case Kind::dose_count: {
       // Right after the count of a dose, a word of giving it before the
       // count (Take 1 cap. daily), the dose's own unit; a word of its own
@@ -1542,6 +1554,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, interest_words, "interest_label_words")   \
   X(Set, advance_words, "advance_label_words")     \
   X(Set, trade_fields, "engineering_fields")       \
+  X(Set, minute_words, "running_time_minutes")     \
   X(Set, unit_scale_words, "unit_scale_words")     \
   X(Set, unit_scale_articles, "unit_scale_articles") \
   X(Set, race_verb_after, "race_verb_after")       \

@@ -640,6 +640,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A tide table's HW and LW before a clock time; their letters elsewhere.
       {"HW 05:12, LW 11:34, LW 198 kHz.",
        "high water five twelve low water eleven thirty four el double you one hundred ninety eight kilohertz"},
+      // A film's RT before its minutes; its letters before other numbers.
+      {"RT 120 mins, RT 9 north.", "running time one hundred twenty minutes ar tee nine north"},
       // A trail's feet before its gain; a form's std. and a calendar's wkly.
       {"Trail 12, 2,100' gain, the std. deduction, waste wkly.",
        "trail twelve two thousand one hundred feet gain the standard deduction waste weekly"},
