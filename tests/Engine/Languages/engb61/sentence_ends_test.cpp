@@ -387,6 +387,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Sat. fat 2g, see you Sat 12 June.", "saturated fat two grams see you saturday june the twelfth"},
       // A league table's headings; the unit after a number stays the points.
       {"Pos Team Pld Pts, Leeds 38 pts.", "position team played points leeds thirty eight points"},
+      // A class's level and grade before their number, a listing's repeat.
+      {"Salsa Lv. 1 starts soon, Lvl 2, Ballet Gr. 3, the Late Show (rpt Sun 14:00).",
+       "salsa level one starts soon level two ballet grade three the late show repeat sunday fourteen hundred hours"},
       {"A valid lic., a txn fee, 10 mg vit. C daily and Vit. B12.",
        "a valid licence a transaction fee ten milligrams vitamin see daily and vitamin bee twelve"},
       {"Semester 2, wk 7, WK 8, 3 wks later.", "semester two week seven week eight three weeks later"},

@@ -690,6 +690,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A driver's lic., a statement's txn and a label's vit. before its letter, its period in the sentence.
       // A league table's headings; the unit after a number stays the points.
       {"Pos Team Pld Pts, Leeds 38 pts.", "position team played points leeds thirty eight points"},
+      // A class's level and grade before their number, a listing's repeat.
+      {"Salsa Lv. 1 starts soon, Lvl 2, Ballet Gr. 3, the Late Show (rpt Sun 14:00).",
+       "salsa level one starts soon level two ballet grade three the late show repeat sunday fourteen hundred hours"},
       {"A valid lic., a txn fee, 10 mg vit. C daily and Vit. B12.",
        "a valid license a transaction fee ten milligrams vitamin see daily and vitamin bee twelve"},
       // A quarter's letter after a wind's word; the watt after a number, the letters elsewhere.
