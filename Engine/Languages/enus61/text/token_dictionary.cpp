@@ -49,6 +49,8 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, government, none)                  \
   R(X, monday_wednesday_friday, none)     \
   R(X, tuesday_thursday, none)            \
+  R(X, within, none)                      \
+  R(X, week_commencing, none)             \
   R(X, control, none)                     \
   R(X, command, none)                     \
   R(X, without, none)                     \

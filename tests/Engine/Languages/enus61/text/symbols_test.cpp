@@ -185,6 +185,8 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       // A class's days run together by their letters.
       {"Yoga MWF 6pm, Pilates TTh 7:30.",
        "yoga monday wednesday friday six pee em pilates tuesday thursday seven thirty"},
+      // A notice's within and a course's week commencing, written with a slash.
+      {"Paid w/in 14 days, starts w/c 3 Feb.", "paid within fourteen days starts week commencing february third"},
       // The tilde against a number is about; on its own it is named.
       {"~15% of ~200 people, not ~ alone.", "about fifteen percent of about two hundred people not tilde alone"},
       {"It costs ~$5 or ~\xa3" "20.", "it costs about five dollars or about twenty pounds"},
