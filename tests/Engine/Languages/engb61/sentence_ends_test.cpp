@@ -378,6 +378,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Office hrs 9 to 5, opening hrs Mon-Fri, 24 hrs a day, 1 hrs, peak hrs, school hrs.",
        "office hours nine to five opening hours monday to friday twenty four hours a day one hour peak hours school "
        "hours"},
+      {"Parked during prescribed hrs, restricted hrs 8am-6pm.",
+       "parked during prescribed hours restricted hours eight ay em to six pee em"},
       {"Purchase \xa3" "23.47 DR, refund \xa3" "5.00 CR, Lab Th 2-4 pm, Tu 9 am, the DR Congo.",
        "purchase twenty three pounds and forty seven pence debit refund five pounds credit lab thursday two to "
        "four pee em tuesday nine ay em the dee ar congo"},

@@ -677,6 +677,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // hrs after a word that names the hours; with nothing of the kind its letters.
       {"Office hrs 9 to 5, quiet hrs from 11pm, peak hrs, the hrs.",
        "office hours nine to five quiet hours from eleven pee em peak hours the aitch ar ess"},
+      {"Parked during prescribed hrs, restricted hrs 8am-6pm.",
+       "parked during prescribed hours restricted hours eight ay em to six pee em"},
       // A statement's DR after its amount, a timetable's Tu and Th; the letters elsewhere.
       {"Purchase $23.47 DR, refund $5.00 CR, Lab Th 2-4 pm, Tu 9 am, the DR Congo.",
        "purchase twenty three dollars and forty seven cents debit refund five dollars credit lab thursday two to "
