@@ -880,6 +880,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "rent nine hundred fifty dollars per month fifty dollars per person three thousand two hundred dollars per "
        "year"},
       {"Rooms from $80/night.", "rooms from eighty dollars per night"},
+      // So is a class or a session at a class's price, and its count.
+      {"Yoga $12/class, $40/session, 8 dogs/class.",
+       "yoga twelve dollars per class forty dollars per session eight dogs per class"},
       // est. before a year is when a firm began, before another number what
       // is expected; alone it stays a word.
       {"Est. 1990, delivery est. 3 days, the est was odd, a table est. $200-300.",
