@@ -152,6 +152,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Draft 5'6\", beam 12', headroom 6' 2\".",
        "draft five feet six inches beam twelve feet headroom six feet two inches"},
       {"Catamaran 42', 4 cabins, yacht 38'.", "catamaran forty two feet four cabins yacht thirty eight feet"},
+      // A permit's setbacks in feet; a lottery's estimated jackpot; a repair's price per wheel or item.
+      {"Setbacks front 20', rear 25', est. jackpot $120m, $12/wheel, $45/item.",
+       "setbacks front twenty feet rear twenty five feet estimated jackpot one hundred and twenty million dollars "
+       "twelve dollars per wheel forty five dollars per item"},
       {"He is 6' 2\" tall, 5'10\" tall and 6' tall.",
        "he is six feet two inches tall five feet ten inches tall and six feet tall"},
       // A length's word after the feet, or a or an before them as a hyphen
