@@ -409,7 +409,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Sr. Software Eng. wanted, civil eng. dept, Adv. booking, adv. tickets.",
        "senior software engineer wanted civil engineer department advance booking advance tickets"},
       {"With Eng. subs, Int. rate 19.9%, Eng v Aus.",
-       "with english subs interest rate nineteen point nine per cent eng versus aus"},
+       "with english subtitles interest rate nineteen point nine per cent eng versus aus"},
+      // A film's subs after its English, their period in the sentence; a team's subs elsewhere.
+      {"Eng. subs. tonight, the subs bench.", "english subtitles tonight the subs bench"},
       {"Closing bal. \xa3" "987.10, BSc or equiv. required, the balance.",
        "closing balance nine hundred and eighty seven pounds and ten pence bee ess see or equivalent required the "
        "balance"},

@@ -710,7 +710,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Sr. Software Eng. wanted, civil eng. dept, Adv. booking, adv. tickets.",
        "senior software engineer wanted civil engineer department advance booking advance tickets"},
       {"With Eng. subs, Int. rate 19.9%, Eng v Aus.",
-       "with english subs interest rate nineteen point nine percent eng versus aus"},
+       "with english subtitles interest rate nineteen point nine percent eng versus aus"},
+      // A film's subs after its English, their period in the sentence; a team's subs elsewhere.
+      {"Eng. subs. tonight, the subs bench.", "english subtitles tonight the subs bench"},
       // A statement's bal., a post's equiv., a course's prereq and credits, a
       // battery's amp hours and a scorer's goals.
       {"Closing bal. $987.10, BSc or equiv. required, Prereq MATH 120, 4 cr. and 1 cr., a 70Ah battery, 18 gls, "
