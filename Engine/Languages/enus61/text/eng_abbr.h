@@ -145,6 +145,16 @@ inline bool next_is(rvm::Rule& r, int32_t inp, const rvm::PtrVar& at, const rvm:
   return r.scan(at, inp, rvm::rightwards) && r.token_next(inp) && r.is(v);
 }
 
+// Blanks after p, then a number of one to most digits, p moved past them.
+template <class U>
+bool number_after_gap(rvm::Rule& r, const U& u, const rvm::PtrVar& p, int most) {
+  if (skip_gaps(r, u, p) == 0) return false;
+  int digits = 0;
+  for (; digits <= most && next_is(r, u.inp, p, u.digit) && r.over_token() && r.keep_scan(p); ++digits) {
+  }
+  return digits > 0 && digits <= most;
+}
+
 // A flight level's two or three digits after the blanks that follow the
 // abbreviation, ending the number (FL 85, FL 350); a zip code has five.
 template <class U>
@@ -1162,11 +1172,7 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // colon and minutes (RA 05:35:24; a tide table's HW 05:12, LW 11:34);
       // else its letters.
       const rvm::PtrVar p = r.ptr_local(end.get());
-      if (skip_gaps(r, u, p) == 0) return nullptr;
-      int digits = 0;
-      for (; digits < 3 && next_is(r, u.inp, p, u.digit) && r.over_token() && r.keep_scan(p); ++digits) {
-      }
-      if (digits == 0 || digits > 2) return nullptr;
+      if (!number_after_gap(r, u, p, 2)) return nullptr;
       if (next_is(r, u.inp, p, u.colon_mark) && r.over_token() && r.keep_scan(p))
         return next_is(r, u.inp, p, u.digit) ? e.first : nullptr;
       if (!(next_is(r, u.inp, p, u.hour_letter) && r.over_token() && r.keep_scan(p))) return nullptr;
@@ -1176,11 +1182,7 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // Before a number of minutes (RT 90 min, RT 120 mins), a film's
       // running time; else its letters (RT @user).
       const rvm::PtrVar p = r.ptr_local(end.get());
-      if (skip_gaps(r, u, p) == 0) return nullptr;
-      int digits = 0;
-      for (; digits < 4 && next_is(r, u.inp, p, u.digit) && r.over_token() && r.keep_scan(p); ++digits) {
-      }
-      if (digits == 0 || digits > 3) return nullptr;
+      if (!number_after_gap(r, u, p, 3)) return nullptr;
       return word_of_set_follows(r, u, p, u.minute_words) ? e.first : nullptr;
     }
     case Kind::dose_count: {

@@ -166,6 +166,9 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       {"Work k2tog to end, then p2tog.", "work knit two together to end then purl two together"},
       // An x in brackets before the count it closes is times.
       {"Bolts (x2), screws (x12), a Model x2 phone.", "bolts times two screws times twelve a model ex two phone"},
+      // So is an x after a count and the things it counts, before a number.
+      {"20 bags x 2g, 3 sets x 10 reps, a Model x 2.",
+       "twenty bags times two grams three sets times ten reps a model ex two"},
       // A dose's interval as a prescription writes it.
       {"Give 1 tablet q12h and 2 mg/kg q24h.",
        "give one tablet every twelve hours and two milligrams per kilogram every twenty four hours"},
