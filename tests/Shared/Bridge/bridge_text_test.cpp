@@ -275,6 +275,7 @@ TEST_F(BridgeText, PrepassTable) {
       // so is an hr or hrs after a word that names the hours
       {"Office hrs: opening hrs the hrs", "Office hrs: opening hrs the HRS"},
       {"Quiet hrs 11pm-7am, peak hrs, school hrs", "Quiet hrs 11pm-7am, peak hrs, school hrs"},
+      {"during prescribed hrs, parking hrs", "during prescribed hrs, parking hrs"},
       {"a kg", "a KG"},
       {"kg per day", "kg per day"},
       {"(ms),", "(MS),"},

@@ -89,8 +89,10 @@ enum class Kind {
   street_or_qualifier,
   dose_count,
   before_hours,
+  before_minutes,
   after_length,
   before_label_word,
+  label_or_weekday,
   compass_after_wind,
   after_amount
 };
@@ -152,6 +154,16 @@ bool signed_number_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
   r.consume(u.period, p);
   return skip_gaps(r, u, p) > 0 && r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp) &&
          (r.is(u.plus_sign) || r.is(u.hyphen)) && r.over_token() && r.keep_scan(q) && next_is(r, u.inp, q, u.digit);
+}
+
+// Blanks after p, then a number of one to most digits, p moved past them.
+template <class U>
+bool number_after_gap(rvm::Rule& r, const U& u, const rvm::PtrVar& p, int most) {
+  if (skip_gaps(r, u, p) == 0) return false;
+  int digits = 0;
+  for (; digits <= most && next_is(r, u.inp, p, u.digit) && r.over_token() && r.keep_scan(p); ++digits) {
+  }
+  return digits > 0 && digits <= most;
 }
 
 // A flight level's two or three digits after the blanks that follow the
@@ -1082,6 +1094,12 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     case Kind::between_names:
       // Elsewhere the letter.
       return between_names(r, u, start, ext_end) ? e.first : nullptr;
+    case Kind::label_or_weekday:
+      // A label's shortening before the word it qualifies, capitalised as
+      // a line opens (Sat. fat 2g: saturated); elsewhere the day.
+      if (word_of_set_follows(r, u, ext_end, u.label_words) || word_of_set_follows(r, u, end, u.label_words))
+        return e.second;
+      [[fallthrough]];
     case Kind::weekday:
       return r.call(u.is_day, start, end, extension, number) ? e.first : nullptr;
     case Kind::month_or_declination: {
@@ -1165,15 +1183,18 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // colon and minutes (RA 05:35:24; a tide table's HW 05:12, LW 11:34);
       // else its letters.
       const rvm::PtrVar p = r.ptr_local(end.get());
-      if (skip_gaps(r, u, p) == 0) return nullptr;
-      int digits = 0;
-      for (; digits < 3 && next_is(r, u.inp, p, u.digit) && r.over_token() && r.keep_scan(p); ++digits) {
-      }
-      if (digits == 0 || digits > 2) return nullptr;
+      if (!number_after_gap(r, u, p, 2)) return nullptr;
       if (next_is(r, u.inp, p, u.colon_mark) && r.over_token() && r.keep_scan(p))
         return next_is(r, u.inp, p, u.digit) ? e.first : nullptr;
       if (!(next_is(r, u.inp, p, u.hour_letter) && r.over_token() && r.keep_scan(p))) return nullptr;
       return next_is(r, u.inp, p, u.letter) ? nullptr : e.first;
+    }
+    case Kind::before_minutes: {
+      // Before a number of minutes (RT 90 min, RT 120 mins), a film's
+      // running time; else its letters (RT @user).
+      const rvm::PtrVar p = r.ptr_local(end.get());
+      if (!number_after_gap(r, u, p, 3)) return nullptr;
+      return word_of_set_follows(r, u, p, u.minute_words) ? e.first : nullptr;
     }
     case Kind::dose_count: {
       // Right after the count of a dose, a word of giving it before the
@@ -1205,9 +1226,19 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     case Kind::before_label_word: {
       // Right before the word a label's shortening qualifies, with its
       // period or without (sat. fat: saturated; Eng. subs: English; Int.
-      // rate: interest); elsewhere a word of its own (she sat there) or its
-      // letters. The entry's number names the words that qualify.
-      const rvm::use::Set& words = e.number == 2 ? u.interest_words : e.number == 1 ? u.language_words : u.label_words;
+      // rate: interest; Adv. booking: advance); elsewhere a word of its own
+      // (she sat there) or its letters. The entry's number names the words
+      // that qualify.
+      // A job's field before it (Software Eng., civil eng.) makes the
+      // entry's second reading the trade (engineer), whatever follows.
+      if (e.second != nullptr) {
+        const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
+        if (r.call(u.previous, s, e2, start) && r.in_set(u.trade_fields, u.inp, s, e2)) return e.second;
+      }
+      const rvm::use::Set& words = e.number == 3   ? u.advance_words
+                                   : e.number == 2 ? u.interest_words
+                                   : e.number == 1 ? u.language_words
+                                                   : u.label_words;
       return word_of_set_follows(r, u, ext_end, words) || word_of_set_follows(r, u, end, words) ? e.first : nullptr;
     }
     case Kind::after_word: {
@@ -1535,6 +1566,9 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, wind_words, "wind_words")                 \
   X(Set, language_words, "language_label_words")   \
   X(Set, interest_words, "interest_label_words")   \
+  X(Set, advance_words, "advance_label_words")     \
+  X(Set, trade_fields, "engineering_fields")       \
+  X(Set, minute_words, "running_time_minutes")     \
   X(Set, unit_scale_words, "unit_scale_words")     \
   X(Set, unit_scale_articles, "unit_scale_articles") \
   X(Set, race_verb_after, "race_verb_after")       \

@@ -135,8 +135,12 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, joiner_words, "number.joiner_words")            \
   X(Text, range_from, "range.from")                       \
   X(Text, range_between, "range.between")                 \
+  X(Text, acidity_p, "range.acidity_p")                   \
+  X(Text, acidity_h, "range.acidity_h")                   \
   X(Text, range_inch, "range.inch")                       \
   X(Set, after_range, "range_after")                      \
+  X(Text, range_times, "range.times")                     \
+  X(Set, times_after_range, "range_times_after")          \
   X(Set, before_range, "month_names")                    \
   X(Set, score_before, "range_before_score")             \
   X(Set, tally_before, "range_before_tally")             \
@@ -957,6 +961,14 @@ bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar numb
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;
   }
+  // The acidity's pH, spelled by its letters before the number was reached
+  // (pH 6.0-7.0): its range too.
+  const rvm::PtrVar ps = r.ptr_local(), pe = r.ptr_local();
+  if (r.call(u.previous_word, ws, we, number_start) && word_is(r, u, ws.get(), we.get(), u.acidity_h) &&
+      r.call(u.previous_word, ps, pe, ws) && word_is(r, u, ps.get(), pe.get(), u.acidity_p)) {
+    u.hyphen_reading.set(r, u.hyphen_range.get(r));
+    return true;
+  }
   // A pair alone in brackets right after a value's unit is the value's
   // reference range (sodium 138 mmol/L (135-145)), where the hyphen was
   // named; a score in brackets after a team (Leeds (2-1)) keeps it.
@@ -987,6 +999,21 @@ bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar numb
       (r.in_set(u.after_range, u.inp, ws, we) ||
        (word_is(r, u, ws.get(), we.get(), u.range_inch) && char_after(r, u.inp, we.get()) != 0 &&
         r.token_is(char_after(r, u.inp, we.get()), u.period)))) {
+    u.hyphen_reading.set(r, u.hyphen_range.get(r));
+    return true;
+  }
+  // A count's times against the second number before how often they come
+  // (2-3x daily, 1-2x a week): the range of a dose; a size's x keeps its
+  // hyphen to the readers of its own (2-3x 4m).
+  // The x written against the number or a blank away.
+  bool times_x = false;
+  if (const uint32_t x = char_after(r, u.inp, second_end.get()); x != 0 && r.token_named(x, u.range_times)) {
+    we.set(r, past(x));
+    times_x = r.call(u.end_of_word, we);
+  } else {
+    times_x = r.call(u.next_word, second_end, ws, we) && word_is(r, u, ws.get(), we.get(), u.range_times);
+  }
+  if (times_x && r.call(u.next_word, we, ps, pe) && r.in_set(u.times_after_range, u.inp, ps, pe)) {
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;
   }
@@ -1415,7 +1442,7 @@ RVM_SHARED_AS(convert_single_digit, switch_2<ConvertSingleUses>);
 RVM_SHARED_AS(insert_lang_large_number, switch_2<InsertLargeUses>);
 RVM_SHARED_AS(add_point_digits, switch_2<AddPointUses>);
 RVM_SHARED_LOCALS(convert_eng_digits_to_words, 34);
-RVM_SHARED_LOCALS(eng_hyphen_between_nums, 7);
+RVM_SHARED_LOCALS(eng_hyphen_between_nums, 9);
 RVM_SHARED_LOCALS(trailing_suffix, 4);
 RVM_SHARED(count_digits);
 RVM_SHARED(count_eng_digits);

@@ -43,6 +43,14 @@ enum class Context { none, after_number, word_start, no_slash_after, before_numb
   R(X, tomorrow, none)                    \
   R(X, tonight, none)                     \
   R(X, later, none)                       \
+  R(X, required, none)                    \
+  R(X, received, none)                    \
+  R(X, international, none)               \
+  R(X, government, none)                  \
+  R(X, monday_wednesday_friday, none)     \
+  R(X, tuesday_thursday, none)            \
+  R(X, within, none)                      \
+  R(X, week_commencing, none)             \
   R(X, control, none)                     \
   R(X, command, none)                     \
   R(X, without, none)                     \
@@ -234,6 +242,17 @@ bool join_name(rvm::Rule& r, const EngTokDictUses& u) {
   return true;
 }
 
+// Moves at over a run of tokens of one value in direction d, at most
+// most of them: how many.
+int skip_run(rvm::Rule& r, const EngTokDictUses& u, const rvm::PtrVar& at, const rvm::use::Value& v, rvm::Dir d,
+             int most) {
+  int n = 0;
+  for (; n < most && r.scan(at, u.inp, d) && r.token_next(u.inp) && r.is(v) && r.over_token() && r.keep_scan(at);
+       ++n) {
+  }
+  return n;
+}
+
 // A knitting pattern's stitch count (k2, p2): the span stands before the
 // other stitch's count, a comma or blanks between (k2, p2; a run of one
 // letter's, p1, p2, may be a mathematician's), or after a stitch's word,
@@ -243,11 +262,7 @@ bool stitch_count(rvm::Rule& r, const EngTokDictUses& u, const rvm::use::Value& 
   constexpr int kMostCountDigits = 2;
   const rvm::PtrVar p = r.ptr_local(), ws = r.ptr_local(), we = r.ptr_local();
   auto skip = [&](const rvm::PtrVar& at, const rvm::use::Value& v, rvm::Dir d, int most) {
-    int n = 0;
-    for (; n < most && r.scan(at, u.inp, d) && r.token_next(u.inp) && r.is(v) && r.over_token() && r.keep_scan(at);
-         ++n) {
-    }
-    return n;
+    return skip_run(r, u, at, v, d, most);
   };
   p.set(r, u.span_end.get(r));
   skip(p, u.comma, rvm::rightwards, 1);
@@ -271,6 +286,24 @@ bool stitch_count(rvm::Rule& r, const EngTokDictUses& u, const rvm::use::Value& 
     we.set(r, ws.get());
   }
   return false;
+}
+
+// A count's word and the things it counts before the span, a number after
+// it (20 bags x 2g, 3 sets x 10 reps): the x multiplies what follows, as
+// it does after a number; a course's days after it are its length (2
+// tablets x 7 days), tried first.
+bool counted_things_before(rvm::Rule& r, const EngTokDictUses& u) {
+  const rvm::PtrVar p = r.ptr_local(), ws = r.ptr_local(), we = r.ptr_local();
+  p.set(r, u.span_end.get(r));
+  if (skip_run(r, u, p, u.blank, rvm::rightwards, kMaxInputRun) == 0 || !next_is(r, u, p, u.digit)) return false;
+  we.set(r, u.span_start.get(r));
+  if (skip_run(r, u, we, u.blank, rvm::leftwards, kMaxInputRun) == 0) return false;
+  ws.set(r, we.get());
+  if (skip_run(r, u, ws, u.letter, rvm::leftwards, kMaxInputRun) == 0) return false;
+  we.set(r, ws.get());
+  if (skip_run(r, u, we, u.blank, rvm::leftwards, kMaxInputRun) == 0) return false;
+  ws.set(r, we.get());
+  return skip_run(r, u, ws, u.letter, rvm::leftwards, kMaxInputRun) > 0 && r.in_set(u.cardinal_words, u.inp, ws, we);
 }
 
 // After the span, blanks, a number, blanks and a word of a course's
@@ -482,6 +515,7 @@ bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm:
       return r.insert(*unit, slash, after) && replace(u.t_for);
   }
   if (u.a_by == code && course_follows(r, u)) return replace(u.t_for);
+  if (u.a_by == code && counted_things_before(r, u)) return replace(u.times);
   if (u.a_years_old == code && noun_follows(r, u)) return replace(u.year_old);
   // A scale's sign with no number before it (temperatures in the degree
   // sign and C) names its degrees in the plural; after a number the unit's
@@ -547,7 +581,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar start, rvm::PtrVar
 
 }  // namespace
 
-RVM_SHARED_LOCALS(eng_tok_dict, 16);
+RVM_SHARED_LOCALS(eng_tok_dict, 20);
 RVM_SHARED(tok_dict);
 
 }  // namespace enus61

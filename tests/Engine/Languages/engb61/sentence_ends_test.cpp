@@ -152,6 +152,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Draft 5'6\", beam 12', headroom 6' 2\".",
        "draft five feet six inches beam twelve feet headroom six feet two inches"},
       {"Catamaran 42', 4 cabins, yacht 38'.", "catamaran forty two feet four cabins yacht thirty eight feet"},
+      // A permit's setbacks in feet; a lottery's estimated jackpot; a repair's price per wheel or item.
+      {"Setbacks front 20', rear 25', est. jackpot $120m, $12/wheel, $45/item.",
+       "setbacks front twenty feet rear twenty five feet estimated jackpot one hundred and twenty million dollars "
+       "twelve dollars per wheel forty five dollars per item"},
       {"He is 6' 2\" tall, 5'10\" tall and 6' tall.",
        "he is six feet two inches tall five feet ten inches tall and six feet tall"},
       // A length's word after the feet, or a or an before them as a hyphen
@@ -222,6 +226,12 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "glucose four point two reference three point nine to five point eight ref three to five ages three to five"},
       {"Desks 201-215, questions 1-10, seats 3-8.",
        "desks two hundred and one to two hundred and fifteen questions one to ten seats three to eight"},
+      // An acidity's spelled pH and a temperature's word before their ranges.
+      {"Soil pH 6.5-7.5, temp 18-24.",
+       "soil pee aitch six point five to seven point five temp eighteen to twenty four"},
+      // A dose's times after its range, against it or apart, before how often; a size's x is by.
+      {"Take 2-3x daily, 1-2 x a week, a 2m x 3m rug.",
+       "take two to three times daily one to two times a week a two metre by three metres rug"},
       {"Serves 4-6 in a size 8-10, Zones 1-2.", "serves four to six in a size eight to ten zones one to two"},
       {"Tel. +44 20 7946 0018 now.", "telephone plus four four two zero seven nine four six zero zero one eight now"},
       {"See J. Appl. Phys. for it, or Phys. Lett. B 12.",
@@ -299,6 +309,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       // A tide table's HW and LW before a clock time; their letters elsewhere.
       {"HW 05:12, LW 11:34, LW 198 kHz.",
        "high water five twelve low water eleven thirty four el double you one hundred and ninety eight kilohertz"},
+      // A film's RT before its minutes; its letters before other numbers.
+      {"RT 120 mins, RT 9 north.", "running time one hundred and twenty minutes ar tee nine north"},
       // A trail's feet before its gain; a form's std. and a calendar's wkly.
       {"Trail 12, 2,100' gain, the std. deduction, waste wkly.",
        "trail twelve two thousand one hundred feet gain the standard deduction waste weekly"},
@@ -321,6 +333,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "work chain twenty turn then chain three dee see in it see chapter twenty turn the page in chapter twenty "
        "we read"},
       // A stay's night after a slash or a number; the letters elsewhere.
+      {"Yoga \xa3" "6/class, \xa3" "40/session, 8 dogs/class.",
+       "yoga six pounds per class forty pounds per session eight dogs per class"},
       {"From \xa3" "129/nt, 7 nts, 1 nt, the nt version.",
        "from one hundred and twenty nine pounds per night seven nights one night the en tee version"},
       // kt is a knot after a word of the wind or the sea before its number; a gold's kt keeps its letters.
@@ -370,11 +384,20 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Office hrs 9 to 5, opening hrs Mon-Fri, 24 hrs a day, 1 hrs, peak hrs, school hrs.",
        "office hours nine to five opening hours monday to friday twenty four hours a day one hour peak hours school "
        "hours"},
+      {"Parked during prescribed hrs, restricted hrs 8am-6pm.",
+       "parked during prescribed hours restricted hours eight ay em to six pee em"},
       {"Purchase \xa3" "23.47 DR, refund \xa3" "5.00 CR, Lab Th 2-4 pm, Tu 9 am, the DR Congo.",
        "purchase twenty three pounds and forty seven pence debit refund five pounds credit lab thursday two to "
        "four pee em tuesday nine ay em the dee ar congo"},
       {"Of which sat. fat 2g, sat fat 1 g, she sat there.",
        "of which saturated fat two grams saturated fat one gram she sat there"},
+      // Opening the line, capitalised, before its fat; the day elsewhere.
+      {"Sat. fat 2g, see you Sat 12 June.", "saturated fat two grams see you saturday june the twelfth"},
+      // A league table's headings; the unit after a number stays the points.
+      {"Pos Team Pld Pts, Leeds 38 pts.", "position team played points leeds thirty eight points"},
+      // A class's level and grade before their number, a listing's repeat.
+      {"Salsa Lv. 1 starts soon, Lvl 2, Ballet Gr. 3, the Late Show (rpt Sun 14:00).",
+       "salsa level one starts soon level two ballet grade three the late show repeat sunday fourteen hundred hours"},
       {"A valid lic., a txn fee, 10 mg vit. C daily and Vit. B12.",
        "a valid licence a transaction fee ten milligrams vitamin see daily and vitamin bee twelve"},
       {"Semester 2, wk 7, WK 8, 3 wks later.", "semester two week seven week eight three weeks later"},
@@ -382,8 +405,13 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Red wine, 14.5% vol., vol 3 of it.", "red wine fourteen point five per cent by volume volume three of it"},
       {"Wind W 4-5, winds N 10 knots, wind S 3, a 100 W bulb, vitamin E.",
        "wind west four to five winds north ten knots wind south three a one hundred watt bulb vitamin ee"},
+      // Eng. after a job's field is the engineer; Adv. before a booking the advance.
+      {"Sr. Software Eng. wanted, civil eng. dept, Adv. booking, adv. tickets.",
+       "senior software engineer wanted civil engineer department advance booking advance tickets"},
       {"With Eng. subs, Int. rate 19.9%, Eng v Aus.",
-       "with english subs interest rate nineteen point nine per cent eng versus aus"},
+       "with english subtitles interest rate nineteen point nine per cent eng versus aus"},
+      // A film's subs after its English, their period in the sentence; a team's subs elsewhere.
+      {"Eng. subs. tonight, the subs bench.", "english subtitles tonight the subs bench"},
       {"Closing bal. \xa3" "987.10, BSc or equiv. required, the balance.",
        "closing balance nine hundred and eighty seven pounds and ten pence bee ess see or equivalent required the "
        "balance"},

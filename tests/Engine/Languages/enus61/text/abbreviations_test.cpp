@@ -655,6 +655,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A tide table's HW and LW before a clock time; their letters elsewhere.
       {"HW 05:12, LW 11:34, LW 198 kHz.",
        "high water five twelve low water eleven thirty four el double you one hundred ninety eight kilohertz"},
+      // A film's RT before its minutes; its letters before other numbers.
+      {"RT 120 mins, RT 9 north.", "running time one hundred twenty minutes ar tee nine north"},
       // A trail's feet before its gain; a form's std. and a calendar's wkly.
       {"Trail 12, 2,100' gain, the std. deduction, waste wkly.",
        "trail twelve two thousand one hundred feet gain the standard deduction waste weekly"},
@@ -690,6 +692,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // hrs after a word that names the hours; with nothing of the kind its letters.
       {"Office hrs 9 to 5, quiet hrs from 11pm, peak hrs, the hrs.",
        "office hours nine to five quiet hours from eleven pee em peak hours the aitch ar ess"},
+      {"Parked during prescribed hrs, restricted hrs 8am-6pm.",
+       "parked during prescribed hours restricted hours eight ay em to six pee em"},
       // A statement's DR after its amount, a timetable's Tu and Th; the letters elsewhere.
       {"Purchase $23.47 DR, refund $5.00 CR, Lab Th 2-4 pm, Tu 9 am, the DR Congo.",
        "purchase twenty three dollars and forty seven cents debit refund five dollars credit lab thursday two to "
@@ -697,8 +701,15 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A label's sat. before the fat it qualifies; a verb's sat elsewhere.
       {"Of which sat. fat 2g, sat fat 1 g, she sat there.",
        "of which saturated fat two grams saturated fat one gram she sat there"},
+      // Opening the line, capitalised, before its fat; the day elsewhere.
+      {"Sat. fat 2g, see you Sat 12 June.", "saturated fat two grams see you saturday june twelfth"},
       // A film's Eng. before its subtitles and a loan's Int. before its rate; their letters elsewhere.
       // A driver's lic., a statement's txn and a label's vit. before its letter, its period in the sentence.
+      // A league table's headings; the unit after a number stays the points.
+      {"Pos Team Pld Pts, Leeds 38 pts.", "position team played points leeds thirty eight points"},
+      // A class's level and grade before their number, a listing's repeat.
+      {"Salsa Lv. 1 starts soon, Lvl 2, Ballet Gr. 3, the Late Show (rpt Sun 14:00).",
+       "salsa level one starts soon level two ballet grade three the late show repeat sunday fourteen hundred hours"},
       {"A valid lic., a txn fee, 10 mg vit. C daily and Vit. B12.",
        "a valid license a transaction fee ten milligrams vitamin see daily and vitamin bee twelve"},
       // A quarter's letter after a wind's word; the watt after a number, the letters elsewhere.
@@ -710,8 +721,13 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Red wine, 14.5% vol., vol 3 of it.", "red wine fourteen point five percent by volume volume three of it"},
       {"Wind W 4-5, winds N 10 knots, wind S 3, a 100 W bulb, vitamin E.",
        "wind west four to five winds north ten knots wind south three a one hundred watt bulb vitamin ee"},
+      // Eng. after a job's field is the engineer; Adv. before a booking the advance.
+      {"Sr. Software Eng. wanted, civil eng. dept, Adv. booking, adv. tickets.",
+       "senior software engineer wanted civil engineer department advance booking advance tickets"},
       {"With Eng. subs, Int. rate 19.9%, Eng v Aus.",
-       "with english subs interest rate nineteen point nine percent eng versus aus"},
+       "with english subtitles interest rate nineteen point nine percent eng versus aus"},
+      // A film's subs after its English, their period in the sentence; a team's subs elsewhere.
+      {"Eng. subs. tonight, the subs bench.", "english subtitles tonight the subs bench"},
       // A statement's bal., a post's equiv., a course's prereq and credits, a
       // battery's amp hours and a scorer's goals.
       {"Closing bal. $987.10, BSc or equiv. required, Prereq MATH 120, 4 cr. and 1 cr., a 70Ah battery, 18 gls, "
@@ -788,6 +804,12 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // The things a list numbers before their range.
       {"Desks 201-215, questions 1-10, seats 3-8.",
        "desks two hundred one to two hundred fifteen questions one to ten seats three to eight"},
+      // An acidity's spelled pH and a temperature's word before their ranges.
+      {"Soil pH 6.5-7.5, temp 18-24.",
+       "soil pee aitch six point five to seven point five temp eighteen to twenty four"},
+      // A dose's times after its range, against it or apart, before how often; a size's x is by.
+      {"Take 2-3x daily, 1-2 x a week, a 2m x 3m rug.",
+       "take two to three times daily one to two times a week a two meter by three meters rug"},
       {"Serves 4-6, sleeps 4-6, a size 8-10 dress, Zone 1-2 fares.",
        "serves four to six sleeps four to six a size eight to ten dress zone one to two fares"},
       // A second number in groups of thousands hides no unit; the metre and
@@ -875,6 +897,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "rent nine hundred fifty dollars per month fifty dollars per person three thousand two hundred dollars per "
        "year"},
       {"Rooms from $80/night.", "rooms from eighty dollars per night"},
+      // So is a class or a session at a class's price, and its count.
+      {"Yoga $12/class, $40/session, 8 dogs/class.",
+       "yoga twelve dollars per class forty dollars per session eight dogs per class"},
       // est. before a year is when a firm began, before another number what
       // is expected; alone it stays a word.
       {"Est. 1990, delivery est. 3 days, the est was odd, a table est. $200-300.",
@@ -1173,6 +1198,10 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       {"Draft 5'6\", beam 12', headroom 6' 2\".",
        "draft five feet six inches beam twelve feet headroom six feet two inches"},
       {"Catamaran 42', 4 cabins, yacht 38'.", "catamaran forty two feet four cabins yacht thirty eight feet"},
+      // A permit's setbacks in feet; a lottery's estimated jackpot; a repair's price per wheel or item.
+      {"Setbacks front 20', rear 25', est. jackpot $120m, $12/wheel, $45/item.",
+       "setbacks front twenty feet rear twenty five feet estimated jackpot one hundred twenty million dollars twelve "
+       "dollars per wheel forty five dollars per item"},
       {"He is 6' 2\" tall, 5'10\" tall and 6' tall.",
        "he is six feet two inches tall five feet ten inches tall and six feet tall"},
       // A length's word after the feet, or a or an before them as a hyphen

@@ -166,6 +166,9 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       {"Work k2tog to end, then p2tog.", "work knit two together to end then purl two together"},
       // An x in brackets before the count it closes is times.
       {"Bolts (x2), screws (x12), a Model x2 phone.", "bolts times two screws times twelve a model ex two phone"},
+      // So is an x after a count and the things it counts, before a number.
+      {"20 bags x 2g, 3 sets x 10 reps, a Model x 2.",
+       "twenty bags times two grams three sets times ten reps a model ex two"},
       // A dose's interval as a prescription writes it.
       {"Give 1 tablet q12h and 2 mg/kg q24h.",
        "give one tablet every twelve hours and two milligrams per kilogram every twenty four hours"},
@@ -179,6 +182,14 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       {"Rent $650 p/m or 120 p/w, see p/m.",
        "rent six hundred fifty dollars per month or one hundred twenty per week see pee slash em"},
       {"Cant make it 2nite, c u l8r.", "cant make it tonight see you later"},
+      // A notice's words cut short at an apostrophe; the pronoun's 'd stays its own.
+      {"Deposit req'd, parcel rec'd, Int'l shipping, gov't offices, he'd go.",
+       "deposit required parcel received international shipping government offices he'd go"},
+      // A class's days run together by their letters.
+      {"Yoga MWF 6pm, Pilates TTh 7:30.",
+       "yoga monday wednesday friday six pee em pilates tuesday thursday seven thirty"},
+      // A notice's within and a course's week commencing, written with a slash.
+      {"Paid w/in 14 days, starts w/c 3 Feb.", "paid within fourteen days starts week commencing february third"},
       // The tilde against a number is about; on its own it is named.
       {"~15% of ~200 people, not ~ alone.", "about fifteen percent of about two hundred people not tilde alone"},
       {"It costs ~$5 or ~\xa3" "20.", "it costs about five dollars or about twenty pounds"},

@@ -184,6 +184,16 @@ TEST(Suffixes, RootsFromTheDictionaries) {
   for (const Case& c : cases) EXPECT_EQ(joined(run.pronounce(c.word)), c.phones) << c.word;
 }
 
+// A plural whose root ends in ie as it stands keeps its ie, so the root is
+// stressed as its singular is (kilocalorie), where a y root read the word
+// anew.
+TEST(Suffixes, PluralsOfIeRootsKeepTheirRoot) {
+  enus61_accuracy::Runner run(true);
+  ASSERT_TRUE(run.ready());
+  EXPECT_EQ(joined(run.pronounce("kilocalories")), "k I l x k A l x r i z");
+  EXPECT_EQ(run.stress(), "20100");
+}
+
 // The frame's rules on a word laid on the chart: its letters, a blank and
 // a word token over the letters; the root candidate is the whole word.
 class Frame : public enus61_test::Program {
