@@ -650,6 +650,7 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Value, comma, "inp.name=,")                         \
   X(Short, slash_measure, "slash_measure")              \
   X(Set, per_words, "abbr.counts.per_words")            \
+  X(Set, slash_units, "measures_after_slash")           \
   X(Rule, previous_word, "find_previous_word")
 RVM_USES(FrenchSlashUses, FRENCH_SLASH_USES);
 
@@ -951,11 +952,19 @@ bool shutter_speed(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& to
 // A measure shared out over what is counted after the slash at tok: the
 // measure's unit as it was read after its number just before it, and a
 // small word after it up to end (23 kg/bagage: kilogrammes par bagage,
-// where barre oblique was said). The slash is read as before a unit.
+// where barre oblique was said). A price is shared out so too, its
+// currency's sign just before the slash (89 $/adulte: dollars par adulte),
+// and a rate's second share after its first (6 prises/jour/pêcheur: the
+// first share's par and the unit written after its slash just before this
+// one). Two words with no amount before them (tarif adulte/enfant) keep
+// the slash's name. The slash is read as before a unit.
 bool measure_per_thing(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
-  if (u.language.get(r) != u.french.get(r) || next_is(r, u, next, u.upper) ||
-      !word_before_in(r, u, tok.get(), u.measure_words))
-    return false;
+  if (u.language.get(r) != u.french.get(r) || next_is(r, u, next, u.upper)) return false;
+  bool priced = false;
+  for (const rvm::use::Text& sign : u.range_signs) priced = priced || numbers::spells_before(r, u.inp, tok.get(), sign);
+  const bool second_share =
+      word_before_in(r, u, tok.get(), u.slash_units) && second_word_before_in(r, u, tok.get(), u.per_words);
+  if (!priced && !second_share && !word_before_in(r, u, tok.get(), u.measure_words)) return false;
   return u.measure_seen.set(r, 1);
 }
 
