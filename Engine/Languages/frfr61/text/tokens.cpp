@@ -335,6 +335,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, minute_decimal, "decimal.separator")           \
   X(Text, arc_seconds_after, "arc_seconds.after")        \
   X(Text, arc_second_after, "arc_seconds.after_one")     \
+  X(Set, boat_words, "tokens.boat_words")                \
+  X(Text, feet_after, "tokens.feet_after")               \
+  X(Text, foot_after, "tokens.foot_after")               \
   X(Texts, match_words, "tokens.match_la")               \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
       FREN_TOKENS_TITLE_BEFORE_NAME(FREN_TOKEN_ROW, X)
@@ -749,7 +752,24 @@ bool arc_seconds_mark(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& star
   return true;
 }
 
+// A boat's length in feet with the minute's mark against it, the boat's
+// word just before the number (Catamaran 40', voilier 36'): the feet are
+// put in the mark's place, where a match's minutes were said.
+bool boat_feet_mark(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& start) {
+  namespace tx = lang_common::text;
+  const uint32_t first = r.next_token(start.get(), u.inp);
+  int digits = 0;
+  const uint32_t t = tx::past_minute_digits(r, u, first, &digits);
+  if (digits == 0 || digits > tx::kMaxMinuteDigits || t == 0 || !r.token_named(t, u.minute_mark)) return false;
+  const PtrVar mark = r.ptr_local(rvm::tok_left(t)), after = r.ptr_local(rvm::tok_right(t));
+  if (!r.call(u.end_of_word, after) || !tx::marks_paired_before(r, u, u.minute_mark, mark.get()) ||
+      !tx::word_before_in(r, u, start.get(), u.boat_words))
+    return false;
+  return r.insert(digits == 1 && r.token_named(first, u.one) ? u.foot_after : u.feet_after, mark, after);
+}
+
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
+  if (boat_feet_mark(r, u, left)) return true;
   if (!span_past_slash(r, u, left, right) && lang_common::text::minute_mark(r, u, left)) return true;
   if (arc_seconds_mark(r, u, left)) return true;
   const int32_t action = r.lookup(u.table, left, right);

@@ -1394,6 +1394,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "quarante degrés vingt cinq minutes"},
       {"But à la 90', allure 4'30\"/km.",
        "but à la minute quatre vingt dix allure quatre minutes trente secondes par kilomètre"},
+      // After a boat's word the mark counts its length in feet.
+      {"Catamaran 40', voilier 1', il a joué 36'.",
+       "catamaran quarante pieds voilier un pied il a joué trente six minutes"},
       // After an elided word's apostrophe (l'angle, l'équipe), no quote,
       // the minutes and the seconds are read as they are elsewhere (the
       // minutes went unsaid, the seconds were inches); a quotation's
