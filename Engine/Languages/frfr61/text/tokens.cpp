@@ -274,6 +274,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Action, a_en_letters, "token_dictionary:en_letters") \
   X(Text, t_en_letters, "tokens.en_letters")             \
   X(Set, ampere_words_after, "tokens.ampere_words_after") \
+  X(Text, ampere_of, "tokens.ampere_of")                  \
+  X(Set, ampere_current_after, "tokens.ampere_current_after") \
   X(Set, current_words, "tokens.current_words")          \
   X(Set, ampere_label_words, "tokens.ampere_label_words") \
   X(Set, length_units, "tokens.length_units")            \
@@ -459,10 +461,40 @@ rvm::use::Text const* times_after_letter(rvm::Rule& r, const FrenTokDictUses& u,
   return lone_letter(r, u, second) ? &u.by : nullptr;
 }
 
+// The letters of a word after the blank right of at, up to its end: its
+// first token, else 0.
+uint32_t word_after_blank(const rvm::Rule& r, const FrenTokDictUses& u, uint32_t at, uint32_t& end) {
+  const uint32_t gap = r.next_token(at, u.inp);
+  const uint32_t first = gap == 0 || !r.token_named(gap, u.blank) ? 0 : r.next_token(rvm::tok_right(gap), u.inp);
+  if (first == 0 || !r.token_is(first, u.letter)) return 0;
+  end = rvm::tok_right(first);
+  for (uint32_t t = r.next_token(end, u.inp); t != 0 && r.token_is(t, u.letter); t = r.next_token(end, u.inp))
+    end = rvm::tok_right(t);
+  return first;
+}
+
+// The lone A set apart from its number names the current it measures
+// after its de (750 A de démarrage: the battery's cold start, 40 A de
+// crête), where its current's word stands too far back or not at all.
+bool ampere_of_named_current(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left, const PtrVar& right) {
+  if (!r.token_named(r.token_before(left.get(), u.inp), u.blank)) return false;
+  uint32_t of_end = 0, current_end = 0;
+  const uint32_t of = word_after_blank(r, u, right.get(), of_end);
+  const PtrVar a = r.ptr_local(of == 0 ? 0 : rvm::tok_left(of));
+  if (of == 0 || !r.consume(u.ampere_of, a) || a.get() != of_end) return false;
+  const uint32_t current = word_after_blank(r, u, of_end, current_end);
+  if (current == 0) return false;
+  a.set(r, rvm::tok_left(current));
+  const PtrVar b = r.ptr_local(current_end);
+  return r.in_set(u.ampere_current_after, u.inp, a, b);
+}
+
 // The capital A after a number is the ampere only where the shared test
-// places it, and not inside a word as it was typed.
+// places it, or before the current it names, and not inside a word as it
+// was typed.
 bool ampere_placed(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
-  return !r.call(u.inside_typed_word, left) && lang_common::text::ampere_placed(r, u, left, right);
+  return !r.call(u.inside_typed_word, left) &&
+         (lang_common::text::ampere_placed(r, u, left, right) || ampere_of_named_current(r, u, left, right));
 }
 
 // A unit's reading in the number before it: its singular where it is
@@ -1088,7 +1120,7 @@ RVM_USES(TokDictUses, TOK_DICT_USES);
 
 }  // namespace
 
-RVM_SHARED_LOCALS(fren_tok_dict, 12);
+RVM_SHARED_LOCALS(fren_tok_dict, 16);
 RVM_SHARED(fren_quote_mark);
 // In another language the token is left as it is and the lookup goes on.
 RVM_SHARED_AS(tok_dict, (lang_common::frame::language_making_hook<TokDictUses>));

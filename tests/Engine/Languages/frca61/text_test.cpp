@@ -1249,6 +1249,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A label's word right before the number keeps the letter after a
       // current's word too (ampères was read).
       {"Fusible 20 A, classe 3 A, bâtiment 12 A.", "fusible vingt ampères classe trois a bâtiment douze a"},
+      // Before the current it names after de, with no current's word
+      // before it, the ampere too; before another de the letter.
+      {"Batterie 12 V, 70 Ah, 750 A de démarrage et 1 A de crête, bâtiment 3 A de la rue.",
+       "batterie douze volts soixante dix ampères heures sept cent cinquante ampères de démarrage et un ampère de "
+       "crête bâtiment trois a de la rue"},
       // An installation's cable section and its protection (ème ème au
       // carré was said, the ampere's letter named).
       {"Section 2,5 mm² ou 1,5 mm2, protection 16 A.",
