@@ -186,6 +186,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Set, expiry_words, "abbr.exp.date_words")                                \
   X(Text, expiry, "abbr.exp.expiry")                                         \
   X(Text, month_slash, "abbr.exp.month_slash")                               \
+  X(Text, dimensions, "abbr.dim.dimensions")                                 \
   X(Text, habitable, "abbr.hab.area")                                        \
   X(Action, a_spoon, "abbreviations:c")                                      \
   X(Text, spoon, "abbr.c")                                                   \
@@ -822,6 +823,24 @@ const rvm::use::Text* experience_after_word(rvm::Rule& r, const U& u, int32_t ac
   const bool after = lang_common::text::word_before_in(r, u, start, u.experience_after) ||
                      lang_common::text::words_before_in(r, u, start, u.experience_years, u.de_forms);
   return after ? &u.e_exp : nullptr;
+}
+
+// "dim." before a length of three digits or more, which no day of the
+// month is written with (dim. 278 x 175 x 190 mm), is a sheet's
+// dimensions, where dimanche was read; before a day's number (dim. 12
+// mars) it stays the day. Only the number after it is read by then: a
+// length of two digits (dim. 45 x 30 cm) is left to the day.
+inline constexpr int kDayDigits = 2;
+
+template <class U>
+const rvm::use::Text* dimensions_before_size(const rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
+  if (action != u.a_dim) return nullptr;
+  const uint32_t at = past_period_and_blank(r, u, end);
+  uint32_t t = at == 0 ? 0 : r.next_token(at, u.inp);
+  int digits = 0;
+  for (; digits <= kDayDigits && t != 0 && r.token_is(t, u.digit); ++digits)
+    t = r.next_token(rvm::tok_right(t), u.inp);
+  return digits > kDayDigits ? &u.dimensions : nullptr;
 }
 
 // "min." after a number is the minutes (3 min.), with neither a number

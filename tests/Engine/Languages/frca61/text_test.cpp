@@ -1491,6 +1491,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // Dim. is the day wherever it stands (its period ended the sentence),
       // and a day after a range's au is the day (du lun. au Sam.: sam).
       {"Dim. 5 mai, Dim. et lun.", "dimanche cinq mai dimanche et lundi"},
+      // Before a length no day has, a sheet's dimensions.
+      {"Dim. 278 x 175 mm, dim. 12 mars.", "dimensions deux cent soixante dix huit fois cent soixante quinze "
+                                           "millimètres dimanche douze mars"},
       {"Ouvert du Lun. au Sam.", "ouvert du lundi au samedi"},
       // A compass point in capitals after the wind or an aspect.
       {"Vent de NO, puis vent de S-E.", "vent de nord ouest puis vent de sud est"},
