@@ -795,6 +795,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // and the letters read as words, the periods ending the sentence).
       {"Qté min. 50 pcs, 1 pcs, livr. offerte, rém. selon profil, Dispo. demain.",
        "quantité minimum cinquante pièces une pièce livraison offerte rémunération selon profil disponible demain"},
+      // A course's level, a programme's repeat and a plant's height before
+      // its number (the letters were read, the periods ending the
+      // sentence); en haut stays the word.
+      {"Stage niv. 2, rediff. à 23h, Niv. débutant, haut. 1,5 m, vu d'en haut.",
+       "stage niveau deux rediffusion à vingt trois heures niveau débutant hauteur un virgule cinq mètre vu d' en "
+       "haut"},
       // A catalogue's edition revised and enlarged (the letters were read
       // and the period ended the sentence); before a capital it ends there.
       {"La 2e éd. rev. et augm., 1998.",
