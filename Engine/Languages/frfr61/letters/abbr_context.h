@@ -586,12 +586,15 @@ const rvm::use::Text* for_example_or_page(const rvm::Rule& r, const U& u, uint32
 // "art. R. 5"): the article of that code, whose own period ends no
 // sentence. The letter's period may end what the reader has taken in so
 // far, the number not read yet; what does follow it must be a number, not
-// a word (l'art. A. Dupont).
+// a word (l'art. A. Dupont). A letter written against its number (art.
+// R417-10 du Code de la route, art. L121-1) is the code's too.
 template <class U>
 bool before_lettered_number(const rvm::Rule& r, const U& u, uint32_t end) {
   const uint32_t past = past_period_and_blank(r, u, end);
   const uint32_t letter = past == 0 ? 0 : r.next_token(past, u.inp);
   if (letter == 0 || !r.token_is(letter, u.upper)) return false;
+  const uint32_t against = r.next_token(rvm::tok_right(letter), u.inp);
+  if (against != 0 && r.token_is(against, u.digit)) return true;
   const uint32_t after_stop = after_literal(r, u, rvm::tok_right(letter), u.stop);
   if (after_stop == 0) return false;
   const uint32_t number = after_blanks(r, u, after_stop);

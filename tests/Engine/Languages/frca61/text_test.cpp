@@ -770,6 +770,7 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // An article before a code's letter and number, as in France (art was
       // read and its period cut the sentence); before a word it is the art.
       {"Voir l'art. L. 121-1 du code.", "voir l' article elle cent vingt et un tiret un du code"},
+      {"Amende (art. R417-10 du code).", "amende article erre quatre cent dix sept tiret dix du code"},
       {"J'aime l'art. Il part.", "j' aime l' art"},
       {"Voir réf. PD. Puis rien.", "voir référence"},
       {"Code 0123 4567, 007 et 01 234.",

@@ -1007,6 +1007,7 @@ void marks_and_stars(Fixture& f) {
       {"En taille 3, 1/2 des gens.", "en taille trois un barre oblique deux des gens"},
       {"Tube \xd8 14/16, plateaux 50/34.", "tube diam" SENTENCE_TEST_E_GRAVE "tre quatorze seize plateaux cinquante "
        "trente quatre"},
+      {"Olivier, tronc 8/10 cm.", "olivier tronc huit dix centim" SENTENCE_TEST_E_GRAVE "tres"},
       // Odds with a decimal, and a second odds after et or ou (barre
       // oblique was said); a contre of the text's own makes no odds.
       {"Cote 3,5/1, cote 12/1 et 3,5/1 ou 5/2.",
