@@ -70,10 +70,11 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
       R(X, pieds_cubes) FREN_TOKENS_SPANS(R, X)                                                               \
       FREN_TOKENS_SHEET_UNITS(R, X)
 // The spans of time and the counts written short without their period
-// (5 s, 3 m/s, 35 h/sem, 80 €/j, 50 €/pers, a baker's 0,95 €/pce); the
-// hours where the clock reader has not taken them, after a decimal (37,5
-// h: ache was said).
-#define FREN_TOKENS_SPANS(R, X) R(X, secondes) R(X, semaines) R(X, jours) R(X, personnes) R(X, heures) R(X, pieces)
+// (5 s, 3 m/s, 35 h/sem, 80 €/j, 50 €/pers, a baker's 0,95 €/pce, a price
+// list's 5 €/u); the hours where the clock reader has not taken them,
+// after a decimal (37,5 h: ache was said).
+#define FREN_TOKENS_SPANS(R, X) \
+  R(X, secondes) R(X, semaines) R(X, jours) R(X, personnes) R(X, heures) R(X, pieces) R(X, unites_u)
 // The units of product sheets and computers (4,7 Go, 1,5 kW, 230 V, 230 V~, 125 cc),
 // the hectares of land (200 ha), and a car's horsepower, torque and engine
 // speed, a meter's power and a heart's rate (100 ch, 230 Nm, 1750

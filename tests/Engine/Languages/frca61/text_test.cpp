@@ -826,6 +826,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"4 séries de 12 rép., 1 rép. max, 3 m. ens., sauf dim. et j. fériés, le j. férié, 0,95 €/pce, 1 pce.",
        "quatre séries de douze répétitions une répétition max trois mailles ensemble sauf dimanche et jours fériés "
        "le jour férié quatre vingt quinze centimes par pièce une pièce"},
+      // A price list's units after a number or its slash (the letter was
+      // said), feminine; the letter alone stays.
+      {"Rayon 5 €/u, 12 u, 1 u, 21 u, la lettre u.",
+       "rayon cinq euros par unité douze unités une unité vingt et une unités la lettre u"},
       // A book's binding and a journal's title in a citation (the letters
       // were read and each period cut the sentence); after its number fr.
       // is the franc, one in the singular.
