@@ -651,6 +651,7 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Short, slash_measure, "slash_measure")              \
   X(Set, per_words, "abbr.counts.per_words")            \
   X(Set, slash_units, "measures_after_slash")           \
+  X(Set, counted_before, "slash.counted_before")        \
   X(Rule, previous_word, "find_previous_word")
 RVM_USES(FrenchSlashUses, FRENCH_SLASH_USES);
 
@@ -956,15 +957,18 @@ bool shutter_speed(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& to
 // currency's sign just before the slash (89 $/adulte: dollars par adulte),
 // and a rate's second share after its first (6 prises/jour/pêcheur: the
 // first share's par and the unit written after its slash just before this
-// one). Two words with no amount before them (tarif adulte/enfant) keep
-// the slash's name. The slash is read as before a unit.
+// one), and a count of people after its number (6 pers./cours: personnes
+// par cours). Two words with no amount before them (tarif adulte/enfant)
+// keep the slash's name. The slash is read as before a unit.
 bool measure_per_thing(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
   if (u.language.get(r) != u.french.get(r) || next_is(r, u, next, u.upper)) return false;
   bool priced = false;
   for (const rvm::use::Text& sign : u.range_signs) priced = priced || numbers::spells_before(r, u.inp, tok.get(), sign);
   const bool second_share =
       word_before_in(r, u, tok.get(), u.slash_units) && second_word_before_in(r, u, tok.get(), u.per_words);
-  if (!priced && !second_share && !word_before_in(r, u, tok.get(), u.measure_words)) return false;
+  if (!priced && !second_share && !word_before_in(r, u, tok.get(), u.measure_words) &&
+      !(word_before_in(r, u, tok.get(), u.counted_before) && second_word_before_in(r, u, tok.get(), u.number_words)))
+    return false;
   return u.measure_seen.set(r, 1);
 }
 

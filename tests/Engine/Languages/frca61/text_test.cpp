@@ -1357,11 +1357,14 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // a capital the slash keeps its name.
       {"Soit 23 kg/bagage, 5 l/personne, 12 m/Paris.",
        "soit vingt trois kilogrammes par bagage cinq litres par personne douze mètres barre oblique paris"},
-      // A price shared out so after its sign, and a rate's second share
-      // after its first; two words with no amount keep the slash's name.
+      // A price shared out so after its sign, a rate's second share after
+      // its first and a count of people after its number; two words with
+      // no amount keep the slash's name.
       {"Soit 89 $/adulte, 6 prises/jour/pêcheur, tarif adulte/enfant, par lui/elle.",
        "soit quatre vingt neuf dollars par adulte six prises par jour par pêcheur tarif adulte barre oblique "
        "enfant par lui barre oblique elle"},
+      {"Soit 6 pers./cours, 4 personnes/chambre, les personnes/lieux.",
+       "soit six personnes par cours quatre personnes par chambre les personnes barre oblique lieux"},
       {"Le 12/05 R16, taille 38/40, rayon 38/40.",
        "le douze barre oblique zéro cinq erre seize taille trente huit quarante rayon trente huit barre oblique "
        "quarante"},
