@@ -1525,6 +1525,7 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Un train toutes les 10 min le soir.", "un train toutes les dix minutes le soir"},
       {"Le min est bas.", "le min est bas"},
       {"Paru aux éd. Gallimard en 1990.", "paru aux édition gallimard en mille neuf cent quatre vingt dix"},
+      {"Parfum Ed. limitée, Éd. collector.", "parfum édition limitée édition collector"},
       {"Voir Dupont, op. cit., p. 3.", "voir dupont opere citato page trois"},
       {"Il court en 42 min 15 s. Puis rien.", "il court en quarante deux minutes quinze secondes"},
       {"Il court en 1 h 42 min. 21 s.", "il court en une heure quarante deux minutes vingt et une secondes"},
