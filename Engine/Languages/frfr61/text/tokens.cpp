@@ -276,6 +276,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, t_en_letters, "tokens.en_letters")             \
   X(Set, ampere_words_after, "tokens.ampere_words_after") \
   X(Text, ampere_of, "tokens.ampere_of")                  \
+  X(Set, taxes_after, "tokens.taxes_after")              \
+  X(Text, taxes, "tokens.taxes")                         \
   X(Set, ampere_current_after, "tokens.ampere_current_after") \
   X(Set, current_words, "tokens.current_words")          \
   X(Set, ampere_label_words, "tokens.ampere_label_words") \
@@ -807,6 +809,9 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   if (arc_seconds_mark(r, u, left)) return true;
   const int32_t action = r.lookup(u.table, left, right);
   if (action < 0) return false;
+  // A price's plus before it: the taxes added (180 $ + tx), not a rate.
+  if (action == u.a_taux && lang_common::text::word_before_in(r, u, left.get(), u.taxes_after))
+    return r.insert(u.taxes, left, right);
   const rvm::use::Text* reading = nullptr;
 #define FREN_TOKEN_CASE(X, n) \
   if (action == u.a_##n) reading = &u.t_##n;

@@ -1363,8 +1363,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Soit 89 $/adulte, 6 prises/jour/pêcheur, tarif adulte/enfant, par lui/elle.",
        "soit quatre vingt neuf dollars par adulte six prises par jour par pêcheur tarif adulte barre oblique "
        "enfant par lui barre oblique elle"},
-      {"Soit 6 pers./cours, 4 personnes/chambre, les personnes/lieux.",
-       "soit six personnes par cours quatre personnes par chambre les personnes barre oblique lieux"},
+      {"Soit 6 pers./cours, 4 personnes/chambre, 2 bagages/passager, les personnes/lieux.",
+       "soit six personnes par cours quatre personnes par chambre deux bagages par passager les personnes barre "
+       "oblique lieux"},
       {"Le 12/05 R16, taille 38/40, rayon 38/40.",
        "le douze barre oblique zéro cinq erre seize taille trente huit quarante rayon trente huit barre oblique "
        "quarante"},

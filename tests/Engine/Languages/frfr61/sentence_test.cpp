@@ -164,6 +164,7 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // A prize list's and a race card's nouns (un was read).
       {"Il gagne 1 coupe, 1 m" SENTENCE_TEST_E_ACUTE "daille et 21 courses.",
        "il gagne une coupe une m" SENTENCE_TEST_E_ACUTE "daille et vingt et une courses"},
+      {"1 valise, 1 grille, 1 roue et 21 valises.", "une valise une grille une roue et vingt et une valises"},
       // A half alone agrees with its noun as the one does (un demi tasse
       // was read); before a masculine noun it stays un demi.
       {"Ajoutez \xbd tasse et \xbd litre.", "ajoutez une demi tasse et un demi litre"},
@@ -467,6 +468,8 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Le tx de 3 %, pdt la nuit, ABI valid\xe9, 1 kg de pdt.",
        "le taux de trois pour cent pendant la nuit a b" SENTENCE_TEST_E_ACUTE " i valid" SENTENCE_TEST_E_ACUTE
        " un kilogramme de p" SENTENCE_TEST_E_ACUTE " d" SENTENCE_TEST_E_ACUTE " t" SENTENCE_TEST_E_ACUTE},
+      // After a price's plus the taxes (taux was read).
+      {"Prix 180 $ + tx, 50 $ plus tx.", "prix cent quatre vingts dollars plus taxes cinquante dollars plus taxes"},
       // Bathrooms after their count: the plural from two (the singular was
       // read), one feminine.
       {"T3 avec 2 sdb et 1 SdB.", "t" SENTENCE_TEST_E_ACUTE " trois avec deux salles de bains et une salle de bains"},
