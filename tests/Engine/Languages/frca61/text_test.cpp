@@ -1007,6 +1007,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Tous les 1/4 d'heure, un 1/4 d'heure.", "tous les quarts d' heure un quart d' heure"},
       // A flight level before its number (spelled).
       {"Montée au FL 350.", "montée au niveau de vol trois cent cinquante"},
+      // The number's no with no period before its number (no was read);
+      // before a word it stays.
+      {"Contravention no 123456, permis No 12, il dit no.",
+       "contravention numéro un deux trois quatre cinq six permis numéro douze il dit no"},
       // A molar M in a chemist's sentence (million was read).
       {"Solution 1 M de NaCl.", "solution un molaire de nacl"},
       // And before a chemical formula; before capitals' short form a million.
