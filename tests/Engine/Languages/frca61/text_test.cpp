@@ -1543,7 +1543,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Il a 42 ans et 5 s. de plus.", "il a quarante deux ans et cinq secondes de plus"},
       {"yes!!!??? no.", "yes no"},
       {"Il dit no.", "il dit no"},
-      {"Le no. 5 et le no 6.", "le numéro cinq et le no six"},
+      // Without its period no is no abbreviation; before its number the
+      // token dictionary reads it as the notices write it.
+      {"Le no. 5 et le no 6.", "le numéro cinq et le numéro six"},
       },
       false);
 }
