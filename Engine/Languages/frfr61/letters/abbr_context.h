@@ -45,12 +45,13 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // a Mozart work's Köchel number (K. 467), a questionnaire's question (Q.
 // 12), a citation's volume (t. 2), a date's circa (v. 1412), a star's
 // magnitude (mag. -2,5), a museum label's height (H. 45 cm), a dive
-// log's depth (prof. 28 m) and a stamp's perforation (dent. 13), only
-// before its number ("no. 5"): the input step closes the text with a
-// period, so a last "no" of a text came as "no." and was read numéro.
+// log's depth (prof. 28 m), a stamp's perforation (dent. 13) and a
+// lottery draw's complementary number (compl. 8), only before its number
+// ("no. 5"): the input step closes the text with a period, so a last "no"
+// of a text came as "no." and was read numéro.
 #define FREN_ABBR_BEFORE_NUMBER(R, X) \
   R(X, no) R(X, th) R(X, exp) R(X, ep) R(X, kochel) R(X, circa) R(X, height) R(X, question) R(X, tome) R(X, mag) \
-  R(X, prof) R(X, dent)
+  R(X, prof) R(X, dent) R(X, compl)
 // The article before its number ("art. 5") is the word art where its
 // period ends the sentence ("l'art. Il").
 #define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam) R(X, art)

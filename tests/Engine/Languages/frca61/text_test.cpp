@@ -873,6 +873,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // stays.
       {"Timbre de 1982, dent. 13, en VO et la dent.",
        "timbre de mille neuf cent quatre vingt deux dentelé treize en vé o et la dent"},
+      // A draw's complementary number before it (the period cut the
+      // sentence).
+      {"Tirage 3, 11, compl. 8, fin.", "tirage trois onze complémentaire huit fin"},
       // A camera's exposure values spelled (read as a word).
       {"Correction de 5 EV.", "correction de cinq e vé"},
       // A dose's route after its unit (the letters were spelled).
