@@ -984,6 +984,8 @@ void marks_and_stars(Fixture& f) {
       {"Chance 4/5, avis 4,5/5, note 7/50.",
        "chance quatre sur cinq avis quatre virgule cinq sur cinq note sept sur cinquante"},
       {"Risque d'avalanche 3/5.", "risque d' avalanche trois sur cinq"},
+      {"Parfum intensit\xe9 4/5, caf\xe9 intensit\xe9 8/10.",
+       "parfum intensit\xe9 quatre sur cinq caf\xe9 intensit\xe9 huit sur dix"},
       // A mark opening its sentence, with no word before it to name it
       // (barre oblique was said); a date's day stays as it was.
       {"5/5 pour ce film.", "cinq sur cinq pour ce film"},
