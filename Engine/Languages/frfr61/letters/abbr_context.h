@@ -32,7 +32,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   R(X, trim) R(X, educ) R(X, etage) R(X, asc) R(X, deb) R(X, moy) R(X, tlj) R(X, incl) R(X, aig) R(X, alc) \
   R(X, dispo) R(X, suppl) R(X, coef) R(X, dej) R(X, dev) R(X, conso) R(X, rev) R(X, augm)  \
   R(X, rel) R(X, fr) R(X, sociol) R(X, ill) R(X, remb) R(X, sph) R(X, cyl) R(X, diam) R(X, temp) R(X, immo)  \
-  R(X, add) R(X, livr) R(X, rem) R(X, niv) R(X, rediff)
+  R(X, add) R(X, livr) R(X, rem) R(X, niv) R(X, rediff) R(X, main_oeuvre)
 // Counts both dictionaries read only after their number, as recipes,
 // leaflets and votes write them (4 pers., 2 cp., 1 gél., 3 abst.), and a
 // camping's pitches (120 empl.): alone they are letters.

@@ -802,6 +802,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Stage niv. 2, rediff. à 23h, Niv. débutant, haut. 1,5 m, vu d'en haut.",
        "stage niveau deux rediffusion à vingt trois heures niveau débutant hauteur un virgule cinq mètre vu d' en "
        "haut"},
+      // A repair quote's labour (monsieur o was read).
+      {"Garantie pièces et M.O. incluses.", "garantie pièces et main d' œuvre incluses"},
       // A catalogue's edition revised and enlarged (the letters were read
       // and the period ended the sentence); before a capital it ends there.
       {"La 2e éd. rev. et augm., 1998.",
