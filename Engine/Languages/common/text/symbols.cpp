@@ -652,6 +652,7 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Set, per_words, "abbr.counts.per_words")            \
   X(Set, slash_units, "measures_after_slash")           \
   X(Set, counted_before, "slash.counted_before")        \
+  X(Set, range_years, "slash.range_years")              \
   X(Rule, previous_word, "find_previous_word")
 RVM_USES(FrenchSlashUses, FRENCH_SLASH_USES);
 
@@ -856,6 +857,21 @@ bool range_before_currency(rvm::Rule& r, const FrenchSlashUses& u, const rvm::Pt
     if (r.consume(sign, q)) return true;
   }
   return false;
+}
+
+// An age group's two ages about the slash at tok before their years
+// (enfants 4/6 ans, ados 11/14 ans): a number just read before it, one
+// or two digits after it, at most one blank and the years' word. The
+// slash is read as à (barre oblique was said).
+constexpr int kAgeDigits = 2;
+
+bool ages_before_years(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r)) return false;
+  const rvm::PtrVar p = r.ptr_local(next.get());
+  const int digits = over_run(r, u, p, u.digit);
+  if (digits == 0 || digits > kAgeDigits || over_run(r, u, p, u.blank) != 1) return false;
+  const rvm::PtrVar q = r.ptr_local(p.get());
+  return over_run(r, u, q, u.letter) > 0 && r.call(u.end_of_word, q) && r.in_set(u.range_years, u.inp, p, q);
 }
 
 // A price reckoned by an amount counted after the slash at tok, its
@@ -1136,7 +1152,8 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
       return true;
     }
     const bool range =
-        !in_address && (range_before_currency(r, u, next) || definition_at_rate(r, u, tok, next));
+        !in_address &&
+        (range_before_currency(r, u, next) || definition_at_rate(r, u, tok, next) || ages_before_years(r, u, next));
     if (range || (!in_address && price_per_amount(r, u, tok, next))) {
       r.insert(range ? u.range : u.per_amount, tok, next);
       u.kind.set(r, u.ptk_slash.get(r));

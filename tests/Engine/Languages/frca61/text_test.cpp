@@ -1372,6 +1372,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Soit 89 $/adulte, 6 prises/jour/pêcheur, tarif adulte/enfant, par lui/elle.",
        "soit quatre vingt neuf dollars par adulte six prises par jour par pêcheur tarif adulte barre oblique "
        "enfant par lui barre oblique elle"},
+      // An age group's two ages before their years; a day and month keep
+      // the slash.
+      {"Enfants 4/6 ans, ados 11/14 ans, le 5/01.",
+       "enfants quatre à six ans ados onze à quatorze ans le cinq barre oblique zéro un"},
       {"Soit 6 pers./cours, 4 personnes/chambre, 2 bagages/passager, les personnes/lieux.",
        "soit six personnes par cours quatre personnes par chambre deux bagages par passager les personnes barre "
        "oblique lieux"},
