@@ -843,20 +843,45 @@ Pair pair_after_word(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& 
 // its sign stays the fraction it may be.
 constexpr int kRangeDigits = 2;
 
-// An estimate's range of two amounts about the slash at tok before their
-// currency's sign (800/1 200 euros written with the sign): a number just
-// read before it, the number after it in its groups, then the sign after
-// at most one blank. The slash is read as à (barre oblique was said).
-bool range_before_currency(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& next) {
-  if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r)) return false;
-  const rvm::PtrVar p = r.ptr_local(next.get()), q = r.ptr_local();
-  if (over_grouped_digits(r, u, p, q) < kRangeDigits) return false;
+// A currency's sign just before the slash at tok: a price (5 $/1000 $).
+bool priced_before(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok) {
+  for (const rvm::use::Text& sign : u.range_signs)
+    if (numbers::spells_before(r, u.inp, tok.get(), sign)) return true;
+  return false;
+}
+
+// A count of ten or less alone before the slash at tok, one number's word
+// with no other before it: the things a price buys (3/100 $: trois pour
+// cent dollars), no range of amounts.
+bool count_before(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok) {
+  return u.prev_kind.get(r) == u.number_kind.get(r) && word_before_in(r, u, tok.get(), u.marks_of_ten) &&
+         !second_word_before_in(r, u, tok.get(), u.number_words);
+}
+
+// The currency's sign after the number that starts at p, past at most one
+// blank (800/1 200 €); p is moved past the number.
+bool currency_after_number(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& p, int least_digits) {
+  const rvm::PtrVar q = r.ptr_local();
+  if (over_grouped_digits(r, u, p, q) < least_digits) return false;
   over_run(r, u, p, u.blank);
   for (const rvm::use::Text& sign : u.range_signs) {
     q.set(r, p.get());
     if (r.consume(sign, q)) return true;
   }
   return false;
+}
+
+// An estimate's range of two amounts about the slash at tok before their
+// currency's sign (800/1 200 euros written with the sign): a number just
+// read before it, the number after it in its groups, then the sign after
+// at most one blank. The slash is read as à (barre oblique was said). A
+// price before it (5 $/1000 $) or a small count (3/100 $) is no range.
+bool range_before_currency(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r) ||
+      priced_before(r, u, tok) || count_before(r, u, tok))
+    return false;
+  const rvm::PtrVar p = r.ptr_local(next.get());
+  return currency_after_number(r, u, p, kRangeDigits);
 }
 
 // An age group's two ages about the slash at tok before their years
@@ -876,15 +901,20 @@ bool ages_before_years(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar
 
 // A price reckoned by an amount counted after the slash at tok, its
 // currency's sign just before it and a number, at most one blank and a
-// word after it (450 €/1 000 l, 8 €/2 personnes): the slash is read as
-// pour (barre oblique was said). The price by a unit alone (3 €/kg) is
-// the measure's.
+// word after it (450 €/1 000 l, 8 €/2 personnes) or another amount's sign
+// (a permit's 5 $/1000 $ of works), or what a price buys, a small count
+// before it and an amount of two digits or more with its sign after it
+// (3/100 $; a half before the sign stays the fraction it may be, 1/2 €):
+// the slash is read as pour (barre oblique was said). The price by a unit
+// alone (3 €/kg) is the measure's.
 bool price_per_amount(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
   if (u.language.get(r) != u.french.get(r)) return false;
-  bool priced = false;
-  for (const rvm::use::Text& sign : u.range_signs) priced = priced || numbers::spells_before(r, u.inp, tok.get(), sign);
+  const bool priced = priced_before(r, u, tok);
+  const rvm::PtrVar p = r.ptr_local(next.get());
+  if (currency_after_number(r, u, p, priced ? 1 : kRangeDigits) && (priced || count_before(r, u, tok))) return true;
   if (!priced) return false;
-  const rvm::PtrVar p = r.ptr_local(next.get()), q = r.ptr_local();
+  const rvm::PtrVar q = r.ptr_local();
+  p.set(r, next.get());
   if (over_grouped_digits(r, u, p, q) == 0 || over_run(r, u, p, u.blank) > 1) return false;
   return over_run(r, u, p, u.letter) > 0 && r.call(u.end_of_word, p);
 }
@@ -978,8 +1008,7 @@ bool shutter_speed(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& to
 // keep the slash's name. The slash is read as before a unit.
 bool measure_per_thing(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
   if (u.language.get(r) != u.french.get(r) || next_is(r, u, next, u.upper)) return false;
-  bool priced = false;
-  for (const rvm::use::Text& sign : u.range_signs) priced = priced || numbers::spells_before(r, u.inp, tok.get(), sign);
+  const bool priced = priced_before(r, u, tok);
   const bool second_share =
       word_before_in(r, u, tok.get(), u.slash_units) && second_word_before_in(r, u, tok.get(), u.per_words);
   if (!priced && !second_share && !word_before_in(r, u, tok.get(), u.measure_words) &&
@@ -1153,7 +1182,8 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
     }
     const bool range =
         !in_address &&
-        (range_before_currency(r, u, next) || definition_at_rate(r, u, tok, next) || ages_before_years(r, u, next));
+        (range_before_currency(r, u, tok, next) || definition_at_rate(r, u, tok, next) ||
+         ages_before_years(r, u, next));
     if (range || (!in_address && price_per_amount(r, u, tok, next))) {
       r.insert(range ? u.range : u.per_amount, tok, next);
       u.kind.set(r, u.ptk_slash.get(r));
@@ -1465,7 +1495,7 @@ RVM_SHARED_AS(shortdash, shortdash<FrenchShortdashUses>);
 // counts of hours, of an aperture, of a model's scale, of a shutter's
 // speed and of a second odds after their join.
 RVM_SHARED_DECL(slash);
-constexpr ::rvm::SharedRule slash_rule = ::rvm::shared_rule<slash<FrenchSlashUses>, 48>("slash");
+constexpr ::rvm::SharedRule slash_rule = ::rvm::shared_rule<slash<FrenchSlashUses>, 64>("slash");
 }  // namespace french_form
 namespace italian_form {
 RVM_SHARED_AS(slash, slash<ItalianSlashUses>);

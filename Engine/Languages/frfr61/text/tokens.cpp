@@ -31,6 +31,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, rpima) R(X, chppil) R(X, dpi) R(X, mise_a_jour) R(X, aller_retour)                            \
   R(X, s_il_vous_plait) R(X, in_quarto) R(X, in_octavo)                                                \
   R(X, quelqu_un) R(X, quelque_chose) R(X, plus_ou_moins) R(X, vingt_quatre_sur_vingt_quatre)           \
+  R(X, six_quarante_neuf)                                                                                \
   R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) \
   R(X, millimetres) R(X, micrometres) R(X, millilitres) R(X, milligrammes) R(X, centilitres)            \
   R(X, metres_carres)                                                                                    \
