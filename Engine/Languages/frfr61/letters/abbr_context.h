@@ -188,6 +188,10 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, expiry, "abbr.exp.expiry")                                         \
   X(Text, month_slash, "abbr.exp.month_slash")                               \
   X(Text, dimensions, "abbr.dim.dimensions")                                 \
+  X(Set, included_feminine_plural, "abbr.incl.feminine_plural")              \
+  X(Set, included_feminine, "abbr.incl.feminine")                            \
+  X(Text, included_plural_form, "abbr.incl.feminine_plural_form")            \
+  X(Text, included_form, "abbr.incl.feminine_form")                          \
   X(Text, habitable, "abbr.hab.area")                                        \
   X(Action, a_spoon, "abbreviations:c")                                      \
   X(Text, spoon, "abbr.c")                                                   \
@@ -827,6 +831,17 @@ const rvm::use::Text* experience_after_word(rvm::Rule& r, const U& u, int32_t ac
   const bool after = lang_common::text::word_before_in(r, u, start, u.experience_after) ||
                      lang_common::text::words_before_in(r, u, start, u.experience_years, u.de_forms);
   return after ? &u.e_exp : nullptr;
+}
+
+// "incl." after one of the feminine nouns a rent or a price list names
+// (charges incl., livraison incl.) agrees with it: incluses, incluse,
+// where inclus was said. Null for any other entry or word.
+template <class U>
+const rvm::use::Text* included_agreeing(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
+  if (action != u.a_incl) return nullptr;
+  if (lang_common::text::word_before_in(r, u, start, u.included_feminine_plural)) return &u.included_plural_form;
+  if (lang_common::text::word_before_in(r, u, start, u.included_feminine)) return &u.included_form;
+  return nullptr;
 }
 
 // "dim." before a length of three digits or more, which no day of the

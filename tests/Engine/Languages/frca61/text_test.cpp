@@ -1173,7 +1173,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // And tous before les (the letters were spelled); elsewhere the letters.
       {"Vermifuge ts les 3 mois, Ts les ans, un TS.", "vermifuge tous les trois mois tous les ans un té esse"},
       {"Prévoir 30 € par pers. et par j., taxes incl. en plus.",
-       "prévoir trente euros par personne et par jour taxes inclus en plus"},
+       "prévoir trente euros par personne et par jour taxes incluses en plus"},
+      // What a price includes agrees with the few feminine nouns a rent or
+      // a price list names (inclus was said); elsewhere the masculine.
+      {"Loyer charges incl., livraison incl., petit-déjeuner incl.",
+       "loyer charges incluses livraison incluse petit déjeuner inclus"},
       // And the spans it shares out over (sem was read as a word).
       {"Kiné 2 par sem., 3 fois par h. et 2 par min.", "kiné deux par semaine trois fois par heure et deux par minute"},
       {"Le v. du poème.", "le vé du poème"},
