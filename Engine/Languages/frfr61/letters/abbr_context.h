@@ -188,6 +188,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, expiry, "abbr.exp.expiry")                                         \
   X(Text, month_slash, "abbr.exp.month_slash")                               \
   X(Text, dimensions, "abbr.dim.dimensions")                                 \
+  X(Set, minutes_ranks, "abbr.min.ranks")                                    \
   X(Set, included_feminine_plural, "abbr.incl.feminine_plural")              \
   X(Set, included_feminine, "abbr.incl.feminine")                            \
   X(Text, included_plural_form, "abbr.incl.feminine_plural_form")            \
@@ -872,6 +873,11 @@ inline constexpr int kDiplomaReach = 3;
 template <class U>
 const rvm::use::Text* minimum_alone(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
   if (action != u.a_min) return nullptr;
+  // A count's rank between its number and the minutes (les 30 premières
+  // min.: minimum was read) leaves them minutes.
+  if (lang_common::text::word_before_in(r, u, start, u.minutes_ranks) &&
+      lang_common::text::second_word_before_in(r, u, start, u.number_words))
+    return &u.e_min;
   const int16_t before = u.prev_token_type.get(r);
   if (before == u.number.get(r))
     return lang_common::text::word_earlier_in(r, u, start, u.diploma_words, kDiplomaReach) ? &u.minimum : nullptr;

@@ -175,10 +175,12 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // trois cent cinquante, where effe elle was said), and a hike's climb
 // (D+ 410 m: dé plus was said), and a tide table's high and low water
 // before their hour (PM 08h47, BM 15h02: the letters were spelled), and
-// the number's no with no period (contravention no 123456: no was read);
-// elsewhere the letters.
-#define FREN_TOKENS_BEFORE_NUMBER(R, X) \
-  R(X, niveau_de_vol) R(X, denivele_positif) R(X, ascension_droite) R(X, pleine_mer) R(X, basse_mer) R(X, numero_no)
+// the number's no with no period (contravention no 123456: no was read),
+// and a perfume's kind before its bottle's size (EDT 100 ml); elsewhere
+// the letters.
+#define FREN_TOKENS_BEFORE_NUMBER(R, X)                                                                      \
+  R(X, niveau_de_vol) R(X, denivele_positif) R(X, ascension_droite) R(X, pleine_mer) R(X, basse_mer) R(X, numero_no) \
+  R(X, eau_de_toilette) R(X, eau_de_parfum)
 #define FREN_TOKEN_ROUND_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 // The European Union's letters in English (l'EU, taille EU 42), spelled
 // (the participle eu was read); in a text in capitals the participle (IL

@@ -1016,6 +1016,13 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // before a word it stays.
       {"Contravention no 123456, permis No 12, il dit no.",
        "contravention numéro un deux trois quatre cinq six permis numéro douze il dit no"},
+      // A perfume's kind before its bottle's size (spelled); after a time
+      // the letters.
+      {"EDT 100 ml, EDP 50 ml, à 14 h EDT.",
+       "eau de toilette cent millilitres eau de parfum cinquante millilitres à quatorze heures e dé té"},
+      // The minutes after a count's rank (minimum was read).
+      {"Gratuit les 30 premières min., les 5 dernières min.",
+       "gratuit les trente premières minutes les cinq dernières minutes"},
       // A molar M in a chemist's sentence (million was read).
       {"Solution 1 M de NaCl.", "solution un molaire de nacl"},
       // And before a chemical formula; before capitals' short form a million.
