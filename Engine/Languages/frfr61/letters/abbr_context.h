@@ -845,6 +845,17 @@ const rvm::use::Text* included_agreeing(rvm::Rule& r, const U& u, int32_t action
   return nullptr;
 }
 
+// "h." with no number or slash before it and a number after it is a plant
+// label's or a sheet's height (bambou, h. 3-4 m), as "H." is: ache was
+// said. After its number it stays the hours.
+template <class U>
+const rvm::use::Text* height_before_number(rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
+  if (action != u.a_h) return nullptr;
+  const int16_t before = u.prev_token_type.get(r);
+  if (before == u.number.get(r) || before == u.slash.get(r) || !before_its_number(r, u, end)) return nullptr;
+  return &u.e_height;
+}
+
 // "dim." before a length of three digits or more, which no day of the
 // month is written with (dim. 278 x 175 x 190 mm), is a sheet's
 // dimensions, where dimanche was read; before a day's number (dim. 12

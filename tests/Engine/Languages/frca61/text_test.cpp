@@ -802,6 +802,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Stage niv. 2, rediff. à 23h, Niv. débutant, haut. 1,5 m, vu d'en haut.",
        "stage niveau deux rediffusion à vingt trois heures niveau débutant hauteur un virgule cinq mètre vu d' en "
        "haut"},
+      // A plant label's h. before its number, with nothing before it (ache
+      // was said); after its number the hours.
+      {"Bambou, h. 3-4 m, ouvert 24 h. 30 personnes.",
+       "bambou hauteur trois à quatre mètres ouvert vingt quatre heures"},
       // A repair quote's labour (monsieur o was read).
       {"Garantie pièces et M.O. incluses.", "garantie pièces et main d' œuvre incluses"},
       // A catalogue's edition revised and enlarged (the letters were read
