@@ -282,6 +282,11 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, ampere_of, "tokens.ampere_of")                  \
   X(Set, taxes_after, "tokens.taxes_after")              \
   X(Text, taxes, "tokens.taxes")                         \
+  X(Set, canadian_after, "tokens.canadian_after")        \
+  X(Set, canadian_after_one, "tokens.canadian_after_one") \
+  X(Text, canadians, "tokens.canadiens")                 \
+  X(Text, canadian, "tokens.canadien")                   \
+  X(Text, canadian_key, "tokens.canadian_key")           \
   X(Set, ampere_current_after, "tokens.ampere_current_after") \
   X(Set, current_words, "tokens.current_words")          \
   X(Set, ampere_label_words, "tokens.ampere_label_words") \
@@ -807,8 +812,21 @@ bool boat_feet_mark(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& start)
   return r.insert(digits == 1 && r.token_named(first, u.one) ? u.foot_after : u.feet_after, mark, after);
 }
 
+// The Canadian dollar's CA after the amount's dollars (40 $ CA:
+// quarante dollars canadiens), where its letters were spelled; the
+// singular after one dollar.
+bool canadian_dollars(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left, const PtrVar& right) {
+  const PtrVar at = r.ptr_local(left.get());
+  if (!r.consume(u.canadian_key, at) || !r.same(at, right) ||
+      !lang_common::text::word_before_in(r, u, left.get(), u.canadian_after))
+    return false;
+  const bool one = lang_common::text::word_before_in(r, u, left.get(), u.canadian_after_one);
+  return r.insert(one ? u.canadian : u.canadians, left, right);
+}
+
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   if (boat_feet_mark(r, u, left)) return true;
+  if (canadian_dollars(r, u, left, right)) return true;
   if (!span_past_slash(r, u, left, right) && lang_common::text::minute_mark(r, u, left)) return true;
   if (arc_seconds_mark(r, u, left)) return true;
   const int32_t action = r.lookup(u.table, left, right);

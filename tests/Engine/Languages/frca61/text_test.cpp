@@ -1020,6 +1020,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // before a word it stays.
       {"Contravention no 123456, permis No 12, il dit no.",
        "contravention numéro un deux trois quatre cinq six permis numéro douze il dit no"},
+      // The taxes after a price's currency too (taux was read), and the
+      // Canadian dollar's CA after the dollars (spelled); elsewhere the
+      // letters.
+      {"Cours 210 $ tx incl., bagage 40 $ CA, 1 $ CA, la CA de Lyon.",
+       "cours deux cent dix dollars taxes incluses bagage quarante dollars canadiens un dollar canadien la cé a de "
+       "lyon"},
       // A perfume's kind before its bottle's size (spelled); after a time
       // the letters.
       {"EDT 100 ml, EDP 50 ml, à 14 h EDT.",
