@@ -770,6 +770,20 @@ bool spectral_type(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left) {
   return false;
 }
 
+// The mark right after the number at start, of one to three digits, and
+// ending the word (1", 40'): mark and after are set about it and first and
+// digits tell the number; false when there is none.
+bool mark_ending_number(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& start, const rvm::use::Text& sign,
+                        const PtrVar& mark, const PtrVar& after, uint32_t& first, int& digits) {
+  namespace tx = lang_common::text;
+  first = r.next_token(start.get(), u.inp);
+  const uint32_t t = tx::past_minute_digits(r, u, first, &digits);
+  if (digits == 0 || digits > tx::kMaxMinuteDigits || t == 0 || !r.token_named(t, sign)) return false;
+  mark.set(r, rvm::tok_left(t));
+  after.set(r, rvm::tok_right(t));
+  return r.call(u.end_of_word, after);
+}
+
 // The words back from an angle's seconds to an apparent diameter's or a
 // parallax's word (diamètre apparent 44").
 constexpr int kArcWordReach = 6;
@@ -781,12 +795,11 @@ constexpr int kArcWordReach = 6;
 // secondes d'arc), where un was said; a zero before one digit goes.
 bool arc_seconds_mark(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& start) {
   namespace tx = lang_common::text;
-  const uint32_t first = r.next_token(start.get(), u.inp);
+  uint32_t first = 0;
   int digits = 0;
-  const uint32_t t = tx::past_minute_digits(r, u, first, &digits);
-  if (digits == 0 || digits > tx::kMaxMinuteDigits || t == 0 || !r.token_named(t, u.seconds_mark)) return false;
-  const PtrVar mark = r.ptr_local(rvm::tok_left(t)), after = r.ptr_local(rvm::tok_right(t));
-  if (!r.call(u.end_of_word, after) || !tx::quotes_paired_before(r, u.inp, u.seconds_mark, mark.get()) ||
+  const PtrVar mark = r.ptr_local(), after = r.ptr_local();
+  if (!mark_ending_number(r, u, start, u.seconds_mark, mark, after, first, digits) ||
+      !tx::quotes_paired_before(r, u.inp, u.seconds_mark, mark.get()) ||
       !tx::word_earlier_in(r, u, start.get(), u.arc_words, kArcWordReach))
     return false;
   const uint32_t value = tx::past_leading_zero(r, u, first, digits);
@@ -801,13 +814,11 @@ bool arc_seconds_mark(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& star
 // put in the mark's place, where a match's minutes were said.
 bool boat_feet_mark(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& start) {
   namespace tx = lang_common::text;
-  const uint32_t first = r.next_token(start.get(), u.inp);
+  uint32_t first = 0;
   int digits = 0;
-  const uint32_t t = tx::past_minute_digits(r, u, first, &digits);
-  if (digits == 0 || digits > tx::kMaxMinuteDigits || t == 0 || !r.token_named(t, u.minute_mark)) return false;
-  const PtrVar mark = r.ptr_local(rvm::tok_left(t)), after = r.ptr_local(rvm::tok_right(t));
-  if (!r.call(u.end_of_word, after) || !tx::marks_paired_before(r, u, u.minute_mark, mark.get()) ||
-      !tx::word_before_in(r, u, start.get(), u.boat_words))
+  const PtrVar mark = r.ptr_local(), after = r.ptr_local();
+  if (!mark_ending_number(r, u, start, u.minute_mark, mark, after, first, digits) ||
+      !tx::marks_paired_before(r, u, u.minute_mark, mark.get()) || !tx::word_before_in(r, u, start.get(), u.boat_words))
     return false;
   return r.insert(digits == 1 && r.token_named(first, u.one) ? u.foot_after : u.feet_after, mark, after);
 }
@@ -1148,7 +1159,7 @@ RVM_USES(TokDictUses, TOK_DICT_USES);
 
 }  // namespace
 
-RVM_SHARED_LOCALS(fren_tok_dict, 16);
+RVM_SHARED_LOCALS(fren_tok_dict, 24);
 RVM_SHARED(fren_quote_mark);
 // In another language the token is left as it is and the lookup goes on.
 RVM_SHARED_AS(tok_dict, (lang_common::frame::language_making_hook<TokDictUses>));
