@@ -586,6 +586,24 @@ bool molar_concentration(rvm::Rule& r, const U& u, const rvm::PtrVar& left, cons
   return formula_follows(r, u, right.get()) || word_earlier_in(r, u, left.get(), chemist_words, kMolarReach);
 }
 
+// A glasses prescription's power after its letters at `at`: their period
+// or none, blanks, a sign or none and a digit (cil. -0,50, sf +0,75), where
+// the power follows its letters, not a number before them. The view names
+// the input stream inp, the digit (Value digit) and the plus (Value
+// lens_plus); period, blank and minus are the program's one-character texts.
+template <class U>
+bool lens_power_after(const rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Text& period,
+                      const rvm::use::Text& blank, const rvm::use::Text& minus) {
+  uint32_t t = r.next_token(at, u.inp);
+  if (t != 0 && r.token_named(t, period)) t = r.next_token(rvm::tok_right(t), u.inp);
+  int blanks = 0;
+  for (; t != 0 && blanks < kMaxInputRun && r.token_named(t, blank); ++blanks)
+    t = r.next_token(rvm::tok_right(t), u.inp);
+  if (blanks == 0 || t == 0) return false;
+  if (r.token_named(t, minus) || r.token_is(t, u.lens_plus)) t = r.next_token(rvm::tok_right(t), u.inp);
+  return t != 0 && r.token_is(t, u.digit);
+}
+
 // The most words a tyre's rim is read by (zee ar seventeen).
 inline constexpr int kRimWords = 4;
 
@@ -613,20 +631,39 @@ bool rim_before(const rvm::Rule& r, const U& u, uint32_t token_start, uint32_t& 
 
 // The input from start to end, a tyre's rim as read by now, holds the name
 // of its R as a word of its own before its size (R16: ar sixteen; ZR17:
-// zède erre dix-sept); a lone R (R 5V) is no rim. `at` is the caller's
-// cell. The view names the input stream inp, the blank (Value rim_blank)
-// and the name the rim's R is read by (Text rim_letter).
+// zède erre dix-sept); a lone R (R 5V) is no rim. Only the Z of a rated
+// tyre's rim stands before its R: after another letter the R is a code's
+// (a button cell's CR2032 or LR44, then its 3V is volts). `at` is the
+// caller's cell. The view names the input stream inp, the blank (Value
+// rim_blank) and the names the rim's R and Z are read by (Text rim_letter
+// and rim_zed).
 template <class U>
 bool rim_letter_before_size(rvm::Rule& r, const U& u, uint32_t start, uint32_t end, const rvm::PtrVar& at) {
   const int32_t inp = u.inp.number;
-  uint32_t x = start;
+  uint32_t x = start, word_before = 0;
   for (int n = 0; n <= kRimWords; ++n) {
     if (r.only_marks_between(x, end, inp)) return false;
+    bool placed = word_before == 0;
+    if (!placed) {
+      at.set(r, word_before);
+      // Z's name and the blanks after it (one or more, as the program
+      // spells), ending where this word begins.
+      uint32_t blank = r.consume(u.rim_zed, at) ? r.next_token(at.get(), inp) : 0;
+      for (int k = 0; k < kMaxInputRun && blank != 0 && r.token_is(blank, u.rim_blank); ++k) {
+        if (rvm::tok_right(blank) == x) {
+          placed = true;
+          break;
+        }
+        blank = r.next_token(rvm::tok_right(blank), inp);
+      }
+    }
     at.set(r, x);
-    if (r.consume(u.rim_letter, at)) {
+    if (placed && r.consume(u.rim_letter, at)) {
       const uint32_t after = r.next_token(at.get(), inp);
       if (after != 0 && !r.only_marks_between(at.get(), end, inp) && r.token_is(after, u.rim_blank)) return true;
     }
+    // A blank the count token begins with is no word before the R.
+    if (!r.token_is(r.next_token(x, inp), u.rim_blank)) word_before = x;
     // The next word: past this one's characters and the blank after it.
     for (int k = 0; k < kMaxInputRun; ++k) {
       const uint32_t t = r.next_token(x, inp);

@@ -205,7 +205,8 @@ bool romance_hyphen_between_nums(rvm::Rule& r, const RomanceHyphenUses& u, rvm::
   X(Rule, trailing_period, "process_trailing_period")    \
   X(Stream, char_count, "char_count")                    \
   X(Value, rim_blank, "inp.name= ")                      \
-  X(Text, rim_letter, "char.r")
+  X(Text, rim_letter, "char.r")                          \
+  X(Text, rim_zed, "char.z")
 RVM_USES(TrailingLettersUses, TRAILING_LETTERS_USES);
 // English also reads a capital unit before a word that names what it rates
 // (a 2A max charger, a 16A fuse: amp): the letter, its word and those words.

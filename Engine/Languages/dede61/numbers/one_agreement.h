@@ -38,11 +38,15 @@ namespace dede61::numbers {
 
 // The prepositions that ask for the dative of the count after them (in 12
 // Mon.: Monaten, nach 10 km: Kilometern, bei 1/250 s: einer, unter 1 bar:
-// einem), small and at a sentence's start.
+// einem), small and at a sentence's start. Innerhalb and außerhalb ask for
+// the genitive, whose feminine one is the dative's (innerhalb 1 Woche:
+// einer); a count's plural with no article takes the dative there
+// (innerhalb 14 Tagen).
 #define GER_ABBR_DATIVE_WORDS                                                                              \
   "abbr.dative.in abbr.dative.nach abbr.dative.vor abbr.dative.seit abbr.dative.mit abbr.dative.von "      \
   "abbr.dative.zu abbr.dative.binnen abbr.dative.In abbr.dative.Nach abbr.dative.Vor abbr.dative.Seit "    \
-  "abbr.dative.Mit abbr.dative.Zu abbr.dative.bei abbr.dative.Bei abbr.dative.unter abbr.dative.Unter"
+  "abbr.dative.Mit abbr.dative.Zu abbr.dative.bei abbr.dative.Bei abbr.dative.unter abbr.dative.Unter "    \
+  "abbr.dative.innerhalb abbr.dative.Innerhalb abbr.dative.ausserhalb"
 
 // With ab, which asks for the dative of a counted abbreviation's or a
 // noun's one (ab 1 Std.: ab einer Stunde); a unit's and an age's readers

@@ -56,7 +56,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, volumenprozent) R(X, koerpergewicht) \
       R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) \
       R(X, ostbahnhof) R(X, westbahnhof) R(X, nordbahnhof) R(X, suedbahnhof) \
-      R(X, s_und_u) R(X, ober_unter)                                \
+      R(X, s_und_u) R(X, hu_und_au) R(X, ober_unter)                \
       R(X, obergeschoss) R(X, celsius) R(X, fahrenheit) R(X, original_mit_untertiteln)                          \
       R(X, original_mit_deutschen_untertiteln)                                                                    \
       R(X, intravenoes) R(X, intramuskulaer) R(X, subkutan) R(X, per_os)R(X, nach_verlaengerung)              \
@@ -66,7 +66,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, mo_mi) R(X, di_do) R(X, mi_fr) R(X, mi_sa) R(X, mi_so) R(X, do_fr) R(X, do_sa) \
       R(X, do_so) R(X, fr_sa) R(X, fr_so) \
       R(X, di_fr) R(X, di_sa) R(X, di_so) R(X, sa_so) R(X, sa_und_so) R(X, fr_und_sa) R(X, di_und_do) R(X, solz) \
-      R(X, eust) R(X, mwst) \
+      R(X, eust) R(X, mwst) R(X, ust_idnr) R(X, idnr) R(X, tierschutzgesetz) R(X, bauordnung) \
+      R(X, bayerische_bauordnung) R(X, superzahl) R(X, zusatzzahl) R(X, eau_de_parfum) R(X, eau_de_toilette) \
       R(X, normalnull) R(X, hw_nw) R(X, tag_monat_jahr) R(X, vollzeit) R(X, teilzeit) \
       R(X, dachgeschoss) R(X, untergeschoss) R(X, hemisphere_sued) R(X, hemisphere_ost) R(X, jahresarbeitszahl) \
       R(X, cop) R(X, ibu) R(X, wlan) R(X, ac) R(X, millimolar) R(X, zul_gesamtgewicht) R(X, kalenderwoche) \
@@ -74,7 +75,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, weiblich_kurz) R(X, anschlussstelle) R(X, autobahndreieck) \
       R(X, autobahnkreuz) \
       R(X, nordwest) R(X, nordost) R(X, suedwest) R(X, suedost) R(X, veroeffentlichung) GER_COMPASS_POINTS(R, X) \
-      R(X, hoehe) R(X, breite) R(X, tiefe)
+      R(X, hoehe) R(X, breite) R(X, tiefe) R(X, sphaere) R(X, zylinder)
 // The sixteen points' three capitals (Wind aus WSW).
 #define GER_COMPASS_POINTS(R, X) R(X, nordnordwest) R(X, nordnordost) R(X, ostnordost) R(X, ostsuedost) \
   R(X, suedsuedost) R(X, suedsuedwest) R(X, westsuedwest) R(X, westnordwest)
@@ -105,7 +106,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, quadratmillimeter) R(X, quadratsekunde) R(X, tausend) R(X, kilojoule) R(X, schlaege_pro_minute)           \
       R(X, quecksilbersaeule) R(X, newtonmeter) R(X, megapixel) R(X, knoten) R(X, parsec) R(X, kilowatt_peak) \
       R(X, jahr_per) R(X, hektar) R(X, nanometer) R(X, elektronvolt) R(X, beaufort) R(X, kilovolt) R(X, bar) \
-      R(X, lumen) \
+      R(X, lumen) R(X, teilnehmer) \
       GER_LETTER_UNIT_PLURAL_TOKENS(R, X)
 #define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) \
   R(X, sekunde) R(X, stunde) R(X, tonne) R(X, minute) R(X, kilowattstunde) R(X, milliamperestunde) R(X, kilokalorie) \
@@ -169,6 +170,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, one_dative_feminine, "abbr.dative.one_feminine") \
   X(Rule, plural_after, "is_plural_abbr")            \
   X(Set, star_words, "tokens.star_words")            \
+  X(Set, wrench_words, "tokens.wrench_words")        \
+  X(Text, schluesselweite, "tokens.schluesselweite") \
   X(Set, stay_words, "tokens.stay_words")            \
   X(Set, stay_links, "tokens.stay_links")            \
   X(Texts, dimension_units, "abbr.length.cm abbr.length.mm abbr.length.m tokens.dimension.times") \
@@ -224,6 +227,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
                         "tokens.scale.milliarden tokens.scale.billion tokens.scale.billionen tokens.scale.tausend") \
   X(Text, hemisphere_west, "tokens.hemisphere_west") \
   X(Text, rim_letter, "char.r")                      \
+  X(Text, rim_zed, "char.z")                         \
   X(Value, rim_blank, "inp.name= ")                  \
   X(Text, altersklasse, "tokens.altersklasse")       \
   X(Texts, age_class_letters, "tokens.age_class.m tokens.age_class.w tokens.age_class.u") \
@@ -322,7 +326,11 @@ bool euro_amount_next(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x) {
     if (in.next_is(x, u.digit)) {
       x = rvm::tok_right(in.after(x));
       ++digits;
-    } else if (digits == 0 || !in.take_any(x, {&u.thousands, &u.decimal_comma}) || !in.next_is(x, u.digit)) {
+    } else if (uint32_t y = x;
+               digits > 0 && in.take_any(y, {&u.thousands, &u.decimal_comma}) && in.next_is(y, u.digit)) {
+      x = y;
+    } else {
+      // A comma no digit follows ends the amount (EUR 1, EUR 10 VB).
       break;
     }
   }
@@ -330,6 +338,48 @@ bool euro_amount_next(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x) {
   while (in.take(x, u.blank)) {
   }
   return in.take_any(x, {&u.euro_sign, &u.euro_code});
+}
+
+// EUR before an amount that names no currency after it (EUR 23,40, EUR
+// 1.200): the code stands for the sign written there, and the amount
+// reads as an amount in euros does, where its cents were said digit by
+// digit after a komma. A rate's second code after the amount, three
+// capitals (EUR 1,08 USD), keeps the code's word. The amount is of the
+// money reader's shapes: its groups of three after points, and two
+// decimals or a dash after its comma if any (EUR 12,5 is none).
+constexpr int kGroupDigits = 3, kCentDigits = 2;
+bool euro_code_before_amount(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& right) {
+  const InputChars in(r, u.inp.number, 0);
+  uint32_t end = right.get();
+  if (!in.take(end, u.blank) || euro_amount_next(r, u, right.get())) return false;
+  while (in.take(end, u.blank)) {
+  }
+  if (in.take_values(end, u.digit) == 0) return false;
+  for (int n = 0; n < InputChars::kMaxRun; ++n) {
+    uint32_t y = end;
+    if (!in.take(y, u.thousands) || in.take_values(y, u.digit, kGroupDigits + 1) != kGroupDigits) break;
+    end = y;
+  }
+  if (uint32_t y = end; in.take(y, u.decimal_comma)) {
+    if (in.take(y, u.hours_hyphen)) {
+      in.take(y, u.hours_hyphen);
+      end = y;
+    } else if (const int cents = in.take_values(y, u.digit, kCentDigits + 1); cents == kCentDigits) {
+      end = y;
+    } else if (cents > 0) {
+      return false;
+    }
+  }
+  uint32_t x = end;
+  while (in.take(x, u.blank)) {
+  }
+  constexpr int kCodeLetters = 3;
+  int capitals = 0;
+  for (uint32_t t = in.after(x); capitals < kCodeLetters && t != 0 && r.token_is(t, u.upper) && r.token_is(t, u.letter);
+       t = in.after(rvm::tok_right(t)))
+    ++capitals;
+  if (capitals == kCodeLetters) return false;
+  return r.call(u.end_of_word, r.ptr_local(end));
 }
 
 // A comma, a blank and an ordinal's or a date's digits with their period
@@ -688,6 +738,7 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   // is an office's by appointment (Sprechstunde n.V.: nach Vereinbarung).
   if (action == u.a_nach_verlaengerung && u.previous_kind.get(r) != u.number_kind.get(r))
     reading = &u.nach_vereinbarung;
+  if (action == u.a_euro && euro_code_before_amount(r, u, right)) reading = &u.euro_sign;
   bool letter_unit = false;
 #define GER_LETTER_UNIT_CASE(X, n) letter_unit = letter_unit || action == u.a_##n;
   GER_LETTER_UNIT_TOKENS(GER_LETTER_UNIT_CASE, X)
@@ -751,6 +802,13 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   if (compass_point) {
     const rvm::PtrVar number = r.ptr_local();
     if (!after_one_of(r, u, left, u.compass_words) && !r.call(u.before_number, right, number)) return false;
+    // SW after a tool or a screw's part, before its number, is the width
+    // across flats (Ringschlüssel SW 13), where the compass point was read.
+    const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(left.get());
+    if (action == u.a_suedwest && r.call(u.before_number, right, number) &&
+        r.call(u.previous_word, word_start, word_end, from) &&
+        r.in_set(u.wrench_words, u.inp.number, word_start, word_end))
+      reading = &u.schluesselweite;
   }
   const bool sex = (action == u.a_meter || action == u.a_weiblich_kurz) && sex_and_age(r, u, left, right);
   if (action == u.a_weiblich_kurz && !sex) return false;
@@ -824,6 +882,13 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   // Elsewhere the capitals of an agenda's item and a registration are
   // another word's (die TOP 10, die EZ).
   // EZ is a hotel's single room where a stay's words or a price stand by.
+  // A lottery's bonus numbers before their number or after the plus that
+  // adds them to the numbers drawn (SZ 3, 5 Richtige + ZZ): elsewhere the
+  // letters stay (laut SZ).
+  if (action == u.a_superzahl || action == u.a_zusatzzahl) {
+    const rvm::PtrVar number = r.ptr_local();
+    if (!r.call(u.before_number, right, number) && !after_one_of(r, u, left, u.gap_plus)) return false;
+  }
   if ((action == u.a_tagesordnungspunkt || action == u.a_erstzulassung) &&
       !item_or_registration_next(r, u, right.get(), action == u.a_tagesordnungspunkt)) {
     if (action == u.a_tagesordnungspunkt || !stay_context(r, u, left, right)) return false;

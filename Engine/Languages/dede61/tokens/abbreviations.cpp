@@ -55,7 +55,7 @@ using rvm::use::Text;
   R(X, insg) R(X, sign) R(X, dat) R(X, pfr) R(X, rp) R(X, tr) R(X, rgt) R(X, div) R(X, btl) R(X, inf_rgt) \
   R(X, best_first) R(X, art_first) R(X, beschl) R(X, dm) R(X, bl) R(X, pf) R(X, gez) R(X, entspr) \
   R(X, dekl) R(X, hob) R(X, signatur) R(X, slg) R(X, vers_first) R(X, versst) R(X, abk) \
-  R(X, jgst) R(X, brosch) R(X, kart) R(X, gh) R(X, pers_first) R(X, ri) R(X, kennz) \
+  R(X, jgst) R(X, brosch) R(X, kart) R(X, gh) R(X, pers_first) R(X, ri) R(X, kennz) R(X, ltg) \
   R(X, enth_small) R(X, kart_first)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
@@ -65,7 +65,8 @@ using rvm::use::Text;
   R(X, griech) R(X, tschech) R(X, allerg) R(X, westl) R(X, oestl) R(X, noerdl) R(X, suedl) R(X, max) R(X, zul) \
   R(X, gesetzl) R(X, fruehestmoegl) R(X, ueberarb) R(X, durchges) R(X, verb) R(X, erw_edition) R(X, bearb)  \
   R(X, neubearb) R(X, unveraend) R(X, aktual) R(X, voraussichtl) R(X, zusaetzl) R(X, erforderl) \
-  R(X, autom) R(X, oeffentl) R(X, gr_small) R(X, ausgew) R(X, eff) R(X, ev) R(X, kath) R(X, vglb)
+  R(X, autom) R(X, oeffentl) R(X, gr_small) R(X, ausgew) R(X, eff) R(X, ev) R(X, kath) R(X, vglb)   \
+  R(X, angef) R(X, hydr)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \
@@ -76,7 +77,8 @@ using rvm::use::Text;
 // "Tab" are also words). S. after a number counts pages, as its own step
 // below reads it (240 S.).
 #define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab) R(X, kl) R(X, heft) R(X, opus) \
-  R(X, pages) R(X, gr) R(X, rd) R(X, pos) R(X, bj) R(X, drs) R(X, raum) R(X, pl) R(X, mag) R(X, inv)
+  R(X, pages) R(X, gr) R(X, rd) R(X, pos) R(X, bj) R(X, drs) R(X, raum) R(X, pl) R(X, mag) R(X, inv) \
+  R(X, inh)
 // Also ordinary words: expanded only where the period does not end the
 // sentence ("So. 12 Uhr", but "... und so."; "Jan." may end a name).
 #define ABBR_AMBIGUOUS(R, X) R(X, so) R(X, do_) R(X, mi) R(X, jan)
@@ -110,7 +112,13 @@ using rvm::use::Text;
           "abbr.alternative abbr.i.im abbr.i.6 abbr.i.11.word")                                               \
   R(X, p, "abbr.alternative abbr.p abbr.p.1 abbr.p.1.word abbr.alternative abbr.p abbr.p.2 abbr.p.2.word")  \
   R(X, n, "abbr.alternative abbr.n abbr.n.1 abbr.n.1.word abbr.alternative abbr.n abbr.n.2 abbr.n.2.word "  \
-          "abbr.alternative abbr.n abbr.n.3 abbr.n.3.word")
+          "abbr.alternative abbr.n abbr.n.3 abbr.n.3.word abbr.alternative abbr.n abbr.n.5 abbr.n.5.word "  \
+          "abbr.alternative abbr.n abbr.n.6 abbr.n.4.word")
+// n. V. away from a match's score: an office's hours by appointment.
+#define ABBR_N_APPOINTMENT                                                                                 \
+  "abbr.alternative abbr.n abbr.n.1 abbr.n.1.word abbr.alternative abbr.n abbr.n.2 abbr.n.4.word "          \
+  "abbr.alternative abbr.n abbr.n.3 abbr.n.3.word abbr.alternative abbr.n abbr.n.5 abbr.n.5.word "       \
+  "abbr.alternative abbr.n abbr.n.6 abbr.n.4.word"
 
 #define ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, n_##n, "abbr." #n)
 #define ABBR_PLURAL_ROW(X, n) ABBR_ROW(X, n) X(Text, plural_##n, "abbr." #n ".plural")
@@ -184,12 +192,16 @@ using rvm::use::Text;
   X(Action, a_ue, "abbreviations:ue")                      \
   X(Action, a_f_after, "abbreviations:f_after")            \
   X(Text, n_f_after, "abbr.f_after")                       \
+  X(Text, n_f_fuer, "abbr.f_fuer")                         \
+  X(Action, a_m_mit, "abbreviations:m_mit")                \
+  X(Text, n_m_mit, "abbr.m_mit")                           \
   X(Text, n_ue, "abbr.ue")                                 \
   X(Text, ue_nn, "abbr.ue.nn")                             \
   X(Text, ue_nn_word, "abbr.ue.nn.word")                   \
   X(Text, ue_d, "abbr.ue.d")                               \
   X(Text, u_and, "abbr.u.and")                             \
   X(Text, u_letter, "abbr.u.letter")                       \
+  X(Texts, parts_n_appointment, ABBR_N_APPOINTMENT)        \
   X(Text, st_saint, "abbr.st_saint")                       \
   X(Text, ue_m, "abbr.ue.m")                               \
   X(Text, ue_dm_word, "abbr.ue.dm.word")                   \
@@ -608,7 +620,7 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   // name Johann.
   if (action == u.a_joh && r.call(u.before_number, u.action_end, number)) name = &u.n_joh_gospel;
   // f. is the page after the one a number names (S. 12 f.); elsewhere the
-  // letter stays.
+  // letter stays but before a noun (below).
   if (action == u.a_f_after) name = u.previous_kind.get(r) == u.number_kind.get(r) ? &u.n_f_after : nullptr;
   // Gl. is a station's track before its number after auf, von, ab or an
   // (auf Gl. 4); elsewhere it may be an equation's and stays spelled.
@@ -688,7 +700,10 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   // St. counts pieces after its number (200 St.) and is a saint before a
   // name (St. Pauli: Sankt); elsewhere its letters stay. Both were
   // spelled, and the period cut the sentence.
-  if (action == u.a_st_after && u.previous_kind.get(r) != u.number_kind.get(r)) {
+  // After a price's slash it is the piece too (9,99 €/St.), where its
+  // letters were spelled.
+  if (action == u.a_st_after && u.previous_kind.get(r) != u.number_kind.get(r) &&
+      u.previous_kind.get(r) != u.slash_kind.get(r)) {
     const PtrVar at = r.ptr_local(u.action_end.get(r));
     if (!r.consume(u.period, at) || lang_common::text::pass_all(r, u.blank, at) == 0 ||
         !next_on(r, u.inp.number, at, u.letter) || !r.is(u.upper))
@@ -765,11 +780,15 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   if (line) name = &u.n_z_line;
 #define ABBR_MULTI_CASE(X, n, parts)                   \
   if (action == u.a_##n && action != u.a_v && action != u.a_siehe && action != u.a_u && !teeth && !line) { \
-    if (!multi_part(r, u, start, u.parts_##n)) return false; \
+    if (!multi_part(r, u, start, appointment ? u.parts_n_appointment : u.parts_##n)) return false; \
     end.set(r, u.action_end.get(r));                   \
     read_parts = true;                                  \
   }
   bool read_parts = false;
+  // n. V. is extra time only after a match's score (2:1 n. V.), as its
+  // closed form is; elsewhere it is an office's by appointment
+  // (Sprechstunde n. V.: nach Vereinbarung).
+  const bool appointment = action == u.a_n && u.previous_kind.get(r) != u.number_kind.get(r);
   // u. alone joins what stands on either side of it (Mo., Mi. u. Fr.;
   // Müller u. Söhne) where its period does not end the sentence: und (its
   // letter was read). A letter and its period after it begin a reading of
@@ -779,7 +798,9 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     if (!r.consume(u.period, at) || pass_all(r, u.blank, at) == 0 || !next_on(r, u.inp.number, at, u.letter))
       return false;
     at.set(r, rvm::tok_right(r.next_token(at.get(), u.inp.number)));
-    return r.consume(u.period, at);
+    // A closed short form after it is one of its own (Termine u. n.V.: und
+    // nach Vereinbarung), where the letter was read.
+    return r.consume(u.period, at) && !next_on(r, u.inp.number, at, u.letter);
   };
   if (action == u.a_u) {
     if (multi_part(r, u, start, u.parts_u)) {
@@ -849,6 +870,14 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ABBR_ADJECTIVE(ABBR_ADJECTIVE_CASE, X)
 #undef ABBR_ADJECTIVE_CASE
+  // Before a noun, or an adjective and its noun, f. is a label's für
+  // (Shampoo f. trockenes Haar, Ermäßigung f. Schüler), where its letter
+  // was said.
+  if (action == u.a_f_after && name == nullptr && noun_next()) name = &u.n_f_fuer;
+  // So is m. a label's or an advert's mit away from a number (Handcreme m.
+  // Sheabutter, Zimmer m. Bad), where its letter was said; after a number
+  // it is the metre its unit's reader takes.
+  if (action == u.a_m_mit && u.previous_kind.get(r) != u.number_kind.get(r) && noun_next()) name = &u.n_m_mit;
   // gr. after a number is the gram a recipe writes so (250 gr. Mehl).
   if (action == u.a_gr_small && u.previous_kind.get(r) == u.number_kind.get(r)) {
     before_noun = false;
@@ -974,12 +1003,14 @@ bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
   X(Action, expand_number, "compound_abbreviations:expand_number") \
   X(Action, expand_hours, "compound_abbreviations:expand_hours") \
   X(Action, expand_square, "compound_abbreviations:expand_square") \
+  X(Action, expand_temperature, "compound_abbreviations:expand_temperature") \
   X(Ptr, action_start, "action_start_ptr")                 \
   X(Ptr, action_end, "action_end_ptr")                     \
   X(Text, expansion, "compound_abbr.expansion")            \
   X(Text, number_expansion, "compound_abbr.number")        \
   X(Text, hours_expansion, "compound_abbr.hours")          \
   X(Text, square_expansion, "compound_abbr.square")       \
+  X(Text, temperature_expansion, "compound_abbr.temperature") \
   X(Stream, inp, "inp")                                    \
   X(Value, letter, "inp.character_type=letter")
 RVM_USES(CompoundAbbrUses, COMPOUND_ABBR_USES);
@@ -987,8 +1018,8 @@ RVM_USES(CompoundAbbrUses, COMPOUND_ABBR_USES);
 // The last part of a compound, when the dictionary of compound-final
 // abbreviations has it, expanded: the street of Hauptstr., and the number
 // of a customer's, an invoice's or a meter's (Kundennr., Zählernr.), the
-// hours of a week's or a school's (Wochenstd., Unterrichtsstd.), and the
-// square of Schillerpl.
+// hours of a week's or a school's (Wochenstd., Unterrichtsstd.), the
+// square of Schillerpl., and the temperature of Wassertemp.
 bool ger_compound_abbr(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.finals, start, end);
   if (action < 0) return false;
@@ -996,6 +1027,7 @@ bool ger_compound_abbr(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar start, Pt
   u.action_end.set(r, end.get());
   if (action == u.expand_number) return r.insert(u.number_expansion, u.action_start, u.action_end);
   if (action == u.expand_hours) return r.insert(u.hours_expansion, u.action_start, u.action_end);
+  if (action == u.expand_temperature) return r.insert(u.temperature_expansion, u.action_start, u.action_end);
   // A square's name has a word of four letters or more before it
   // (Marktpl.); a shorter one is another abbreviation's (Dipl.).
   if (action == u.expand_square) {

@@ -21,10 +21,11 @@ constexpr char kOneNames[] =
     "char.one_spelled char.one_time char.one_decimal char.one_before_clock_word char.one_hour "
     "char.one_money char.one_before_capital char.one_fraction char.one_before_period_digit "
     "char.one_before_digit char.one_before_fraction char.one char.one_before_feminine "
-    "char.one_dative_feminine char.one_dative";
+    "char.one_dative_feminine char.one_dative char.one_genitive";
 enum OneCase {
   kSpelled, kTime, kDecimal, kBeforeClockWord, kHour, kMoney, kBeforeCapital, kFraction,
-  kBeforePeriodDigit, kBeforeDigit, kBeforeFraction, kOneDefault, kBeforeFeminine, kDativeFeminine, kDative
+  kBeforePeriodDigit, kBeforeDigit, kBeforeFraction, kOneDefault, kBeforeFeminine, kDativeFeminine, kDative,
+  kGenitive
 };
 
 // The ordinal forms the names test: after a clock time, in an hour, in a
@@ -65,6 +66,8 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Value, upper, "inp.letcase=upper")                              \
   X(Value, lower, "inp.letcase=lower")                              \
   X(Texts, dative_words, GER_COUNT_DATIVE_WORDS)                    \
+  X(Texts, genitive_words, "abbr.dative.innerhalb abbr.dative.Innerhalb abbr.dative.ausserhalb") \
+  X(Text, genitive_s, "char.genitive_s")                            \
   X(Ptr, sentinel, "input_sentinel")                                \
   X(Short, spell_mode, "spell_mode")                                \
   X(Short, spell_off, "spell_mode_off")                             \
@@ -179,18 +182,23 @@ const Text* plain_name(const GerCharNameUses& p, int32_t action) {
 
 // A word a reader put before the number in its token stands right before
 // start, a blank apart: a sign's name (+1, -1: plus, minus) or an angle's
-// minutes before its seconds (32'1": Minuten).
-bool after_reader_word(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
+// minutes before its seconds (32'1": Minuten). Answers where that word
+// starts, 0 where none stands there.
+uint32_t reader_word_before(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
   const text::InputChars in(r, u.inp.number, u.sentinel.get(r));
   uint32_t end = start.get();
-  if (!in.take_left(end, u.blank)) return false;
+  if (!in.take_left(end, u.blank)) return 0;
   for (const Text& t : u.reader_words) {
     const uint32_t name = in.left_of(end, t.count);
     uint32_t x = name;
     if (name != 0 && in.take(x, t) && r.only_marks_between(x, end, u.inp.number) && !in.is(in.before(name), u.letter))
-      return true;
+      return name;
   }
-  return false;
+  return 0;
+}
+
+bool after_reader_word(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
+  return reader_word_before(r, u, start) != 0;
 }
 
 // The one's case: the first test of the list that holds.
@@ -320,10 +328,22 @@ int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const 
     // After a preposition that asks for the dative, one is in it (in 1
     // Minute: einer, vor 1 Jahr: einem). A noun with a period after it or
     // a capital inside may be an abbreviation or a unit, whose reader
-    // makes the one agree with it.
-    if (u.digit_count.get(r) <= 1 && word_before_is(r, u, start.get(), u.dative_words, true)) {
+    // makes the one agree with it. Where a sign is written against the
+    // number, the preposition stands before the sign's name (mit +1
+    // Stunde: plus einer).
+    const uint32_t sign = reader_word_before(r, u, start);
+    if (u.digit_count.get(r) <= 1 && word_before_is(r, u, sign != 0 ? sign : start.get(), u.dative_words, true)) {
       if (feminine) return kDativeFeminine;
-      if (plain_noun(r, u, word_start, word_end)) return kDative;
+      // Innerhalb and außerhalb ask for the genitive, which a masculine's or
+      // a neuter's s shows (innerhalb 1 Jahres: eines); without it the
+      // noun's dative stands (innerhalb 1 Jahr: einem).
+      if (plain_noun(r, u, word_start, word_end)) {
+        const text::InputChars in(r, u.inp.number, u.sentinel.get(r));
+        const uint32_t last = in.before(word_end.get());
+        const bool s_ending = last != 0 && r.token_name(last, u.inp.number) == u.genitive_s.data()[0];
+        return s_ending && word_before_is(r, u, sign != 0 ? sign : start.get(), u.genitive_words) ? kGenitive
+                                                                                                   : kDative;
+      }
     }
     return feminine ? kBeforeFeminine : kBeforeCapital;
   }

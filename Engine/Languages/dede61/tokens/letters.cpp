@@ -507,6 +507,8 @@ bool hyphenated_compound(rvm::Rule& r, const U& u, PtrVar at) {
   X(Short, hyphen_between_numbers, "hyphen_between_numbers")  \
   X(Set, day_words, "ranges.day_words")                       \
   X(Set, month_words, "ranges.month_words")                   \
+  X(Set, month_short_words, "ranges.month_short_words")       \
+  X(Text, name_period, "period")                              \
   X(Value, upper, "inp.letcase=upper")                        \
   X(Short, reading, "letter_reading")                         \
   X(Short, spelled, "letter_reading_spelled")                 \
@@ -526,7 +528,8 @@ bool short_capitals_after_spelled(rvm::Rule& r, const GerHyphenatedUses& u, cons
 
 // The hyphen stands between two months' names or two weekdays' names,
 // written whole, and no further part follows (März-April, Montag-Freitag,
-// not Juni-Juli-Ausgabe): their span.
+// not Juni-Juli-Ausgabe): their span. The second month may be written
+// short with its period (Juli-Okt.).
 bool between_names(rvm::Rule& r, const GerHyphenatedUses& u, const PtrVar& hyphen, const PtrVar& after,
                    const PtrVar& end) {
   const PtrVar past = r.ptr_local(end.get());
@@ -541,7 +544,8 @@ bool between_names(rvm::Rule& r, const GerHyphenatedUses& u, const PtrVar& hyphe
   const PtrVar first = r.ptr_local(start);
   for (const rvm::use::Set* names : {&u.month_words, &u.day_words})
     if (r.in_set(*names, u.inp.number, first, hyphen) && r.in_set(*names, u.inp.number, after, end)) return true;
-  return false;
+  return r.in_set(u.month_words, u.inp.number, first, hyphen) &&
+         r.in_set(u.month_short_words, u.inp.number, after, end) && r.consume(u.name_period, past);
 }
 
 // A second word the token dictionary knows keeps the hyphen and takes the

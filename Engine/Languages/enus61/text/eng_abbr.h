@@ -143,6 +143,17 @@ inline bool next_is(rvm::Rule& r, int32_t inp, const rvm::PtrVar& at, const rvm:
   return r.scan(at, inp, rvm::rightwards) && r.token_next(inp) && r.is(v);
 }
 
+// The span's period when there is one, blanks, then a plus or a minus
+// against a digit: a signed number (Dec +41, SPH -1.25), which the number
+// test does not take.
+template <class U>
+bool signed_number_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
+  const rvm::PtrVar p = r.ptr_local(end.get()), q = r.ptr_local();
+  r.consume(u.period, p);
+  return skip_gaps(r, u, p) > 0 && r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp) &&
+         (r.is(u.plus_sign) || r.is(u.hyphen)) && r.over_token() && r.keep_scan(q) && next_is(r, u.inp, q, u.digit);
+}
+
 // A flight level's two or three digits after the blanks that follow the
 // abbreviation, ending the number (FL 85, FL 350); a zip code has five.
 template <class U>
@@ -322,13 +333,16 @@ bool word_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
 
 // Blanks after the span, then a digit or a capital before a small letter:
 // a compass letter between a house number and its street (350 W 57th St,
-// 12 W Main St), where a unit stands before a word of its own.
+// 12 W Main St), where a unit stands before a word of its own. A letter
+// that names no compass point (a street's V: 1500 V St) stands before the
+// capitalised word only: before a number it is a unit before the next
+// amount (12 V 74 Ah).
 template <class U>
-bool address_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
+bool address_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end, bool compass = true) {
   const rvm::PtrVar p = r.ptr_local();
   p.set(r, end.get());
   if (skip_gaps(r, u, p) == 0) return false;
-  if (next_is(r, u.inp, p, u.digit)) return true;
+  if (next_is(r, u.inp, p, u.digit)) return compass;
   if (!next_is(r, u.inp, p, u.upper)) return false;
   const rvm::PtrVar q = r.ptr_local();
   return r.scan(p, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(q) && next_is(r, u.inp, q, u.lower);
@@ -658,7 +672,7 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       const rvm::PtrVar out = r.ptr_local();
       const bool numbered = r.call(u.precedes_number, end, out) || roman_numeral_follows(r, u, end) ||
                             code_follows(r, u, end, false, false) || colon_before_number(r, u, end) ||
-                            dialling_code_follows(r, u, end);
+                            dialling_code_follows(r, u, end) || signed_number_follows(r, u, end);
       if (!numbered) {
         // After a per cent, a drink's strength by volume (14.5% vol.).
         if (e.action == &u.a_volume && word_of_set_just_before(r, u, start, u.percent_words)) return &u.by_volume;
@@ -730,7 +744,8 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // vegetarian), no unit the price is counted in.
       if (bracket_before(r, u, start)) return previous_word(r, u, e, start);
       // A tyre's speed letter after its rim and load index (205/55 R16 91 V).
-      if (address_follows(r, u, end) || lang_common::text::after_tyre_rim(r, u, start, u.previous)) return nullptr;
+      if (address_follows(r, u, end, false) || lang_common::text::after_tyre_rim(r, u, start, u.previous))
+        return nullptr;
       plural = true;
       return e.unit;
     case Kind::measure_or_count:
@@ -1072,11 +1087,7 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     case Kind::month_or_declination: {
       // Before a signed number, its period or not, a star's declination (RA
       // 00h 42m, Dec +41 and the degree sign), no month's day having a sign.
-      const rvm::PtrVar p = r.ptr_local(end.get()), q = r.ptr_local();
-      r.consume(u.period, p);
-      if (skip_gaps(r, u, p) > 0 && r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp) &&
-          (r.is(u.plus_sign) || r.is(u.hyphen)) && r.over_token() && r.keep_scan(q) && next_is(r, u.inp, q, u.digit))
-        return e.second;
+      if (signed_number_follows(r, u, end)) return e.second;
     }
       [[fallthrough]];
     case Kind::month:
@@ -1421,6 +1432,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Stream, inp, "inp")                            \
   X(Stream, char_count, "char_count")              \
   X(Text, rim_letter, "char.r")                    \
+  X(Text, rim_zed, "char.z")                       \
   X(Text, letter_c, "char.c")                      \
   X(Value, rim_blank, "inp.name= ")                \
   X(Dictionary, dict, "abbreviations")             \

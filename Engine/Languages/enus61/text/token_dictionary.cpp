@@ -18,7 +18,7 @@ using lang_common::text::kMaxInputRun;
 using lang_common::text::next_is;
 
 // What an entry's action tests before it replaces the span.
-enum class Context { none, after_number, word_start, no_slash_after };
+enum class Context { none, after_number, word_start, no_slash_after, before_number };
 
 // The replacing actions of the built-in dictionary: each names its entry's
 // spoken form (the literal tok_dict.<action>) and the context it needs.
@@ -100,6 +100,7 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, degrees_celsius, after_number)     \
   R(X, degrees, after_number)             \
   R(X, micrometers, after_number)         \
+  R(X, diameter, before_number)           \
   R(X, micromoles, after_number)          \
   R(X, micrograms, after_number)          \
   R(X, microliters, after_number)         \
@@ -490,6 +491,10 @@ bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm:
   // So the micrometre alone (sizes in micrometres) names its unit in the plural,
   // where the micro sign and the letter were named.
   if (u.a_micrometers == code && u.prev_kind.get(r) != u.number.get(r)) return replace(u.micrometers_alone);
+  auto word_start = [&] {
+    return r.same(u.span_start, u.rvm_start) ||
+           (r.scan(u.span_start, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(u.blank));
+  };
   auto context_holds = [&](Context c) {
     switch (c) {
       case Context::none:
@@ -501,8 +506,18 @@ bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm:
         // date.
         return !next_is(r, u, u.span_end, u.slash);
       case Context::word_start:
-        return r.same(u.span_start, u.rvm_start) ||
-               (r.scan(u.span_start, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(u.blank));
+        return word_start();
+      case Context::before_number: {
+        // A sign that begins its word before a number, blanks apart
+        // (Ø 8 mm).
+        if (!word_start()) return false;
+        const rvm::PtrVar next = r.ptr_local(u.span_end.get(r));
+        for (int blanks = 0; blanks < kMaxInputRun && next_is(r, u, next, u.blank) && r.over_token() &&
+                             r.keep_scan(next);
+             ++blanks) {
+        }
+        return next_is(r, u, next, u.digit);
+      }
     }
     return false;
   };

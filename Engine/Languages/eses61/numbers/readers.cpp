@@ -95,7 +95,8 @@ using Text = rvm::use::Text;
   X(Stream, char_count, "char_count")                     \
   X(Texts, letter_names, kLetterNames)                    \
   X(Value, rim_blank, "inp.name= ")                       \
-  X(Text, rim_letter, "char.r")
+  X(Text, rim_letter, "char.r")                           \
+  X(Text, rim_zed, "char.z")
 RVM_USES(ReadersUses, READERS_USES);
 
 #define READER(name, ...) bool name(rvm::Rule& r, const ReadersUses& u, __VA_ARGS__)

@@ -109,6 +109,7 @@ using Text = rvm::use::Text;
   X(Stream, char_count, "char_count")                   \
   X(Rule, previous_word, "find_previous_word")          \
   X(Text, rim_letter, "char.r")                         \
+  X(Text, rim_zed, "char.z")                            \
   X(Value, rim_blank, "inp.name= ")                     \
   X(Texts, span_hours, "abbr.hour abbr.hours")          \
   X(Set, current_words, "abbr.current_words")           \
@@ -235,7 +236,7 @@ using Text = rvm::use::Text;
   X(Text, peseta_symbol, "money.peseta_symbol")                                                          \
   X(Texts, score_stops, "money.score_stop_period money.score_stop_exclamation money.score_stop_question")  \
   X(Text, joining_hyphen, "abbr.inner_hyphen") X(Set, months, "abbr.months") X(Set, weekdays, "abbr.weekdays") \
-  X(Set, heart_after, "abbr.heart_after")
+  X(Set, heart_after, "abbr.heart_after") X(Value, lens_plus, "inp.name=+")
 RVM_USES(SpanAbbrUses, SPAN_ABBR_USES);
 
 enum class Ending { none, plain, title, plural };
@@ -689,6 +690,14 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       if (action == u.a_metre && after_number &&
           ::lang_common::text::after_span_hours(r, u, left, u.previous_word, u.span_hours))
         expansion = &u.e_min;
+    }
+    // A glasses prescription's cylinder before its power (esf. -1,25 cil.
+    // -0,50) is the one cylinder, where cilindros was said after the
+    // sphere's number, and the letters before no number.
+    if (action == u.a_cylinder &&
+        ::lang_common::text::lens_power_after(r, u, right.get(), u.period, u.blank, u.joining_hyphen)) {
+      expansion = &u.e_cylinder;
+      ending = Ending::plain;
     }
     if (power_before) {
       ABBR_AFTER_POWER(ABBR_CASE, X)

@@ -195,6 +195,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Stream, char_count, "char_count")                                      \
   X(Rule, previous_word, "find_previous_word")                             \
   X(Text, rim_letter, "name.r")                                            \
+  X(Text, rim_zed, "name.z")                                               \
   X(Value, rim_blank, "inp.name= ")                                        \
   X(Texts, span_hours, "abbr.tunti abbr.span_hours")                       \
   OIL_GRADE_USES(X)                                                        \

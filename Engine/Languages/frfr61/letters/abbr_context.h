@@ -31,7 +31,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   R(X, corr) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets) R(X, cit)   \
   R(X, trim) R(X, educ) R(X, etage) R(X, asc) R(X, deb) R(X, moy) R(X, tlj) R(X, incl) R(X, aig) R(X, alc) \
   R(X, dispo) R(X, suppl) R(X, coef) R(X, dej) R(X, dev) R(X, conso) R(X, rev) R(X, augm)  \
-  R(X, rel) R(X, fr) R(X, sociol) R(X, ill) R(X, remb) R(X, sph) R(X, cyl) R(X, diam) R(X, temp) R(X, immo)  \
+  R(X, rel) R(X, fr) R(X, sociol) R(X, ill) R(X, remb) R(X, diam) R(X, temp) R(X, immo)  \
   R(X, add) R(X, livr) R(X, rem) R(X, niv) R(X, rediff) R(X, main_oeuvre)
 // Counts both dictionaries read only after their number, as recipes,
 // leaflets and votes write them (4 pers., 2 cp., 1 gél., 3 abst.), and a
@@ -45,13 +45,14 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // a Mozart work's Köchel number (K. 467), a questionnaire's question (Q.
 // 12), a citation's volume (t. 2), a date's circa (v. 1412), a star's
 // magnitude (mag. -2,5), a museum label's height (H. 45 cm), a dive
-// log's depth (prof. 28 m), a stamp's perforation (dent. 13) and a
+// log's depth (prof. 28 m), a stamp's perforation (dent. 13), a
+// glasses prescription's sphere and cylinder (sph. -1,25 cyl. -0,50) and a
 // lottery draw's complementary number (compl. 8), only before its number
 // ("no. 5"): the input step closes the text with a period, so a last "no"
 // of a text came as "no." and was read numéro.
 #define FREN_ABBR_BEFORE_NUMBER(R, X) \
   R(X, no) R(X, th) R(X, exp) R(X, ep) R(X, kochel) R(X, circa) R(X, height) R(X, question) R(X, tome) R(X, mag) \
-  R(X, prof) R(X, dent) R(X, compl)
+  R(X, prof) R(X, dent) R(X, sph) R(X, cyl) R(X, compl)
 // The article before its number ("art. 5") is the word art where its
 // period ends the sentence ("l'art. Il").
 #define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam) R(X, art)
@@ -117,6 +118,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Stream, char_count, "char_count")                                        \
   X(Rule, previous_word, "find_previous_word")                               \
   X(Text, rim_letter, "char.r")                                              \
+  X(Text, rim_zed, "char.z")                                                 \
   X(Value, rim_blank, "inp.name= ")                                          \
   X(Texts, span_hours, "tokens.heures tokens.heures.one")                    \
   X(Action, a_month, "abbreviations:mar")                                    \

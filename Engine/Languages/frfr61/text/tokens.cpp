@@ -174,13 +174,14 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // A flight level's letters before its number (FL 350: niveau de vol
 // trois cent cinquante, where effe elle was said), and a hike's climb
 // (D+ 410 m: dé plus was said), and a tide table's high and low water
-// before their hour (PM 08h47, BM 15h02: the letters were spelled), and
+// before their hour (PM 08h47, BM 15h02: the letters were spelled), a
+// glasses prescription's powers written without their periods (sph -1,25),
 // the number's no with no period (contravention no 123456: no was read),
 // and a perfume's kind before its bottle's size (EDT 100 ml); elsewhere
 // the letters.
 #define FREN_TOKENS_BEFORE_NUMBER(R, X)                                                                      \
-  R(X, niveau_de_vol) R(X, denivele_positif) R(X, ascension_droite) R(X, pleine_mer) R(X, basse_mer) R(X, numero_no) \
-  R(X, eau_de_toilette) R(X, eau_de_parfum)
+  R(X, niveau_de_vol) R(X, denivele_positif) R(X, ascension_droite) R(X, pleine_mer) R(X, basse_mer) R(X, sphere) \
+  R(X, cylindre) R(X, numero_no) R(X, eau_de_toilette) R(X, eau_de_parfum)
 #define FREN_TOKEN_ROUND_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 // The European Union's letters in English (l'EU, taille EU 42), spelled
 // (the participle eu was read); in a text in capitals the participle (IL
@@ -219,8 +220,10 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Stream, char_count, "char_count")                    \
   X(Rule, previous_word, "find_previous_word")           \
   X(Text, rim_letter, "char.r")                          \
+  X(Text, rim_zed, "char.z")                             \
   X(Value, rim_blank, "inp.name= ")                      \
   OIL_GRADE_USES(X)                                      \
+  X(Value, plus_char, "inp.name=+")                      \
   X(Texts, span_hours, "tokens.heures tokens.heures.one") \
   X(Set, scale_words, "tokens.scale_words")              \
   X(Set, rent_spans, "tokens.rent_spans")                \
@@ -917,7 +920,11 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
          (lang_common::text::word_earlier_in(r, u, left.get(), u.tide_water, kTideReach) &&
           !lang_common::text::word_before_in(r, u, left.get(), u.tide_masculine))))
       return r.insert(*reading, left, right);
-    const uint32_t first_digit = past_separator(r, u, right, u.blank);
+    uint32_t first_digit = past_separator(r, u, right, u.blank);
+    // A glasses prescription's powers are signed (sph -1,25 cyl +0,50).
+    if ((reading == &u.t_sphere || reading == &u.t_cylindre) && first_digit != 0 &&
+        (r.token_is(first_digit, u.grade_hyphen) || r.token_is(first_digit, u.plus_char)))
+      first_digit = r.next_token(rvm::tok_right(first_digit), u.inp);
     if (first_digit == 0 || !r.token_is(first_digit, u.digit)) return false;
     // A star's right ascension only before its hours (AD 05h 34m): any
     // other AD is left to the letters.

@@ -234,6 +234,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Stream, inp, "inp")                                                                   \
   X(Stream, char_count, "char_count")                                                     \
   X(Text, rim_letter, "char.r")                                                           \
+  X(Text, rim_zed, "char.z")                                                              \
   X(Value, rim_blank, "inp.name= ")                                                       \
   OIL_GRADE_USES(X)                                                                       \
   X(Texts, span_hours, "abbr.ora abbr.ora.plural")                                        \
@@ -306,6 +307,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_massima, "tokens.temperature.massima")                                        \
   X(Text, e_minima, "tokens.temperature.minima")                                          \
   X(Text, minus, "money.minus")                                                           \
+  X(Value, lens_plus, "inp.name=+")                                                       \
   X(Set, plural_before, "abbr.plural_before")                                             \
   X(Set, quote_before, "abbr.quote_before")                                               \
   X(Action, a_prev, "abbreviations:prev")                                                 \
@@ -396,7 +398,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_batte, "abbr.batte") X(Text, e_maggiorazione, "abbr.maggiorazione")                           \
   X(Set, month_of_before, "abbr.month_of_before")                                                              \
   X(Text, e_ordinante, "abbr.ordinante")                                                                   \
-  X(Value, plus_sign, "inp.name=+") X(Set, times_after, "abbr.times_after")                                \
+  X(Set, times_after, "abbr.times_after")                                                                  \
   X(Value, elision, "inp.name='")                                                                          \
   X(Text, e_valuta, "abbr.valuta") X(Set, amount_words, "abbr.amount_words")                               \
   X(Action, a_autori, "abbreviations:autori") X(Text, e_autori, "abbr.autori")                             \
@@ -1262,24 +1264,15 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_ampere && (u.prev_tok_type.get(r) != u.number.get(r) ||
                                !lang_common::text::ampere_placed(r, u, actd_beg, actd_end)))
     return false;
-  // A prescription's sphere and cylinder before their dioptres too, with
-  // their period (OD sf. -1,25 cil. -0,50).
-  if ((action == u.a_sfera || action == u.a_cilindro) && u.prev_tok_type.get(r) != u.number.get(r)) {
-    const PtrVar at = r.ptr_local(end.get());
-    if (!r.consume(u.period, at)) return false;
-    // A plus before the dioptres as well as a minus (sf. +1,50).
-    const PtrVar signed_at = r.ptr_local(at.get());
-    pass_all(r, u.blank, signed_at);
-    const uint32_t sign = r.next_token(signed_at.get(), u.inp);
-    const bool plus = sign != 0 && signed_at.get() != at.get() && r.token_is(sign, u.plus_sign) &&
-                      r.token_is(r.next_token(rvm::tok_right(sign), u.inp), u.digit);
-    if (!plus && !number_after_blanks(r, u, at)) return false;
-    return expand(r, u, action == u.a_sfera ? u.e_sfera : u.e_cilindro, actd_beg, actd_end, false);
-  }
-#define ITAL_ABBR_SAME_CASE(X, n)                                             \
-  if (action == u.a_##n) {                                                   \
-    if (u.prev_tok_type.get(r) != u.number.get(r) && !after_slash && !following) return false; \
-    expansion = &u.e_##n;                                                    \
+  // A glasses prescription's sphere and cylinder before their powers too
+  // (sf. -1,25 cil. -0,50), where the letters were spelled or read as a
+  // word and the period cut the sentence.
+  const bool lens_power = (action == u.a_sfera || action == u.a_cilindro) &&
+                          lang_common::text::lens_power_after(r, u, actd_end.get(), u.period, u.blank, u.minus);
+#define ITAL_ABBR_SAME_CASE(X, n)                                                                             \
+  if (action == u.a_##n) {                                                                                   \
+    if (u.prev_tok_type.get(r) != u.number.get(r) && !after_slash && !following && !lens_power) return false; \
+    expansion = &u.e_##n;                                                                                    \
   }
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_SAME_CASE, X)
 #undef ITAL_ABBR_SAME_CASE

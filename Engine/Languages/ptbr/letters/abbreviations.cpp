@@ -108,6 +108,7 @@ using rvm::use::Text;
   X(Stream, char_count, "char_count")                                 \
   X(Rule, previous_word, "find_previous_word")                        \
   X(Text, rim_letter, "char.r")                                       \
+  X(Text, rim_zed, "char.z")                                          \
   X(Texts, span_hours, "abbr.hora abbr.horas")                        \
   X(Value, rim_blank, "inp.name= ")                                   \
   X(Dictionary, abbreviations, "abbreviations")                       \

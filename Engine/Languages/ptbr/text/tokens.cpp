@@ -21,7 +21,7 @@ using rvm::PtrVar;
   R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus) R(X, numero) R(X, sa) R(X, ltda) R(X, por_exemplo)     \
   R(X, antes_de_cristo) R(X, depois_de_cristo) R(X, versus) R(X, tv) R(X, ok) R(X, vinte_e_quatro_horas) \
   R(X, todo_dia) R(X, com) R(X, sem) R(X, sem_numero) R(X, conta_corrente) R(X, para) R(X, aos_cuidados)  \
-  R(X, isto_e) R(X, ph)                                                                                    \
+  R(X, isto_e) R(X, ph) R(X, diametro)                                                                      \
   R(X, senhora) R(X, dona) R(X, excelencia) R(X, senhoria) R(X, doutora) R(X, professora) R(X, ao_ano) R(X, ao_mes) \
   R(X, dia_mes_ano) R(X, numeros) R(X, nivel_de_voo) R(X, molar) R(X, constituicao_88) \
   R(X, milimolar) R(X, fuel_etanol) R(X, fuel_gasolina) R(X, primeiro_tempo) R(X, segundo_tempo)

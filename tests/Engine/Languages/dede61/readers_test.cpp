@@ -219,6 +219,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // went and the names were one word); a compound with a further part,
       // or with another noun, keeps its hyphen silent.
       {"M\xe4rz-April und Montag-Freitag", "m\xe4rz bis april und montag bis freitag"},
+      // The second month written short (the two were read as one word).
+      {"Bl\xfcte Juli-Okt., Saison M\xe4rz-Sept. t\xe4glich", "bl\xfcte juli bis oktober saison m\xe4rz bis september "
+       "t\xe4glich"},
       {"Die Mai-Kundgebung, ein Juni-Juli-Heft", "die maikundgebung ein junijuliheft"},
       // Without the days' periods, as timetables write them (it was spelled).
       {"Mo-Fr alle 20 Min., Sa-So st\xfc" "ndlich", "montag bis freitag alle zwanzig minuten samstag bis sonntag "
@@ -280,6 +283,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // a sum keeps it.
       {"Ab S+U Alexanderplatz, am S+U-Bahnhof Wedding, 3+4", "ab ess und uh alexanderplatz am ess und uh bahnhof "
        "wedding drei plus vier"},
+      // A wrench's width across flats after its tool (the compass point was
+      // read); the wind's stays.
+      {"Ringschl\xfcssel SW 13, Kopf SW 10, Wind SW 4", "ringschl\xfcssel schl\xfcsselweite dreizehn kopf "
+       "schl\xfcsselweite zehn wind s\xfc" "dwest vier"},
       // An oven's top and bottom heat (the slash was named); a pair alone
       // keeps its letters.
       {"Mit O/U-Hitze backen, Zone O/U", "mit ober und unterhitze backen zone oh schr\xe4gstrich uh"},
@@ -342,6 +349,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Der \x80 fiel um 2 Prozent", "der euro fiel um zwei prozent"},
       {"USD 5", "uh ess dollar f\xfcnf"},
       {"CHF 20", "franken zwanzig"},
+      // EUR before an amount reads as the sign does there (its cents were
+      // said digit by digit after komma); a rate's second code keeps it, and
+      // a number of no amount's shape stays a number.
+      {"EUR 23,40 zzgl. Versand, EUR 1, EUR 10 VB, Kurs EUR 1,08 USD", "dreiundzwanzig euro vierzig cent "
+       "zuz\xfcglich versand ein euro zehn euro verhandlungsbasis kurs euro eins komma null acht uh ess dollar"},
+      {"EUR 12,- und EUR 12,5", "zw\xf6lf euro und euro zw\xf6lf komma f\xfcnf"},
       {"Ca. 5 Leute kamen", "zirka f\xfcnf leute kamen"},
       // A century after its ordinal is one (it took the plural ending).
       {"Im 19. Jh. lebte er", "im neunzehnten jahrhundert lebte er"},
@@ -471,8 +484,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "es gibt eine genehmigung mit einer gelegenheit eine mannschaft und eine universit\xe4t eine station"},
       {"1 Absprung, 1 Dung", "ein absprung ein dung"},
       // A sign's name against the number is no code's letters: the one
-      // agrees with its noun (plus eins was read).
-      {"+1 Minute, -1 Tag, mit +1 Stunde", "plus eine minute minus ein tag mit plus eine stunde"},
+      // agrees with its noun (plus eins was read), in the case the
+      // preposition before the sign asks (mit plus eine was read).
+      {"+1 Minute, -1 Tag, mit +1 Stunde, nach -1 Tag",
+       "plus eine minute minus ein tag mit plus einer stunde nach minus einem tag"},
       // So do a hall's rows and seats, and their hyphen spans them (Bindestrich
       // was said).
       {"Reihe 1 Platz 7, Sitzpl\xe4tze 1-50 Parkett",
@@ -651,6 +666,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // read and the period cut the sentence).
       {"Am Do., 4. Febr. um 9 Uhr, Tour, 12. Etappe", "am donnerstag vierten februar um neun uhr tour zw\xf6lfte "
        "etappe"},
+      // So is a plan's change after a comma (a cardinal was read and the
+      // period cut the sentence).
+      {"Bebauungsplan Nr. 12, 2. \xc4nderung, im 3. Quartal", "bebauungsplan nummer zw\xf6lf zweite \xe4nderung im "
+       "dritten quartal"},
       {"Von Gl. 2 und nach Gl. 3", "von gleis zwei und nach geh ell"},
       // Written closed in contracts, job adverts and lecture lists (spelled
       // and cutting the sentence; i.V.m. read in Vertretung and an m).
@@ -754,6 +773,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                 "kilowattstunden pro jahr und eine kilowattstunde"},
       {"Mit 4,7 GB und 2 MB und 2.000 mAh", "mit vier komma sieben gigabait und zwei megabait und zweitausend "
                                             "milliamperestunden"},
+      // A battery's ampere hours, feminine for one (ah was said).
+      {"Batterie 74 Ah, 1 Ah", "batterie vierundsiebzig amperestunden eine amperestunde"},
       {"Bei 1013 hPa und 65 dB und 2,4 GHz", "bei eintausend dreizehn hektopascal und f\xfcnfundsechzig dezibel "
                                              "und zwei komma vier gigahertz"},
       {"Es sind 9,81 m/s\xb2 und 7,87 g/cm\xb3", "es sind neun komma acht eins meter pro quadratsekunde und "
@@ -1339,9 +1360,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "zehn filme die eh zett und tagesordnungspunkt drei"},
       {"Der EZ-Zuschlag", "der eh zettzuschlag"},
       // A car's inspection and a university are spelled (HU was read as a
-      // word); the name written small stays a word.
+      // word), the slash between the inspections und (it was named); the
+      // name written small stays a word.
       {"Die HU/AU ist f\xe4llig, HU Berlin, Herr Hu",
-       "die hah uh schr\xe4gstrich ah uh ist f\xe4llig hah uh berlin herr hu"},
+       "die hah uh und ah uh ist f\xe4llig hah uh berlin herr hu"},
       // The unit is asked past the second number's decimals (the hyphen was
       // named); without a word of the range the hyphen keeps its name.
       {"Bei 4,5-5,5 V und 18,5-20,5 \xb0" "C, 0,6-1,2 mg/dl, die Werte 2-3,5",
@@ -1402,12 +1424,19 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Kurs 270, 12 kn, Sph\xe4re -1,25 dpt, 1 dpt, mit 1 kn", "kurs zweihundert siebzig zw\xf6lf knoten sph\xe4re "
                                                           "minus eins komma zwei f\xfcnf dioptrien eine dioptrie mit "
                                                           "einem knoten"},
+      // A glasses prescription's sphere and cylinder, with their periods or
+      // none (the letters were spelled or read as a word).
+      {"sph -1,25 cyl -0,50 Achse 180\xb0, Sph. +0,75 Cyl. -1,00", "sph\xe4re minus eins komma zwei f\xfcnf zylinder "
+       "minus null komma f\xfcnf null achse einhundert achtzig grad sph\xe4re plus null komma sieben f\xfcnf zylinder "
+       "minus eins komma null null"},
       // A tyre's load index and speed letter after its rim (watt and volt
       // were said); a lamp's watts after a rim's number elsewhere stay.
       {"Reifen 205/55 R16 94W, 195/65 R15 91V",
        "reifen zweihundert f\xfcnf schr\xe4gstrich f\xfcnfundf\xfcnfzig err sechzehn vierundneunzig weh einhundert "
        "f\xfcnfundneunzig schr\xe4gstrich f\xfcnfundsechzig err f\xfcnfzehn einundneunzig fau"},
       {"Die R5 hat 40 W", "die err f\xfcnf hat vierzig watt"},
+      // A button cell's code is no rim: only a Z stands before a rim's R.
+      {"Knopfzelle CR2032 3V", "knopfzelle zeh err zweitausend zweiunddrei\xdfig drei volt"},
       // A motor oil's W before its summer number is the letter; a range of
       // watts keeps its unit.
       {"Motor\xf6l 5W-30, Lampen 100W-200W", "motor\xf6l f\xfcnf weh drei\xdfig lampen einhundert watt "
@@ -1684,6 +1713,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Tee 20 Btl., das 2. Btl., eff. Jahreszins, 12 V 70 Ah, 1 Ah, 806 lm, Sprechstunde n.V., 2:1 n.V.",
        "tee zwanzig beutel das zweite bataillon effektiver jahreszins zw\xf6lf volt siebzig amperestunden eine "
        "amperestunde achthundert sechs lumen sprechstunde nach vereinbarung zwei zu eins nach verl\xe4ngerung"},
+      // So do its spaced form and the closed form after und (Verl\xe4ngerung
+      // and the letter were read).
+      {"Termine nur n. V. m\xf6glich, Termine u. n.V., 2:1 n. V.", "termine nur nach vereinbarung m\xf6glich "
+       "termine und nach vereinbarung zwei zu eins nach verl\xe4ngerung"},
       {"R\xf6stgrad 3/5, Intensit\xe4t 8/10", "r\xf6stgrad drei von f\xfcnf intensit\xe4t acht von zehn"},
       // A church's denomination (its letters were read as a word, and the
       // period cut the sentence), a camera's EV and a garage's AW spelled.
@@ -1691,9 +1724,57 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "gemeinde plus ein eh fau zw\xf6lf ah weh"},
       // The value-added tax's other spellings (they were spelled).
       {"inkl. Mwst. und 19 % MWSt.", "inklusive mehrwertsteuer und neunzehn prozent mehrwertsteuer"},
+      // An invoice's VAT and tax identification numbers (their letters were
+      // read as a word and the period cut the sentence), said digit by digit.
+      {"USt-IdNr. DE123456789, die IdNr. 12345678901 und USt-Id-Nr. fehlt",
+       "umsatzsteueridentifikationsnummer deh eh eins zwei drei vier f\xfcnf sechs sieben acht neun die "
+       "identifikationsnummer eins zwei drei vier f\xfcnf sechs sieben acht neun null eins und "
+       "umsatzsteueridentifikationsnummer fehlt"},
       // A job advert's comparable degree (it was spelled).
       {"Sie haben einen vglb. Abschluss, mit vglb. Erfahrung", "sie haben einen vergleichbaren abschluss mit "
        "vergleichbarer erfahrung"},
+      // A label's m. and f. before a noun (their letters were said; after a
+      // number they stay the metre and folgende), a course's participants after their
+      // number (spelled), a date by agreement, and a car park's begun hour
+      // (the letters were read as words and the period cut the sentence).
+      {"Handcreme m. Sheabutter, Zimmer m. Bad, 5 m. weiter", "handcreme mit sheabutter zimmer mit bad f\xfcnf meter "
+       "weiter"},
+      {"Shampoo f. trockenes Haar, S. 12 f. und Pilates (max. 12 TN) mit 8 TN, Termin n. Abspr. m\xf6glich",
+       "shampoo f\xfcr trockenes haar seite zw\xf6lf folgende und pilates maximal zw\xf6lf teilnehmer mit acht "
+       "teilnehmern termin nach absprache m\xf6glich"},
+      // An agreement written shorter, and a garden centre's piece after the
+      // price's slash (the letters were read or spelled).
+      {"Nachholen nur n. Vereinb., ab 5 St\xfc" "ck 9,99 \x80/St.", "nachholen nur nach vereinbarung ab f\xfcnf "
+       "st\xfc" "ck neun euro neunundneunzig cent pro st\xfc" "ck"},
+      {"Jede weitere angef. Std. 1,50 \x80, zahlbar innerhalb 1 Woche",
+       "jede weitere angefangene stunde ein euro f\xfcnfzig cent zahlbar innerhalb einer woche"},
+      {"innerhalb 1 Jahres, innerhalb 1 Jahr", "innerhalb eines jahres innerhalb einem jahr"},
+      // A dog owner's and a builder's laws (spelled, or read as a word).
+      {"nach \xa7 11 TierSchG, gem. \xa7 64 BauO NRW, Art. 6 BayBO", "nach paragraf elf tierschutzgesetz gem\xe4\xdf "
+       "paragraf vierundsechzig bauordnung enn err weh artikel sechs bayerische bauordnung"},
+      // A water's and the air's temperature at a compound's end (the letters
+      // were read as a word and the period cut the sentence).
+      {"Aquafitness, Wassertemp. 30 \xb0" "C, Au\xdf" "entemp. 5 Grad", "aquafitness wassertemperatur drei\xdf" "ig "
+       "grad celsius au\xdf" "entemperatur f\xfcnf grad"},
+      // A course's leader (spelled, and the period cut the sentence).
+      {"Ballett (4-6 J.), Ltg. Frau Meier, unter der Ltg. von Dr. Kurz", "ballett vier bis sechs jahre leitung "
+       "frau meier unter der leitung von doktor kurz"},
+      // A package's contents before their amount (the letters were read as
+      // a word and the period cut the sentence).
+      {"Eau de Parfum, Inh. 50 ml, blumig", "eau de parfum inhalt f\xfcnfzig milliliter blumig"},
+      // A perfume's strength on its label (spelled).
+      {"30 ml EdP, EdT 100 ml", "drei\xdf" "ig milliliter eau de parfum eau de toilette einhundert milliliter"},
+      // A tyre's date code digit by digit (a year was read).
+      {"Reifen DOT 2326, 7 mm Profil", "reifen dot zwei drei zwei sechs sieben millimeter profil"},
+      // A lottery's bonus numbers before their number or after the plus
+      // (spelled); elsewhere the letters stay.
+      {"7, 14, 22, SZ 3, 5 Richtige + ZZ, laut SZ", "sieben vierzehn zweiundzwanzig superzahl drei f\xfcnf "
+       "richtige plus zusatzzahl laut ess zett"},
+      // A bicycle's hydraulic brakes (the letters were read and the period
+      // cut the sentence), a course's level before its span (Bindestrich was
+      // said).
+      {"Bremsen (hydr.) 25 \x80, hydr. Scheibenbremse, Yoga Level 1-2, Stufe 3-4", "bremsen hydraulisch "
+       "f\xfcnfundzwanzig euro hydraulische scheibenbremse yoga level eins bis zwei stufe drei bis vier"},
       {"Sign. B 12 im Saal, ein Stern mit Mag. 3",
        "signatur beh zw\xf6lf im saal ein stern mit gr\xf6\xdf" "enklasse drei"},
       {"Sign. u. dat. 1920", "signiert und datiert neunzehnhundert zwanzig"},

@@ -91,6 +91,12 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       {"Racha m\xe1x. 65 km/h, pendiente m\xe1x. 12 %; OD -2,25 esf. -0,50 cil.",
        "[racha m\xe1xima sesenta y cinco kil\xf3metros por hora pendiente m\xe1xima doce por ciento][o de menos dos "
        "coma veinticinco esfera menos cero coma cincuenta cilindros]"},
+      // Written before its power, the cylinder is the one the power is of
+      // (cilindros was said after the sphere's number, the letters before
+      // none); an engine's after their count are its cylinders.
+      {"Esf. +0,75 Cil. -1,00; lente cil. -0,50; motor de 4 cil.",
+       "[esfera m\xe1s cero coma setenta y cinco cilindro menos uno coma cero cero][lente cilindro menos cero coma "
+       "cincuenta][motor de cuatro cilindros]"},
       // The other scale, and the title written with its ordinal indicator
       // (the letters were read: efe, de punto).
       {"Hornea a 350 \xba" "F; la Sra. D.\xaa Ana.",
@@ -552,7 +558,9 @@ TEST_F(TextRoad, CastilianSpellsATyresSpeedLetter) {
                     // An index ending in one counts nothing: the one is said whole (un was said).
                     {"Ruedas 205/55 R16 91V y R15 81 H, a 1 V.",
                      "[ruedas doscientos cinco barra cincuenta y cinco erre diecis\xe9is noventa y uno uve y erre "
-                     "quince ochenta y uno hache a un voltio]"}});
+                     "quince ochenta y uno hache a un voltio]"},
+                    // A button cell's code is no rim: only a Z stands before a rim's R.
+                    {"Pila CR2032 3V.", "[pila ce erre dos mil treinta y dos tres voltios]"}});
 }
 
 // The m after a span's hours is its minutes (metros was said); alone, the

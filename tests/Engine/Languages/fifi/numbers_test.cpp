@@ -678,6 +678,8 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Akku 5000 mAh, 3,2 GHz:n suoritin.",
        "akku viisituhatta milliampeerituntia kolmen pilkku kahden gigahertsin suoritin",
        {"get_case", "fin_abbr", "has_case_ending"}},
+      // A car battery's ampere hours (ah was said).
+      {"Akku 74 Ah, 1 Ah.", "akku seitsemänkymmentäneljä ampeerituntia yksi ampeeritunti", {"get_case", "fin_abbr"}},
       // A torque's newton metres, with their ending too (they were spelled).
       {"Kiristä 5 Nm:n momenttiin, 40 Nm riittää.",
        "kiristä viiden newtonmetrin momenttiin neljäkymmentä newtonmetriä riittää", {"get_case", "fin_abbr"}},

@@ -723,6 +723,12 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // spelled).
       {"qt\xe9 min. 50 pcs, 1 pcs.", "quantit" SENTENCE_TEST_E_ACUTE " minimum cinquante pi" SENTENCE_TEST_E_GRAVE
        "ces une pi" SENTENCE_TEST_E_GRAVE "ce"},
+      // A glasses prescription's sphere and cylinder before their powers
+      // (their letters were said and the period cut the sentence).
+      {"Verres sph. -1,25 cyl. -0,50.", "verres sph" SENTENCE_TEST_E_GRAVE "re moins un virgule vingt cinq cylindre "
+       "moins z" SENTENCE_TEST_E_ACUTE "ro virgule cinquante"},
+      {"Verres sph -1,25 cyl +0,50, le cyl.", "verres sph" SENTENCE_TEST_E_GRAVE "re moins un virgule vingt cinq "
+       "cylindre plus z" SENTENCE_TEST_E_ACUTE "ro virgule cinquante le cyl"},
       // The ampere as a lone capital set apart from its number after a
       // current's word, where the amount ends (the letter was named);
       // against its number, before another word, after another or alone the

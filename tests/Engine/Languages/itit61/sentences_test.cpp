@@ -1508,6 +1508,11 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "venticinque nodi un nodo od meno due virgola venticinque sfera meno zero virgola cinquanta cilindro un "
        "cinquanta centesimi del mille novecentoquarantotto e un centesimo raffica massima quarantotto chilometri "
        "orari a novecentonovantotto millibar / la mol i cent e il esse doppia vu"},
+      // Written before their powers, signed or not, the sphere and the cylinder too (the letters were spelled
+      // or read as a word, the period cutting the sentence); alone sf stays spelled.
+      {"Lente sf. -1,25 cil. -0,50, poi sf +0,75 cil 1,00 e la sf.",
+       "lente sfera meno uno virgola venticinque cilindro meno zero virgola cinquanta poi sfera pi\xc3\xb9 zero "
+       "virgola settantacinque cilindro uno virgola zero zero e la esse effe"},
       // A compass point after a sea's waves or a current too (se and so were read as words).
       {"Onda da SE di 1,5 m, corrente da SO.", "onda da sud est di uno virgola cinque metri corrente da sud ovest"},
       // So is a point of one letter (its name was said, O read as the word o); elsewhere the letters stay.

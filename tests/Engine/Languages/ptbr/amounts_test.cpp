@@ -923,6 +923,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
        "motor de cento e vinte cavalos com etanol e cento e dezesseis cavalos com gasolina nota e"},
       // A battery's charge (mAh was read as a word).
       {"Bateria de 5000 mAh e 1 mAh.", "bateria de cinco mil miliamperes hora e um miliampere hora"},
+      // Its ampere hours after a number only, alone the interjection; the
+      // volts and ampere hours before a battery's amperes are a current's words.
+      {"Ah, a bateria 12 V 60 Ah 500 A e 1 Ah.",
+       "ah a bateria doze volts sessenta amperes hora quinhentos amperes e um ampere hora"},
       // A capacitor's farads (the prefix and the unit's letter were read
       // apart: micro efe).
       {"Capacitor de 47 \xb5" "F, 1 \xb5" "F, 100 nF e 22 pF.",
@@ -936,6 +940,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // (barra was said); a lone micro sign keeps the name.
       {"Plaquetas 250.000/\xb5" "L, 10 mg/\xb5" "L e 3/\xb5.",
        "plaquetas duzentos e cinquenta mil por microlitro dez miligramas por microlitro e tr\xeas barra micro"},
+      // The slashed O before its number is the diameter's sign (the article o
+      // was said); a name's letter keeps its vowel.
+      {"Furo \xd8 8 mm no \xd8resund.", "furo di\xe2metro oito mil\xedmetros no oresund"},
       // The micrometre as the millimetre (micro eme was said).
       {"Filtro de 5 \xb5m e 1 \xb5m.", "filtro de cinco micr\xf4metros e um micr\xf4metro"},
       // Microvolts, microamperes and millivolts (micro v\xea was said).

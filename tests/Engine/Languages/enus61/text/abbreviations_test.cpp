@@ -450,6 +450,14 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"A 5000 mAh cell at 96 kPa, 2 GHz and 4 TB.",
        "a five thousand milliamp hour cell at ninety six kilopascals two gigahertz and four terabytes"},
       {"A 20 mA load and 1 mA.", "a twenty milliamp load and one milliamp"},
+      // A battery's amp hours after a number only (ah was said); alone the interjection.
+      {"A 74 Ah battery, 1 Ah, ah well.", "a seventy four amp hour battery one amp hour ah well"},
+      // A glasses prescription's powers and axis before their signed
+      // numbers, with a period or none (their letters were said); alone ax
+      // is the word.
+      {"SPH -1.25 CYL -0.50 AX 180, Sph. +0.75 Cyl -1.00 Ax 90, an ax.",
+       "sphere minus one point two five cylinder minus zero point five oh axis one hundred eighty sphere plus zero "
+       "point seven five cylinder minus one point oh oh axis ninety an ax"},
       {"The kW is a unit.", "the kay double you is a unit"},
       // min. before a number is the least, max. the most, with a capital
       // too and before a minus; after a number min is the minute.
@@ -469,6 +477,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // numeral or the letter, and W before a house number's street the
       // letter still.
       {"It takes 220 V and 65 W, or 1 V.", "it takes two hundred twenty volts and sixty five watts or one volt"},
+      // A V before the next amount is the volt still; before a street's
+      // name the street's letter (V was said, as a compass letter).
+      {"It is 12 V 74 Ah, at 1500 V St.", "it is twelve volts seventy four amp hours at fifteen hundred vee street"},
       // Written against the number, a unit in capitals is the unit still;
       // other capitals there are spelled.
       {"It has 4GB RAM, 2TB, 240V, 1KB and 3MW, not 4WD or 3D.",
@@ -481,6 +492,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "zee ar seventeen one hundred ten double you set ar five volts"},
       {"Tires 205/55 R16 91 V and R17 94 W.",
        "tires two hundred five slash fifty five ar sixteen ninety one vee and ar seventeen ninety four double you"},
+      // Only a Z stands before a rim's R: a button cell's code is no rim, its
+      // volts are said.
+      {"A CR2032 3V cell, two LR44 1.5V.", "a see ar twenty thirty two three volts cell two el ar forty four one "
+       "point five volts"},
       // A listing's bedrooms and bathrooms, against the number or apart, the
       // slash between their counts a blank; BA and BR elsewhere keep their letters.
       {"Flat 4BR/3BA, 1BR or 2 BR, 1 BA, flew BA.",
@@ -1041,6 +1056,13 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // sentence; a cap of one's own is the word.
       {"Take 1 cap. twice daily, give 2 caps PO, bought 2 caps, a cap.",
        "take one capsule twice daily give two capsules pee oh bought two caps a cap"},
+      // A league table's columns before their numbers (their letters were
+      // spelled); alone the letters.
+      {"Pld 20, GD +15, GD -3, Pts 41, the GD logo.", "played twenty goal difference plus fifteen goal difference "
+       "minus three points forty one the gee dee logo"},
+      // The slashed O before a number is the diameter's sign (it was read
+      // as a word); elsewhere the letter.
+      {"An M8 bolt, \xd8 8 mm, fits the \xd8 sign.", "an em eight bolt diameter eight millimeters fits the \xf8 sign"},
       // The micrometre with no number before it names its unit.
       {"Sizes in \xb5m, the \xb5m scale, 5 \xb5m, 5-10 \xb5m, 2-4\xb5g.",
        "sizes in microns the microns scale five micrometers five to ten micrometers two to four micrograms"},
