@@ -650,6 +650,9 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Value, comma, "inp.name=,")                         \
   X(Short, slash_measure, "slash_measure")              \
   X(Set, per_words, "abbr.counts.per_words")            \
+  X(Set, slash_units, "measures_after_slash")           \
+  X(Set, counted_before, "slash.counted_before")        \
+  X(Set, range_years, "slash.range_years")              \
   X(Rule, previous_word, "find_previous_word")
 RVM_USES(FrenchSlashUses, FRENCH_SLASH_USES);
 
@@ -840,14 +843,26 @@ Pair pair_after_word(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& 
 // its sign stays the fraction it may be.
 constexpr int kRangeDigits = 2;
 
-// An estimate's range of two amounts about the slash at tok before their
-// currency's sign (800/1 200 euros written with the sign): a number just
-// read before it, the number after it in its groups, then the sign after
-// at most one blank. The slash is read as à (barre oblique was said).
-bool range_before_currency(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& next) {
-  if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r)) return false;
-  const rvm::PtrVar p = r.ptr_local(next.get()), q = r.ptr_local();
-  if (over_grouped_digits(r, u, p, q) < kRangeDigits) return false;
+// A currency's sign just before the slash at tok: a price (5 $/1000 $).
+bool priced_before(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok) {
+  for (const rvm::use::Text& sign : u.range_signs)
+    if (numbers::spells_before(r, u.inp, tok.get(), sign)) return true;
+  return false;
+}
+
+// A count of ten or less alone before the slash at tok, one number's word
+// with no other before it: the things a price buys (3/100 $: trois pour
+// cent dollars), no range of amounts.
+bool count_before(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok) {
+  return u.prev_kind.get(r) == u.number_kind.get(r) && word_before_in(r, u, tok.get(), u.marks_of_ten) &&
+         !second_word_before_in(r, u, tok.get(), u.number_words);
+}
+
+// The currency's sign after the number that starts at p, past at most one
+// blank (800/1 200 €); p is moved past the number.
+bool currency_after_number(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& p, int least_digits) {
+  const rvm::PtrVar q = r.ptr_local();
+  if (over_grouped_digits(r, u, p, q) < least_digits) return false;
   over_run(r, u, p, u.blank);
   for (const rvm::use::Text& sign : u.range_signs) {
     q.set(r, p.get());
@@ -856,17 +871,50 @@ bool range_before_currency(rvm::Rule& r, const FrenchSlashUses& u, const rvm::Pt
   return false;
 }
 
+// An estimate's range of two amounts about the slash at tok before their
+// currency's sign (800/1 200 euros written with the sign): a number just
+// read before it, the number after it in its groups, then the sign after
+// at most one blank. The slash is read as à (barre oblique was said). A
+// price before it (5 $/1000 $) or a small count (3/100 $) is no range.
+bool range_before_currency(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r) ||
+      priced_before(r, u, tok) || count_before(r, u, tok))
+    return false;
+  const rvm::PtrVar p = r.ptr_local(next.get());
+  return currency_after_number(r, u, p, kRangeDigits);
+}
+
+// An age group's two ages about the slash at tok before their years
+// (enfants 4/6 ans, ados 11/14 ans): a number just read before it, one
+// or two digits after it, at most one blank and the years' word. The
+// slash is read as à (barre oblique was said).
+constexpr int kAgeDigits = 2;
+
+bool ages_before_years(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r)) return false;
+  const rvm::PtrVar p = r.ptr_local(next.get());
+  const int digits = over_run(r, u, p, u.digit);
+  if (digits == 0 || digits > kAgeDigits || over_run(r, u, p, u.blank) != 1) return false;
+  const rvm::PtrVar q = r.ptr_local(p.get());
+  return over_run(r, u, q, u.letter) > 0 && r.call(u.end_of_word, q) && r.in_set(u.range_years, u.inp, p, q);
+}
+
 // A price reckoned by an amount counted after the slash at tok, its
 // currency's sign just before it and a number, at most one blank and a
-// word after it (450 €/1 000 l, 8 €/2 personnes): the slash is read as
-// pour (barre oblique was said). The price by a unit alone (3 €/kg) is
-// the measure's.
+// word after it (450 €/1 000 l, 8 €/2 personnes) or another amount's sign
+// (a permit's 5 $/1000 $ of works), or what a price buys, a small count
+// before it and an amount of two digits or more with its sign after it
+// (3/100 $; a half before the sign stays the fraction it may be, 1/2 €):
+// the slash is read as pour (barre oblique was said). The price by a unit
+// alone (3 €/kg) is the measure's.
 bool price_per_amount(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
   if (u.language.get(r) != u.french.get(r)) return false;
-  bool priced = false;
-  for (const rvm::use::Text& sign : u.range_signs) priced = priced || numbers::spells_before(r, u.inp, tok.get(), sign);
+  const bool priced = priced_before(r, u, tok);
+  const rvm::PtrVar p = r.ptr_local(next.get());
+  if (currency_after_number(r, u, p, priced ? 1 : kRangeDigits) && (priced || count_before(r, u, tok))) return true;
   if (!priced) return false;
-  const rvm::PtrVar p = r.ptr_local(next.get()), q = r.ptr_local();
+  const rvm::PtrVar q = r.ptr_local();
+  p.set(r, next.get());
   if (over_grouped_digits(r, u, p, q) == 0 || over_run(r, u, p, u.blank) > 1) return false;
   return over_run(r, u, p, u.letter) > 0 && r.call(u.end_of_word, p);
 }
@@ -951,10 +999,20 @@ bool shutter_speed(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& to
 // A measure shared out over what is counted after the slash at tok: the
 // measure's unit as it was read after its number just before it, and a
 // small word after it up to end (23 kg/bagage: kilogrammes par bagage,
-// where barre oblique was said). The slash is read as before a unit.
+// where barre oblique was said). A price is shared out so too, its
+// currency's sign just before the slash (89 $/adulte: dollars par adulte),
+// and a rate's second share after its first (6 prises/jour/pêcheur: the
+// first share's par and the unit written after its slash just before this
+// one), and a count of people after its number (6 pers./cours: personnes
+// par cours). Two words with no amount before them (tarif adulte/enfant)
+// keep the slash's name. The slash is read as before a unit.
 bool measure_per_thing(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
-  if (u.language.get(r) != u.french.get(r) || next_is(r, u, next, u.upper) ||
-      !word_before_in(r, u, tok.get(), u.measure_words))
+  if (u.language.get(r) != u.french.get(r) || next_is(r, u, next, u.upper)) return false;
+  const bool priced = priced_before(r, u, tok);
+  const bool second_share =
+      word_before_in(r, u, tok.get(), u.slash_units) && second_word_before_in(r, u, tok.get(), u.per_words);
+  if (!priced && !second_share && !word_before_in(r, u, tok.get(), u.measure_words) &&
+      !(word_before_in(r, u, tok.get(), u.counted_before) && second_word_before_in(r, u, tok.get(), u.number_words)))
     return false;
   return u.measure_seen.set(r, 1);
 }
@@ -1123,7 +1181,9 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
       return true;
     }
     const bool range =
-        !in_address && (range_before_currency(r, u, next) || definition_at_rate(r, u, tok, next));
+        !in_address &&
+        (range_before_currency(r, u, tok, next) || definition_at_rate(r, u, tok, next) ||
+         ages_before_years(r, u, next));
     if (range || (!in_address && price_per_amount(r, u, tok, next))) {
       r.insert(range ? u.range : u.per_amount, tok, next);
       u.kind.set(r, u.ptk_slash.get(r));
@@ -1435,7 +1495,7 @@ RVM_SHARED_AS(shortdash, shortdash<FrenchShortdashUses>);
 // counts of hours, of an aperture, of a model's scale, of a shutter's
 // speed and of a second odds after their join.
 RVM_SHARED_DECL(slash);
-constexpr ::rvm::SharedRule slash_rule = ::rvm::shared_rule<slash<FrenchSlashUses>, 48>("slash");
+constexpr ::rvm::SharedRule slash_rule = ::rvm::shared_rule<slash<FrenchSlashUses>, 64>("slash");
 }  // namespace french_form
 namespace italian_form {
 RVM_SHARED_AS(slash, slash<ItalianSlashUses>);

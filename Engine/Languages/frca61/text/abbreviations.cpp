@@ -118,6 +118,9 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     *period = context::Period::inside;
     return d;
   }
+  if (const Text* d = context::dimensions_before_size(r, u, action, end.get()); d != nullptr) return d;
+  if (const Text* h = context::height_before_number(r, u, action, end.get()); h != nullptr) return h;
+  if (const Text* i = context::included_agreeing(r, u, action, start.get()); i != nullptr) return i;
 #define FRCA_ABBR_WHEN(X, n) \
   if (action == u.a_##n) return &u.e_##n;
   FRCA_ABBR_ANYWHERE(FRCA_ABBR_WHEN, X)

@@ -32,7 +32,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   R(X, trim) R(X, educ) R(X, etage) R(X, asc) R(X, deb) R(X, moy) R(X, tlj) R(X, incl) R(X, aig) R(X, alc) \
   R(X, dispo) R(X, suppl) R(X, coef) R(X, dej) R(X, dev) R(X, conso) R(X, rev) R(X, augm)  \
   R(X, rel) R(X, fr) R(X, sociol) R(X, ill) R(X, remb) R(X, diam) R(X, temp) R(X, immo)  \
-  R(X, add) R(X, livr) R(X, rem)
+  R(X, add) R(X, livr) R(X, rem) R(X, niv) R(X, rediff) R(X, main_oeuvre)
 // Counts both dictionaries read only after their number, as recipes,
 // leaflets and votes write them (4 pers., 2 cp., 1 gél., 3 abst.), and a
 // camping's pitches (120 empl.): alone they are letters.
@@ -45,13 +45,14 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // a Mozart work's Köchel number (K. 467), a questionnaire's question (Q.
 // 12), a citation's volume (t. 2), a date's circa (v. 1412), a star's
 // magnitude (mag. -2,5), a museum label's height (H. 45 cm), a dive
-// log's depth (prof. 28 m), a stamp's perforation (dent. 13) and a
-// glasses prescription's sphere and cylinder (sph. -1,25 cyl. -0,50), only
-// before its number ("no. 5"): the input step closes the text with a
-// period, so a last "no" of a text came as "no." and was read numéro.
+// log's depth (prof. 28 m), a stamp's perforation (dent. 13), a
+// glasses prescription's sphere and cylinder (sph. -1,25 cyl. -0,50) and a
+// lottery draw's complementary number (compl. 8), only before its number
+// ("no. 5"): the input step closes the text with a period, so a last "no"
+// of a text came as "no." and was read numéro.
 #define FREN_ABBR_BEFORE_NUMBER(R, X) \
   R(X, no) R(X, th) R(X, exp) R(X, ep) R(X, kochel) R(X, circa) R(X, height) R(X, question) R(X, tome) R(X, mag) \
-  R(X, prof) R(X, dent) R(X, sph) R(X, cyl)
+  R(X, prof) R(X, dent) R(X, sph) R(X, cyl) R(X, compl)
 // The article before its number ("art. 5") is the word art where its
 // period ends the sentence ("l'art. Il").
 #define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam) R(X, art)
@@ -188,6 +189,12 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Set, expiry_words, "abbr.exp.date_words")                                \
   X(Text, expiry, "abbr.exp.expiry")                                         \
   X(Text, month_slash, "abbr.exp.month_slash")                               \
+  X(Text, dimensions, "abbr.dim.dimensions")                                 \
+  X(Set, minutes_ranks, "abbr.min.ranks")                                    \
+  X(Set, included_feminine_plural, "abbr.incl.feminine_plural")              \
+  X(Set, included_feminine, "abbr.incl.feminine")                            \
+  X(Text, included_plural_form, "abbr.incl.feminine_plural_form")            \
+  X(Text, included_form, "abbr.incl.feminine_form")                          \
   X(Text, habitable, "abbr.hab.area")                                        \
   X(Action, a_spoon, "abbreviations:c")                                      \
   X(Text, spoon, "abbr.c")                                                   \
@@ -587,12 +594,15 @@ const rvm::use::Text* for_example_or_page(const rvm::Rule& r, const U& u, uint32
 // "art. R. 5"): the article of that code, whose own period ends no
 // sentence. The letter's period may end what the reader has taken in so
 // far, the number not read yet; what does follow it must be a number, not
-// a word (l'art. A. Dupont).
+// a word (l'art. A. Dupont). A letter written against its number (art.
+// R417-10 du Code de la route, art. L121-1) is the code's too.
 template <class U>
 bool before_lettered_number(const rvm::Rule& r, const U& u, uint32_t end) {
   const uint32_t past = past_period_and_blank(r, u, end);
   const uint32_t letter = past == 0 ? 0 : r.next_token(past, u.inp);
   if (letter == 0 || !r.token_is(letter, u.upper)) return false;
+  const uint32_t against = r.next_token(rvm::tok_right(letter), u.inp);
+  if (against != 0 && r.token_is(against, u.digit)) return true;
   const uint32_t after_stop = after_literal(r, u, rvm::tok_right(letter), u.stop);
   if (after_stop == 0) return false;
   const uint32_t number = after_blanks(r, u, after_stop);
@@ -826,6 +836,46 @@ const rvm::use::Text* experience_after_word(rvm::Rule& r, const U& u, int32_t ac
   return after ? &u.e_exp : nullptr;
 }
 
+// "incl." after one of the feminine nouns a rent or a price list names
+// (charges incl., livraison incl.) agrees with it: incluses, incluse,
+// where inclus was said. Null for any other entry or word.
+template <class U>
+const rvm::use::Text* included_agreeing(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
+  if (action != u.a_incl) return nullptr;
+  if (lang_common::text::word_before_in(r, u, start, u.included_feminine_plural)) return &u.included_plural_form;
+  if (lang_common::text::word_before_in(r, u, start, u.included_feminine)) return &u.included_form;
+  return nullptr;
+}
+
+// "h." with no number or slash before it and a number after it is a plant
+// label's or a sheet's height (bambou, h. 3-4 m), as "H." is: ache was
+// said. After its number it stays the hours.
+template <class U>
+const rvm::use::Text* height_before_number(rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
+  if (action != u.a_h) return nullptr;
+  const int16_t before = u.prev_token_type.get(r);
+  if (before == u.number.get(r) || before == u.slash.get(r) || !before_its_number(r, u, end)) return nullptr;
+  return &u.e_height;
+}
+
+// "dim." before a length of three digits or more, which no day of the
+// month is written with (dim. 278 x 175 x 190 mm), is a sheet's
+// dimensions, where dimanche was read; before a day's number (dim. 12
+// mars) it stays the day. Only the number after it is read by then: a
+// length of two digits (dim. 45 x 30 cm) is left to the day.
+inline constexpr int kDayDigits = 2;
+
+template <class U>
+const rvm::use::Text* dimensions_before_size(const rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
+  if (action != u.a_dim) return nullptr;
+  const uint32_t at = past_period_and_blank(r, u, end);
+  uint32_t t = at == 0 ? 0 : r.next_token(at, u.inp);
+  int digits = 0;
+  for (; digits <= kDayDigits && t != 0 && r.token_is(t, u.digit); ++digits)
+    t = r.next_token(rvm::tok_right(t), u.inp);
+  return digits > kDayDigits ? &u.dimensions : nullptr;
+}
+
 // "min." after a number is the minutes (3 min.), with neither a number
 // nor a slash before it the minimum, as a forecast writes it beside max.
 // ("min. -3 °C"): unread, its period ended the sentence. After a
@@ -836,6 +886,11 @@ inline constexpr int kDiplomaReach = 3;
 template <class U>
 const rvm::use::Text* minimum_alone(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
   if (action != u.a_min) return nullptr;
+  // A count's rank between its number and the minutes (les 30 premières
+  // min.: minimum was read) leaves them minutes.
+  if (lang_common::text::word_before_in(r, u, start, u.minutes_ranks) &&
+      lang_common::text::second_word_before_in(r, u, start, u.number_words))
+    return &u.e_min;
   const int16_t before = u.prev_token_type.get(r);
   if (before == u.number.get(r))
     return lang_common::text::word_earlier_in(r, u, start, u.diploma_words, kDiplomaReach) ? &u.minimum : nullptr;

@@ -108,6 +108,9 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   }
   if (const Text* m = abbr_context::minimum_alone(r, u, action, start.get()); m != nullptr) expansion = m;
   if (const Text* m = abbr_context::extreme_before_amount(r, u, action, end.get()); m != nullptr) expansion = m;
+  if (const Text* d = abbr_context::dimensions_before_size(r, u, action, end.get()); d != nullptr) expansion = d;
+  if (const Text* h = abbr_context::height_before_number(r, u, action, end.get()); h != nullptr) expansion = h;
+  if (const Text* i = abbr_context::included_agreeing(r, u, action, start.get()); i != nullptr) expansion = i;
   // An ordinary word too where ambig_abbr says so (its period ending the
   // sentence: "la mer."), but a day in a range of days (lun.-sam.).
 #define FREN_ABBR_IS(X, n) action == u.a_##n ||

@@ -31,6 +31,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, rpima) R(X, chppil) R(X, dpi) R(X, mise_a_jour) R(X, aller_retour)                            \
   R(X, s_il_vous_plait) R(X, in_quarto) R(X, in_octavo)                                                \
   R(X, quelqu_un) R(X, quelque_chose) R(X, plus_ou_moins) R(X, vingt_quatre_sur_vingt_quatre)           \
+  R(X, six_quarante_neuf)                                                                                \
   R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) \
   R(X, millimetres) R(X, micrometres) R(X, millilitres) R(X, milligrammes) R(X, centilitres)            \
   R(X, metres_carres)                                                                                    \
@@ -70,10 +71,11 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
       R(X, pieds_cubes) FREN_TOKENS_SPANS(R, X)                                                               \
       FREN_TOKENS_SHEET_UNITS(R, X)
 // The spans of time and the counts written short without their period
-// (5 s, 3 m/s, 35 h/sem, 80 €/j, 50 €/pers, a baker's 0,95 €/pce); the
-// hours where the clock reader has not taken them, after a decimal (37,5
-// h: ache was said).
-#define FREN_TOKENS_SPANS(R, X) R(X, secondes) R(X, semaines) R(X, jours) R(X, personnes) R(X, heures) R(X, pieces)
+// (5 s, 3 m/s, 35 h/sem, 80 €/j, 50 €/pers, a baker's 0,95 €/pce, a price
+// list's 5 €/u); the hours where the clock reader has not taken them,
+// after a decimal (37,5 h: ache was said).
+#define FREN_TOKENS_SPANS(R, X) \
+  R(X, secondes) R(X, semaines) R(X, jours) R(X, personnes) R(X, heures) R(X, pieces) R(X, unites_u)
 // The units of product sheets and computers (4,7 Go, 1,5 kW, 230 V, 230 V~, 125 cc),
 // the hectares of land (200 ha), and a car's horsepower, torque and engine
 // speed, a meter's power and a heart's rate (100 ch, 230 Nm, 1750
@@ -172,11 +174,14 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // A flight level's letters before its number (FL 350: niveau de vol
 // trois cent cinquante, where effe elle was said), and a hike's climb
 // (D+ 410 m: dé plus was said), and a tide table's high and low water
-// before their hour (PM 08h47, BM 15h02: the letters were spelled);
-// elsewhere the letters.
-#define FREN_TOKENS_BEFORE_NUMBER(R, X) \
-  R(X, niveau_de_vol) R(X, denivele_positif) R(X, ascension_droite) R(X, pleine_mer) R(X, basse_mer) \
-  R(X, sphere) R(X, cylindre)
+// before their hour (PM 08h47, BM 15h02: the letters were spelled), a
+// glasses prescription's powers written without their periods (sph -1,25),
+// the number's no with no period (contravention no 123456: no was read),
+// and a perfume's kind before its bottle's size (EDT 100 ml); elsewhere
+// the letters.
+#define FREN_TOKENS_BEFORE_NUMBER(R, X)                                                                      \
+  R(X, niveau_de_vol) R(X, denivele_positif) R(X, ascension_droite) R(X, pleine_mer) R(X, basse_mer) R(X, sphere) \
+  R(X, cylindre) R(X, numero_no) R(X, eau_de_toilette) R(X, eau_de_parfum)
 #define FREN_TOKEN_ROUND_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 // The European Union's letters in English (l'EU, taille EU 42), spelled
 // (the participle eu was read); in a text in capitals the participle (IL
@@ -277,6 +282,15 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Action, a_en_letters, "token_dictionary:en_letters") \
   X(Text, t_en_letters, "tokens.en_letters")             \
   X(Set, ampere_words_after, "tokens.ampere_words_after") \
+  X(Text, ampere_of, "tokens.ampere_of")                  \
+  X(Set, taxes_after, "tokens.taxes_after")              \
+  X(Text, taxes, "tokens.taxes")                         \
+  X(Set, canadian_after, "tokens.canadian_after")        \
+  X(Set, canadian_after_one, "tokens.canadian_after_one") \
+  X(Text, canadians, "tokens.canadiens")                 \
+  X(Text, canadian, "tokens.canadien")                   \
+  X(Text, canadian_key, "tokens.canadian_key")           \
+  X(Set, ampere_current_after, "tokens.ampere_current_after") \
   X(Set, current_words, "tokens.current_words")          \
   X(Set, ampere_label_words, "tokens.ampere_label_words") \
   X(Set, length_units, "tokens.length_units")            \
@@ -338,6 +352,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, minute_decimal, "decimal.separator")           \
   X(Text, arc_seconds_after, "arc_seconds.after")        \
   X(Text, arc_second_after, "arc_seconds.after_one")     \
+  X(Set, boat_words, "tokens.boat_words")                \
+  X(Text, feet_after, "tokens.feet_after")               \
+  X(Text, foot_after, "tokens.foot_after")               \
   X(Texts, match_words, "tokens.match_la")               \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
       FREN_TOKENS_TITLE_BEFORE_NAME(FREN_TOKEN_ROW, X)
@@ -459,10 +476,40 @@ rvm::use::Text const* times_after_letter(rvm::Rule& r, const FrenTokDictUses& u,
   return lone_letter(r, u, second) ? &u.by : nullptr;
 }
 
+// The letters of a word after the blank right of at, up to its end: its
+// first token, else 0.
+uint32_t word_after_blank(const rvm::Rule& r, const FrenTokDictUses& u, uint32_t at, uint32_t& end) {
+  const uint32_t gap = r.next_token(at, u.inp);
+  const uint32_t first = gap == 0 || !r.token_named(gap, u.blank) ? 0 : r.next_token(rvm::tok_right(gap), u.inp);
+  if (first == 0 || !r.token_is(first, u.letter)) return 0;
+  end = rvm::tok_right(first);
+  for (uint32_t t = r.next_token(end, u.inp); t != 0 && r.token_is(t, u.letter); t = r.next_token(end, u.inp))
+    end = rvm::tok_right(t);
+  return first;
+}
+
+// The lone A set apart from its number names the current it measures
+// after its de (750 A de démarrage: the battery's cold start, 40 A de
+// crête), where its current's word stands too far back or not at all.
+bool ampere_of_named_current(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left, const PtrVar& right) {
+  if (!r.token_named(r.token_before(left.get(), u.inp), u.blank)) return false;
+  uint32_t of_end = 0, current_end = 0;
+  const uint32_t of = word_after_blank(r, u, right.get(), of_end);
+  const PtrVar a = r.ptr_local(of == 0 ? 0 : rvm::tok_left(of));
+  if (of == 0 || !r.consume(u.ampere_of, a) || a.get() != of_end) return false;
+  const uint32_t current = word_after_blank(r, u, of_end, current_end);
+  if (current == 0) return false;
+  a.set(r, rvm::tok_left(current));
+  const PtrVar b = r.ptr_local(current_end);
+  return r.in_set(u.ampere_current_after, u.inp, a, b);
+}
+
 // The capital A after a number is the ampere only where the shared test
-// places it, and not inside a word as it was typed.
+// places it, or before the current it names, and not inside a word as it
+// was typed.
 bool ampere_placed(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
-  return !r.call(u.inside_typed_word, left) && lang_common::text::ampere_placed(r, u, left, right);
+  return !r.call(u.inside_typed_word, left) &&
+         (lang_common::text::ampere_placed(r, u, left, right) || ampere_of_named_current(r, u, left, right));
 }
 
 // A unit's reading in the number before it: its singular where it is
@@ -726,6 +773,20 @@ bool spectral_type(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left) {
   return false;
 }
 
+// The mark right after the number at start, of one to three digits, and
+// ending the word (1", 40'): mark and after are set about it and first and
+// digits tell the number; false when there is none.
+bool mark_ending_number(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& start, const rvm::use::Text& sign,
+                        const PtrVar& mark, const PtrVar& after, uint32_t& first, int& digits) {
+  namespace tx = lang_common::text;
+  first = r.next_token(start.get(), u.inp);
+  const uint32_t t = tx::past_minute_digits(r, u, first, &digits);
+  if (digits == 0 || digits > tx::kMaxMinuteDigits || t == 0 || !r.token_named(t, sign)) return false;
+  mark.set(r, rvm::tok_left(t));
+  after.set(r, rvm::tok_right(t));
+  return r.call(u.end_of_word, after);
+}
+
 // The words back from an angle's seconds to an apparent diameter's or a
 // parallax's word (diamètre apparent 44").
 constexpr int kArcWordReach = 6;
@@ -737,12 +798,11 @@ constexpr int kArcWordReach = 6;
 // secondes d'arc), where un was said; a zero before one digit goes.
 bool arc_seconds_mark(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& start) {
   namespace tx = lang_common::text;
-  const uint32_t first = r.next_token(start.get(), u.inp);
+  uint32_t first = 0;
   int digits = 0;
-  const uint32_t t = tx::past_minute_digits(r, u, first, &digits);
-  if (digits == 0 || digits > tx::kMaxMinuteDigits || t == 0 || !r.token_named(t, u.seconds_mark)) return false;
-  const PtrVar mark = r.ptr_local(rvm::tok_left(t)), after = r.ptr_local(rvm::tok_right(t));
-  if (!r.call(u.end_of_word, after) || !tx::quotes_paired_before(r, u.inp, u.seconds_mark, mark.get()) ||
+  const PtrVar mark = r.ptr_local(), after = r.ptr_local();
+  if (!mark_ending_number(r, u, start, u.seconds_mark, mark, after, first, digits) ||
+      !tx::quotes_paired_before(r, u.inp, u.seconds_mark, mark.get()) ||
       !tx::word_earlier_in(r, u, start.get(), u.arc_words, kArcWordReach))
     return false;
   const uint32_t value = tx::past_leading_zero(r, u, first, digits);
@@ -752,11 +812,42 @@ bool arc_seconds_mark(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& star
   return true;
 }
 
+// A boat's length in feet with the minute's mark against it, the boat's
+// word just before the number (Catamaran 40', voilier 36'): the feet are
+// put in the mark's place, where a match's minutes were said.
+bool boat_feet_mark(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& start) {
+  namespace tx = lang_common::text;
+  uint32_t first = 0;
+  int digits = 0;
+  const PtrVar mark = r.ptr_local(), after = r.ptr_local();
+  if (!mark_ending_number(r, u, start, u.minute_mark, mark, after, first, digits) ||
+      !tx::marks_paired_before(r, u, u.minute_mark, mark.get()) || !tx::word_before_in(r, u, start.get(), u.boat_words))
+    return false;
+  return r.insert(digits == 1 && r.token_named(first, u.one) ? u.foot_after : u.feet_after, mark, after);
+}
+
+// The Canadian dollar's CA after the amount's dollars (40 $ CA:
+// quarante dollars canadiens), where its letters were spelled; the
+// singular after one dollar.
+bool canadian_dollars(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left, const PtrVar& right) {
+  const PtrVar at = r.ptr_local(left.get());
+  if (!r.consume(u.canadian_key, at) || !r.same(at, right) ||
+      !lang_common::text::word_before_in(r, u, left.get(), u.canadian_after))
+    return false;
+  const bool one = lang_common::text::word_before_in(r, u, left.get(), u.canadian_after_one);
+  return r.insert(one ? u.canadian : u.canadians, left, right);
+}
+
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
+  if (boat_feet_mark(r, u, left)) return true;
+  if (canadian_dollars(r, u, left, right)) return true;
   if (!span_past_slash(r, u, left, right) && lang_common::text::minute_mark(r, u, left)) return true;
   if (arc_seconds_mark(r, u, left)) return true;
   const int32_t action = r.lookup(u.table, left, right);
   if (action < 0) return false;
+  // A price's plus before it: the taxes added (180 $ + tx), not a rate.
+  if (action == u.a_taux && lang_common::text::word_before_in(r, u, left.get(), u.taxes_after))
+    return r.insert(u.taxes, left, right);
   const rvm::use::Text* reading = nullptr;
 #define FREN_TOKEN_CASE(X, n) \
   if (action == u.a_##n) reading = &u.t_##n;
@@ -1075,7 +1166,7 @@ RVM_USES(TokDictUses, TOK_DICT_USES);
 
 }  // namespace
 
-RVM_SHARED_LOCALS(fren_tok_dict, 12);
+RVM_SHARED_LOCALS(fren_tok_dict, 24);
 RVM_SHARED(fren_quote_mark);
 // In another language the token is left as it is and the lookup goes on.
 RVM_SHARED_AS(tok_dict, (lang_common::frame::language_making_hook<TokDictUses>));

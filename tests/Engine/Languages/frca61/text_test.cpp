@@ -770,6 +770,7 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // An article before a code's letter and number, as in France (art was
       // read and its period cut the sentence); before a word it is the art.
       {"Voir l'art. L. 121-1 du code.", "voir l' article elle cent vingt et un tiret un du code"},
+      {"Amende (art. R417-10 du code).", "amende article erre quatre cent dix sept tiret dix du code"},
       {"J'aime l'art. Il part.", "j' aime l' art"},
       {"Voir réf. PD. Puis rien.", "voir référence"},
       {"Code 0123 4567, 007 et 01 234.",
@@ -795,6 +796,18 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // and the letters read as words, the periods ending the sentence).
       {"Qté min. 50 pcs, 1 pcs, livr. offerte, rém. selon profil, Dispo. demain.",
        "quantité minimum cinquante pièces une pièce livraison offerte rémunération selon profil disponible demain"},
+      // A course's level, a programme's repeat and a plant's height before
+      // its number (the letters were read, the periods ending the
+      // sentence); en haut stays the word.
+      {"Stage niv. 2, rediff. à 23h, Niv. débutant, haut. 1,5 m, vu d'en haut.",
+       "stage niveau deux rediffusion à vingt trois heures niveau débutant hauteur un virgule cinq mètre vu d' en "
+       "haut"},
+      // A plant label's h. before its number, with nothing before it (ache
+      // was said); after its number the hours.
+      {"Bambou, h. 3-4 m, ouvert 24 h. 30 personnes.",
+       "bambou hauteur trois à quatre mètres ouvert vingt quatre heures"},
+      // A repair quote's labour (monsieur o was read).
+      {"Garantie pièces et M.O. incluses.", "garantie pièces et main d' œuvre incluses"},
       // A catalogue's edition revised and enlarged (the letters were read
       // and the period ended the sentence); before a capital it ends there.
       {"La 2e éd. rev. et augm., 1998.",
@@ -819,6 +832,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"4 séries de 12 rép., 1 rép. max, 3 m. ens., sauf dim. et j. fériés, le j. férié, 0,95 €/pce, 1 pce.",
        "quatre séries de douze répétitions une répétition max trois mailles ensemble sauf dimanche et jours fériés "
        "le jour férié quatre vingt quinze centimes par pièce une pièce"},
+      // A price list's units after a number or its slash (the letter was
+      // said), feminine; the letter alone stays.
+      {"Rayon 5 €/u, 12 u, 1 u, 21 u, la lettre u.",
+       "rayon cinq euros par unité douze unités une unité vingt et une unités la lettre u"},
       // A book's binding and a journal's title in a citation (the letters
       // were read and each period cut the sentence); after its number fr.
       // is the franc, one in the singular.
@@ -862,6 +879,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // stays.
       {"Timbre de 1982, dent. 13, en VO et la dent.",
        "timbre de mille neuf cent quatre vingt deux dentelé treize en vé o et la dent"},
+      // A draw's complementary number before it (the period cut the
+      // sentence).
+      {"Tirage 3, 11, compl. 8, fin.", "tirage trois onze complémentaire huit fin"},
       // A camera's exposure values spelled (read as a word).
       {"Correction de 5 EV.", "correction de cinq e vé"},
       // A dose's route after its unit (the letters were spelled).
@@ -996,6 +1016,23 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Tous les 1/4 d'heure, un 1/4 d'heure.", "tous les quarts d' heure un quart d' heure"},
       // A flight level before its number (spelled).
       {"Montée au FL 350.", "montée au niveau de vol trois cent cinquante"},
+      // The number's no with no period before its number (no was read);
+      // before a word it stays.
+      {"Contravention no 123456, permis No 12, il dit no.",
+       "contravention numéro un deux trois quatre cinq six permis numéro douze il dit no"},
+      // The taxes after a price's currency too (taux was read), and the
+      // Canadian dollar's CA after the dollars (spelled); elsewhere the
+      // letters.
+      {"Cours 210 $ tx incl., bagage 40 $ CA, 1 $ CA, la CA de Lyon.",
+       "cours deux cent dix dollars taxes incluses bagage quarante dollars canadiens un dollar canadien la cé a de "
+       "lyon"},
+      // A perfume's kind before its bottle's size (spelled); after a time
+      // the letters.
+      {"EDT 100 ml, EDP 50 ml, à 14 h EDT.",
+       "eau de toilette cent millilitres eau de parfum cinquante millilitres à quatorze heures e dé té"},
+      // The minutes after a count's rank (minimum was read).
+      {"Gratuit les 30 premières min., les 5 dernières min.",
+       "gratuit les trente premières minutes les cinq dernières minutes"},
       // A molar M in a chemist's sentence (million was read).
       {"Solution 1 M de NaCl.", "solution un molaire de nacl"},
       // And before a chemical formula; before capitals' short form a million.
@@ -1153,7 +1190,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // And tous before les (the letters were spelled); elsewhere the letters.
       {"Vermifuge ts les 3 mois, Ts les ans, un TS.", "vermifuge tous les trois mois tous les ans un té esse"},
       {"Prévoir 30 € par pers. et par j., taxes incl. en plus.",
-       "prévoir trente euros par personne et par jour taxes inclus en plus"},
+       "prévoir trente euros par personne et par jour taxes incluses en plus"},
+      // What a price includes agrees with the few feminine nouns a rent or
+      // a price list names (inclus was said); elsewhere the masculine.
+      {"Loyer charges incl., livraison incl., petit-déjeuner incl.",
+       "loyer charges incluses livraison incluse petit déjeuner inclus"},
       // And the spans it shares out over (sem was read as a word).
       {"Kiné 2 par sem., 3 fois par h. et 2 par min.", "kiné deux par semaine trois fois par heure et deux par minute"},
       {"Le v. du poème.", "le vé du poème"},
@@ -1249,6 +1290,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A label's word right before the number keeps the letter after a
       // current's word too (ampères was read).
       {"Fusible 20 A, classe 3 A, bâtiment 12 A.", "fusible vingt ampères classe trois a bâtiment douze a"},
+      // Before the current it names after de, with no current's word
+      // before it, the ampere too; before another de the letter.
+      {"Batterie 12 V, 70 Ah, 750 A de démarrage et 1 A de crête, bâtiment 3 A de la rue.",
+       "batterie douze volts soixante dix ampères heures sept cent cinquante ampères de démarrage et un ampère de "
+       "crête bâtiment trois a de la rue"},
       // An installation's cable section and its protection (ème ème au
       // carré was said, the ampere's letter named).
       {"Section 2,5 mm² ou 1,5 mm2, protection 16 A.",
@@ -1337,10 +1383,31 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Vin 450 €/1 000 l, 8 $/2 personnes, 3 €/kg, 5 €/3.",
        "vin quatre cent cinquante euros pour mille litres huit dollars pour deux personnes trois euros par "
        "kilogramme cinq euros barre oblique trois"},
+      // A price per amount of another price, and what a price buys, a small
+      // count before it (three to a hundred was read); a half before the
+      // sign stays the fraction.
+      {"Permis 5 $/1000 $ de travaux, cèdres 3/100 $, 1/2 €.",
+       "permis cinq dollars pour mille dollars de travaux cèdres trois pour cent dollars un barre oblique deux "
+       "euros"},
+      // The lottery named by its numbers (the slash was named).
+      {"Gagnant du 6/49.", "gagnant du six quarante neuf"},
       // A measure shared out over a thing counted after the slash; before
       // a capital the slash keeps its name.
       {"Soit 23 kg/bagage, 5 l/personne, 12 m/Paris.",
        "soit vingt trois kilogrammes par bagage cinq litres par personne douze mètres barre oblique paris"},
+      // A price shared out so after its sign, a rate's second share after
+      // its first and a count of people after its number; two words with
+      // no amount keep the slash's name.
+      {"Soit 89 $/adulte, 6 prises/jour/pêcheur, tarif adulte/enfant, par lui/elle.",
+       "soit quatre vingt neuf dollars par adulte six prises par jour par pêcheur tarif adulte barre oblique "
+       "enfant par lui barre oblique elle"},
+      // An age group's two ages before their years; a day and month keep
+      // the slash.
+      {"Enfants 4/6 ans, ados 11/14 ans, le 5/01.",
+       "enfants quatre à six ans ados onze à quatorze ans le cinq barre oblique zéro un"},
+      {"Soit 6 pers./cours, 4 personnes/chambre, 2 bagages/passager, les personnes/lieux.",
+       "soit six personnes par cours quatre personnes par chambre deux bagages par passager les personnes barre "
+       "oblique lieux"},
       {"Le 12/05 R16, taille 38/40, rayon 38/40.",
        "le douze barre oblique zéro cinq erre seize taille trente huit quarante rayon trente huit barre oblique "
        "quarante"},
@@ -1389,6 +1456,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "quarante degrés vingt cinq minutes"},
       {"But à la 90', allure 4'30\"/km.",
        "but à la minute quatre vingt dix allure quatre minutes trente secondes par kilomètre"},
+      // After a boat's word the mark counts its length in feet.
+      {"Catamaran 40', voilier 1', il a joué 36'.",
+       "catamaran quarante pieds voilier un pied il a joué trente six minutes"},
       // After an elided word's apostrophe (l'angle, l'équipe), no quote,
       // the minutes and the seconds are read as they are elsewhere (the
       // minutes went unsaid, the seconds were inches); a quotation's
@@ -1478,6 +1548,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // Dim. is the day wherever it stands (its period ended the sentence),
       // and a day after a range's au is the day (du lun. au Sam.: sam).
       {"Dim. 5 mai, Dim. et lun.", "dimanche cinq mai dimanche et lundi"},
+      // Before a length no day has, a sheet's dimensions.
+      {"Dim. 278 x 175 mm, dim. 12 mars.", "dimensions deux cent soixante dix huit fois cent soixante quinze "
+                                           "millimètres dimanche douze mars"},
       {"Ouvert du Lun. au Sam.", "ouvert du lundi au samedi"},
       // A compass point in capitals after the wind or an aspect.
       {"Vent de NO, puis vent de S-E.", "vent de nord ouest puis vent de sud est"},
@@ -1495,6 +1568,7 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Un train toutes les 10 min le soir.", "un train toutes les dix minutes le soir"},
       {"Le min est bas.", "le min est bas"},
       {"Paru aux éd. Gallimard en 1990.", "paru aux édition gallimard en mille neuf cent quatre vingt dix"},
+      {"Parfum Ed. limitée, Éd. collector.", "parfum édition limitée édition collector"},
       {"Voir Dupont, op. cit., p. 3.", "voir dupont opere citato page trois"},
       {"Il court en 42 min 15 s. Puis rien.", "il court en quarante deux minutes quinze secondes"},
       {"Il court en 1 h 42 min. 21 s.", "il court en une heure quarante deux minutes vingt et une secondes"},
@@ -1507,7 +1581,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Il a 42 ans et 5 s. de plus.", "il a quarante deux ans et cinq secondes de plus"},
       {"yes!!!??? no.", "yes no"},
       {"Il dit no.", "il dit no"},
-      {"Le no. 5 et le no 6.", "le numéro cinq et le no six"},
+      // Without its period no is no abbreviation; before its number the
+      // token dictionary reads it as the notices write it.
+      {"Le no. 5 et le no 6.", "le numéro cinq et le numéro six"},
       },
       false);
 }

@@ -164,6 +164,7 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // A prize list's and a race card's nouns (un was read).
       {"Il gagne 1 coupe, 1 m" SENTENCE_TEST_E_ACUTE "daille et 21 courses.",
        "il gagne une coupe une m" SENTENCE_TEST_E_ACUTE "daille et vingt et une courses"},
+      {"1 valise, 1 grille, 1 roue et 21 valises.", "une valise une grille une roue et vingt et une valises"},
       // A half alone agrees with its noun as the one does (un demi tasse
       // was read); before a masculine noun it stays un demi.
       {"Ajoutez \xbd tasse et \xbd litre.", "ajoutez une demi tasse et un demi litre"},
@@ -467,6 +468,8 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Le tx de 3 %, pdt la nuit, ABI valid\xe9, 1 kg de pdt.",
        "le taux de trois pour cent pendant la nuit a b" SENTENCE_TEST_E_ACUTE " i valid" SENTENCE_TEST_E_ACUTE
        " un kilogramme de p" SENTENCE_TEST_E_ACUTE " d" SENTENCE_TEST_E_ACUTE " t" SENTENCE_TEST_E_ACUTE},
+      // After a price's plus the taxes (taux was read).
+      {"Prix 180 $ + tx, 50 $ plus tx.", "prix cent quatre vingts dollars plus taxes cinquante dollars plus taxes"},
       // Bathrooms after their count: the plural from two (the singular was
       // read), one feminine.
       {"T3 avec 2 sdb et 1 SdB.", "t" SENTENCE_TEST_E_ACUTE " trois avec deux salles de bains et une salle de bains"},
@@ -987,6 +990,8 @@ void marks_and_stars(Fixture& f) {
       {"Chance 4/5, avis 4,5/5, note 7/50.",
        "chance quatre sur cinq avis quatre virgule cinq sur cinq note sept sur cinquante"},
       {"Risque d'avalanche 3/5.", "risque d' avalanche trois sur cinq"},
+      {"Parfum intensit\xe9 4/5, caf\xe9 intensit\xe9 8/10.",
+       "parfum intensit\xe9 quatre sur cinq caf\xe9 intensit\xe9 huit sur dix"},
       // A mark opening its sentence, with no word before it to name it
       // (barre oblique was said); a date's day stays as it was.
       {"5/5 pour ce film.", "cinq sur cinq pour ce film"},
@@ -1013,6 +1018,7 @@ void marks_and_stars(Fixture& f) {
       {"En taille 3, 1/2 des gens.", "en taille trois un barre oblique deux des gens"},
       {"Tube \xd8 14/16, plateaux 50/34.", "tube diam" SENTENCE_TEST_E_GRAVE "tre quatorze seize plateaux cinquante "
        "trente quatre"},
+      {"Olivier, tronc 8/10 cm.", "olivier tronc huit dix centim" SENTENCE_TEST_E_GRAVE "tres"},
       // Odds with a decimal, and a second odds after et or ou (barre
       // oblique was said); a contre of the text's own makes no odds.
       {"Cote 3,5/1, cote 12/1 et 3,5/1 ou 5/2.",
