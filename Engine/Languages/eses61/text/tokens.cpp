@@ -69,6 +69,13 @@ using rvm::PtrVar;
 #define COUNTED_ROW(X, n, one) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n) \
   X(Text, t_##one, "tokens." #one)
 
+// The days of the week in its order, by their letters on a timetable and
+// by their names: a span of days is read by place.
+constexpr char kWeekLetters[] = "tokens.week.L tokens.week.M tokens.week.X tokens.week.J tokens.week.V tokens.week.S "
+                                "tokens.week.D";
+constexpr char kWeekDays[] = "tokens.week.lunes tokens.week.martes tokens.week.miercoles tokens.week.jueves "
+                             "tokens.week.viernes tokens.week.sabado tokens.week.domingo";
+
 #define SPAN_TOK_DICT_USES(X)                  \
   X(Stream, inp, "inp")                        \
   X(Dictionary, table, "token_dictionary")     \
@@ -136,6 +143,9 @@ using rvm::PtrVar;
   X(Rule, digits_reader, "convert_digits")            \
   X(Short, slash_token, "tt_slash")                   \
   X(Short, after_measure_slash, "after_measure_slash") \
+  X(Texts, week_letters, kWeekLetters)                \
+  X(Texts, week_days, kWeekDays)                      \
+  X(Text, week_to, "tokens.week.to")                  \
   TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_LEADING(LEADING_ROW, X) \
   TOKEN_COUNTED(COUNTED_ROW, X)
 RVM_USES(SpanTokDictUses, SPAN_TOK_DICT_USES);
@@ -358,8 +368,43 @@ bool shutter_time(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start, c
   return end.set(r, tail.get());
 }
 
+// The place in the week of the day letter t, a capital that is a word of
+// its own; -1 when it is none.
+int week_letter(const rvm::Rule& r, const SpanTokDictUses& u, uint32_t t) {
+  if (!capital_ends_word(r, u, t)) return -1;
+  for (std::size_t k = 0; k < u.week_letters.member.size(); ++k)
+    if (r.token_named(t, u.week_letters.member[k])) return static_cast<int>(k);
+  return -1;
+}
+
+// A timetable's span of days written as their letters with a between them
+// (de L a V, L a S, de M a D): the days' names (de lunes a viernes), as
+// the joined L-V is read; the letters were named and the V read as a Roman
+// five (ele a quinta). Only two days in the week's order are a span (tallas
+// de S a M keeps its letters).
+bool week_letters_span(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start, PtrVar& end) {
+  namespace nc = ::lang_common::text::numbers;
+  const uint32_t first = nc::char_after(r, u.inp, start.get());
+  const int from = week_letter(r, u, first);
+  if (from < 0) return false;
+  uint32_t t = nc::char_after(r, u.inp, nc::past(first));
+  if (t == 0 || !r.token_named(t, u.blank)) return false;
+  t = nc::char_after(r, u.inp, nc::past(t));
+  if (t == 0 || !r.token_named(t, u.week_to)) return false;
+  t = nc::char_after(r, u.inp, nc::past(t));
+  if (t == 0 || !r.token_named(t, u.blank)) return false;
+  const uint32_t last = nc::char_after(r, u.inp, nc::past(t));
+  const int to = week_letter(r, u, last);
+  if (to <= from) return false;
+  const PtrVar last_start = r.ptr_local(nc::before(last)), last_end = r.ptr_local(nc::past(last));
+  const PtrVar first_end = r.ptr_local(nc::past(first));
+  if (!r.insert(u.week_days.member[to], last_start, last_end)) return false;
+  if (!r.insert(u.week_days.member[from], start, first_end)) return false;
+  return end.set(r, last_end.get());
+}
+
 bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar end) {
-  if (id_number(r, u, start) || minute_mark(r, u, start) || year_span(r, u, start) || shutter_time(r, u, start, end) ||
+  if (week_letters_span(r, u, start, end) || id_number(r, u, start) || minute_mark(r, u, start) || year_span(r, u, start) || shutter_time(r, u, start, end) ||
       roman_month_date(r, u, start) || volts_against_frequency(r, u, start) || diameter_against_number(r, u, start))
     return true;
   const int32_t action = r.lookup(u.table, start, end);
@@ -548,7 +593,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, PtrVar start, PtrVar end) {
 
 }  // namespace
 
-RVM_SHARED_LOCALS(span_tok_dict, 15);
+RVM_SHARED_LOCALS(span_tok_dict, 18);
 RVM_SHARED(tok_dict);
 
 }  // namespace eses61::text

@@ -1045,6 +1045,9 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   {"Abre L-S y L-D; haz 3 series de 15 rep. y 1 rep. lenta.",                                              \
    "[abre de lunes a s\xe1" "bado y de lunes a domingo]"                                                     \
    "[haz tres series de quince repeticiones y una repetici\xf3n lenta]"},                                      \
+  /* The same days written apart (the V was a Roman five, quinta); sizes keep their letters. */           \
+  {"Abre de L a V y de M a D; tallas de S a M.",                                                          \
+   "[abre de lunes a viernes y de martes a domingo][tallas de ese a eme]"},                                 \
   /* The point of a numbered part's numbering. */                                                         \
   {"Vea el art. 5.2 y el apdo. 2.3.4.",                                                                     \
    "[vea el art\xed" "culo cinco punto dos y el apartado dos punto tres punto cuatro]"},                   \
