@@ -126,6 +126,7 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
        "[fila cinco ce portal jota p\xe9rez punto medio g\xf3mez a\xf1o cincuenta antes de cristo]"},
       // The text's own elevado raises no base (culombios was said).
       {"Elevado a 3 C.", "[elevado a tres ce]"},
+      {"Veo la TV.", "[veo la te uve]"},
   });
 }
 
@@ -174,6 +175,8 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
       {"Es UTC-6 y GMT-3.", "[es u te ce menos seis y ge eme te menos tres]"},
       {"El 1.\xba de mayo llegaron 1.500 personas.", "[el primero de mayo llegaron mil quinientas personas]"},
       {"Vive en el 3.\xba, a 5 min.", "[vive en el tercero a cinco minutos]"},
+      // A television's TV (te ve chica was its v's spelling name).
+      {"Veo la TV.", "[veo la te ve]"},
   });
 }
 
