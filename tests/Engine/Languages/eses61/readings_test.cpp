@@ -502,6 +502,8 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
    "toma 10A, 31A m\xe1x.; asiento 16A y fila 1A.",                                                  \
    "[un fusible de diecis\xe9is amperios un cargador de un amperio y otro cargador de veintiun amperios]" \
    "[toma diez amperios treinta y un amperios m\xe1ximo][asiento diecis\xe9is a y fila uno a]"},            \
+  /* A car battery's starting current (cuarenta a was said). */             \
+  {"Bater\xed" "a 540A.", "[bater\xed" "a quinientos cuarenta amperios]"},                            \
   /* Opening the text too: a unit's capitals make no name of it. */       \
   {"1 GB de RAM y 1 W.", "[un gigabyte de ram y un vatio]"},                                      \
   /* An engine's horsepower, a gearbox's speeds, astronomical units and */ \
@@ -606,6 +608,8 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   {"Tabla general Am\xe9rica 32 pts., Toluca 30 pts.",                                                   \
    "[tabla general am\xe9rica treinta y dos puntos toluca treinta puntos]"},                              \
   {"En la ronda final el jugador suma 40 pts. y gana.", "[en la ronda final el jugador suma cuarenta puntos y gana]"}, \
+  /* A side's adding up, the game's words after the period not read yet (pesetas were said). */        \
+  {"El Betis suma 45 pts. en 20 jornadas.", "[el betis suma cuarenta y cinco puntos en veinte jornadas]"}, \
   {"Costaba 200 pts hoy y 1 pts. m\xe1s IVA.", "[costaba doscientas pesetas hoy y una peseta m\xe1s iva]"}, \
   /* A whole number and a half are points (dos pesetas y medio was read). */ \
   {"Suma 2\xbd pts. Luego 7\xbd pts y gana.", "[suma dos puntos y medio][luego siete puntos y medio y gana]"}, \
