@@ -449,6 +449,31 @@ uint32_t glued_letters_token(rvm::Rule& r, const DigitTokenUses& u, uint32_t at)
   return lead != 0 && lead != r.next_token(at, u.inp) ? token : 0;
 }
 
+// A national number to dial written in groups parted by blanks, one of
+// them of four digits (Tel. 55 1234 5678, 222 123 4567): ten digits in
+// all, the first group of two or three. No amount is written so, its
+// thousands going in threes; read as amounts the four digits were
+// thousands (mil doscientos treinta y cuatro). Said digit by digit, as a
+// number after its country's plus is; groups of three alone (912 345 678)
+// stay the numbers they are read as.
+constexpr int kNationalDigits = 10, kNationalLongGroup = 4;
+bool national_number(const rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
+  namespace nc = lang_common::text::numbers;
+  int digits = 0;
+  bool long_group = false;
+  for (int groups = 0; digits <= kNationalDigits; ++groups) {
+    uint32_t group_end = 0;
+    const int run = nc::digit_run(r, u, at, &group_end);
+    if (run < 2 || run > kNationalLongGroup || (groups == 0 && run == kNationalLongGroup)) return false;
+    digits += run;
+    long_group = long_group || run == kNationalLongGroup;
+    const uint32_t next = nc::past_blank_run(r, u, group_end);
+    if (next == group_end || !nc::is_digit_at(r, u, next)) break;
+    at = next;
+  }
+  return digits == kNationalDigits && long_group;
+}
+
 // An order's number may be written in groups a hyphen joins
 // (405-1234567-8901234): their digits count together, and each group is
 // said digit by digit, where the groups were read as millions with guion
@@ -581,7 +606,7 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
     lang_common::text::numbers::spell_check_letter(r, u, u.spell, u.isbn_check, u.letter, end);
     return true;
   }
-  if (tracking_number(r, u, start.get()) || flight_number(r, u, start.get()) ||
+  if (tracking_number(r, u, start.get()) || flight_number(r, u, start.get()) || national_number(r, u, start.get()) ||
       lang_common::text::numbers::dialled_after_country_plus(r, u, start.get(), u.country_plus)) {
     lang_common::text::numbers::spell_digit_groups(r, u, u.spell, start, end);
     return true;

@@ -1424,6 +1424,12 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
    "[el vuelo a efe uno cero cero uno sale][el vuelo a mil doscientos metros]"},                 \
   /* So is a label's lot after its word (dos mil trescientos was said); a sale's short one is counted. */ \
   {"Lote L2345 y lote 678; el lote 12.", "[lote ele dos tres cuatro cinco y lote seis siete ocho][el lote doce]"}, \
+  /* A national number to dial with a group of four (cincuenta y cinco mil doscientos... was said); */   \
+  /* groups of three alone stay numbers, and more groups are no such number. */                          \
+  {"Tel. 55 1234 5678; cel. 222 123 4567; tel. 912 345 678.",                                      \
+   "[tel\xe9" "fono cinco cinco uno dos tres cuatro cinco seis siete ocho][celular dos dos dos uno dos tres " \
+   "cuatro cinco seis siete][tel\xe9" "fono novecientos doce trescientos cuarenta y cinco seiscientos setenta y " \
+   "ocho]"},                                                                                        \
   /* A code's letters and six digits or more after its word (cinco millones was said). */             \
   {"Instale el parche KB5034441 con la clave ABC123456.",                                          \
    "[instale el parche ka be cinco cero tres cuatro cuatro cuatro uno con la clave a be ce uno dos tres " \
