@@ -220,6 +220,7 @@ using Text = rvm::use::Text;
   X(Set, month_before, "abbr.month_before")                                                                \
   X(Set, mar_month_before, "abbr.mar_month_before")                                                        \
   X(Set, ordinal_before, "abbr.ordinal_before")                                                            \
+  X(Set, mar_day_before, "abbr.mar_day_before")                                                            \
   X(Action, a_sup, "abbreviations:sup") X(Text, e_sup, "abbr.sup") X(Set, stars, "abbr.stars")            \
   X(Action, a_don, "abbreviations:don") X(Text, e_don, "abbr.don") X(Set, don_after, "abbr.don_after")      \
   X(Set, given_names, "abbr.given_names")                                                                  \
@@ -914,7 +915,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       // 1.er y 3.er mar. del mes: martes), where a day's number made it the
       // month; a month's day is counted by a cardinal.
       const bool monthly = ::lang_common::text::word_before_in(r, u, left.get(), u.ordinal_before);
-      if (monthly)
+      // After the plural article, which the days take and no month does
+      // (los mar. y jue.: los martes), where mar was read and cut.
+      const bool days = ::lang_common::text::word_before_in(r, u, left.get(), u.mar_day_before);
+      if (monthly || days)
         expansion = &u.e_martes;
       else if (after_number || day_of || month_named ||
                (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.months)) ||

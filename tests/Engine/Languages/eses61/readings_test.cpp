@@ -444,6 +444,8 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   /* ordinal, and the sea with neither. */                                \
   {"El mar. 12 abre y el 5 mar. cierra.", "[el martes doce abre y el cinco de marzo cierra]"},     \
   {"Recogida el 1.er y 3.er mar. del mes.", "[recogida el primer y tercer martes del mes]"},       \
+  /* After the days' plural article too (los mar was said and the sentence cut). */                    \
+  {"Yoga los mar. y jue. a las 9:00.", "[yoga los martes y jueves a las nueve]"},                      \
   {"Vi el mar. Luego fui.", "[vi el mar][luego fui]"},                                            \
   /* ene. and may. after a day's number are months too, and a month's */   \
   /* word is no noun the day counts (it was treinta y un enero). */         \
