@@ -1054,6 +1054,9 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   {"Abre L-S y L-D; haz 3 series de 15 rep. y 1 rep. lenta.",                                              \
    "[abre de lunes a s\xe1" "bado y de lunes a domingo]"                                                     \
    "[haz tres series de quince repeticiones y una repetici\xf3n lenta]"},                                      \
+  /* A file's expte. before its number (expte was said and the sentence cut). */                         \
+  {"Obra en planta 1.\xaa, expte. 45/2026.", "[obra en planta primera expediente cuarenta y cinco barra dos mil " \
+   "veintis\xe9is]"},                                                                                     \
   /* The same days written apart (the V was a Roman five, quinta); sizes keep their letters. */           \
   {"Abre de L a V y de M a D; tallas de S a M.",                                                          \
    "[abre de lunes a viernes y de martes a domingo][tallas de ese a eme]"},                                 \
@@ -1319,10 +1322,16 @@ TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) {
                      "[con un tiempo de nueve coma cincuenta y ocho gan\xf3][la prueba dura dos horas y treinta "
                      "minutos y llega a las nueve y cincuenta y ocho]"},
                     // A decimal's coma joined before a number stops the look for a numbered part.
-                    {"Wifi 3,5 y 2.5 m.", "[wifi tres coma cinco y dos coma cinco metros]"}});
+                    {"Wifi 3,5 y 2.5 m.", "[wifi tres coma cinco y dos coma cinco metros]"},
+                    // A product's x between numbers makes the point a measure's (a clock was read).
+                    {"Cubierta 29 x 2.25; a las 2.25.", "[cubierta veintinueve por dos coma veinticinco][a las dos y "
+                     "veinticinco]"}});
 }
 
-TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
+TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) {
+  expect_sentences({EVERYDAY_ABBREVIATION_READINGS,
+                    {"Cubierta 29 x 2.25.", "[cubierta veintinueve por dos punto veinticinco]"}});
+}
 
 // The two numbers of a range agree alike with the noun after the second,
 // past the hyphen's name between them: a after a word that opens a range,
