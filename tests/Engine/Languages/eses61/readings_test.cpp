@@ -504,6 +504,8 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
    "toma 10A, 31A m\xe1x.; asiento 16A y fila 1A.",                                                  \
    "[un fusible de diecis\xe9is amperios un cargador de un amperio y otro cargador de veintiun amperios]" \
    "[toma diez amperios treinta y un amperios m\xe1ximo][asiento diecis\xe9is a y fila uno a]"},            \
+  /* A perfume's ounces (its letters were read as a word). */              \
+  {"Frasco de 1 oz o de 16 oz.", "[frasco de una onza o de diecis\xe9is onzas]"},                      \
   /* A car battery's starting current (cuarenta a was said). */             \
   {"Bater\xed" "a 540A.", "[bater\xed" "a quinientos cuarenta amperios]"},                            \
   /* Opening the text too: a unit's capitals make no name of it. */       \
