@@ -146,6 +146,8 @@ constexpr char kWeekDays[] = "tokens.week.lunes tokens.week.martes tokens.week.m
   X(Texts, week_letters, kWeekLetters)                \
   X(Texts, week_days, kWeekDays)                      \
   X(Text, week_to, "tokens.week.to")                  \
+  X(Text, week_and, "tokens.week.and")                \
+  X(Text, week_comma, "tokens.week.comma")            \
   TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_LEADING(LEADING_ROW, X) \
   TOKEN_COUNTED(COUNTED_ROW, X)
 RVM_USES(SpanTokDictUses, SPAN_TOK_DICT_USES);
@@ -377,30 +379,51 @@ int week_letter(const rvm::Rule& r, const SpanTokDictUses& u, uint32_t t) {
   return -1;
 }
 
-// A timetable's span of days written as their letters with a between them
-// (de L a V, L a S, de M a D): the days' names (de lunes a viernes), as
-// the joined L-V is read; the letters were named and the V read as a Roman
-// five (ele a quinta). Only two days in the week's order are a span (tallas
-// de S a M keeps its letters).
+// A timetable's days written as their letters with a between them or
+// listed with commas and y (de L a V, de M a D, L, J y V): the days'
+// names (de lunes a viernes, lunes, jueves y viernes), as the joined L-V
+// is read; the letters were named and the V read as a Roman five (ele a
+// quinta). Only days in the week's order, the list ending in a or y, are
+// days (tallas de S a M, S, M y L keep their letters).
+constexpr int kMostWeekLetters = 7;
 bool week_letters_span(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start, PtrVar& end) {
   namespace nc = ::lang_common::text::numbers;
-  const uint32_t first = nc::char_after(r, u.inp, start.get());
-  const int from = week_letter(r, u, first);
-  if (from < 0) return false;
-  uint32_t t = nc::char_after(r, u.inp, nc::past(first));
-  if (t == 0 || !r.token_named(t, u.blank)) return false;
-  t = nc::char_after(r, u.inp, nc::past(t));
-  if (t == 0 || !r.token_named(t, u.week_to)) return false;
-  t = nc::char_after(r, u.inp, nc::past(t));
-  if (t == 0 || !r.token_named(t, u.blank)) return false;
-  const uint32_t last = nc::char_after(r, u.inp, nc::past(t));
-  const int to = week_letter(r, u, last);
-  if (to <= from) return false;
-  const PtrVar last_start = r.ptr_local(nc::before(last)), last_end = r.ptr_local(nc::past(last));
-  const PtrVar first_end = r.ptr_local(nc::past(first));
-  if (!r.insert(u.week_days.member[to], last_start, last_end)) return false;
-  if (!r.insert(u.week_days.member[from], start, first_end)) return false;
-  return end.set(r, last_end.get());
+  uint32_t letters[kMostWeekLetters];
+  int places[kMostWeekLetters];
+  letters[0] = nc::char_after(r, u.inp, start.get());
+  places[0] = week_letter(r, u, letters[0]);
+  if (places[0] < 0) return false;
+  int n = 1;
+  bool closed = false;
+  while (n < kMostWeekLetters && !closed) {
+    // A comma and a blank, or a blank, a or y and a blank, then the next letter.
+    uint32_t t = nc::char_after(r, u.inp, nc::past(letters[n - 1]));
+    if (t != 0 && r.token_named(t, u.week_comma)) {
+      t = nc::char_after(r, u.inp, nc::past(t));
+      if (t == 0 || !r.token_named(t, u.blank)) break;
+    } else {
+      if (t == 0 || !r.token_named(t, u.blank)) break;
+      t = nc::char_after(r, u.inp, nc::past(t));
+      if (t == 0 || !(r.token_named(t, u.week_to) || r.token_named(t, u.week_and))) break;
+      closed = true;
+      t = nc::char_after(r, u.inp, nc::past(t));
+      if (t == 0 || !r.token_named(t, u.blank)) break;
+    }
+    letters[n] = nc::char_after(r, u.inp, nc::past(t));
+    places[n] = week_letter(r, u, letters[n]);
+    if (places[n] <= places[n - 1]) return false;
+    ++n;
+  }
+  if (!closed || n < 2 || places[n - 1] < 0) return false;
+  const PtrVar from = r.ptr_local(), to = r.ptr_local();
+  uint32_t last_end = 0;
+  for (int k = n - 1; k >= 0; --k) {
+    from.set(r, nc::before(letters[k]));
+    to.set(r, nc::past(letters[k]));
+    if (!r.insert(u.week_days.member[places[k]], from, to)) return false;
+    if (k == n - 1) last_end = to.get();
+  }
+  return end.set(r, last_end);
 }
 
 bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar end) {

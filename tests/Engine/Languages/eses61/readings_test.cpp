@@ -1062,6 +1062,7 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   /* The same days written apart (the V was a Roman five, quinta); sizes keep their letters. */           \
   {"Abre de L a V y de M a D; tallas de S a M.",                                                          \
    "[abre de lunes a viernes y de martes a domingo][tallas de ese a eme]"},                                 \
+  {"Danza L, X y V; tallas S, M y L.", "[danza lunes mi\xe9rcoles y viernes][tallas ese eme y ele]"},          \
   /* The point of a numbered part's numbering. */                                                         \
   {"Vea el art. 5.2 y el apdo. 2.3.4.",                                                                     \
    "[vea el art\xed" "culo cinco punto dos y el apartado dos punto tres punto cuatro]"},                   \
