@@ -34,7 +34,7 @@ using rvm::PtrVar;
       R(X, denominacion_de_origen_calificada) \
       R(X, minimo_comun_multiplo) R(X, maximo_comun_divisor) R(X, temperatura) R(X, sobre_el_nivel_del_mar) \
       R(X, metros_sobre_el_nivel_del_mar) R(X, dona_title) R(X, db_a) R(X, kwh_year) \
-      R(X, que_en_paz_descanse) R(X, nacl) R(X, naoh) R(X, paseo_title) R(X, diametro)      \
+      R(X, que_en_paz_descanse) R(X, nacl) R(X, naoh) R(X, hba1c) R(X, paseo_title) R(X, diametro)      \
       R(X, cada_uno) R(X, newton_metro) R(X, newton_metro_cuadrado) R(X, por_persona) R(X, ida_y_vuelta) \
       R(X, mismo_tiempo) R(X, version_original) R(X, version_original_subtitulada) R(X, vose) R(X, tv)
 // Readings that stand for a word before a name: only before a blank.

@@ -534,6 +534,8 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
    "[a\xf1" "ada un molar hache ce ele][una soluci\xf3n dos molar de ene a ce ele]"                    \
    "[hay tres eme de coches]"},                                                                   \
   /* So after a molar read before it, and a buffer's mM is millimolar (its letters were spelled). */ \
+  /* A blood test's glycated haemoglobin, spelled (hba was read as a word). */                            \
+  {"La HbA1c baj\xf3.", "[la hache be a uno ce baj\xf3]"},                                                \
   {"Tamp\xf3n Tris 50 mM, HCl 1 M y NaOH 2 M. El mM es raro.",                                          \
    "[tamp\xf3n tris cincuenta milimolar hache ce ele un molar y ene a o hache dos molar][el eme eme es raro]"}, \
   /* The trade mark sign named as the registered one (it was unsaid). */ \
