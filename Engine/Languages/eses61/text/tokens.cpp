@@ -148,6 +148,9 @@ constexpr char kWeekDays[] = "tokens.week.lunes tokens.week.martes tokens.week.m
   X(Text, week_to, "tokens.week.to")                  \
   X(Text, week_and, "tokens.week.and")                \
   X(Text, week_comma, "tokens.week.comma")            \
+  X(Text, week_range, "tokens.week.range")            \
+  X(Text, week_from, "tokens.week.from")              \
+  X(Set, of, "abbr.of")                               \
   TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_LEADING(LEADING_ROW, X) \
   TOKEN_COUNTED(COUNTED_ROW, X)
 RVM_USES(SpanTokDictUses, SPAN_TOK_DICT_USES);
@@ -395,10 +398,16 @@ bool week_letters_span(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& sta
   if (places[0] < 0) return false;
   int n = 1;
   bool closed = false;
+  bool joined = false;
+  uint32_t hyphen = 0;
   while (n < kMostWeekLetters && !closed) {
-    // A comma and a blank, or a blank, a or y and a blank, then the next letter.
+    // A comma and a blank, or a blank, a or y and a blank, then the next
+    // letter; or a hyphen between two letters alone.
     uint32_t t = nc::char_after(r, u.inp, nc::past(letters[n - 1]));
-    if (t != 0 && r.token_named(t, u.week_comma)) {
+    if (n == 1 && t != 0 && r.token_named(t, u.hyphen)) {
+      joined = closed = true;
+      hyphen = t;
+    } else if (t != 0 && r.token_named(t, u.week_comma)) {
       t = nc::char_after(r, u.inp, nc::past(t));
       if (t == 0 || !r.token_named(t, u.blank)) break;
     } else {
@@ -415,13 +424,30 @@ bool week_letters_span(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& sta
     ++n;
   }
   if (!closed || n < 2 || places[n - 1] < 0) return false;
+  // Joined by a hyphen the span says its de, as the table's L-V does,
+  // unless the text has it (de L-V: de de lunes was said); the table reads
+  // the spans it holds where the de is not written.
+  const bool after_of = ::lang_common::text::word_before_in(r, u, start.get(), u.of);
+  if (joined && !after_of) {
+    const PtrVar whole = r.ptr_local(nc::past(letters[1]));
+    if (r.lookup(u.table, start, whole) >= 0) return false;
+  }
   const PtrVar from = r.ptr_local(), to = r.ptr_local();
   uint32_t last_end = 0;
   for (int k = n - 1; k >= 0; --k) {
     from.set(r, nc::before(letters[k]));
     to.set(r, nc::past(letters[k]));
-    if (!r.insert(u.week_days.member[places[k]], from, to)) return false;
+    // The de goes inside the token's reading, which is read again.
+    const bool with_of = k == 0 && joined && !after_of;
+    if (!r.insert(with_of ? u.week_from : u.week_days.member[places[k]], from, to)) return false;
+    if (with_of) r.insert_before(u.week_days.member[places[k]], to);
     if (k == n - 1) last_end = to.get();
+    // The hyphen is said as the span's a.
+    if (k == 1 && joined) {
+      from.set(r, nc::before(hyphen));
+      to.set(r, nc::past(hyphen));
+      if (!r.insert(u.week_range, from, to)) return false;
+    }
   }
   return end.set(r, last_end);
 }

@@ -1065,6 +1065,8 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   {"Abre de L a V y de M a D; tallas de S a M.",                                                          \
    "[abre de lunes a viernes y de martes a domingo][tallas de ese a eme]"},                                 \
   {"Danza L, X y V; tallas S, M y L.", "[danza lunes mi\xe9rcoles y viernes][tallas ese eme y ele]"},          \
+  /* Joined by a hyphen, with their de said once (de de lunes was said, L-J ele jota). */               \
+  {"Abre de L-V; L-J y de X-S.", "[abre de lunes a viernes][de lunes a jueves y de mi\xe9rcoles a s\xe1" "bado]"}, \
   /* The point of a numbered part's numbering. */                                                         \
   {"Vea el art. 5.2 y el apdo. 2.3.4.",                                                                     \
    "[vea el art\xed" "culo cinco punto dos y el apartado dos punto tres punto cuatro]"},                   \
