@@ -680,7 +680,7 @@ bool size_of_size(rvm::Rule& r, const CharNameUses& u, const PtrVar& left, const
 // rating comes a few words before, and before 5, 10, 20 or 100 alone. A
 // consumption's slash before 100 and its unit (4,5 l/100 km) reads a los:
 // litros a los cien kilómetros.
-constexpr int kRatingReach = 6, kDecimalReach = 4, kMaxTimeDigits = 3;
+constexpr int kDecimalReach = 4, kMaxTimeDigits = 3;
 
 const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar right) {
   const bool after_number = u.last_token_type.get(r) == u.number_token.get(r);

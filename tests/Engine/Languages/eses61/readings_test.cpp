@@ -614,6 +614,10 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   {"Tabla general Am\xe9rica 32 pts., Toluca 30 pts.",                                                   \
    "[tabla general am\xe9rica treinta y dos puntos toluca treinta puntos]"},                              \
   {"En la ronda final el jugador suma 40 pts. y gana.", "[en la ronda final el jugador suma cuarenta puntos y gana]"}, \
+  /* A mark out of five after its rating's word (tres quintos was said); a rating's stars stay de. */     \
+  {"Riesgo de aludes 3/5; nota 4/5; valoraci\xf3n 4/5 estrellas; a\xf1" "ade 3/5 de harina.",             \
+   "[riesgo de aludes tres sobre cinco][nota cuatro sobre cinco][valoraci\xf3n cuatro de cinco estrellas]"     \
+   "[a\xf1" "ade tres quintos de harina]"},                                                               \
   /* A side's adding up, the game's words after the period not read yet (pesetas were said). */        \
   {"El Betis suma 45 pts. en 20 jornadas.", "[el betis suma cuarenta y cinco puntos en veinte jornadas]"}, \
   {"Costaba 200 pts hoy y 1 pts. m\xe1s IVA.", "[costaba doscientas pesetas hoy y una peseta m\xe1s iva]"}, \
