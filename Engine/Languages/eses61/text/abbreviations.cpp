@@ -189,6 +189,7 @@ using Text = rvm::use::Text;
   X(Action, a_front, "abbreviations:front") X(Action, a_rear, "abbreviations:rear")                      \
   X(Text, e_front, "abbr.front") X(Text, e_front_f, "abbr.front_f") X(Text, e_rear, "abbr.rear")          \
   X(Text, e_rear_f, "abbr.rear_f") X(Set, part_joiners, "abbr.part_joiners")                             \
+  X(Text, e_incl_f, "abbr.incl_f") X(Text, e_excl_f, "abbr.excl_f") X(Ptr, input_end, "input_end")     \
   X(Rule, noun_gender, "determine_span_gender") X(Rule, is_plural, "is_span_plural")                     \
   X(Short, num_gender, "num_gender") X(Short, gn_fem, "gn_fem")                                          \
   ABBR_AFTER_POWER(ABBR_ROW, X) X(Text, e_coulomb, "abbr.coulomb") X(Set, power_raised, "abbr.power_raised") \
@@ -602,6 +603,22 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
         agreeing_word_before(r, u, left.get(), feminine, agree_plural);
         expansion = action == u.a_front ? (feminine ? &u.e_front_f : &u.e_front) : (feminine ? &u.e_rear_f : &u.e_rear);
         ending = Ending::plain;
+      }
+      // incl. and excl. after what they take in, with nothing after their
+      // period but the text's end or a mark (bebidas incl., IVA incl.:
+      // bebidas incluidas), agree with it, where incluido was said; before
+      // what they take in (incl. IVA) they keep their form.
+      if (action == u.a_incl || action == u.a_excl) {
+        const uint32_t period = r.next_token(right.get(), u.inp);
+        const uint32_t after = r.next_token(rvm::tok_right(period), u.inp);
+        const uint32_t end = u.input_end.get(r);
+        const bool last = after == 0 || rvm::tok_right(period) == end ||
+                          (r.token_named(after, u.blank) && rvm::tok_right(after) == end);
+        if (last || !(r.token_named(after, u.blank) || r.token_is(after, u.letter))) {
+          bool feminine = false;
+          agreeing_word_before(r, u, left.get(), feminine, agree_plural);
+          if (feminine) expansion = action == u.a_incl ? &u.e_incl_f : &u.e_excl_f;
+        }
       }
       if (action == u.a_vto) {
         expansion = counted ? &u.e_vto : &u.e_due;

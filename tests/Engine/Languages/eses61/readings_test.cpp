@@ -1062,6 +1062,9 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   {"Abre L-S y L-D; haz 3 series de 15 rep. y 1 rep. lenta.",                                              \
    "[abre de lunes a s\xe1" "bado y de lunes a domingo]"                                                     \
    "[haz tres series de quince repeticiones y una repetici\xf3n lenta]"},                                      \
+  /* incl. after what it takes in agrees with it (incluido was said); before it, its own form. */      \
+  {"Men\xfa 12 \x80, bebidas incl., caf\xe9 incl.; precio incl. IVA.",                                    \
+   "[men\xfa doce euros bebidas incluidas caf\xe9 incluido][precio incluido iva]"},                          \
   /* A file's expte. before its number (expte was said and the sentence cut). */                         \
   {"Obra en planta 1.\xaa, expte. 45/2026.", "[obra en planta primera expediente cuarenta y cinco barra dos mil " \
    "veintis\xe9is]"},                                                                                     \
