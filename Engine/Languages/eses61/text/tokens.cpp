@@ -65,7 +65,8 @@ using rvm::PtrVar;
   R(X, millones_de_dolares, millon_de_dolares) R(X, microgramos, microgramo) R(X, microlitros, microlitro) \
   R(X, micrometros, micrometro) R(X, microsegundos, microsegundo) R(X, microfaradios, microfaradio) \
   R(X, microamperios, microamperio) R(X, centimetros_cubicos, centimetro_cubico) R(X, microvoltios, microvoltio) \
-  R(X, micromoles, micromol) R(X, puntos_porcentuales, punto_porcentual) R(X, kilovatios_hora, kilovatio_hora)
+  R(X, micromoles, micromol) R(X, puntos_porcentuales, punto_porcentual) R(X, kilovatios_hora, kilovatio_hora) \
+  R(X, veces_al_dia, vez_al_dia) R(X, veces_por_semana, vez_por_semana) R(X, veces_al_mes, vez_al_mes)
 #define COUNTED_ROW(X, n, one) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n) \
   X(Text, t_##one, "tokens." #one)
 
@@ -591,6 +592,10 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
   // An engine's cc counts cubic centimetres only after its number (1.998
   // cc); elsewhere (con cc a Juan) its letters are read.
   if (action == u.a_centimetros_cubicos && u.last_token_type.get(r) != u.number_token.get(r)) reading = nullptr;
+  // So do the times of a dose or a watering (3 v/día: veces al día).
+  if ((action == u.a_veces_al_dia || action == u.a_veces_por_semana || action == u.a_veces_al_mes) &&
+      u.last_token_type.get(r) != u.number_token.get(r))
+    reading = nullptr;
   // The diameter's sign only before its number (a screw's, before 3,5 mm);
   // elsewhere it is the letter.
   if (action == u.a_diametro) {
