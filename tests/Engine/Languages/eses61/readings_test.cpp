@@ -1457,6 +1457,10 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
    "[tel\xe9" "fono cinco cinco uno dos tres cuatro cinco seis siete ocho][celular dos dos dos uno dos tres " \
    "cuatro cinco seis siete][tel\xe9" "fono novecientos doce trescientos cuarenta y cinco seiscientos setenta y " \
    "ocho]"},                                                                                        \
+  /* Its groups joined by hyphens, or after its area code's brackets. */                              \
+  {"Tel. (55) 1234-5678 o 33-3615-2000.",                                                           \
+   "[tel\xe9" "fono cinco cinco uno dos tres cuatro cinco seis siete ocho o tres tres tres seis uno cinco dos cero " \
+   "cero cero]"},                                                                                    \
   /* A code's letters and six digits or more after its word (cinco millones was said). */             \
   {"Instale el parche KB5034441 con la clave ABC123456.",                                          \
    "[instale el parche ka be cinco cero tres cuatro cuatro cuatro uno con la clave a be ce uno dos tres " \
