@@ -77,6 +77,15 @@ constexpr char kWeekLetters[] = "tokens.week.L tokens.week.M tokens.week.X token
 constexpr char kWeekDays[] = "tokens.week.lunes tokens.week.martes tokens.week.miercoles tokens.week.jueves "
                              "tokens.week.viernes tokens.week.sabado tokens.week.domingo";
 
+// The months' short names in the year's order, as a date between marks
+// writes them: read by place.
+constexpr char kMonthNames[] = "tokens.month.ene tokens.month.feb tokens.month.mar tokens.month.abr tokens.month.may "
+                               "tokens.month.jun tokens.month.jul tokens.month.ago tokens.month.sep tokens.month.oct "
+                               "tokens.month.nov tokens.month.dic";
+constexpr char kMonthNamesCapital[] = "tokens.month.Ene tokens.month.Feb tokens.month.Mar tokens.month.Abr "
+                                      "tokens.month.May tokens.month.Jun tokens.month.Jul tokens.month.Ago "
+                                      "tokens.month.Sep tokens.month.Oct tokens.month.Nov tokens.month.Dic";
+
 #define SPAN_TOK_DICT_USES(X)                  \
   X(Stream, inp, "inp")                        \
   X(Dictionary, table, "token_dictionary")     \
@@ -144,6 +153,8 @@ constexpr char kWeekDays[] = "tokens.week.lunes tokens.week.martes tokens.week.m
   X(Rule, digits_reader, "convert_digits")            \
   X(Short, slash_token, "tt_slash")                   \
   X(Short, after_measure_slash, "after_measure_slash") \
+  X(Texts, month_names, kMonthNames)                  \
+  X(Texts, month_names_capital, kMonthNamesCapital)   \
   X(Texts, week_letters, kWeekLetters)                \
   X(Texts, week_days, kWeekDays)                      \
   X(Text, week_to, "tokens.week.to")                  \
@@ -318,6 +329,26 @@ bool roman_month_date(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& star
   return lang_common::text::numbers::roman_month_date(r, u, start.get());
 }
 
+// So is a ticket's or a form's date with its month's short name between
+// the marks (15/ene/2026, 3-Mar-2025: el quince de enero de dos mil
+// veintiséis), where the marks' names were said about the letters (quince
+// barra ene barra); the name in small letters or with its capital.
+bool month_name_date(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
+  const PtrVar at = r.ptr_local();
+  return lang_common::text::numbers::month_date_by(r, u, start.get(), [&](uint32_t, uint32_t from, uint32_t* end) {
+    for (const rvm::use::Texts* names : {&u.month_names, &u.month_names_capital})
+      for (std::size_t m = 0; m < names->member.size(); ++m) {
+        at.set(r, from);
+        if (!r.consume(names->member[m], at)) continue;
+        const uint32_t next = lang_common::text::numbers::char_after(r, u.inp, at.get());
+        if (next != 0 && r.token_is(next, u.letter)) continue;
+        *end = at.get();
+        return static_cast<int>(m) + 1;
+      }
+    return 0;
+  });
+}
+
 // A shutter's time, one over a number of two to four digits before the
 // second's s or word (1/250 s, 1/60 segundo, 1/1000 segundos), is a
 // fraction of a second: its denominator is the number's words with the
@@ -455,7 +486,7 @@ bool week_letters_span(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& sta
 
 bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar end) {
   if (week_letters_span(r, u, start, end) || id_number(r, u, start) || minute_mark(r, u, start) || year_span(r, u, start) || shutter_time(r, u, start, end) ||
-      roman_month_date(r, u, start) || volts_against_frequency(r, u, start) || diameter_against_number(r, u, start))
+      roman_month_date(r, u, start) || month_name_date(r, u, start) || volts_against_frequency(r, u, start) || diameter_against_number(r, u, start))
     return true;
   const int32_t action = r.lookup(u.table, start, end);
   if (action < 0) return false;
@@ -647,7 +678,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, PtrVar start, PtrVar end) {
 
 }  // namespace
 
-RVM_SHARED_LOCALS(span_tok_dict, 18);
+RVM_SHARED_LOCALS(span_tok_dict, 20);
 RVM_SHARED(tok_dict);
 
 }  // namespace eses61::text
