@@ -485,8 +485,9 @@ bool week_letters_span(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& sta
 }
 
 bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar end) {
-  if (week_letters_span(r, u, start, end) || id_number(r, u, start) || minute_mark(r, u, start) || year_span(r, u, start) || shutter_time(r, u, start, end) ||
-      roman_month_date(r, u, start) || month_name_date(r, u, start) || volts_against_frequency(r, u, start) || diameter_against_number(r, u, start))
+  if (week_letters_span(r, u, start, end) || id_number(r, u, start) || minute_mark(r, u, start) ||
+      year_span(r, u, start) || shutter_time(r, u, start, end) || roman_month_date(r, u, start) ||
+      month_name_date(r, u, start) || volts_against_frequency(r, u, start) || diameter_against_number(r, u, start))
     return true;
   const int32_t action = r.lookup(u.table, start, end);
   if (action < 0) return false;
