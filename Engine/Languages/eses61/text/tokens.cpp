@@ -594,10 +594,20 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
       const uint32_t word_at = r.context(at, u.word, rvm::leftwards);
       const uint32_t name = word_at == 0 ? 0 : r.token_before(word_at, u.word);
       const uint32_t first = name == 0 ? 0 : r.next_token(rvm::tok_left(name), u.inp);
-      if (first == 0 || !r.token_is(first, u.upper)) return false;
+      if (first == 0 || !r.token_is(first, u.upper)) break;
       at = rvm::tok_left(name);
       placed = ::lang_common::text::word_before_in(r, u, at, u.star_places);
     }
+    // Elsewhere four of them before a blank and digits, or before more of
+    // them, hide a card's or an account's digits (Tarjeta **** 1234, ****
+    // **** 5678): they say nothing, where each asterisk's name was said.
+    constexpr int kMaskedDigits = 4;
+    const uint32_t asterisk = r.next_token(start.get(), u.inp);
+    const uint32_t gap = r.next_token(end.get(), u.inp);
+    const uint32_t shown = gap == 0 || !r.token_named(gap, u.blank) ? 0 : r.next_token(rvm::tok_right(gap), u.inp);
+    if (!placed && count == kMaskedDigits && shown != 0 &&
+        (r.token_is(shown, u.digit) || r.token_name(shown, u.inp) == r.token_name(asterisk, u.inp)))
+      return r.erase(u.inp, start, end);
     return placed && r.insert(u.star_class[count], start, end);
   }
   // A postcode's capitals without their points (CP 28013) are código

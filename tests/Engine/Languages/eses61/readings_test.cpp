@@ -1528,7 +1528,11 @@ TEST_F(MexicanRoad, MexicanReadsFormBlanksMenuPathsAndCodes) { expect_sentences(
   /* Its asterisks alone after its word or its name are counted (each was named). */    \
   {"Hotel Sol***, hostal ** y Hotel Gran V\xed" "a ****; ese Sol***.",                      \
    "[hotel sol tres estrellas hostal dos estrellas y hotel gran v\xed" "a cuatro estrellas]" \
-   "[ese sol asterisco asterisco asterisco]"}
+   "[ese sol asterisco asterisco asterisco]"},                                                 \
+  /* Four of them before a card's digits hide them and say nothing (each was named). */          \
+  {"Tarjeta **** 1234; cuenta **** **** 5678; Hotel Sol**** 4 noches.",                          \
+   "[tarjeta mil doscientos treinta y cuatro][cuenta cinco mil seiscientos setenta y ocho][hotel sol cuatro " \
+   "estrellas cuatro noches]"}
 
 TEST_F(TextRoad, CastilianReadsAHotelsStars) { expect_sentences({STAR_READINGS}); }
 
