@@ -1064,6 +1064,8 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   {"Abre L-S y L-D; haz 3 series de 15 rep. y 1 rep. lenta.",                                              \
    "[abre de lunes a s\xe1" "bado y de lunes a domingo]"                                                     \
    "[haz tres series de quince repeticiones y una repetici\xf3n lenta]"},                                      \
+  /* A radio's band is spelled beside its FM (am was read as a word). */                                \
+  {"Radio 1320 AM o FM.", "[radio mil trescientos veinte a eme o efe eme]"},                               \
   /* incl. after what it takes in agrees with it (incluido was said); before it, its own form. */      \
   {"Men\xfa 12 \x80, bebidas incl., caf\xe9 incl.; precio incl. IVA.",                                    \
    "[men\xfa doce euros bebidas incluidas caf\xe9 incluido][precio incluido iva]"},                          \
