@@ -962,8 +962,15 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
         (r.token_named(r.token_before(left.get(), u.inp), u.joining_hyphen) ||
          ::lang_common::text::word_before_in(r, u, left.get(), u.month_joiners)) &&
         ::lang_common::text::word_earlier_in(r, u, left.get(), u.months, kMonthSpanReach);
+    // So are they before a hyphen that joins a month's short form after
+    // them (floración may.-sep.), where may was read and the sentence cut.
+    const auto before_month = [&] {
+      const int32_t after_hyphen = action_after_hyphen(r, u, right.get());
+      return month_action(u, after_hyphen) || after_hyphen == u.a_mar;
+    };
     if ((action == u.a_ene || action == u.a_may) &&
-        (after_number || ::lang_common::text::word_before_in(r, u, left.get(), u.month_before) || month_joined) &&
+        (after_number || ::lang_common::text::word_before_in(r, u, left.get(), u.month_before) || month_joined ||
+         before_month()) &&
         r.token_named(r.next_token(right.get(), u.inp), u.period)) {
       expansion = action == u.a_ene ? &u.e_enero : &u.e_mayo;
       ending = Ending::plain;

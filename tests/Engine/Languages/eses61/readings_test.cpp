@@ -465,6 +465,8 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   /* So are they at a range's or a list's end after a month's word (may was read). */             \
   {"Temporada nov.-may., de oct. a ene. y en abr. y may.",                                          \
    "[temporada noviembre a mayo de octubre a enero y en abril y mayo]"},                               \
+  /* Before a hyphen and a month too (may was said and the sentence cut). */                           \
+  {"Floraci\xf3n may.-sep., siembra ene.-mar.", "[floraci\xf3n mayo a septiembre siembra enero a marzo]"},  \
   {"Llega el 12 ago. 2026 y el 5 mar. 2025 sale.",                                                  \
    "[llega el doce de agosto de dos mil veintis\xe9is y el cinco de marzo de dos mil veinticinco sale]"}, \
   /* And after a preposition that names a month, at the sentence's end */ \
