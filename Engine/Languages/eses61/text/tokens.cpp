@@ -85,6 +85,9 @@ constexpr char kMonthNames[] = "tokens.month.ene tokens.month.feb tokens.month.m
 constexpr char kMonthNamesCapital[] = "tokens.month.Ene tokens.month.Feb tokens.month.Mar tokens.month.Abr "
                                       "tokens.month.May tokens.month.Jun tokens.month.Jul tokens.month.Ago "
                                       "tokens.month.Sep tokens.month.Oct tokens.month.Nov tokens.month.Dic";
+constexpr char kMonthNamesUpper[] = "tokens.month.ENE tokens.month.FEB tokens.month.MAR tokens.month.ABR "
+                                    "tokens.month.MAY tokens.month.JUN tokens.month.JUL tokens.month.AGO "
+                                    "tokens.month.SEP tokens.month.OCT tokens.month.NOV tokens.month.DIC";
 
 #define SPAN_TOK_DICT_USES(X)                  \
   X(Stream, inp, "inp")                        \
@@ -155,6 +158,7 @@ constexpr char kMonthNamesCapital[] = "tokens.month.Ene tokens.month.Feb tokens.
   X(Short, after_measure_slash, "after_measure_slash") \
   X(Texts, month_names, kMonthNames)                  \
   X(Texts, month_names_capital, kMonthNamesCapital)   \
+  X(Texts, month_names_upper, kMonthNamesUpper)       \
   X(Texts, week_letters, kWeekLetters)                \
   X(Texts, week_days, kWeekDays)                      \
   X(Text, week_to, "tokens.week.to")                  \
@@ -332,11 +336,12 @@ bool roman_month_date(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& star
 // So is a ticket's or a form's date with its month's short name between
 // the marks (15/ene/2026, 3-Mar-2025: el quince de enero de dos mil
 // veintiséis), where the marks' names were said about the letters (quince
-// barra ene barra); the name in small letters or with its capital.
+// barra ene barra); the name in small letters, with its capital or in
+// capitals (15/ENE/2026).
 bool month_name_date(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
   const PtrVar at = r.ptr_local();
   return lang_common::text::numbers::month_date_by(r, u, start.get(), [&](uint32_t, uint32_t from, uint32_t* end) {
-    for (const rvm::use::Texts* names : {&u.month_names, &u.month_names_capital})
+    for (const rvm::use::Texts* names : {&u.month_names, &u.month_names_capital, &u.month_names_upper})
       for (std::size_t m = 0; m < names->member.size(); ++m) {
         at.set(r, from);
         if (!r.consume(names->member[m], at)) continue;
