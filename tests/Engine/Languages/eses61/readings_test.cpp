@@ -1636,6 +1636,9 @@ TEST_F(MexicanRoad, MexicanPeriodBeforeCommaKeepsTheSentence) { expect_sentences
 // reading, and a unit letter anywhere else is its letter.
 #define MEASURE_SLASH_READINGS                                                                 \
   {"Va a 20 km/h.", "[va a veinte kil\xf3metros por hora]"},                                  \
+  /* After an amount's gross or net too (barra was said); between two words it keeps its name. */ \
+  {"Cobra 1.450 \x80 brutos/mes; 2 entradas adulto/ni\xf1o.",                                   \
+   "[cobra mil cuatrocientos cincuenta euros brutos por mes][dos entradas adulto barra ni\xf1o]"},  \
   {"Cae a 10 m/s.", "[cae a diez metros por segundo]"},                                        \
   {"Iba a 5 km/h. Luego par\xf3.", "[iba a cinco kil\xf3metros por hora][luego par\xf3]"},    \
   {"Va a 100 km/h y sube 30 m/s.",                                                            \
