@@ -156,6 +156,7 @@ constexpr char kMonthNamesUpper[] = "tokens.month.ENE tokens.month.FEB tokens.mo
   X(Rule, digits_reader, "convert_digits")            \
   X(Short, slash_token, "tt_slash")                   \
   X(Short, after_measure_slash, "after_measure_slash") \
+  X(Text, kelvin, "tokens.kelvin")                    \
   X(Texts, month_names, kMonthNames)                  \
   X(Texts, month_names_capital, kMonthNamesCapital)   \
   X(Texts, month_names_upper, kMonthNamesUpper)       \
@@ -309,6 +310,24 @@ bool volts_against_frequency(rvm::Rule& r, const SpanTokDictUses& u, const PtrVa
   if (digit == 0 || !r.token_is(digit, u.digit)) return false;
   const PtrVar from = r.ptr_local(rvm::tok_left(tilde)), to = r.ptr_local(rvm::tok_right(tilde));
   return r.insert(u.blank, from, to);
+}
+
+// A light's colour temperature written against its number (bombilla
+// 2700K, 6500K): the K after four or five digits ends the word, and a
+// blank goes before it, so that it is read as a sheet that spaces it is
+// (2700 K: kelvin), where the letter was named. Fewer digits are a
+// screen's (4K) or a thousand's (35K).
+constexpr int kFewestKelvinDigits = 4, kMostKelvinDigits = 5;
+bool kelvin_against_number(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
+  uint32_t t = r.next_token(start.get(), u.inp);
+  int digits = 0;
+  for (; t != 0 && r.token_is(t, u.digit) && digits <= kMostKelvinDigits; t = r.next_token(rvm::tok_right(t), u.inp))
+    ++digits;
+  if (digits < kFewestKelvinDigits || digits > kMostKelvinDigits || t == 0 || !r.token_named(t, u.kelvin) ||
+      !capital_ends_word(r, u, t))
+    return false;
+  r.insert_before(u.blank, r.ptr_local(rvm::tok_left(t)));
+  return true;
 }
 
 // The diameter's sign written against its number (tubo Ø50, ø12 mm): the
@@ -492,7 +511,8 @@ bool week_letters_span(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& sta
 bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar end) {
   if (week_letters_span(r, u, start, end) || id_number(r, u, start) || minute_mark(r, u, start) ||
       year_span(r, u, start) || shutter_time(r, u, start, end) || roman_month_date(r, u, start) ||
-      month_name_date(r, u, start) || volts_against_frequency(r, u, start) || diameter_against_number(r, u, start))
+      month_name_date(r, u, start) || volts_against_frequency(r, u, start) || diameter_against_number(r, u, start) ||
+      kelvin_against_number(r, u, start))
     return true;
   const int32_t action = r.lookup(u.table, start, end);
   if (action < 0) return false;
