@@ -157,6 +157,8 @@ constexpr char kMonthNamesUpper[] = "tokens.month.ENE tokens.month.FEB tokens.mo
   X(Short, slash_token, "tt_slash")                   \
   X(Short, after_measure_slash, "after_measure_slash") \
   X(Text, kelvin, "tokens.kelvin")                    \
+  X(Text, t_of_diameter, "tokens.of_diameter")        \
+  X(Set, number_last, "abbr.number_last")             \
   X(Texts, month_names, kMonthNames)                  \
   X(Texts, month_names_capital, kMonthNamesCapital)   \
   X(Texts, month_names_upper, kMonthNamesUpper)       \
@@ -665,10 +667,14 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
     reading = nullptr;
   // The diameter's sign only before its number (a screw's, before 3,5 mm);
   // elsewhere it is the letter.
+  // After a number and its unit it says what the number measures (maceta de
+  // 13 cm Ø: de diámetro), where the letter's o was said.
   if (action == u.a_diametro) {
     uint32_t next = r.next_token(end.get(), u.inp);
     if (next != 0 && r.token_named(next, u.blank)) next = r.next_token(rvm::tok_right(next), u.inp);
-    if (next == 0 || !r.token_is(next, u.digit)) reading = nullptr;
+    if (next == 0 || !r.token_is(next, u.digit))
+      reading = ::lang_common::text::second_word_before_in(r, u, start.get(), u.number_last) ? &u.t_of_diameter
+                                                                                             : nullptr;
   }
   if (reading == nullptr) return false;
   if (needs_blank) {

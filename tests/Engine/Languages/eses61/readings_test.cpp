@@ -1297,6 +1297,8 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
    "[tubo de di\xe1metro treinta y cinco mil\xedmetros][la o es una letra]"},                            \
   /* So it is against its number (the letter was said and the digits read after it). */             \
   {"Tubo \xd8" "50 y \xf8" "12 mm.", "[tubo di\xe1metro cincuenta y di\xe1metro doce mil\xedmetros]"},          \
+  /* After a number and its unit it says what the number measures (o was said). */                        \
+  {"Maceta de 13 cm \xd8, exterior.", "[maceta de trece cent\xedmetros de di\xe1metro exterior]"},              \
   /* The number sign against a number after a blank (almohadilla was said); a note's is its sharp. */ \
   {"El pedido #1234 en do#5.", "[el pedido n\xfamero mil doscientos treinta y cuatro en do sostenido cinco]"}, \
   /* Each one's c/u (ce barra u was said). */                                                      \
