@@ -24,7 +24,7 @@ constexpr int16_t kClockSeconds = 14;
 // readers.
 constexpr int16_t kNumberToken = 3;
 // How many words before a mark out of a scale its rating's word (nota,
-// puntuación) may stand: the slash reads sobre then (4,5/5, 8/10).
+// media) may stand: the slash reads sobre then (4,5/5, 8/10).
 constexpr int kRatingReach = 6;
 
 // The value of a digit token by the program's digit literals (the family
