@@ -149,6 +149,8 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Value, digit_type, "inp.character_type=digit")     \
   X(Text, blank, "blank")                              \
   X(Text, hyphen, "punct.hyphen")                      \
+  X(Text, open_paren, "punct.open_paren")              \
+  X(Text, close_paren, "punct.close_paren")            \
   X(Text, phrase_mark, "phrase_end_mark")              \
   X(Text, hyphen_name, "char.hyphen")                  \
   X(Stream, char_count, "char_count")                  \
@@ -449,6 +451,57 @@ uint32_t glued_letters_token(rvm::Rule& r, const DigitTokenUses& u, uint32_t at)
   return lead != 0 && lead != r.next_token(at, u.inp) ? token : 0;
 }
 
+// A national number to dial written in groups parted by blanks or
+// hyphens, one of them of four digits (Tel. 55 1234 5678, 55-1234-5678,
+// 222 123 4567): ten digits in all, the first group of two or three, or
+// after that group's brackets (55) 1234-5678. No amount is written so, its
+// thousands going in threes; read as amounts the four digits were
+// thousands (mil doscientos treinta y cuatro). Said digit by digit, as a
+// number after its country's plus is; groups of three alone (912 345 678)
+// stay the numbers they are read as.
+constexpr int kNationalDigits = 10, kNationalLongGroup = 4;
+
+// Where the groups after an area code in brackets begin, past its closing
+// bracket and the blanks (the 1234 of (55) 1234-5678), where the code's
+// group ends at pos and its opening bracket stands before at; else 0.
+uint32_t past_bracketed_area(const rvm::Rule& r, const DigitTokenUses& u, uint32_t at, uint32_t pos) {
+  namespace nc = lang_common::text::numbers;
+  // The bracket's reader leaves its pause's mark after the opening one.
+  constexpr int kMarksAfterBracket = 2;
+  uint32_t open = r.token_before(at, u.inp);
+  for (int k = 0; k < kMarksAfterBracket && open != 0 && !r.token_named(open, u.open_paren) &&
+                  !r.token_is(open, u.digit_type) && !r.token_is(open, u.letter);
+       ++k)
+    open = r.token_before(rvm::tok_left(open), u.inp);
+  const uint32_t close = nc::char_after(r, u.inp, pos);
+  if (open == 0 || !r.token_named(open, u.open_paren) || close == 0 || !r.token_named(close, u.close_paren)) return 0;
+  const uint32_t next = nc::past_blank_run(r, u, nc::past(close));
+  return next != nc::past(close) && nc::is_digit_at(r, u, next) ? next : 0;
+}
+
+// The number's groups, where it is one; *second is where its second group
+// begins when an area code's bracket parts them, else 0.
+bool national_number(const rvm::Rule& r, const DigitTokenUses& u, uint32_t at, uint32_t* second) {
+  namespace nc = lang_common::text::numbers;
+  int digits = 0;
+  bool long_group = false;
+  *second = 0;
+  const uint32_t start = at;
+  for (int groups = 0; digits <= kNationalDigits; ++groups) {
+    uint32_t group_end = 0;
+    const int run = nc::digit_run(r, u, at, &group_end);
+    if (run < 2 || run > kNationalLongGroup || (groups == 0 && run == kNationalLongGroup)) return false;
+    digits += run;
+    long_group = long_group || run == kNationalLongGroup;
+    uint32_t next = groups == 0 ? past_bracketed_area(r, u, start, group_end) : 0;
+    if (next != 0) *second = next;
+    else next = nc::next_digit_group(r, u, group_end);
+    if (next == 0) break;
+    at = next;
+  }
+  return digits == kNationalDigits && long_group;
+}
+
 // An order's number may be written in groups a hyphen joins
 // (405-1234567-8901234): their digits count together, and each group is
 // said digit by digit, where the groups were read as millions with guion
@@ -579,6 +632,10 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
   if (after_account_word(r, u, start.get())) {
     lang_common::text::numbers::spell_digit_groups(r, u, u.spell, start, end);
     lang_common::text::numbers::spell_check_letter(r, u, u.spell, u.isbn_check, u.letter, end);
+    return true;
+  }
+  if (uint32_t second = 0; national_number(r, u, start.get(), &second)) {
+    lang_common::text::numbers::spell_digit_groups(r, u, u.spell, start, end, second);
     return true;
   }
   if (tracking_number(r, u, start.get()) || flight_number(r, u, start.get()) ||

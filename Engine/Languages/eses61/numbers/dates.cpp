@@ -240,6 +240,8 @@ constexpr char kTimeArticlesBefore[] = "times.article_before times.article_one_b
   X(Set, amount_words, "times.amount_words")        \
   X(Set, section_words, "numbers.section_words")    \
   X(Set, duration_words, "numbers.duration_words")  \
+  X(Set, dimension_by, "numbers.dimension_by")      \
+  X(Set, number_last, "abbr.number_last")           \
   X(Set, of, "abbr.of")                             \
   X(Text, zero_hour, "times.zero_hour")             \
   X(Text, article_one, "times.article_one")         \
@@ -389,6 +391,12 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
   // After a word of duration, or its de (tiempo 9.58, un tiempo de 10.45),
   // the point is a decimal's: a time taken, no time of day.
   if (!tokens.named(hour, u.colon) && after_duration_word(r, u, start.get())) return false;
+  // After a product's x between numbers, read por by now (cubierta 29 x
+  // 2.25, caja de 40 x 20.5), the point is a measure's decimal, where a
+  // clock was read (veintinueve por las dos y veinticinco).
+  if (!tokens.named(hour, u.colon) &&
+      ::lang_common::text::words_before_in(r, u, start.get(), u.number_last, u.dimension_by))
+    return false;
   const PtrVar hour_end = r.ptr_local(rvm::tok_right(t[hour - 1])), minute_start = r.ptr_local(rvm::tok_right(t[hour]));
   end.set(r, rvm::tok_right(t[hour + 2]));
   // A pace before min/km (ritmo 5:30 min/km) is its minutes and seconds,

@@ -68,6 +68,9 @@ using lang_common::text::numbers::in_set_any_case;
   X(Set, rated_things, "fractions.rated_things")         \
   X(Set, out_of_things, "char.slash_out_of_things")     \
   X(Text, out_of, "fractions.out_of")                    \
+  X(Stream, word, "word")                                \
+  X(Set, rating_words, "char.rating_words")              \
+  X(Text, five, "char.out_of5")                          \
   X(Rule, char_name, "span_char_name")
 RVM_USES(ProcessUses, PROCESS_USES);
 
@@ -190,6 +193,12 @@ bool process_span_fraction(rvm::Rule& r, const ProcessUses& u, PtrVar a, PtrVar 
     r.call(u.space, f);
     return b.set(r, e.get());
   }
+  // A mark out of five after a rating's word (nota 4/5, riesgo de aludes
+  // 3/5) is no part of a whole: the slash's reader says it, tres sobre
+  // cinco, as it says one out of ten; four fifths were read.
+  if (!mixed && bar != 0 && r.token_named(r.next_token(rvm::tok_right(bar), u.inp), u.five) &&
+      ::lang_common::text::word_earlier_in(r, u, a.get(), u.rating_words, kRatingReach))
+    return false;
   // A whole number and a part before a measure: the measure is the whole
   // number's, and the part follows it as it follows any noun (una taza y
   // media, tres tazas y tres cuartos); a part alone stays before it (tres

@@ -593,6 +593,7 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Set, letter_before, "abbr.letter_before")       \
   X(Stream, char_count, "char_count")               \
   X(Set, rate_before, "char.slash_rate_before")     \
+  X(Set, amount_qualifiers, "char.slash_amount_qualifiers") \
   X(Set, size_words, "char.size_words")             \
   X(Set, size_units, "char.size_units")             \
   X(Text, n_slash_of, "char.slash_of")              \
@@ -681,7 +682,7 @@ bool size_of_size(rvm::Rule& r, const CharNameUses& u, const PtrVar& left, const
 // rating comes a few words before, and before 5, 10, 20 or 100 alone. A
 // consumption's slash before 100 and its unit (4,5 l/100 km) reads a los:
 // litros a los cien kilómetros.
-constexpr int kRatingReach = 6, kDecimalReach = 4, kMaxTimeDigits = 3;
+constexpr int kDecimalReach = 4, kMaxTimeDigits = 3;
 
 const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar right) {
   const bool after_number = u.last_token_type.get(r) == u.number_token.get(r);
@@ -749,7 +750,14 @@ const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrV
   // goes on after a slash read so (25 euros/persona/mes); between two words
   // (bolsa/caja) the slash keeps its name.
   const uint32_t token = r.context(left.get(), u.char_count, rvm::leftwards);
-  if ((after_number || (token != 0 && ::lang_common::text::word_before_in(r, u, token, u.number_last)) ||
+  // So after an amount's gross or net, its word before the slash (1.450
+  // euros brutos/mes: brutos por mes), where the slash was named.
+  uint32_t word = token == 0 ? 0 : r.next_token(token, u.inp);
+  for (int k = 0; k < 64 && word != 0 && r.token_is(word, u.blank_value); ++k)
+    word = r.next_token(rvm::tok_right(word), u.inp);
+  const bool qualified = word != 0 && ::lang_common::text::second_word_before_in(r, u, token, u.number_last) &&
+                         r.in_set(u.amount_qualifiers, u.inp, r.ptr_local(rvm::tok_left(word)), left);
+  if ((after_number || (token != 0 && ::lang_common::text::word_before_in(r, u, token, u.number_last)) || qualified ||
        ::lang_common::text::second_word_before_in(r, u, left.get(), u.rate_before)) &&
       counted_thing_after(r, u, right.get()))
     return &u.n_slash_measure;

@@ -23,6 +23,9 @@ constexpr int16_t kClockSeconds = 14;
 // The kind of token a number's reading leaves for the next token's
 // readers.
 constexpr int16_t kNumberToken = 3;
+// How many words before a mark out of a scale its rating's word (nota,
+// media) may stand: the slash reads sobre then (4,5/5, 8/10).
+constexpr int kRatingReach = 6;
 
 // The value of a digit token by the program's digit literals (the family
 // of ten, by value); -1 for a token that is no digit.

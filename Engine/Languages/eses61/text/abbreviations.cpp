@@ -46,7 +46,7 @@ using Text = rvm::use::Text;
   R(X, avda) R(X, ee) R(X, vs) R(X, sres) R(X, sras) R(X, dres) R(X, excmo) R(X, excma) R(X, ilmo) R(X, ilma)   \
   R(X, gral) R(X, pdte) R(X, mtro) R(X, mtra) R(X, arq) R(X, profa) R(X, ldo) R(X, lda) R(X, pza) R(X, calz)     \
   R(X, ntra) R(X, ntro) R(X, cnel) R(X, tte) R(X, sgto) R(X, mons) R(X, incl) R(X, excl) R(X, trad) R(X, coord)  \
-  R(X, fdo) R(X, pto_port) R(X, dtor) R(X, dtora) R(X, rev) R(X, esp) R(X, igl) R(X, ayto) R(X, vit)
+  R(X, fdo) R(X, pto_port) R(X, dtor) R(X, dtora) R(X, rev) R(X, esp) R(X, igl) R(X, ayto) R(X, vit) R(X, expte)
 // Titles that are words too (la col): expanded only with their period.
 #define ABBR_DOTTED_TITLE(R, X) R(X, col)
 // Plain abbreviations that are words too (vis a vis, the English arts, the
@@ -59,7 +59,7 @@ using Text = rvm::use::Text;
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
   R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, khz) R(X, mhz) R(X, ghz) R(X, ma) R(X, mah) \
   R(X, kwh) R(X, sem) R(X, trim) R(X, dorm) R(X, vel) R(X, kcal) R(X, kj) R(X, dl) R(X, ng) R(X, pers) R(X, vta)  \
-  R(X, comp) R(X, nf) R(X, pf) R(X, mmhg) R(X, pzas) R(X, kwp) R(X, wp) R(X, caps)
+  R(X, comp) R(X, nf) R(X, pf) R(X, mmhg) R(X, pzas) R(X, kwp) R(X, wp) R(X, caps) R(X, oz)
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne) \
   R(X, volt) R(X, watt) R(X, megawatt) R(X, rec) R(X, pto) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)        \
   R(X, terabyte) R(X, cv) R(X, millisecond) R(X, cylinder) R(X, horsepower) R(X, frames_per_second) \
@@ -190,6 +190,7 @@ using Text = rvm::use::Text;
   X(Action, a_front, "abbreviations:front") X(Action, a_rear, "abbreviations:rear")                      \
   X(Text, e_front, "abbr.front") X(Text, e_front_f, "abbr.front_f") X(Text, e_rear, "abbr.rear")          \
   X(Text, e_rear_f, "abbr.rear_f") X(Set, part_joiners, "abbr.part_joiners")                             \
+  X(Text, e_incl_f, "abbr.incl_f") X(Text, e_excl_f, "abbr.excl_f") X(Ptr, input_end, "input_end")     \
   X(Rule, noun_gender, "determine_span_gender") X(Rule, is_plural, "is_span_plural")                     \
   X(Short, num_gender, "num_gender") X(Short, gn_fem, "gn_fem")                                          \
   ABBR_AFTER_POWER(ABBR_ROW, X) X(Text, e_coulomb, "abbr.coulomb") X(Set, power_raised, "abbr.power_raised") \
@@ -221,6 +222,7 @@ using Text = rvm::use::Text;
   X(Set, month_before, "abbr.month_before")                                                                \
   X(Set, mar_month_before, "abbr.mar_month_before")                                                        \
   X(Set, ordinal_before, "abbr.ordinal_before")                                                            \
+  X(Set, mar_day_before, "abbr.mar_day_before")                                                            \
   X(Action, a_sup, "abbreviations:sup") X(Text, e_sup, "abbr.sup") X(Set, stars, "abbr.stars")            \
   X(Action, a_don, "abbreviations:don") X(Text, e_don, "abbr.don") X(Set, don_after, "abbr.don_after")      \
   X(Set, given_names, "abbr.given_names")                                                                  \
@@ -603,6 +605,22 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
         expansion = action == u.a_front ? (feminine ? &u.e_front_f : &u.e_front) : (feminine ? &u.e_rear_f : &u.e_rear);
         ending = Ending::plain;
       }
+      // incl. and excl. after what they take in, with nothing after their
+      // period but the text's end or a mark (bebidas incl., IVA incl.:
+      // bebidas incluidas), agree with it, where incluido was said; before
+      // what they take in (incl. IVA) they keep their form.
+      if (action == u.a_incl || action == u.a_excl) {
+        const uint32_t period = r.next_token(right.get(), u.inp);
+        const uint32_t after = r.next_token(rvm::tok_right(period), u.inp);
+        const uint32_t end = u.input_end.get(r);
+        const bool last = after == 0 || rvm::tok_right(period) == end ||
+                          (r.token_named(after, u.blank) && rvm::tok_right(after) == end);
+        if (last || !(r.token_named(after, u.blank) || r.token_is(after, u.letter))) {
+          bool feminine = false;
+          agreeing_word_before(r, u, left.get(), feminine, agree_plural);
+          if (feminine) expansion = action == u.a_incl ? &u.e_incl_f : &u.e_excl_f;
+        }
+      }
       if (action == u.a_vto) {
         expansion = counted ? &u.e_vto : &u.e_due;
         ending = Ending::plain;
@@ -923,7 +941,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       // 1.er y 3.er mar. del mes: martes), where a day's number made it the
       // month; a month's day is counted by a cardinal.
       const bool monthly = ::lang_common::text::word_before_in(r, u, left.get(), u.ordinal_before);
-      if (monthly)
+      // After the plural article, which the days take and no month does
+      // (los mar. y jue.: los martes), where mar was read and cut.
+      const bool days = ::lang_common::text::word_before_in(r, u, left.get(), u.mar_day_before);
+      if (monthly || days)
         expansion = &u.e_martes;
       else if (after_number || day_of || month_named ||
                (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.months)) ||
@@ -950,8 +971,15 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
         (r.token_named(r.token_before(left.get(), u.inp), u.joining_hyphen) ||
          ::lang_common::text::word_before_in(r, u, left.get(), u.month_joiners)) &&
         ::lang_common::text::word_earlier_in(r, u, left.get(), u.months, kMonthSpanReach);
+    // So are they before a hyphen that joins a month's short form after
+    // them (floración may.-sep.), where may was read and the sentence cut.
+    const auto before_month = [&] {
+      const int32_t after_hyphen = action_after_hyphen(r, u, right.get());
+      return month_action(u, after_hyphen) || after_hyphen == u.a_mar;
+    };
     if ((action == u.a_ene || action == u.a_may) &&
-        (after_number || ::lang_common::text::word_before_in(r, u, left.get(), u.month_before) || month_joined) &&
+        (after_number || ::lang_common::text::word_before_in(r, u, left.get(), u.month_before) || month_joined ||
+         before_month()) &&
         r.token_named(r.next_token(right.get(), u.inp), u.period)) {
       expansion = action == u.a_ene ? &u.e_enero : &u.e_mayo;
       ending = Ending::plain;

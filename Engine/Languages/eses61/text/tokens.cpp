@@ -34,9 +34,9 @@ using rvm::PtrVar;
       R(X, denominacion_de_origen_calificada) \
       R(X, minimo_comun_multiplo) R(X, maximo_comun_divisor) R(X, temperatura) R(X, sobre_el_nivel_del_mar) \
       R(X, metros_sobre_el_nivel_del_mar) R(X, dona_title) R(X, db_a) R(X, kwh_year) \
-      R(X, que_en_paz_descanse) R(X, nacl) R(X, naoh) R(X, paseo_title) R(X, diametro)      \
+      R(X, que_en_paz_descanse) R(X, nacl) R(X, naoh) R(X, hba1c) R(X, paseo_title) R(X, diametro)      \
       R(X, cada_uno) R(X, newton_metro) R(X, newton_metro_cuadrado) R(X, por_persona) R(X, ida_y_vuelta) \
-      R(X, mismo_tiempo) R(X, version_original) R(X, version_original_subtitulada) R(X, vose)
+      R(X, mismo_tiempo) R(X, version_original) R(X, version_original_subtitulada) R(X, vose) R(X, tv)
 // Readings that stand for a word before a name: only before a blank.
 #define TOKEN_BEFORE_BLANK(R, X) R(X, calle) R(X, cuenta)
 #define TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
@@ -65,9 +65,29 @@ using rvm::PtrVar;
   R(X, millones_de_dolares, millon_de_dolares) R(X, microgramos, microgramo) R(X, microlitros, microlitro) \
   R(X, micrometros, micrometro) R(X, microsegundos, microsegundo) R(X, microfaradios, microfaradio) \
   R(X, microamperios, microamperio) R(X, centimetros_cubicos, centimetro_cubico) R(X, microvoltios, microvoltio) \
-  R(X, micromoles, micromol) R(X, puntos_porcentuales, punto_porcentual) R(X, kilovatios_hora, kilovatio_hora)
+  R(X, micromoles, micromol) R(X, puntos_porcentuales, punto_porcentual) R(X, kilovatios_hora, kilovatio_hora) \
+  R(X, veces_al_dia, vez_al_dia) R(X, veces_por_semana, vez_por_semana) R(X, veces_al_mes, vez_al_mes)
 #define COUNTED_ROW(X, n, one) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n) \
   X(Text, t_##one, "tokens." #one)
+
+// The days of the week in its order, by their letters on a timetable and
+// by their names: a span of days is read by place.
+constexpr char kWeekLetters[] = "tokens.week.L tokens.week.M tokens.week.X tokens.week.J tokens.week.V tokens.week.S "
+                                "tokens.week.D";
+constexpr char kWeekDays[] = "tokens.week.lunes tokens.week.martes tokens.week.miercoles tokens.week.jueves "
+                             "tokens.week.viernes tokens.week.sabado tokens.week.domingo";
+
+// The months' short names in the year's order, as a date between marks
+// writes them: read by place.
+constexpr char kMonthNames[] = "tokens.month.ene tokens.month.feb tokens.month.mar tokens.month.abr tokens.month.may "
+                               "tokens.month.jun tokens.month.jul tokens.month.ago tokens.month.sep tokens.month.oct "
+                               "tokens.month.nov tokens.month.dic";
+constexpr char kMonthNamesCapital[] = "tokens.month.Ene tokens.month.Feb tokens.month.Mar tokens.month.Abr "
+                                      "tokens.month.May tokens.month.Jun tokens.month.Jul tokens.month.Ago "
+                                      "tokens.month.Sep tokens.month.Oct tokens.month.Nov tokens.month.Dic";
+constexpr char kMonthNamesUpper[] = "tokens.month.ENE tokens.month.FEB tokens.month.MAR tokens.month.ABR "
+                                    "tokens.month.MAY tokens.month.JUN tokens.month.JUL tokens.month.AGO "
+                                    "tokens.month.SEP tokens.month.OCT tokens.month.NOV tokens.month.DIC";
 
 #define SPAN_TOK_DICT_USES(X)                  \
   X(Stream, inp, "inp")                        \
@@ -136,6 +156,20 @@ using rvm::PtrVar;
   X(Rule, digits_reader, "convert_digits")            \
   X(Short, slash_token, "tt_slash")                   \
   X(Short, after_measure_slash, "after_measure_slash") \
+  X(Text, kelvin, "tokens.kelvin")                    \
+  X(Text, t_of_diameter, "tokens.of_diameter")        \
+  X(Set, number_last, "abbr.number_last")             \
+  X(Texts, month_names, kMonthNames)                  \
+  X(Texts, month_names_capital, kMonthNamesCapital)   \
+  X(Texts, month_names_upper, kMonthNamesUpper)       \
+  X(Texts, week_letters, kWeekLetters)                \
+  X(Texts, week_days, kWeekDays)                      \
+  X(Text, week_to, "tokens.week.to")                  \
+  X(Text, week_and, "tokens.week.and")                \
+  X(Text, week_comma, "tokens.week.comma")            \
+  X(Text, week_range, "tokens.week.range")            \
+  X(Text, week_from, "tokens.week.from")              \
+  X(Set, of, "abbr.of")                               \
   TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_LEADING(LEADING_ROW, X) \
   TOKEN_COUNTED(COUNTED_ROW, X)
 RVM_USES(SpanTokDictUses, SPAN_TOK_DICT_USES);
@@ -280,6 +314,24 @@ bool volts_against_frequency(rvm::Rule& r, const SpanTokDictUses& u, const PtrVa
   return r.insert(u.blank, from, to);
 }
 
+// A light's colour temperature written against its number (bombilla
+// 2700K, 6500K): the K after four or five digits ends the word, and a
+// blank goes before it, so that it is read as a sheet that spaces it is
+// (2700 K: kelvin), where the letter was named. Fewer digits are a
+// screen's (4K) or a thousand's (35K).
+constexpr int kFewestKelvinDigits = 4, kMostKelvinDigits = 5;
+bool kelvin_against_number(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
+  uint32_t t = r.next_token(start.get(), u.inp);
+  int digits = 0;
+  for (; t != 0 && r.token_is(t, u.digit) && digits <= kMostKelvinDigits; t = r.next_token(rvm::tok_right(t), u.inp))
+    ++digits;
+  if (digits < kFewestKelvinDigits || digits > kMostKelvinDigits || t == 0 || !r.token_named(t, u.kelvin) ||
+      !capital_ends_word(r, u, t))
+    return false;
+  r.insert_before(u.blank, r.ptr_local(rvm::tok_left(t)));
+  return true;
+}
+
 // The diameter's sign written against its number (tubo Ø50, ø12 mm): the
 // sign's reading, then a blank before the digits, which are read as the
 // number they are. The token was read whole, the sign as a letter.
@@ -300,6 +352,27 @@ bool diameter_against_number(rvm::Rule& r, const SpanTokDictUses& u, const PtrVa
 // uno), where the numeral was read as an ordinal between the marks' names.
 bool roman_month_date(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
   return lang_common::text::numbers::roman_month_date(r, u, start.get());
+}
+
+// So is a ticket's or a form's date with its month's short name between
+// the marks (15/ene/2026, 3-Mar-2025: el quince de enero de dos mil
+// veintiséis), where the marks' names were said about the letters (quince
+// barra ene barra); the name in small letters, with its capital or in
+// capitals (15/ENE/2026).
+bool month_name_date(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
+  const PtrVar at = r.ptr_local();
+  return lang_common::text::numbers::month_date_by(r, u, start.get(), [&](uint32_t, uint32_t from, uint32_t* end) {
+    for (const rvm::use::Texts* names : {&u.month_names, &u.month_names_capital, &u.month_names_upper})
+      for (std::size_t m = 0; m < names->member.size(); ++m) {
+        at.set(r, from);
+        if (!r.consume(names->member[m], at)) continue;
+        const uint32_t next = lang_common::text::numbers::char_after(r, u.inp, at.get());
+        if (next != 0 && r.token_is(next, u.letter)) continue;
+        *end = at.get();
+        return static_cast<int>(m) + 1;
+      }
+    return 0;
+  });
 }
 
 // A shutter's time, one over a number of two to four digits before the
@@ -358,9 +431,90 @@ bool shutter_time(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start, c
   return end.set(r, tail.get());
 }
 
+// The place in the week of the day letter t, a capital that is a word of
+// its own; -1 when it is none.
+int week_letter(const rvm::Rule& r, const SpanTokDictUses& u, uint32_t t) {
+  if (!capital_ends_word(r, u, t)) return -1;
+  for (std::size_t k = 0; k < u.week_letters.member.size(); ++k)
+    if (r.token_named(t, u.week_letters.member[k])) return static_cast<int>(k);
+  return -1;
+}
+
+// A timetable's days written as their letters with a between them or
+// listed with commas and y (de L a V, de M a D, L, J y V): the days'
+// names (de lunes a viernes, lunes, jueves y viernes), as the joined L-V
+// is read; the letters were named and the V read as a Roman five (ele a
+// quinta). Only days in the week's order, the list ending in a or y, are
+// days (tallas de S a M, S, M y L keep their letters).
+constexpr int kMostWeekLetters = 7;
+bool week_letters_span(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start, PtrVar& end) {
+  namespace nc = ::lang_common::text::numbers;
+  uint32_t letters[kMostWeekLetters];
+  int places[kMostWeekLetters];
+  letters[0] = nc::char_after(r, u.inp, start.get());
+  places[0] = week_letter(r, u, letters[0]);
+  if (places[0] < 0) return false;
+  int n = 1;
+  bool closed = false;
+  bool joined = false;
+  uint32_t hyphen = 0;
+  while (n < kMostWeekLetters && !closed) {
+    // A comma and a blank, or a blank, a or y and a blank, then the next
+    // letter; or a hyphen between two letters alone.
+    uint32_t t = nc::char_after(r, u.inp, nc::past(letters[n - 1]));
+    if (n == 1 && t != 0 && r.token_named(t, u.hyphen)) {
+      joined = closed = true;
+      hyphen = t;
+    } else if (t != 0 && r.token_named(t, u.week_comma)) {
+      t = nc::char_after(r, u.inp, nc::past(t));
+      if (t == 0 || !r.token_named(t, u.blank)) break;
+    } else {
+      if (t == 0 || !r.token_named(t, u.blank)) break;
+      t = nc::char_after(r, u.inp, nc::past(t));
+      if (t == 0 || !(r.token_named(t, u.week_to) || r.token_named(t, u.week_and))) break;
+      closed = true;
+      t = nc::char_after(r, u.inp, nc::past(t));
+      if (t == 0 || !r.token_named(t, u.blank)) break;
+    }
+    letters[n] = nc::char_after(r, u.inp, nc::past(t));
+    places[n] = week_letter(r, u, letters[n]);
+    if (places[n] <= places[n - 1]) return false;
+    ++n;
+  }
+  if (!closed || n < 2 || places[n - 1] < 0) return false;
+  // Joined by a hyphen the span says its de, as the table's L-V does,
+  // unless the text has it (de L-V: de de lunes was said); the table reads
+  // the spans it holds where the de is not written.
+  const bool after_of = ::lang_common::text::word_before_in(r, u, start.get(), u.of);
+  if (joined && !after_of) {
+    const PtrVar whole = r.ptr_local(nc::past(letters[1]));
+    if (r.lookup(u.table, start, whole) >= 0) return false;
+  }
+  const PtrVar from = r.ptr_local(), to = r.ptr_local();
+  uint32_t last_end = 0;
+  for (int k = n - 1; k >= 0; --k) {
+    from.set(r, nc::before(letters[k]));
+    to.set(r, nc::past(letters[k]));
+    // The de goes inside the token's reading, which is read again.
+    const bool with_of = k == 0 && joined && !after_of;
+    if (!r.insert(with_of ? u.week_from : u.week_days.member[places[k]], from, to)) return false;
+    if (with_of) r.insert_before(u.week_days.member[places[k]], to);
+    if (k == n - 1) last_end = to.get();
+    // The hyphen is said as the span's a.
+    if (k == 1 && joined) {
+      from.set(r, nc::before(hyphen));
+      to.set(r, nc::past(hyphen));
+      if (!r.insert(u.week_range, from, to)) return false;
+    }
+  }
+  return end.set(r, last_end);
+}
+
 bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar end) {
-  if (id_number(r, u, start) || minute_mark(r, u, start) || year_span(r, u, start) || shutter_time(r, u, start, end) ||
-      roman_month_date(r, u, start) || volts_against_frequency(r, u, start) || diameter_against_number(r, u, start))
+  if (week_letters_span(r, u, start, end) || id_number(r, u, start) || minute_mark(r, u, start) ||
+      year_span(r, u, start) || shutter_time(r, u, start, end) || roman_month_date(r, u, start) ||
+      month_name_date(r, u, start) || volts_against_frequency(r, u, start) || diameter_against_number(r, u, start) ||
+      kelvin_against_number(r, u, start))
     return true;
   const int32_t action = r.lookup(u.table, start, end);
   if (action < 0) return false;
@@ -467,10 +621,20 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
       const uint32_t word_at = r.context(at, u.word, rvm::leftwards);
       const uint32_t name = word_at == 0 ? 0 : r.token_before(word_at, u.word);
       const uint32_t first = name == 0 ? 0 : r.next_token(rvm::tok_left(name), u.inp);
-      if (first == 0 || !r.token_is(first, u.upper)) return false;
+      if (first == 0 || !r.token_is(first, u.upper)) break;
       at = rvm::tok_left(name);
       placed = ::lang_common::text::word_before_in(r, u, at, u.star_places);
     }
+    // Elsewhere four of them before a blank and digits, or before more of
+    // them, hide a card's or an account's digits (Tarjeta **** 1234, ****
+    // **** 5678): they say nothing, where each asterisk's name was said.
+    constexpr int kMaskedDigits = 4;
+    const uint32_t asterisk = r.next_token(start.get(), u.inp);
+    const uint32_t gap = r.next_token(end.get(), u.inp);
+    const uint32_t shown = gap == 0 || !r.token_named(gap, u.blank) ? 0 : r.next_token(rvm::tok_right(gap), u.inp);
+    if (!placed && count == kMaskedDigits && shown != 0 &&
+        (r.token_is(shown, u.digit) || r.token_name(shown, u.inp) == r.token_name(asterisk, u.inp)))
+      return r.erase(u.inp, start, end);
     return placed && r.insert(u.star_class[count], start, end);
   }
   // A postcode's capitals without their points (CP 28013) are cÃ³digo
@@ -497,12 +661,20 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
   // An engine's cc counts cubic centimetres only after its number (1.998
   // cc); elsewhere (con cc a Juan) its letters are read.
   if (action == u.a_centimetros_cubicos && u.last_token_type.get(r) != u.number_token.get(r)) reading = nullptr;
+  // So do the times of a dose or a watering (3 v/dÃ­a: veces al dÃ­a).
+  if ((action == u.a_veces_al_dia || action == u.a_veces_por_semana || action == u.a_veces_al_mes) &&
+      u.last_token_type.get(r) != u.number_token.get(r))
+    reading = nullptr;
   // The diameter's sign only before its number (a screw's, before 3,5 mm);
   // elsewhere it is the letter.
+  // After a number and its unit it says what the number measures (maceta de
+  // 13 cm Ø: de diámetro), where the letter's o was said.
   if (action == u.a_diametro) {
     uint32_t next = r.next_token(end.get(), u.inp);
     if (next != 0 && r.token_named(next, u.blank)) next = r.next_token(rvm::tok_right(next), u.inp);
-    if (next == 0 || !r.token_is(next, u.digit)) reading = nullptr;
+    if (next == 0 || !r.token_is(next, u.digit))
+      reading = ::lang_common::text::second_word_before_in(r, u, start.get(), u.number_last) ? &u.t_of_diameter
+                                                                                             : nullptr;
   }
   if (reading == nullptr) return false;
   if (needs_blank) {
@@ -548,7 +720,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, PtrVar start, PtrVar end) {
 
 }  // namespace
 
-RVM_SHARED_LOCALS(span_tok_dict, 15);
+RVM_SHARED_LOCALS(span_tok_dict, 20);
 RVM_SHARED(tok_dict);
 
 }  // namespace eses61::text

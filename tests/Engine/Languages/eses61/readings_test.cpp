@@ -132,6 +132,7 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
        "[fila cinco ce portal jota p\xe9rez punto medio g\xf3mez a\xf1o cincuenta antes de cristo]"},
       // The text's own elevado raises no base (culombios was said).
       {"Elevado a 3 C.", "[elevado a tres ce]"},
+      {"Veo la TV.", "[veo la te uve]"},
   });
 }
 
@@ -180,6 +181,8 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
       {"Es UTC-6 y GMT-3.", "[es u te ce menos seis y ge eme te menos tres]"},
       {"El 1.\xba de mayo llegaron 1.500 personas.", "[el primero de mayo llegaron mil quinientas personas]"},
       {"Vive en el 3.\xba, a 5 min.", "[vive en el tercero a cinco minutos]"},
+      // A television's TV (te ve chica was its v's spelling name).
+      {"Veo la TV.", "[veo la te ve]"},
   });
 }
 
@@ -447,6 +450,8 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   /* ordinal, and the sea with neither. */                                \
   {"El mar. 12 abre y el 5 mar. cierra.", "[el martes doce abre y el cinco de marzo cierra]"},     \
   {"Recogida el 1.er y 3.er mar. del mes.", "[recogida el primer y tercer martes del mes]"},       \
+  /* After the days' plural article too (los mar was said and the sentence cut). */                    \
+  {"Yoga los mar. y jue. a las 9:00.", "[yoga los martes y jueves a las nueve]"},                      \
   {"Vi el mar. Luego fui.", "[vi el mar][luego fui]"},                                            \
   /* ene. and may. after a day's number are months too, and a month's */   \
   /* word is no noun the day counts (it was treinta y un enero). */         \
@@ -466,6 +471,8 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   /* So are they at a range's or a list's end after a month's word (may was read). */             \
   {"Temporada nov.-may., de oct. a ene. y en abr. y may.",                                          \
    "[temporada noviembre a mayo de octubre a enero y en abril y mayo]"},                               \
+  /* Before a hyphen and a month too (may was said and the sentence cut). */                           \
+  {"Floraci\xf3n may.-sep., siembra ene.-mar.", "[floraci\xf3n mayo a septiembre siembra enero a marzo]"},  \
   {"Llega el 12 ago. 2026 y el 5 mar. 2025 sale.",                                                  \
    "[llega el doce de agosto de dos mil veintis\xe9is y el cinco de marzo de dos mil veinticinco sale]"}, \
   /* And after a preposition that names a month, at the sentence's end */ \
@@ -505,6 +512,14 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
    "toma 10A, 31A m\xe1x.; asiento 16A y fila 1A.",                                                  \
    "[un fusible de diecis\xe9is amperios un cargador de un amperio y otro cargador de veintiun amperios]" \
    "[toma diez amperios treinta y un amperios m\xe1ximo][asiento diecis\xe9is a y fila uno a]"},            \
+  /* A watering's or a dose's times written short (dos uve por semana was said). */ \
+  {"Riego 2 v/sem.; tomar 1 v/d\xed" "a.", "[riego dos veces por semana][tomar una vez al d\xed" "a]"},     \
+  /* A light's colour temperature against its number (ka was said); a screen's 4K keeps its letter. */ \
+  {"Bombilla 2700K y pantalla 4K.", "[bombilla dos mil setecientos kelvin y pantalla cuatro ka]"},       \
+  /* A perfume's ounces (its letters were read as a word). */              \
+  {"Frasco de 1 oz o de 16 oz.", "[frasco de una onza o de diecis\xe9is onzas]"},                      \
+  /* A car battery's starting current (cuarenta a was said). */             \
+  {"Bater\xed" "a 540A.", "[bater\xed" "a quinientos cuarenta amperios]"},                            \
   /* Opening the text too: a unit's capitals make no name of it. */       \
   {"1 GB de RAM y 1 W.", "[un gigabyte de ram y un vatio]"},                                      \
   /* An engine's horsepower, a gearbox's speeds, astronomical units and */ \
@@ -531,6 +546,8 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
    "[a\xf1" "ada un molar hache ce ele][una soluci\xf3n dos molar de ene a ce ele]"                    \
    "[hay tres eme de coches]"},                                                                   \
   /* So after a molar read before it, and a buffer's mM is millimolar (its letters were spelled). */ \
+  /* A blood test's glycated haemoglobin, spelled (hba was read as a word). */                            \
+  {"La HbA1c baj\xf3.", "[la hache be a uno ce baj\xf3]"},                                                \
   {"Tamp\xf3n Tris 50 mM, HCl 1 M y NaOH 2 M. El mM es raro.",                                          \
    "[tamp\xf3n tris cincuenta milimolar hache ce ele un molar y ene a o hache dos molar][el eme eme es raro]"}, \
   /* The trade mark sign named as the registered one (it was unsaid). */ \
@@ -611,6 +628,12 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   {"Tabla general Am\xe9rica 32 pts., Toluca 30 pts.",                                                   \
    "[tabla general am\xe9rica treinta y dos puntos toluca treinta puntos]"},                              \
   {"En la ronda final el jugador suma 40 pts. y gana.", "[en la ronda final el jugador suma cuarenta puntos y gana]"}, \
+  /* A mark out of five after its rating's word (tres quintos was said); a rating's stars stay de. */     \
+  {"Riesgo de aludes 3/5; nota 4/5; valoraci\xf3n 4/5 estrellas; a\xf1" "ade 3/5 de harina.",             \
+   "[riesgo de aludes tres sobre cinco][nota cuatro sobre cinco][valoraci\xf3n cuatro de cinco estrellas]"     \
+   "[a\xf1" "ade tres quintos de harina]"},                                                               \
+  /* A side's adding up, the game's words after the period not read yet (pesetas were said). */        \
+  {"El Betis suma 45 pts. en 20 jornadas.", "[el betis suma cuarenta y cinco puntos en veinte jornadas]"}, \
   {"Costaba 200 pts hoy y 1 pts. m\xe1s IVA.", "[costaba doscientas pesetas hoy y una peseta m\xe1s iva]"}, \
   /* A whole number and a half are points (dos pesetas y medio was read). */ \
   {"Suma 2\xbd pts. Luego 7\xbd pts y gana.", "[suma dos puntos y medio][luego siete puntos y medio y gana]"}, \
@@ -1053,6 +1076,20 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   {"Abre L-S y L-D; haz 3 series de 15 rep. y 1 rep. lenta.",                                              \
    "[abre de lunes a s\xe1" "bado y de lunes a domingo]"                                                     \
    "[haz tres series de quince repeticiones y una repetici\xf3n lenta]"},                                      \
+  /* A radio's band is spelled beside its FM (am was read as a word). */                                \
+  {"Radio 1320 AM o FM.", "[radio mil trescientos veinte a eme o efe eme]"},                               \
+  /* incl. after what it takes in agrees with it (incluido was said); before it, its own form. */      \
+  {"Men\xfa 12 \x80, bebidas incl., caf\xe9 incl.; precio incl. IVA.",                                    \
+   "[men\xfa doce euros bebidas incluidas caf\xe9 incluido][precio incluido iva]"},                          \
+  /* A file's expte. before its number (expte was said and the sentence cut). */                         \
+  {"Obra en planta 1.\xaa, expte. 45/2026.", "[obra en planta primera expediente cuarenta y cinco barra dos mil " \
+   "veintis\xe9is]"},                                                                                     \
+  /* The same days written apart (the V was a Roman five, quinta); sizes keep their letters. */           \
+  {"Abre de L a V y de M a D; tallas de S a M.",                                                          \
+   "[abre de lunes a viernes y de martes a domingo][tallas de ese a eme]"},                                 \
+  {"Danza L, X y V; tallas S, M y L.", "[danza lunes mi\xe9rcoles y viernes][tallas ese eme y ele]"},          \
+  /* Joined by a hyphen, with their de said once (de de lunes was said, L-J ele jota). */               \
+  {"Abre de L-V; L-J y de X-S.", "[abre de lunes a viernes][de lunes a jueves y de mi\xe9rcoles a s\xe1" "bado]"}, \
   /* The point of a numbered part's numbering. */                                                         \
   {"Vea el art. 5.2 y el apdo. 2.3.4.",                                                                     \
    "[vea el art\xed" "culo cinco punto dos y el apartado dos punto tres punto cuatro]"},                   \
@@ -1268,6 +1305,8 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
    "[tubo de di\xe1metro treinta y cinco mil\xedmetros][la o es una letra]"},                            \
   /* So it is against its number (the letter was said and the digits read after it). */             \
   {"Tubo \xd8" "50 y \xf8" "12 mm.", "[tubo di\xe1metro cincuenta y di\xe1metro doce mil\xedmetros]"},          \
+  /* After a number and its unit it says what the number measures (o was said). */                        \
+  {"Maceta de 13 cm \xd8, exterior.", "[maceta de trece cent\xedmetros de di\xe1metro exterior]"},              \
   /* The number sign against a number after a blank (almohadilla was said); a note's is its sharp. */ \
   {"El pedido #1234 en do#5.", "[el pedido n\xfamero mil doscientos treinta y cuatro en do sostenido cinco]"}, \
   /* Each one's c/u (ce barra u was said). */                                                      \
@@ -1315,10 +1354,16 @@ TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) {
                      "[con un tiempo de nueve coma cincuenta y ocho gan\xf3][la prueba dura dos horas y treinta "
                      "minutos y llega a las nueve y cincuenta y ocho]"},
                     // A decimal's coma joined before a number stops the look for a numbered part.
-                    {"Wifi 3,5 y 2.5 m.", "[wifi tres coma cinco y dos coma cinco metros]"}});
+                    {"Wifi 3,5 y 2.5 m.", "[wifi tres coma cinco y dos coma cinco metros]"},
+                    // A product's x between numbers makes the point a measure's (a clock was read).
+                    {"Cubierta 29 x 2.25; a las 2.25.", "[cubierta veintinueve por dos coma veinticinco][a las dos y "
+                     "veinticinco]"}});
 }
 
-TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
+TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) {
+  expect_sentences({EVERYDAY_ABBREVIATION_READINGS,
+                    {"Cubierta 29 x 2.25.", "[cubierta veintinueve por dos punto veinticinco]"}});
+}
 
 // The two numbers of a range agree alike with the noun after the second,
 // past the hyphen's name between them: a after a word that opens a range,
@@ -1422,6 +1467,16 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
    "[el vuelo a efe uno cero cero uno sale][el vuelo a mil doscientos metros]"},                 \
   /* So is a label's lot after its word (dos mil trescientos was said); a sale's short one is counted. */ \
   {"Lote L2345 y lote 678; el lote 12.", "[lote ele dos tres cuatro cinco y lote seis siete ocho][el lote doce]"}, \
+  /* A national number to dial with a group of four (cincuenta y cinco mil doscientos... was said); */   \
+  /* groups of three alone stay numbers, and more groups are no such number. */                          \
+  {"Tel. 55 1234 5678; cel. 222 123 4567; tel. 912 345 678.",                                      \
+   "[tel\xe9" "fono cinco cinco uno dos tres cuatro cinco seis siete ocho][celular dos dos dos uno dos tres " \
+   "cuatro cinco seis siete][tel\xe9" "fono novecientos doce trescientos cuarenta y cinco seiscientos setenta y " \
+   "ocho]"},                                                                                        \
+  /* Its groups joined by hyphens, or after its area code's brackets. */                              \
+  {"Tel. (55) 1234-5678 o 33-3615-2000.",                                                           \
+   "[tel\xe9" "fono cinco cinco uno dos tres cuatro cinco seis siete ocho o tres tres tres seis uno cinco dos cero " \
+   "cero cero]"},                                                                                    \
   /* A code's letters and six digits or more after its word (cinco millones was said). */             \
   {"Instale el parche KB5034441 con la clave ABC123456.",                                          \
    "[instale el parche ka be cinco cero tres cuatro cuatro cuatro uno con la clave a be ce uno dos tres " \
@@ -1489,7 +1544,11 @@ TEST_F(MexicanRoad, MexicanReadsFormBlanksMenuPathsAndCodes) { expect_sentences(
   /* Its asterisks alone after its word or its name are counted (each was named). */    \
   {"Hotel Sol***, hostal ** y Hotel Gran V\xed" "a ****; ese Sol***.",                      \
    "[hotel sol tres estrellas hostal dos estrellas y hotel gran v\xed" "a cuatro estrellas]" \
-   "[ese sol asterisco asterisco asterisco]"}
+   "[ese sol asterisco asterisco asterisco]"},                                                 \
+  /* Four of them before a card's digits hide them and say nothing (each was named). */          \
+  {"Tarjeta **** 1234; cuenta **** **** 5678; Hotel Sol**** 4 noches.",                          \
+   "[tarjeta mil doscientos treinta y cuatro][cuenta cinco mil seiscientos setenta y ocho][hotel sol cuatro " \
+   "estrellas cuatro noches]"}
 
 TEST_F(TextRoad, CastilianReadsAHotelsStars) { expect_sentences({STAR_READINGS}); }
 
@@ -1534,6 +1593,10 @@ TEST_F(MexicanRoad, MexicanReadsAMatchsMinute) { expect_sentences({MINUTE_READIN
    "[la ley tres barra dos mil dieciocho y el dos mil veinticinco barra veintisiete]"},            \
   /* Across a century's turn the second year is said whole (its 00 read cero). */                 \
   {"La temporada 1999/00.", "[la temporada mil novecientos noventa y nueve dos mil]"},             \
+  /* A ticket's month by its short name between the marks (quince barra ene barra was said). */       \
+  {"Sorteo del 15/ene/2026; vence el 3-Mar-2025.",                                                    \
+   "[sorteo del quince de enero de dos mil veintis\xe9is][vence el tres de marzo de dos mil veinticinco]"}, \
+  {"Boleto del 2/ENE/2026.", "[boleto del dos de enero de dos mil veintis\xe9is]"},                      \
   /* A parish book's month in Roman numerals is the date's (cuarto was read between guiones). */ \
   {"Naci\xf3 el 12-IV-1801, muri\xf3 el 5.VI.1850 y Felipe IV en 1621.",                             \
    "[naci\xf3 el doce de abril de mil ochocientos uno muri\xf3 el cinco de junio de mil ochocientos " \
@@ -1585,6 +1648,9 @@ TEST_F(MexicanRoad, MexicanPeriodBeforeCommaKeepsTheSentence) { expect_sentences
 // reading, and a unit letter anywhere else is its letter.
 #define MEASURE_SLASH_READINGS                                                                 \
   {"Va a 20 km/h.", "[va a veinte kil\xf3metros por hora]"},                                  \
+  /* After an amount's gross or net too (barra was said); between two words it keeps its name. */ \
+  {"Cobra 1.450 \x80 brutos/mes; 2 entradas adulto/ni\xf1o.",                                   \
+   "[cobra mil cuatrocientos cincuenta euros brutos por mes][dos entradas adulto barra ni\xf1o]"},  \
   {"Cae a 10 m/s.", "[cae a diez metros por segundo]"},                                        \
   {"Iba a 5 km/h. Luego par\xf3.", "[iba a cinco kil\xf3metros por hora][luego par\xf3]"},    \
   {"Va a 100 km/h y sube 30 m/s.",                                                            \
