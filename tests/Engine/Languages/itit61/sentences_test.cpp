@@ -72,6 +72,8 @@ TEST_F(SentenceReadings, NumberWordsAgreeWithTheNounAfterThem) {
       {"Vedi 1 sezione.", "vedi una sezione"},
       // A leaflet's dose and suppository are nouns after the number (uno was said: read as dosare's and supporre's).
       {"Prendere 1 supposta o 1 dose, poi le dosi.", "prendere una supposta o una dose poi le dosi"},
+      // A meeting and a rise are nouns after the number too (uno was said: read as the verbs' first singular).
+      {"Ho 1 incontro e 1 aumento.", "ho un incontro e un aumento"},
       // A unit after a number read from its leading zero is counted as
       // after any other (the h, the m were their letters' names).
       {"Dura 0,5 h e 1,5 h.", "dura zero virgola cinque ore e uno virgola cinque ore"},
@@ -2097,6 +2099,10 @@ TEST_F(SentenceReadings, ANounThatIsAVerbFormTooAndTheInfinitiveAfterSenza) {
       {"Domani abbiamo la verifica di storia.", "verifica", "nounadj"},
       {"Questi guasti si verificano spesso.", "verificano", "verb"},
       {"Il corso di nuoto comincia domani.", "nuoto", "nounadj"},
+      {"Ho 1 incontro domani.", "incontro", "nounadj"},
+      {"Ti incontro domani.", "incontro", "verb"},
+      {"C'\xc3\xa8 1 aumento del prezzo.", "aumento", "nounadj"},
+      {"I prezzi aumentano.", "aumentano", "verb"},
       {"Ho bisogno di te.", "bisogno", "nounadj"},
       {"Non bisogna correre.", "bisogna", "verb"},
       {"Esce senza dire niente.", "dire", "verb"},
