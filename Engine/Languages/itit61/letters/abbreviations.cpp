@@ -130,7 +130,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, ordine_del_giorno) R(X, giudice_di_pace) R(X, ruolo_generale) R(X, rettale) R(X, diploma)        \
   R(X, esperienza) R(X, semestre) R(X, nazionale) R(X, essiccazione) R(X, differenza) R(X, amministrativo)  \
   R(X, amministrativa) R(X, amministrazione) R(X, superiore) R(X, lavaggio) R(X, fioritura) R(X, ingresso)    \
-  R(X, batteria) R(X, sostituzione)
+  R(X, batteria) R(X, sostituzione) R(X, anno_scolastico)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would

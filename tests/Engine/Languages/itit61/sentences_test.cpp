@@ -678,6 +678,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Per Bologna C.le, a.a. 2026/2027, a 30 gg d.f.f.m. e poi basta.",
        "per bologna centrale anno accademico duemila ventisei barra obliqua duemila ventisette a trenta giorni data "
        "fattura fine mese e poi basta"},
+      // The school year after an elided article; the capitals stay spelled, a club's.
+      {"Per l'a.s. 2026/27 e nell'a.s. in corso tifo A.S. Roma.",
+       "per lanno scolastico duemila ventisei ventisette e nellanno scolastico in corso tifo a esse roma"},
       {"Il Reg. UE 2016/679, gli artt. 1341 e 1342 c.c. e l'art. 575 c.p. valgono.",
        "il regolamento u e duemila sedici barra obliqua seicentosettantanove gli articoli mille trecentoquarantuno e "
        "mille trecentoquarantadue codice civile e larticolo cinquecentosettantacinque codice penale valgono"},
