@@ -847,6 +847,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // A film's age limit before its number (spelled); before none VM stays.
       {"Durata 148', V.M. 14, VM 18 e la VM.",
        "durata centoquarantotto minuti vietato ai minori di quattordici vietato ai minori di diciotto e la vu emme"},
+      // A pack's expiry before its date (the word was read); before none Exp stays.
+      {"Exp 11/27 e EXP 03/2028, il livello Exp.",
+       "scadenza novembre ventisette e scadenza marzo duemila ventotto il livello exp"},
       // Glued to its number too (spelled, vu emme quattordici), and a guest house's sign in English (its
       // sign was named).
       {"Film VM14 e VM18, un B&B in centro.",
