@@ -920,6 +920,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // The seconds' zero before their one digit goes unsaid (zero otto secondi).
       {"Chiude in 4h12'08\", poi 12'01\" e recupero 05\".",
        "chiude in quattro ore e dodici minuti otto secondi poi dodici minuti un secondo e recupero cinque secondi"},
+      // So is a drying time's (inches were said).
+      {"Asciugatura 60\", poi asciugatura 1\".", "asciugatura sessanta secondi poi asciugatura un secondo"},
       {"Display da 6,5\", un cavo da 1\" e disse \"ho 5\".",
        "display da sei virgola cinque pollici un cavo da un pollice e disse ho cinque"},
       // A time with its tenths after in is the seconds it took (pollici was said); a whole number after in is
