@@ -130,7 +130,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, ordine_del_giorno) R(X, giudice_di_pace) R(X, ruolo_generale) R(X, rettale) R(X, diploma)        \
   R(X, esperienza) R(X, semestre) R(X, nazionale) R(X, essiccazione) R(X, differenza) R(X, amministrativo)  \
   R(X, amministrativa) R(X, amministrazione) R(X, superiore) R(X, lavaggio) R(X, fioritura) R(X, ingresso)    \
-  R(X, batteria) R(X, sostituzione)
+  R(X, batteria) R(X, sostituzione) R(X, anno_scolastico)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -220,7 +220,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, allegato) R(X, interno) R(X, comma) R(X, articoli) R(X, ambulatorio) R(X, opus) R(X, vietato_ai_minori_di) \
   R(X, kochel) R(X, alcol) R(X, fascicolo) R(X, binario) R(X, strada_statale) R(X, strada_provinciale) \
   R(X, spessore) R(X, altezza_before_number) R(X, larghezza) R(X, dentellatura) R(X, recupero) R(X, posteriore) \
-  R(X, posizione) R(X, calibro) R(X, mappale) R(X, subalterno)
+  R(X, posizione) R(X, calibro) R(X, mappale) R(X, subalterno) R(X, scadenza_before_number)
 // The months, before their year or after their day ("mar. 2027", "il 7
 // mar."), and before e, o or a (tra feb. e mar. 2027), where the month
 // after the joining word is not read yet; elsewhere the letters or a

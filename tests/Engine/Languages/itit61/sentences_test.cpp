@@ -72,6 +72,8 @@ TEST_F(SentenceReadings, NumberWordsAgreeWithTheNounAfterThem) {
       {"Vedi 1 sezione.", "vedi una sezione"},
       // A leaflet's dose and suppository are nouns after the number (uno was said: read as dosare's and supporre's).
       {"Prendere 1 supposta o 1 dose, poi le dosi.", "prendere una supposta o una dose poi le dosi"},
+      // A meeting and a rise are nouns after the number too (uno was said: read as the verbs' first singular).
+      {"Ho 1 incontro e 1 aumento.", "ho un incontro e un aumento"},
       // A unit after a number read from its leading zero is counted as
       // after any other (the h, the m were their letters' names).
       {"Dura 0,5 h e 1,5 h.", "dura zero virgola cinque ore e uno virgola cinque ore"},
@@ -676,6 +678,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Per Bologna C.le, a.a. 2026/2027, a 30 gg d.f.f.m. e poi basta.",
        "per bologna centrale anno accademico duemila ventisei barra obliqua duemila ventisette a trenta giorni data "
        "fattura fine mese e poi basta"},
+      // The school year after an elided article; the capitals stay spelled, a club's.
+      {"Per l'a.s. 2026/27 e nell'a.s. in corso tifo A.S. Roma.",
+       "per lanno scolastico duemila ventisei ventisette e nellanno scolastico in corso tifo a esse roma"},
       {"Il Reg. UE 2016/679, gli artt. 1341 e 1342 c.c. e l'art. 575 c.p. valgono.",
        "il regolamento u e duemila sedici barra obliqua seicentosettantanove gli articoli mille trecentoquarantuno e "
        "mille trecentoquarantadue codice civile e larticolo cinquecentosettantacinque codice penale valgono"},
@@ -842,6 +847,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // A film's age limit before its number (spelled); before none VM stays.
       {"Durata 148', V.M. 14, VM 18 e la VM.",
        "durata centoquarantotto minuti vietato ai minori di quattordici vietato ai minori di diciotto e la vu emme"},
+      // A pack's expiry before its date (the word was read); before none Exp stays.
+      {"Exp 11/27 e EXP 03/2028, il livello Exp.",
+       "scadenza novembre ventisette e scadenza marzo duemila ventotto il livello exp"},
       // Glued to its number too (spelled, vu emme quattordici), and a guest house's sign in English (its
       // sign was named).
       {"Film VM14 e VM18, un B&B in centro.",
@@ -912,6 +920,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // The seconds' zero before their one digit goes unsaid (zero otto secondi).
       {"Chiude in 4h12'08\", poi 12'01\" e recupero 05\".",
        "chiude in quattro ore e dodici minuti otto secondi poi dodici minuti un secondo e recupero cinque secondi"},
+      // So is a drying time's (inches were said).
+      {"Asciugatura 60\", poi asciugatura 1\".", "asciugatura sessanta secondi poi asciugatura un secondo"},
       {"Display da 6,5\", un cavo da 1\" e disse \"ho 5\".",
        "display da sei virgola cinque pollici un cavo da un pollice e disse ho cinque"},
       // A time with its tenths after in is the seconds it took (pollici was said); a whole number after in is
@@ -2097,6 +2107,10 @@ TEST_F(SentenceReadings, ANounThatIsAVerbFormTooAndTheInfinitiveAfterSenza) {
       {"Domani abbiamo la verifica di storia.", "verifica", "nounadj"},
       {"Questi guasti si verificano spesso.", "verificano", "verb"},
       {"Il corso di nuoto comincia domani.", "nuoto", "nounadj"},
+      {"Ho 1 incontro domani.", "incontro", "nounadj"},
+      {"Ti incontro domani.", "incontro", "verb"},
+      {"C'\xc3\xa8 1 aumento del prezzo.", "aumento", "nounadj"},
+      {"I prezzi aumentano.", "aumentano", "verb"},
       {"Ho bisogno di te.", "bisogno", "nounadj"},
       {"Non bisogna correre.", "bisogna", "verb"},
       {"Esce senza dire niente.", "dire", "verb"},
