@@ -850,6 +850,10 @@ bool priced_before(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& to
   return false;
 }
 
+// The fewest digits of the amount a small count buys: with two a bare
+// pair before the sign is a price's range (prix 5/10 €: cinq à dix).
+constexpr int kBoughtDigits = 3;
+
 // A count of ten or less alone before the slash at tok, one number's word
 // with no other before it: the things a price buys (3/100 $: trois pour
 // cent dollars), no range of amounts.
@@ -875,12 +879,15 @@ bool currency_after_number(rvm::Rule& r, const FrenchSlashUses& u, const rvm::Pt
 // currency's sign (800/1 200 euros written with the sign): a number just
 // read before it, the number after it in its groups, then the sign after
 // at most one blank. The slash is read as à (barre oblique was said). A
-// price before it (5 $/1000 $) or a small count (3/100 $) is no range.
+// price before it (5 $/1000 $) or a small count before a hundred or more
+// (3/100 $) is no range.
 bool range_before_currency(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
   if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r) ||
-      priced_before(r, u, tok) || count_before(r, u, tok))
+      priced_before(r, u, tok))
     return false;
   const rvm::PtrVar p = r.ptr_local(next.get());
+  if (count_before(r, u, tok) && currency_after_number(r, u, p, kBoughtDigits)) return false;
+  p.set(r, next.get());
   return currency_after_number(r, u, p, kRangeDigits);
 }
 
@@ -903,7 +910,7 @@ bool ages_before_years(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar
 // currency's sign just before it and a number, at most one blank and a
 // word after it (450 €/1 000 l, 8 €/2 personnes) or another amount's sign
 // (a permit's 5 $/1000 $ of works), or what a price buys, a small count
-// before it and an amount of two digits or more with its sign after it
+// before it and an amount of three digits or more with its sign after it
 // (3/100 $; a half before the sign stays the fraction it may be, 1/2 €):
 // the slash is read as pour (barre oblique was said). The price by a unit
 // alone (3 €/kg) is the measure's.
@@ -911,7 +918,7 @@ bool price_per_amount(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar&
   if (u.language.get(r) != u.french.get(r)) return false;
   const bool priced = priced_before(r, u, tok);
   const rvm::PtrVar p = r.ptr_local(next.get());
-  if (currency_after_number(r, u, p, priced ? 1 : kRangeDigits) && (priced || count_before(r, u, tok))) return true;
+  if (currency_after_number(r, u, p, priced ? 1 : kBoughtDigits) && (priced || count_before(r, u, tok))) return true;
   if (!priced) return false;
   const rvm::PtrVar q = r.ptr_local();
   p.set(r, next.get());

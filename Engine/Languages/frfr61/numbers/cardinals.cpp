@@ -94,6 +94,7 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Text, blank, "blank")                               \
   X(Text, address_comma, "numbers.address_comma")       \
   X(Text, hyphen, "number.hyphen")                      \
+  X(Text, hyphen_name, "char.hyphen")                   \
   X(Stream, word, "word")                               \
   X(Set, register_words, "numbers.register_words")      \
   X(Text, register_spelled, "numbers.register_spelled") \
@@ -215,9 +216,20 @@ bool read_postcode(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar e
 constexpr int kCodeLength = 6;
 constexpr int kFilePartsAtLeast = 3;
 
+// The hyphen's name a chain's hyphen between numbers was read as stands
+// right before the digits at start (tirage 3-11-19-27): no capital's name,
+// the rest of the chain is no code and its numbers were said digit by digit.
+bool after_hyphen_name(rvm::Rule& r, const FrenDigitsUses& u, const PtrVar& start) {
+  const PtrVar names_end = r.ptr_local();
+  lang_common::text::text_blank_before(r, u, start, names_end);
+  return names_end.get() != 0 && spells_before(r, u.inp, names_end.get(), u.hyphen_name);
+}
+
 bool read_code_after_number_word(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar end) {
   const bool after_word = lang_common::text::word_before_in(r, u, start.get(), u.code_words);
-  if (!after_word && !lang_common::text::against_spelled_capitals(r, u, start, u.letter)) return false;
+  if (!after_word &&
+      (!lang_common::text::against_spelled_capitals(r, u, start, u.letter) || after_hyphen_name(r, u, start)))
+    return false;
   auto part_char = [&](uint32_t c) { return c != 0 && (r.token_is(c, u.digit_type) || r.token_is(c, u.letter)); };
   // A hyphen at c joins one more part.
   auto joins_part = [&](uint32_t c) {
@@ -1042,7 +1054,7 @@ RVM_SHARED_AS(convert_millions, (::lang_common::frame::language_hook<MillionsHoo
 RVM_SHARED_AS(convert_billions, (::lang_common::frame::language_hook<BillionsHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(add_point_digits, (::lang_common::frame::language_hook<PointDigitsHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(lang_hyphen_between_nums, (::lang_common::frame::language_hook<LangHyphenHookUses, PtrVar, PtrVar, PtrVar, PtrVar>));
-RVM_SHARED_LOCALS(convert_fren_digits_to_words, 12);
+RVM_SHARED_LOCALS(convert_fren_digits_to_words, 13);
 RVM_SHARED(convert_fren_single_digit);
 RVM_SHARED(convert_fren_teens);
 RVM_SHARED(convert_fren_double);

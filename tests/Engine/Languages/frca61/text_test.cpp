@@ -1384,11 +1384,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "vin quatre cent cinquante euros pour mille litres huit dollars pour deux personnes trois euros par "
        "kilogramme cinq euros barre oblique trois"},
       // A price per amount of another price, and what a price buys, a small
-      // count before it (three to a hundred was read); a half before the
-      // sign stays the fraction.
-      {"Permis 5 $/1000 $ de travaux, cèdres 3/100 $, 1/2 €.",
-       "permis cinq dollars pour mille dollars de travaux cèdres trois pour cent dollars un barre oblique deux "
-       "euros"},
+      // count before a hundred or more (three to a hundred was read); a
+      // small count before two digits is a range's first end; a half
+      // before the sign stays the fraction.
+      {"Permis 5 $/1000 $ de travaux, cèdres 3/100 $, prix 5/10 €, 1/2 €.",
+       "permis cinq dollars pour mille dollars de travaux cèdres trois pour cent dollars prix cinq à dix euros un "
+       "barre oblique deux euros"},
       // The lottery named by its numbers (the slash was named).
       {"Gagnant du 6/49.", "gagnant du six quarante neuf"},
       // A measure shared out over a thing counted after the slash; before

@@ -226,6 +226,13 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // fewer stay numbers.
       {"Dossier 12-345-678 en cours.", "dossier un deux tiret trois quatre cinq tiret six sept huit en cours"},
       {"Contrat 1-23-4.", "contrat un tiret vingt trois tiret quatre"},
+      // With no word before it a chain of four groups or more stays numbers
+      // (from the second group on each digit was said, as a code's).
+      {"Tirage 3-11-19-27-33-42.",
+       "tirage trois tiret onze tiret dix neuf tiret vingt sept tiret trente trois tiret quarante deux"},
+      {"Appel 01-23-45-67-89.",
+       "appel z" SENTENCE_TEST_E_ACUTE "ro un tiret vingt trois tiret quarante cinq tiret soixante sept tiret "
+       "quatre vingt neuf"},
       // Six digits or more against spelled capitals, letters between them
       // allowed, are a code too, with no word before it (millions were
       // read, and neuf before a letter took its liaison form); fewer stay
