@@ -216,6 +216,7 @@ using rvm::use::Text;
   X(Text, n_gez_perforated, "abbr.gez.perforated")         \
   X(Text, n_z_teeth, "abbr.z.teeth")                       \
   X(Text, n_z_line, "abbr.z.line")                         \
+  X(Text, n_inh_owner, "abbr.inh.owner")                   \
   X(Text, wdh_plural, "abbr.wdh.plural")                   \
   X(Text, rd_plural, "abbr.rd.plural")                     \
   X(Text, n_str_knit, "abbr.str.knit")                     \
@@ -874,6 +875,10 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   // (Shampoo f. trockenes Haar, Ermäßigung f. Schüler), where its letter
   // was said.
   if (action == u.a_f_after && name == nullptr && noun_next()) name = &u.n_f_fuer;
+  // Inh. before a name is a shop's or a firm's owner (Inh. Max Müller:
+  // Inhaber), where its letters were read as a word and the period cut the
+  // sentence; before its amount it is the package's contents (above).
+  if (action == u.a_inh && name == nullptr && noun_next()) name = &u.n_inh_owner;
   // So is m. a label's or an advert's mit away from a number (Handcreme m.
   // Sheabutter, Zimmer m. Bad), where its letter was said; after a number
   // it is the metre its unit's reader takes.

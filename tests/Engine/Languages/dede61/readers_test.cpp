@@ -1762,6 +1762,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A package's contents before their amount (the letters were read as
       // a word and the period cut the sentence).
       {"Eau de Parfum, Inh. 50 ml, blumig", "eau de parfum inhalt f\xfcnfzig milliliter blumig"},
+      // Before a name it is the owner (the letters were read as a word and
+      // the period cut the sentence).
+      {"Blumen Meier, Inh. Max M\xfcller", "blumen meier inhaber max m\xfcller"},
       // A perfume's strength on its label (spelled).
       {"30 ml EdP, EdT 100 ml", "drei\xdf" "ig milliliter eau de parfum eau de toilette einhundert milliliter"},
       // A tyre's date code digit by digit (a year was read).
