@@ -800,8 +800,12 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
       return false;
     at.set(r, rvm::tok_right(r.next_token(at.get(), u.inp.number)));
     // A closed short form after it is one of its own (Termine u. n.V.: und
-    // nach Vereinbarung), where the letter was read.
-    return r.consume(u.period, at) && !next_on(r, u.inp.number, at, u.letter);
+    // nach Vereinbarung), where the letter was read; so is a spaced one whose
+    // second part is a capital with its period (Termine u. n. V.).
+    if (!r.consume(u.period, at) || next_on(r, u.inp.number, at, u.letter)) return false;
+    if (pass_all(r, u.blank, at) == 0 || !next_on(r, u.inp.number, at, u.upper)) return true;
+    at.set(r, rvm::tok_right(r.next_token(at.get(), u.inp.number)));
+    return !r.consume(u.period, at);
   };
   if (action == u.a_u) {
     if (multi_part(r, u, start, u.parts_u)) {

@@ -1714,9 +1714,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "tee zwanzig beutel das zweite bataillon effektiver jahreszins zw\xf6lf volt siebzig amperestunden eine "
        "amperestunde achthundert sechs lumen sprechstunde nach vereinbarung zwei zu eins nach verl\xe4ngerung"},
       // So do its spaced form and the closed form after und (Verl\xe4ngerung
-      // and the letter were read).
+      // and the letter were read), and the spaced one after und too, where
+      // the letter was read; a reading of several parts cut short stays.
       {"Termine nur n. V. m\xf6glich, Termine u. n.V., 2:1 n. V.", "termine nur nach vereinbarung m\xf6glich "
        "termine und nach vereinbarung zwei zu eins nach verl\xe4ngerung"},
+      {"Termine u. n. V., Spiele u. v. x. mehr", "termine und nach vereinbarung spiele uh fau ix mehr"},
       {"R\xf6stgrad 3/5, Intensit\xe4t 8/10", "r\xf6stgrad drei von f\xfcnf intensit\xe4t acht von zehn"},
       // A church's denomination (its letters were read as a word, and the
       // period cut the sentence), a camera's EV and a garage's AW spelled.
