@@ -615,6 +615,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Der RE 5 und das OLG", "der err eh f\xfcnf und das oh ell geh"},
       {"Im EG gilt die PO, dann f\xe4hrt ein SEV", "im eh geh gilt die peh oh dann f\xe4hrt ein ess eh fau"},
       {"Von FRA nach MUC", "von eff err ah nach emm uh zeh"},
+      // Digital radio (read as a word).
+      {"Radio mit DAB+ und UKW", "radio mit deh ah beh plus und uh kah weh"},
       // The nations' codes of a results list (read as words); a name stays.
       {"Deutschland (GER) vor Huber (AUT), Ita kam", "deutschland geh eh err vor huber ah uh teh ita kam"},
       {"Frau Dr. rer. nat. Lange an der TU Berlin", "frau doktor rerum naturalium lange an der teh uh berlin"},
