@@ -216,6 +216,7 @@ using rvm::use::Text;
   X(Text, n_gez_perforated, "abbr.gez.perforated")         \
   X(Text, n_z_teeth, "abbr.z.teeth")                       \
   X(Text, n_z_line, "abbr.z.line")                         \
+  X(Text, n_inh_owner, "abbr.inh.owner")                   \
   X(Text, wdh_plural, "abbr.wdh.plural")                   \
   X(Text, rd_plural, "abbr.rd.plural")                     \
   X(Text, n_str_knit, "abbr.str.knit")                     \
@@ -799,8 +800,12 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
       return false;
     at.set(r, rvm::tok_right(r.next_token(at.get(), u.inp.number)));
     // A closed short form after it is one of its own (Termine u. n.V.: und
-    // nach Vereinbarung), where the letter was read.
-    return r.consume(u.period, at) && !next_on(r, u.inp.number, at, u.letter);
+    // nach Vereinbarung), where the letter was read; so is a spaced one whose
+    // second part is a capital with its period (Termine u. n. V.).
+    if (!r.consume(u.period, at) || next_on(r, u.inp.number, at, u.letter)) return false;
+    if (pass_all(r, u.blank, at) == 0 || !next_on(r, u.inp.number, at, u.upper)) return true;
+    at.set(r, rvm::tok_right(r.next_token(at.get(), u.inp.number)));
+    return !r.consume(u.period, at);
   };
   if (action == u.a_u) {
     if (multi_part(r, u, start, u.parts_u)) {
@@ -874,6 +879,10 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   // (Shampoo f. trockenes Haar, Ermäßigung f. Schüler), where its letter
   // was said.
   if (action == u.a_f_after && name == nullptr && noun_next()) name = &u.n_f_fuer;
+  // Inh. before a name is a shop's or a firm's owner (Inh. Max Müller:
+  // Inhaber), where its letters were read as a word and the period cut the
+  // sentence; before its amount it is the package's contents (above).
+  if (action == u.a_inh && name == nullptr && noun_next()) name = &u.n_inh_owner;
   // So is m. a label's or an advert's mit away from a number (Handcreme m.
   // Sheabutter, Zimmer m. Bad), where its letter was said; after a number
   // it is the metre its unit's reader takes.

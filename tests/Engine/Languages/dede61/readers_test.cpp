@@ -615,6 +615,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Der RE 5 und das OLG", "der err eh f\xfcnf und das oh ell geh"},
       {"Im EG gilt die PO, dann f\xe4hrt ein SEV", "im eh geh gilt die peh oh dann f\xe4hrt ein ess eh fau"},
       {"Von FRA nach MUC", "von eff err ah nach emm uh zeh"},
+      // Digital radio (read as a word).
+      {"Radio mit DAB+ und UKW", "radio mit deh ah beh plus und uh kah weh"},
       // The nations' codes of a results list (read as words); a name stays.
       {"Deutschland (GER) vor Huber (AUT), Ita kam", "deutschland geh eh err vor huber ah uh teh ita kam"},
       {"Frau Dr. rer. nat. Lange an der TU Berlin", "frau doktor rerum naturalium lange an der teh uh berlin"},
@@ -1714,9 +1716,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "tee zwanzig beutel das zweite bataillon effektiver jahreszins zw\xf6lf volt siebzig amperestunden eine "
        "amperestunde achthundert sechs lumen sprechstunde nach vereinbarung zwei zu eins nach verl\xe4ngerung"},
       // So do its spaced form and the closed form after und (Verl\xe4ngerung
-      // and the letter were read).
+      // and the letter were read), and the spaced one after und too, where
+      // the letter was read; a reading of several parts cut short stays.
       {"Termine nur n. V. m\xf6glich, Termine u. n.V., 2:1 n. V.", "termine nur nach vereinbarung m\xf6glich "
        "termine und nach vereinbarung zwei zu eins nach verl\xe4ngerung"},
+      {"Termine u. n. V., Spiele u. v. x. mehr", "termine und nach vereinbarung spiele uh fau ix mehr"},
       {"R\xf6stgrad 3/5, Intensit\xe4t 8/10", "r\xf6stgrad drei von f\xfcnf intensit\xe4t acht von zehn"},
       // A church's denomination (its letters were read as a word, and the
       // period cut the sentence), a camera's EV and a garage's AW spelled.
@@ -1762,6 +1766,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A package's contents before their amount (the letters were read as
       // a word and the period cut the sentence).
       {"Eau de Parfum, Inh. 50 ml, blumig", "eau de parfum inhalt f\xfcnfzig milliliter blumig"},
+      // Before a name it is the owner (the letters were read as a word and
+      // the period cut the sentence).
+      {"Blumen Meier, Inh. Max M\xfcller", "blumen meier inhaber max m\xfcller"},
       // A perfume's strength on its label (spelled).
       {"30 ml EdP, EdT 100 ml", "drei\xdf" "ig milliliter eau de parfum eau de toilette einhundert milliliter"},
       // A tyre's date code digit by digit (a year was read).
