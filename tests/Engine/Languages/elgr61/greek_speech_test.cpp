@@ -443,6 +443,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // theatre's short form (read as a word, its period ended the sentence).
       {"Μοντέλο 1:43, μακέτα 1:87, στο αμφ. Β.",
        "Μοντέλο ένα προς σαράντα τρία, μακέτα ένα προς ογδόντα επτά, στο αμφιθέατρο βήτα."},
+      // ... and a bet's odds after their word (a clock's time was read).
+      {"Απόδοση 1:10 και στοίχημα 1:5.", "Απόδοση ένα προς δέκα και στοίχημα ένα προς πέντε."},
       // A job's hours by the week written short after the slash (the slash
       // was named and the weeks' plural said), at least and a hall before
       // their words (read as words, the period ended the sentence), a
