@@ -348,6 +348,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // named); with no number the slash keeps its name.
       {"Αλιεύονται 5 ψάρια/ημέρα, 9 λεπτά/λεπτό, μέρα/νύχτα.",
        "Αλιεύονται πέντε ψάρια ανά ημέρα, εννέα λεπτά ανά λεπτό, μέρα κάθετος νύχτα."},
+      // ... and before a unit written short, said in its singular (the slash
+      // was named and the plural said), as after one.
+      {"Φυτεύουμε 4 φυτά/τ.μ., 3 φυτά/μ. και 1 τ.μ. αποθήκη.",
+       "Φυτεύουμε τέσσερα φυτά ανά τετραγωνικό μέτρο, τρία φυτά ανά μέτρο και ένα τετραγωνικό μέτρο αποθήκη."},
       // So is a month written with its zero (a statement's 12/03: the slash
       // and the zero were named); without it a slash between numbers stays.
       {"Κατάθεση 12/03, ανάληψη 5/11, αναλογία 12/3.",
