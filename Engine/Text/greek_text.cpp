@@ -2054,6 +2054,19 @@ class Front {
          token_listed("unit", previous_token(pos)) || counted_noun_before(pos)) &&
         (token_listed("per_span", word_at(end)) || joined_span(end)))
       return say(reading_word("per"), end);
+    // ... and per a unit written short after a count's noun (4 φυτά/τ.μ.:
+    // ανά τετραγωνικό μέτρο), in the unit's singular, where the slash was
+    // named and the unit's plural said.
+    if (cp == '/' && counted_noun_before(pos)) {
+      if (const std::vector<std::string>* per = singular_unit(end); per != nullptr) {
+        std::string words = reading_word("per");
+        join(words, (*per)[1]);
+        const std::size_t after = end + (*per)[0].size();
+        if (say(words, after) < 0 || !unit_period(*per, after)) return -1;
+        end = after;
+        return 1;
+      }
+    }
     // An engine's size is written with the English point (1.3 λίτρων, 1.6
     // TSI) and said with the Greek decimal comma, where the point was
     // named: one digit on each side, an engine's word after it.

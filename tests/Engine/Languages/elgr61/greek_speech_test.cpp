@@ -348,6 +348,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // named); with no number the slash keeps its name.
       {"Αλιεύονται 5 ψάρια/ημέρα, 9 λεπτά/λεπτό, μέρα/νύχτα.",
        "Αλιεύονται πέντε ψάρια ανά ημέρα, εννέα λεπτά ανά λεπτό, μέρα κάθετος νύχτα."},
+      // ... and before a unit written short, said in its singular (the slash
+      // was named and the plural said), as after one.
+      {"Φυτεύουμε 4 φυτά/τ.μ., 3 φυτά/μ. και 1 τ.μ. αποθήκη.",
+       "Φυτεύουμε τέσσερα φυτά ανά τετραγωνικό μέτρο, τρία φυτά ανά μέτρο και ένα τετραγωνικό μέτρο αποθήκη."},
       // So is a month written with its zero (a statement's 12/03: the slash
       // and the zero were named); without it a slash between numbers stays.
       {"Κατάθεση 12/03, ανάληψη 5/11, αναλογία 12/3.",
@@ -443,6 +447,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // theatre's short form (read as a word, its period ended the sentence).
       {"Μοντέλο 1:43, μακέτα 1:87, στο αμφ. Β.",
        "Μοντέλο ένα προς σαράντα τρία, μακέτα ένα προς ογδόντα επτά, στο αμφιθέατρο βήτα."},
+      // ... and a bet's odds after their word (a clock's time was read).
+      {"Απόδοση 1:10 και στοίχημα 1:5.", "Απόδοση ένα προς δέκα και στοίχημα ένα προς πέντε."},
       // A job's hours by the week written short after the slash (the slash
       // was named and the weeks' plural said), at least and a hall before
       // their words (read as words, the period ended the sentence), a
