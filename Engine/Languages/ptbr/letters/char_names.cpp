@@ -140,6 +140,10 @@ using rvm::use::Text;
   X(Text, n_tilde_about, "char.tilde_about")                   \
   X(Stream, words, "word")                                     \
   X(Set, counted_units, "abbr.units_before_extremes")          \
+  X(Set, count_units, "numbers.counted_units")                 \
+  X(Text, n_time, "abbr.vez")                                  \
+  X(Short, read_singular, "read_singular")                     \
+  X(Short, flag_no, "flag_no")                                 \
   X(Text, pressure_unit, "char.pressure_unit")                 \
   X(Text, n_star, "char.star")                                 \
   X(Text, n_or_more, "char.plus_or_more")                      \
@@ -464,7 +468,12 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
       past = r.next_token(rvm::tok_right(past), u.inp);
     // The minute's mark after the number (5x1': cinco por um minuto) is no
     // word's letter, though it is written as the apostrophe.
-    if (past == 0 || !r.token_is(past, u.letter) || r.token_is(past, u.minute_mark))
+    // Before a number of a count's units (2x50W, 3x500mg, 1x5 W) it is how
+    // many times, as set apart (2 x 50 W): vezes, and vez after one, where
+    // the letter or a size's por was said.
+    if (numbers_and_unit_after(r, u, to, u.count_units))
+      name = u.read_singular.get(r) == u.flag_no.get(r) ? &u.n_times : &u.n_time;
+    else if (past == 0 || !r.token_is(past, u.letter) || r.token_is(past, u.minute_mark))
       name = equals_after_operand(r, u, to.get()) ? &u.n_times : &u.n_times_by;
     // A workout's sets by a range of repetitions (4x10-12 agachamentos:
     // quatro por dez a doze): the hyphen after the first number is the
@@ -585,10 +594,10 @@ RVM_USES(CharNameHookUses, CHAR_NAME_HOOK_USES);
 }  // namespace
 }  // namespace char_names
 
-// The screw's word test holds cells of its own, and so does the hyphen of
-// a workout's range of repetitions.
+// The screw's word test holds cells of its own, and so do the hyphen of
+// a workout's range of repetitions and the count's units after a glued x.
 RVM_SHARED_DECL(por_char_name);
-constexpr ::rvm::SharedRule por_char_name_rule = ::rvm::shared_rule<char_names::por_char_name, 16>("por_char_name");
+constexpr ::rvm::SharedRule por_char_name_rule = ::rvm::shared_rule<char_names::por_char_name, 24>("por_char_name");
 // The hook of the shared character readers: in another language it
 // succeeds having named nothing.
 RVM_SHARED_AS(char_name, (lang_common::frame::language_making_hook<char_names::CharNameHookUses>));

@@ -1755,6 +1755,9 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "miligramas"},
       // So with one digit on each side, where it was a score (dois a oito g\xea b\xea).
       {"Caixa 2 x 8 GB e 3 x 5 W.", "caixa duas vezes oito gigabytes e tr\xeas vezes cinco watts"},
+      // Written against its numbers too (xis was said, and 1x5 W was a size's por).
+      {"Som de 2x50W, balan\xe7" "a 1x23kg e 1x5 W.",
+       "som de duas vezes cinquenta watts balan\xe7" "a uma vez vinte e tr\xeas quilogramas e uma vez cinco watts"},
       // Between a pack's things and what each holds it is de (the letter was
       // said); between two names it stays the letter.
       {"Caixa com 20 sach\xeas x 2 g, 6 latas x 350 ml, Brasil x Argentina.",
