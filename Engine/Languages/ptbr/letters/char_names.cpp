@@ -141,6 +141,8 @@ using rvm::use::Text;
   X(Stream, words, "word")                                     \
   X(Set, counted_units, "abbr.units_before_extremes")          \
   X(Set, count_units, "numbers.counted_units")                 \
+  X(Set, one_day, "abbr.one_day")                              \
+  X(Set, weekdays_after_slash, "char.weekdays_after_slash")    \
   X(Text, n_time, "abbr.vez")                                  \
   X(Short, read_singular, "read_singular")                     \
   X(Short, flag_no, "flag_no")                                 \
@@ -204,6 +206,39 @@ bool unit_before_count(rvm::Rule& r, const PorCharNameUses& u, uint32_t at, uint
   for (uint32_t t; (t = r.next_token(end, u.inp)) != 0 && r.token_named(t, u.blank);) end = rvm::tok_right(t);
   const uint32_t next = r.next_token(end, u.inp);
   return next != 0 && (r.token_is(next, u.digit) || (r.token_is(next, u.letter) && !r.token_is(next, u.upper)));
+}
+
+// The letters right after to are a weekday's short form or name, up to
+// its period or the next blank (qui., quinta).
+bool weekday_after(rvm::Rule& r, const PorCharNameUses& u, uint32_t to) {
+  // The reader may have set a blank of its own after the slash.
+  for (uint32_t t; (t = r.next_token(to, u.inp)) != 0 && r.token_named(t, u.blank);) to = rvm::tok_right(t);
+  uint32_t end = to;
+  for (int k = 0; k < kLongestUnitWord; ++k) {
+    const uint32_t t = r.next_token(end, u.inp);
+    if (t == 0 || !r.token_is(t, u.letter)) break;
+    end = rvm::tok_right(t);
+  }
+  const PtrVar a = r.ptr_local(to), b = r.ptr_local(end);
+  return end != to && r.in_set(u.weekdays_after_slash, u.inp, a, b);
+}
+
+// The letters right before at, past the blank after a word read by then
+// and a short form's period, are a weekday's as read (terça feira) or as
+// written (terça, ter.).
+bool weekday_before(rvm::Rule& r, const PorCharNameUses& u, uint32_t at) {
+  for (uint32_t t; (t = r.token_before(at, u.inp)) != 0 && r.token_named(t, u.blank);) at = rvm::tok_left(t);
+  uint32_t to = at;
+  const uint32_t period = r.token_before(at, u.inp);
+  if (period != 0 && r.token_named(period, u.after_initial)) to = rvm::tok_left(period);
+  uint32_t from = to;
+  for (int k = 0; k < kLongestUnitWord; ++k) {
+    const uint32_t t = r.token_before(from, u.inp);
+    if (t == 0 || !r.token_is(t, u.letter)) break;
+    from = rvm::tok_left(t);
+  }
+  const PtrVar a = r.ptr_local(from), b = r.ptr_local(to);
+  return from != to && (r.in_set(u.one_day, u.inp, a, b) || r.in_set(u.weekdays_after_slash, u.inp, a, b));
 }
 
 // The most digits a blood pressure's second number has.
@@ -427,6 +462,11 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
                           r.token_is(r.next_token(rvm::tok_right(after_slash), u.inp), u.letter);
   if (action == u.a_slash && (u.slash_measure.get(r) == 1 || rate_slash || micro_unit)) name = &u.n_slash_per;
   if (action == u.a_slash && !spelling && state_after_city(r, u, at.get(), to.get())) name = &u.blank;
+  // Between two weekdays, the one before read by now (ter./qui.: terça
+  // feira e quinta feira), it joins the days a timetable keeps, where
+  // barra was said.
+  if (action == u.a_slash && !spelling && weekday_after(r, u, to.get()) && weekday_before(r, u, at.get()))
+    name = &u.n_ampersand;
   if (action == u.a_hyphen) name = u.range_hyphen.get(r) == 1 ? &u.n_range : after_minus ? &u.n_minus : &u.n_hyphen;
   // Between two fractions' signs written against it the hyphen is a
   // range's or a mix's (½-½: meio a meio, ¼-½ xícara), where hífen was

@@ -649,10 +649,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "plante outubro a dezembro e fevereiro a abril e janeiro a mar\xe7o e o mar"},
       // Days with their periods parted by slashes are no path (the days
       // after the first went unread and the second period ended the
-      // sentence); a path keeps its reading.
+      // sentence); a path keeps its reading. The slashes join the days.
       {"Abre seg./qua./sex. e seg./qua/sex das 9h.",
-       "abre segunda feira barra quarta feira barra sexta feira e segunda feira barra quarta feira barra sexta feira "
-       "das nove horas"},
+       "abre segunda feira e quarta feira e sexta feira e segunda feira e quarta feira e sexta feira das nove horas"},
       {"Veja /usr/bin/ls hoje.", "veja barra usr barra bin barra ele esse hoje"},
       {"Fecha \xe0s seg. e nas sex. cedo e dom. e seg.",
        "fecha \xe0s segundas feiras e nas sextas feiras cedo e domingo e segunda feira"},
@@ -1585,6 +1584,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Eu e/ou voc\xea em S\xe3o Paulo/SP.", "eu e barra ou voc\xea em s\xe3o paulo esse p\xea"},
       {"Voos SP/RJ, Curitiba/PR e Santos/XY.", "voos esse p\xea barra erre jota curitiba p\xea erre e santos barra xis "
        "\xedpsilon"},
+      // Between two weekdays, short or whole, it joins a timetable's days
+      // (barra was said, and ter.'s period cut the sentence).
+      {"Aulas ter./qui. e seg./qua./sex., abre ter\xe7" "a/quinta.",
+       "aulas ter\xe7" "a feira e quinta feira e segunda feira e quarta feira e sexta feira abre ter\xe7" "a e quinta"},
       {"Faltam 1 km e 3 km.", "faltam um quil\xf4metro e tr\xeas quil\xf4metros"},
       // A double quote against a number is the inch, a feminine unit (it
       // was dropped); one closing a quotation is still unsaid.
