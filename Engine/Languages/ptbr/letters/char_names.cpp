@@ -16,6 +16,7 @@
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/ptbr/letters/letters.h"
+#include "Engine/Languages/ptbr/text/text.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace ptbr::letters {
@@ -142,6 +143,7 @@ using rvm::use::Text;
   X(Set, counted_units, "abbr.units_before_extremes")          \
   X(Set, count_units, "numbers.counted_units")                 \
   X(Set, one_day, "abbr.one_day")                              \
+  X(Texts, money, ::ptbr::text::kMoneySigns)                   \
   X(Set, weekdays_after_slash, "char.weekdays_after_slash")    \
   X(Text, n_time, "abbr.vez")                                  \
   X(Short, read_singular, "read_singular")                     \
@@ -460,7 +462,14 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
   const bool micro_unit = action == u.a_slash && !spelling && operand_beside(r, u, at.get(), true) &&
                           after_slash != 0 && r.token_is(after_slash, u.micro_sign) &&
                           r.token_is(r.next_token(rvm::tok_right(after_slash), u.inp), u.letter);
-  if (action == u.a_slash && (u.slash_measure.get(r) == 1 || rate_slash || micro_unit)) name = &u.n_slash_per;
+  // So is one after a count before its price (5/R$ 40, 3/R$ 10: cinco por
+  // quarenta reais), what a shop asks for so many, where barra was said.
+  const PtrVar price = r.ptr_local(to.get());
+  lang_common::text::pass_all(r, u.blank, price);
+  const bool count_price = action == u.a_slash && !spelling && u.prev_token_kind.get(r) == u.number_token.get(r) &&
+                           ::ptbr::text::money_sign_after(r, u, price.get()) != 0;
+  if (action == u.a_slash && (u.slash_measure.get(r) == 1 || rate_slash || micro_unit || count_price))
+    name = &u.n_slash_per;
   if (action == u.a_slash && !spelling && state_after_city(r, u, at.get(), to.get())) name = &u.blank;
   // Between two weekdays, the one before read by now (ter./qui.: terça
   // feira e quinta feira), it joins the days a timetable keeps, where

@@ -1534,6 +1534,8 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // A harvest's yield by the hectare (barra ha was said), its sacks, and
       // a diver's atmospheres (the letters were read).
       {"Custa R$ 65/sc.", "custa sessenta e cinco reais por saca"},
+      // A count before its price: so many for it (barra was said).
+      {"Leve 5/R$ 40 ou 3 / R$ 10,50.", "leve cinco por quarenta reais ou tr\xeas por dez reais e cinquenta centavos"},
       // A unit before a slash and the noun it is counted for (barra was
       // said where no rate's unit had come before); e/ou keeps its name.
       {"D\xe1 25 L/vaca/dia, 3 kg/colmeia/ano e/ou 8 horas/aula.",
