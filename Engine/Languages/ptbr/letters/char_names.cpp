@@ -190,18 +190,24 @@ bool state_after_city(rvm::Rule& r, const PorCharNameUses& u, uint32_t at, uint3
 // The most letters a unit's word has (quilogramas).
 constexpr int kLongestUnitWord = 16;
 
+// The far edge of the run of letters next to at, at most a unit's word
+// long: leftwards when left; at itself when no letter stands there.
+uint32_t letters_edge(const rvm::Rule& r, const PorCharNameUses& u, uint32_t at, bool left) {
+  for (int k = 0; k < kLongestUnitWord; ++k) {
+    const uint32_t t = left ? r.token_before(at, u.inp) : r.next_token(at, u.inp);
+    if (t == 0 || !r.token_is(t, u.letter)) break;
+    at = left ? rvm::tok_left(t) : rvm::tok_right(t);
+  }
+  return at;
+}
+
 // A unit's word, read by then, stands right before at and a word in small
 // letters or a number after to: a rate by what the unit is counted for (25
 // L/vaca, 3 kg/colmeia: por vaca, por colmeia) or by a measure (1 ml/10 L,
 // 250 mg/5 ml: por dez litros), though no unit nor span of time follows,
 // as "e/ou" and SP/RJ have none before.
 bool unit_before_count(rvm::Rule& r, const PorCharNameUses& u, uint32_t at, uint32_t to) {
-  uint32_t from = at;
-  for (int k = 0; k < kLongestUnitWord; ++k) {
-    const uint32_t t = r.token_before(from, u.inp);
-    if (t == 0 || !r.token_is(t, u.letter)) break;
-    from = rvm::tok_left(t);
-  }
+  const uint32_t from = letters_edge(r, u, at, true);
   const PtrVar a = r.ptr_local(from), b = r.ptr_local(at);
   if (from == at || !r.in_set(u.counted_units, u.inp, a, b)) return false;
   uint32_t end = to;
@@ -215,12 +221,7 @@ bool unit_before_count(rvm::Rule& r, const PorCharNameUses& u, uint32_t at, uint
 bool weekday_after(rvm::Rule& r, const PorCharNameUses& u, uint32_t to) {
   // The reader may have set a blank of its own after the slash.
   for (uint32_t t; (t = r.next_token(to, u.inp)) != 0 && r.token_named(t, u.blank);) to = rvm::tok_right(t);
-  uint32_t end = to;
-  for (int k = 0; k < kLongestUnitWord; ++k) {
-    const uint32_t t = r.next_token(end, u.inp);
-    if (t == 0 || !r.token_is(t, u.letter)) break;
-    end = rvm::tok_right(t);
-  }
+  const uint32_t end = letters_edge(r, u, to, false);
   const PtrVar a = r.ptr_local(to), b = r.ptr_local(end);
   return end != to && r.in_set(u.weekdays_after_slash, u.inp, a, b);
 }
@@ -233,12 +234,7 @@ bool weekday_before(rvm::Rule& r, const PorCharNameUses& u, uint32_t at) {
   uint32_t to = at;
   const uint32_t period = r.token_before(at, u.inp);
   if (period != 0 && r.token_named(period, u.after_initial)) to = rvm::tok_left(period);
-  uint32_t from = to;
-  for (int k = 0; k < kLongestUnitWord; ++k) {
-    const uint32_t t = r.token_before(from, u.inp);
-    if (t == 0 || !r.token_is(t, u.letter)) break;
-    from = rvm::tok_left(t);
-  }
+  const uint32_t from = letters_edge(r, u, to, true);
   const PtrVar a = r.ptr_local(from), b = r.ptr_local(to);
   return from != to && (r.in_set(u.one_day, u.inp, a, b) || r.in_set(u.weekdays_after_slash, u.inp, a, b));
 }
