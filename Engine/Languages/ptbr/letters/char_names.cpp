@@ -16,6 +16,7 @@
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/ptbr/letters/letters.h"
+#include "Engine/Languages/ptbr/text/text.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace ptbr::letters {
@@ -140,6 +141,13 @@ using rvm::use::Text;
   X(Text, n_tilde_about, "char.tilde_about")                   \
   X(Stream, words, "word")                                     \
   X(Set, counted_units, "abbr.units_before_extremes")          \
+  X(Set, count_units, "numbers.counted_units")                 \
+  X(Set, one_day, "abbr.one_day")                              \
+  X(Texts, money, ::ptbr::text::kMoneySigns)                   \
+  X(Set, weekdays_after_slash, "char.weekdays_after_slash")    \
+  X(Text, n_time, "abbr.vez")                                  \
+  X(Short, read_singular, "read_singular")                     \
+  X(Short, flag_no, "flag_no")                                 \
   X(Text, pressure_unit, "char.pressure_unit")                 \
   X(Text, n_star, "char.star")                                 \
   X(Text, n_or_more, "char.plus_or_more")                      \
@@ -182,24 +190,53 @@ bool state_after_city(rvm::Rule& r, const PorCharNameUses& u, uint32_t at, uint3
 // The most letters a unit's word has (quilogramas).
 constexpr int kLongestUnitWord = 16;
 
+// The far edge of the run of letters next to at, at most a unit's word
+// long: leftwards when left; at itself when no letter stands there.
+uint32_t letters_edge(const rvm::Rule& r, const PorCharNameUses& u, uint32_t at, bool left) {
+  for (int k = 0; k < kLongestUnitWord; ++k) {
+    const uint32_t t = left ? r.token_before(at, u.inp) : r.next_token(at, u.inp);
+    if (t == 0 || !r.token_is(t, u.letter)) break;
+    at = left ? rvm::tok_left(t) : rvm::tok_right(t);
+  }
+  return at;
+}
+
 // A unit's word, read by then, stands right before at and a word in small
 // letters or a number after to: a rate by what the unit is counted for (25
 // L/vaca, 3 kg/colmeia: por vaca, por colmeia) or by a measure (1 ml/10 L,
 // 250 mg/5 ml: por dez litros), though no unit nor span of time follows,
 // as "e/ou" and SP/RJ have none before.
 bool unit_before_count(rvm::Rule& r, const PorCharNameUses& u, uint32_t at, uint32_t to) {
-  uint32_t from = at;
-  for (int k = 0; k < kLongestUnitWord; ++k) {
-    const uint32_t t = r.token_before(from, u.inp);
-    if (t == 0 || !r.token_is(t, u.letter)) break;
-    from = rvm::tok_left(t);
-  }
+  const uint32_t from = letters_edge(r, u, at, true);
   const PtrVar a = r.ptr_local(from), b = r.ptr_local(at);
   if (from == at || !r.in_set(u.counted_units, u.inp, a, b)) return false;
   uint32_t end = to;
   for (uint32_t t; (t = r.next_token(end, u.inp)) != 0 && r.token_named(t, u.blank);) end = rvm::tok_right(t);
   const uint32_t next = r.next_token(end, u.inp);
   return next != 0 && (r.token_is(next, u.digit) || (r.token_is(next, u.letter) && !r.token_is(next, u.upper)));
+}
+
+// The letters right after to are a weekday's short form or name, up to
+// its period or the next blank (qui., quinta).
+bool weekday_after(rvm::Rule& r, const PorCharNameUses& u, uint32_t to) {
+  // The reader may have set a blank of its own after the slash.
+  for (uint32_t t; (t = r.next_token(to, u.inp)) != 0 && r.token_named(t, u.blank);) to = rvm::tok_right(t);
+  const uint32_t end = letters_edge(r, u, to, false);
+  const PtrVar a = r.ptr_local(to), b = r.ptr_local(end);
+  return end != to && r.in_set(u.weekdays_after_slash, u.inp, a, b);
+}
+
+// The letters right before at, past the blank after a word read by then
+// and a short form's period, are a weekday's as read (terça feira) or as
+// written (terça, ter.).
+bool weekday_before(rvm::Rule& r, const PorCharNameUses& u, uint32_t at) {
+  for (uint32_t t; (t = r.token_before(at, u.inp)) != 0 && r.token_named(t, u.blank);) at = rvm::tok_left(t);
+  uint32_t to = at;
+  const uint32_t period = r.token_before(at, u.inp);
+  if (period != 0 && r.token_named(period, u.after_initial)) to = rvm::tok_left(period);
+  const uint32_t from = letters_edge(r, u, to, true);
+  const PtrVar a = r.ptr_local(from), b = r.ptr_local(to);
+  return from != to && (r.in_set(u.one_day, u.inp, a, b) || r.in_set(u.weekdays_after_slash, u.inp, a, b));
 }
 
 // The most digits a blood pressure's second number has.
@@ -421,8 +458,20 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
   const bool micro_unit = action == u.a_slash && !spelling && operand_beside(r, u, at.get(), true) &&
                           after_slash != 0 && r.token_is(after_slash, u.micro_sign) &&
                           r.token_is(r.next_token(rvm::tok_right(after_slash), u.inp), u.letter);
-  if (action == u.a_slash && (u.slash_measure.get(r) == 1 || rate_slash || micro_unit)) name = &u.n_slash_per;
+  // So is one after a count before its price (5/R$ 40, 3/R$ 10: cinco por
+  // quarenta reais), what a shop asks for so many, where barra was said.
+  const PtrVar price = r.ptr_local(to.get());
+  lang_common::text::pass_all(r, u.blank, price);
+  const bool count_price = action == u.a_slash && !spelling && u.prev_token_kind.get(r) == u.number_token.get(r) &&
+                           ::ptbr::text::money_sign_after(r, u, price.get()) != 0;
+  if (action == u.a_slash && (u.slash_measure.get(r) == 1 || rate_slash || micro_unit || count_price))
+    name = &u.n_slash_per;
   if (action == u.a_slash && !spelling && state_after_city(r, u, at.get(), to.get())) name = &u.blank;
+  // Between two weekdays, the one before read by now (ter./qui.: terça
+  // feira e quinta feira), it joins the days a timetable keeps, where
+  // barra was said.
+  if (action == u.a_slash && !spelling && weekday_after(r, u, to.get()) && weekday_before(r, u, at.get()))
+    name = &u.n_ampersand;
   if (action == u.a_hyphen) name = u.range_hyphen.get(r) == 1 ? &u.n_range : after_minus ? &u.n_minus : &u.n_hyphen;
   // Between two fractions' signs written against it the hyphen is a
   // range's or a mix's (½-½: meio a meio, ¼-½ xícara), where hífen was
@@ -464,7 +513,12 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
       past = r.next_token(rvm::tok_right(past), u.inp);
     // The minute's mark after the number (5x1': cinco por um minuto) is no
     // word's letter, though it is written as the apostrophe.
-    if (past == 0 || !r.token_is(past, u.letter) || r.token_is(past, u.minute_mark))
+    // Before a number of a count's units (2x50W, 3x500mg, 1x5 W) it is how
+    // many times, as set apart (2 x 50 W): vezes, and vez after one, where
+    // the letter or a size's por was said.
+    if (numbers_and_unit_after(r, u, to, u.count_units))
+      name = u.read_singular.get(r) == u.flag_no.get(r) ? &u.n_times : &u.n_time;
+    else if (past == 0 || !r.token_is(past, u.letter) || r.token_is(past, u.minute_mark))
       name = equals_after_operand(r, u, to.get()) ? &u.n_times : &u.n_times_by;
     // A workout's sets by a range of repetitions (4x10-12 agachamentos:
     // quatro por dez a doze): the hyphen after the first number is the
@@ -585,10 +639,10 @@ RVM_USES(CharNameHookUses, CHAR_NAME_HOOK_USES);
 }  // namespace
 }  // namespace char_names
 
-// The screw's word test holds cells of its own, and so does the hyphen of
-// a workout's range of repetitions.
+// The screw's word test holds cells of its own, and so do the hyphen of
+// a workout's range of repetitions and the count's units after a glued x.
 RVM_SHARED_DECL(por_char_name);
-constexpr ::rvm::SharedRule por_char_name_rule = ::rvm::shared_rule<char_names::por_char_name, 16>("por_char_name");
+constexpr ::rvm::SharedRule por_char_name_rule = ::rvm::shared_rule<char_names::por_char_name, 24>("por_char_name");
 // The hook of the shared character readers: in another language it
 // succeeds having named nothing.
 RVM_SHARED_AS(char_name, (lang_common::frame::language_making_hook<char_names::CharNameHookUses>));

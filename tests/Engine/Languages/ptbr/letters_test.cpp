@@ -649,10 +649,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "plante outubro a dezembro e fevereiro a abril e janeiro a mar\xe7o e o mar"},
       // Days with their periods parted by slashes are no path (the days
       // after the first went unread and the second period ended the
-      // sentence); a path keeps its reading.
+      // sentence); a path keeps its reading. The slashes join the days.
       {"Abre seg./qua./sex. e seg./qua/sex das 9h.",
-       "abre segunda feira barra quarta feira barra sexta feira e segunda feira barra quarta feira barra sexta feira "
-       "das nove horas"},
+       "abre segunda feira e quarta feira e sexta feira e segunda feira e quarta feira e sexta feira das nove horas"},
       {"Veja /usr/bin/ls hoje.", "veja barra usr barra bin barra ele esse hoje"},
       {"Fecha \xe0s seg. e nas sex. cedo e dom. e seg.",
        "fecha \xe0s segundas feiras e nas sextas feiras cedo e domingo e segunda feira"},
@@ -1535,6 +1534,8 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // A harvest's yield by the hectare (barra ha was said), its sacks, and
       // a diver's atmospheres (the letters were read).
       {"Custa R$ 65/sc.", "custa sessenta e cinco reais por saca"},
+      // A count before its price: so many for it (barra was said).
+      {"Leve 5/R$ 40 ou 3 / R$ 10,50.", "leve cinco por quarenta reais ou tr\xeas por dez reais e cinquenta centavos"},
       // A unit before a slash and the noun it is counted for (barra was
       // said where no rate's unit had come before); e/ou keeps its name.
       {"D\xe1 25 L/vaca/dia, 3 kg/colmeia/ano e/ou 8 horas/aula.",
@@ -1585,6 +1586,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Eu e/ou voc\xea em S\xe3o Paulo/SP.", "eu e barra ou voc\xea em s\xe3o paulo esse p\xea"},
       {"Voos SP/RJ, Curitiba/PR e Santos/XY.", "voos esse p\xea barra erre jota curitiba p\xea erre e santos barra xis "
        "\xedpsilon"},
+      // Between two weekdays, short or whole, it joins a timetable's days
+      // (barra was said, and ter.'s period cut the sentence).
+      {"Aulas ter./qui. e seg./qua./sex., abre ter\xe7" "a/quinta.",
+       "aulas ter\xe7" "a feira e quinta feira e segunda feira e quarta feira e sexta feira abre ter\xe7" "a e quinta"},
       {"Faltam 1 km e 3 km.", "faltam um quil\xf4metro e tr\xeas quil\xf4metros"},
       // A double quote against a number is the inch, a feminine unit (it
       // was dropped); one closing a quotation is still unsaid.
@@ -1755,6 +1760,9 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "miligramas"},
       // So with one digit on each side, where it was a score (dois a oito g\xea b\xea).
       {"Caixa 2 x 8 GB e 3 x 5 W.", "caixa duas vezes oito gigabytes e tr\xeas vezes cinco watts"},
+      // Written against its numbers too (xis was said, and 1x5 W was a size's por).
+      {"Som de 2x50W, balan\xe7" "a 1x23kg e 1x5 W.",
+       "som de duas vezes cinquenta watts balan\xe7" "a uma vez vinte e tr\xeas quilogramas e uma vez cinco watts"},
       // Between a pack's things and what each holds it is de (the letter was
       // said); between two names it stays the letter.
       {"Caixa com 20 sach\xeas x 2 g, 6 latas x 350 ml, Brasil x Argentina.",
