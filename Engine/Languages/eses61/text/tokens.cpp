@@ -88,6 +88,14 @@ constexpr char kMonthNamesCapital[] = "tokens.month.Ene tokens.month.Feb tokens.
 constexpr char kMonthNamesUpper[] = "tokens.month.ENE tokens.month.FEB tokens.month.MAR tokens.month.ABR "
                                     "tokens.month.MAY tokens.month.JUN tokens.month.JUL tokens.month.AGO "
                                     "tokens.month.SEP tokens.month.OCT tokens.month.NOV tokens.month.DIC";
+constexpr char kMonthNamesFull[] = "tokens.month.enero tokens.month.febrero tokens.month.marzo tokens.month.abril "
+                                   "tokens.month.mayo tokens.month.junio tokens.month.julio tokens.month.agosto "
+                                   "tokens.month.septiembre tokens.month.octubre tokens.month.noviembre "
+                                   "tokens.month.diciembre";
+constexpr char kMonthNamesFullCapital[] = "tokens.month.Enero tokens.month.Febrero tokens.month.Marzo tokens.month.Abril "
+                                          "tokens.month.Mayo tokens.month.Junio tokens.month.Julio tokens.month.Agosto "
+                                          "tokens.month.Septiembre tokens.month.Octubre tokens.month.Noviembre "
+                                          "tokens.month.Diciembre";
 
 #define SPAN_TOK_DICT_USES(X)                  \
   X(Stream, inp, "inp")                        \
@@ -162,6 +170,8 @@ constexpr char kMonthNamesUpper[] = "tokens.month.ENE tokens.month.FEB tokens.mo
   X(Texts, month_names, kMonthNames)                  \
   X(Texts, month_names_capital, kMonthNamesCapital)   \
   X(Texts, month_names_upper, kMonthNamesUpper)       \
+  X(Texts, month_names_full, kMonthNamesFull)         \
+  X(Texts, month_names_full_capital, kMonthNamesFullCapital) \
   X(Texts, week_letters, kWeekLetters)                \
   X(Texts, week_days, kWeekDays)                      \
   X(Text, week_to, "tokens.week.to")                  \
@@ -358,11 +368,13 @@ bool roman_month_date(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& star
 // the marks (15/ene/2026, 3-Mar-2025: el quince de enero de dos mil
 // veintiséis), where the marks' names were said about the letters (quince
 // barra ene barra); the name in small letters, with its capital or in
-// capitals (15/ENE/2026).
+// capitals (15/ENE/2026), and the whole name too (1/mayo/2024), where the
+// slashes' names were said about it.
 bool month_name_date(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
   const PtrVar at = r.ptr_local();
   return lang_common::text::numbers::month_date_by(r, u, start.get(), [&](uint32_t, uint32_t from, uint32_t* end) {
-    for (const rvm::use::Texts* names : {&u.month_names, &u.month_names_capital, &u.month_names_upper})
+    for (const rvm::use::Texts* names : {&u.month_names, &u.month_names_capital, &u.month_names_upper,
+                                         &u.month_names_full, &u.month_names_full_capital})
       for (std::size_t m = 0; m < names->member.size(); ++m) {
         at.set(r, from);
         if (!r.consume(names->member[m], at)) continue;
