@@ -36,7 +36,8 @@ using rvm::PtrVar;
       R(X, metros_sobre_el_nivel_del_mar) R(X, dona_title) R(X, db_a) R(X, kwh_year) \
       R(X, que_en_paz_descanse) R(X, nacl) R(X, naoh) R(X, hba1c) R(X, paseo_title) R(X, diametro)      \
       R(X, cada_uno) R(X, newton_metro) R(X, newton_metro_cuadrado) R(X, por_persona) R(X, ida_y_vuelta) \
-      R(X, mismo_tiempo) R(X, version_original) R(X, version_original_subtitulada) R(X, vose) R(X, tv)
+      R(X, mismo_tiempo) R(X, version_original) R(X, version_original_subtitulada) R(X, vose) R(X, tv) \
+      R(X, uno_equis_dos)
 // Readings that stand for a word before a name: only before a blank.
 #define TOKEN_BEFORE_BLANK(R, X) R(X, calle) R(X, cuenta)
 #define TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
