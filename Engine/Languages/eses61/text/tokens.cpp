@@ -166,6 +166,10 @@ constexpr char kMonthNamesFullCapital[] = "tokens.month.Enero tokens.month.Febre
   X(Short, slash_token, "tt_slash")                   \
   X(Short, after_measure_slash, "after_measure_slash") \
   X(Text, kelvin, "tokens.kelvin")                    \
+  X(Set, opened_words, "tokens.opened_words")         \
+  X(Text, opened_month, "tokens.opened_month")        \
+  X(Text, t_opened_months, "tokens.opened_months")    \
+  X(Text, t_opened_month_one, "tokens.opened_month_one") \
   X(Text, t_of_diameter, "tokens.of_diameter")        \
   X(Set, number_last, "abbr.number_last")             \
   X(Texts, month_names, kMonthNames)                  \
@@ -341,6 +345,26 @@ bool kelvin_against_number(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar&
     return false;
   r.insert_before(u.blank, r.ptr_local(rvm::tok_left(t)));
   return true;
+}
+
+// A cosmetic's period after opening, the open jar's months written against
+// their number after its PAO (PAO 12M: doce meses, PAO 1M: un mes), where
+// the letter was named. Elsewhere the M stays what it was (a size, 12M).
+constexpr int kMostOpenedMonthDigits = 2;
+bool months_after_opening(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
+  if (!::lang_common::text::word_before_in(r, u, start.get(), u.opened_words)) return false;
+  const uint32_t first = r.next_token(start.get(), u.inp);
+  uint32_t t = first;
+  int digits = 0;
+  for (; t != 0 && r.token_is(t, u.digit) && digits <= kMostOpenedMonthDigits;
+       t = r.next_token(rvm::tok_right(t), u.inp))
+    ++digits;
+  if (digits == 0 || digits > kMostOpenedMonthDigits || !r.token_named(t, u.opened_month) ||
+      !capital_ends_word(r, u, t))
+    return false;
+  const bool one = digits == 1 && r.token_named(first, u.digits[1]);
+  return r.insert(one ? u.t_opened_month_one : u.t_opened_months, r.ptr_local(rvm::tok_left(t)),
+                  r.ptr_local(rvm::tok_right(t)));
 }
 
 // The diameter's sign written against its number (tubo Ø50, ø12 mm): the
@@ -527,7 +551,7 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
   if (week_letters_span(r, u, start, end) || id_number(r, u, start) || minute_mark(r, u, start) ||
       year_span(r, u, start) || shutter_time(r, u, start, end) || roman_month_date(r, u, start) ||
       month_name_date(r, u, start) || volts_against_frequency(r, u, start) || diameter_against_number(r, u, start) ||
-      kelvin_against_number(r, u, start))
+      kelvin_against_number(r, u, start) || months_after_opening(r, u, start))
     return true;
   const int32_t action = r.lookup(u.table, start, end);
   if (action < 0) return false;

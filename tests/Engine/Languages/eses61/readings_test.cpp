@@ -516,6 +516,9 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"Riego 2 v/sem.; tomar 1 v/d\xed" "a.", "[riego dos veces por semana][tomar una vez al d\xed" "a]"},     \
   /* A light's colour temperature against its number (ka was said); a screen's 4K keeps its letter. */ \
   {"Bombilla 2700K y pantalla 4K.", "[bombilla dos mil setecientos kelvin y pantalla cuatro ka]"},       \
+  /* A cosmetic's months after opening (doce eme was said); a screen's size keeps its letter. */   \
+  {"Crema PAO 12M, gel PAO 1M y pantalla 12M.",                                                       \
+   "[crema pao doce meses gel pao un mes y pantalla doce eme]"},                                       \
   /* A perfume's ounces (its letters were read as a word). */              \
   {"Frasco de 1 oz o de 16 oz.", "[frasco de una onza o de diecis\xe9is onzas]"},                      \
   /* A car battery's starting current (cuarenta a was said). */             \
