@@ -93,10 +93,10 @@ constexpr char kMonthNamesFull[] = "tokens.month.enero tokens.month.febrero toke
                                    "tokens.month.mayo tokens.month.junio tokens.month.julio tokens.month.agosto "
                                    "tokens.month.septiembre tokens.month.octubre tokens.month.noviembre "
                                    "tokens.month.diciembre";
-constexpr char kMonthNamesFullCapital[] = "tokens.month.Enero tokens.month.Febrero tokens.month.Marzo tokens.month.Abril "
-                                          "tokens.month.Mayo tokens.month.Junio tokens.month.Julio tokens.month.Agosto "
-                                          "tokens.month.Septiembre tokens.month.Octubre tokens.month.Noviembre "
-                                          "tokens.month.Diciembre";
+constexpr char kMonthNamesFullCapital[] =
+    "tokens.month.Enero tokens.month.Febrero tokens.month.Marzo tokens.month.Abril tokens.month.Mayo "
+    "tokens.month.Junio tokens.month.Julio tokens.month.Agosto tokens.month.Septiembre tokens.month.Octubre "
+    "tokens.month.Noviembre tokens.month.Diciembre";
 
 #define SPAN_TOK_DICT_USES(X)                  \
   X(Stream, inp, "inp")                        \
