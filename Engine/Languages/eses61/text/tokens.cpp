@@ -166,6 +166,7 @@ constexpr char kMonthNamesFullCapital[] =
   X(Short, slash_token, "tt_slash")                   \
   X(Short, after_measure_slash, "after_measure_slash") \
   X(Text, kelvin, "tokens.kelvin")                    \
+  X(Text, hours_letter, "tokens.hours_letter")        \
   X(Set, opened_words, "tokens.opened_words")         \
   X(Text, opened_month, "tokens.opened_month")        \
   X(Text, t_opened_months, "tokens.opened_months")    \
@@ -477,6 +478,40 @@ int week_letter(const rvm::Rule& r, const SpanTokDictUses& u, uint32_t t) {
   return -1;
 }
 
+// The digits from the character t on, at most most of them: their count,
+// and *past the character after them.
+int digit_run(const rvm::Rule& r, const SpanTokDictUses& u, uint32_t t, int most, uint32_t* past) {
+  int n = 0;
+  for (; t != 0 && r.token_is(t, u.digit) && n <= most; t = r.next_token(rvm::tok_right(t), u.inp)) ++n;
+  *past = t;
+  return n;
+}
+
+// A timetable's lone day letter before its range of hours (V 9-15 h, S
+// 9-14h): the day's name (viernes, sábado), where the V was read as a
+// Roman fifth and the S named. Without the hours after it a lone letter
+// keeps its reading (talla S).
+constexpr int kMostHourDigits = 2;
+bool day_letter_before_hours(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start, PtrVar& end) {
+  namespace nc = ::lang_common::text::numbers;
+  const uint32_t letter = nc::char_after(r, u.inp, start.get());
+  const int place = week_letter(r, u, letter);
+  if (place < 0) return false;
+  uint32_t t = r.next_token(rvm::tok_right(letter), u.inp);
+  if (t == 0 || !r.token_named(t, u.blank)) return false;
+  int n = digit_run(r, u, r.next_token(rvm::tok_right(t), u.inp), kMostHourDigits, &t);
+  if (n == 0 || n > kMostHourDigits || t == 0 || !r.token_named(t, u.hyphen)) return false;
+  n = digit_run(r, u, r.next_token(rvm::tok_right(t), u.inp), kMostHourDigits, &t);
+  if (n == 0 || n > kMostHourDigits) return false;
+  if (t != 0 && r.token_named(t, u.blank)) t = r.next_token(rvm::tok_right(t), u.inp);
+  if (t == 0 || !r.token_named(t, u.hours_letter)) return false;
+  const uint32_t after = r.next_token(rvm::tok_right(t), u.inp);
+  if (after != 0 && r.token_is(after, u.letter)) return false;
+  const PtrVar from = r.ptr_local(nc::before(letter)), to = r.ptr_local(nc::past(letter));
+  if (!r.insert(u.week_days.member[static_cast<std::size_t>(place)], from, to)) return false;
+  return end.set(r, to.get());
+}
+
 // A timetable's days written as their letters with a between them or
 // listed with commas and y (de L a V, de M a D, L, J y V): the days'
 // names (de lunes a viernes, lunes, jueves y viernes), as the joined L-V
@@ -548,7 +583,7 @@ bool week_letters_span(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& sta
 }
 
 bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar end) {
-  if (week_letters_span(r, u, start, end) || id_number(r, u, start) || minute_mark(r, u, start) ||
+  if (week_letters_span(r, u, start, end) || day_letter_before_hours(r, u, start, end) || id_number(r, u, start) || minute_mark(r, u, start) ||
       year_span(r, u, start) || shutter_time(r, u, start, end) || roman_month_date(r, u, start) ||
       month_name_date(r, u, start) || volts_against_frequency(r, u, start) || diameter_against_number(r, u, start) ||
       kelvin_against_number(r, u, start) || months_after_opening(r, u, start))

@@ -1091,6 +1091,9 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   {"Abre de L a V y de M a D; tallas de S a M.",                                                          \
    "[abre de lunes a viernes y de martes a domingo][tallas de ese a eme]"},                                 \
   {"Danza L, X y V; tallas S, M y L.", "[danza lunes mi\xe9rcoles y viernes][tallas ese eme y ele]"},          \
+  /* A lone day before its hours (quinto, ese were said); a size before a number keeps its letter. */  \
+  {"Abre V 9-15 h; S 9-14h; talla S 2.",                                                                  \
+   "[abre viernes nueve guion quince horas][s\xe1" "bado nueve guion catorce horas][talla ese dos]"},       \
   /* Joined by a hyphen, with their de said once (de de lunes was said, L-J ele jota). */               \
   {"Abre de L-V; L-J y de X-S.", "[abre de lunes a viernes][de lunes a jueves y de mi\xe9rcoles a s\xe1" "bado]"}, \
   /* The point of a numbered part's numbering. */                                                         \
