@@ -583,8 +583,9 @@ bool week_letters_span(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& sta
 }
 
 bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar end) {
-  if (week_letters_span(r, u, start, end) || day_letter_before_hours(r, u, start, end) || id_number(r, u, start) || minute_mark(r, u, start) ||
-      year_span(r, u, start) || shutter_time(r, u, start, end) || roman_month_date(r, u, start) ||
+  if (week_letters_span(r, u, start, end) || day_letter_before_hours(r, u, start, end) || id_number(r, u, start) ||
+      minute_mark(r, u, start) || year_span(r, u, start) || shutter_time(r, u, start, end) ||
+      roman_month_date(r, u, start) ||
       month_name_date(r, u, start) || volts_against_frequency(r, u, start) || diameter_against_number(r, u, start) ||
       kelvin_against_number(r, u, start) || months_after_opening(r, u, start))
     return true;
