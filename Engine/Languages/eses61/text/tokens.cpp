@@ -36,7 +36,8 @@ using rvm::PtrVar;
       R(X, metros_sobre_el_nivel_del_mar) R(X, dona_title) R(X, db_a) R(X, kwh_year) \
       R(X, que_en_paz_descanse) R(X, nacl) R(X, naoh) R(X, hba1c) R(X, paseo_title) R(X, diametro)      \
       R(X, cada_uno) R(X, newton_metro) R(X, newton_metro_cuadrado) R(X, por_persona) R(X, ida_y_vuelta) \
-      R(X, mismo_tiempo) R(X, version_original) R(X, version_original_subtitulada) R(X, vose) R(X, tv)
+      R(X, mismo_tiempo) R(X, version_original) R(X, version_original_subtitulada) R(X, vose) R(X, tv) \
+      R(X, uno_equis_dos)
 // Readings that stand for a word before a name: only before a blank.
 #define TOKEN_BEFORE_BLANK(R, X) R(X, calle) R(X, cuenta)
 #define TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
@@ -88,6 +89,14 @@ constexpr char kMonthNamesCapital[] = "tokens.month.Ene tokens.month.Feb tokens.
 constexpr char kMonthNamesUpper[] = "tokens.month.ENE tokens.month.FEB tokens.month.MAR tokens.month.ABR "
                                     "tokens.month.MAY tokens.month.JUN tokens.month.JUL tokens.month.AGO "
                                     "tokens.month.SEP tokens.month.OCT tokens.month.NOV tokens.month.DIC";
+constexpr char kMonthNamesFull[] = "tokens.month.enero tokens.month.febrero tokens.month.marzo tokens.month.abril "
+                                   "tokens.month.mayo tokens.month.junio tokens.month.julio tokens.month.agosto "
+                                   "tokens.month.septiembre tokens.month.octubre tokens.month.noviembre "
+                                   "tokens.month.diciembre";
+constexpr char kMonthNamesFullCapital[] =
+    "tokens.month.Enero tokens.month.Febrero tokens.month.Marzo tokens.month.Abril tokens.month.Mayo "
+    "tokens.month.Junio tokens.month.Julio tokens.month.Agosto tokens.month.Septiembre tokens.month.Octubre "
+    "tokens.month.Noviembre tokens.month.Diciembre";
 
 #define SPAN_TOK_DICT_USES(X)                  \
   X(Stream, inp, "inp")                        \
@@ -157,11 +166,18 @@ constexpr char kMonthNamesUpper[] = "tokens.month.ENE tokens.month.FEB tokens.mo
   X(Short, slash_token, "tt_slash")                   \
   X(Short, after_measure_slash, "after_measure_slash") \
   X(Text, kelvin, "tokens.kelvin")                    \
+  X(Text, hours_letter, "tokens.hours_letter")        \
+  X(Set, opened_words, "tokens.opened_words")         \
+  X(Text, opened_month, "tokens.opened_month")        \
+  X(Text, t_opened_months, "tokens.opened_months")    \
+  X(Text, t_opened_month_one, "tokens.opened_month_one") \
   X(Text, t_of_diameter, "tokens.of_diameter")        \
   X(Set, number_last, "abbr.number_last")             \
   X(Texts, month_names, kMonthNames)                  \
   X(Texts, month_names_capital, kMonthNamesCapital)   \
   X(Texts, month_names_upper, kMonthNamesUpper)       \
+  X(Texts, month_names_full, kMonthNamesFull)         \
+  X(Texts, month_names_full_capital, kMonthNamesFullCapital) \
   X(Texts, week_letters, kWeekLetters)                \
   X(Texts, week_days, kWeekDays)                      \
   X(Text, week_to, "tokens.week.to")                  \
@@ -332,6 +348,26 @@ bool kelvin_against_number(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar&
   return true;
 }
 
+// A cosmetic's period after opening, the open jar's months written against
+// their number after its PAO (PAO 12M: doce meses, PAO 1M: un mes), where
+// the letter was named. Elsewhere the M stays what it was (a size, 12M).
+constexpr int kMostOpenedMonthDigits = 2;
+bool months_after_opening(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
+  if (!::lang_common::text::word_before_in(r, u, start.get(), u.opened_words)) return false;
+  const uint32_t first = r.next_token(start.get(), u.inp);
+  uint32_t t = first;
+  int digits = 0;
+  for (; t != 0 && r.token_is(t, u.digit) && digits <= kMostOpenedMonthDigits;
+       t = r.next_token(rvm::tok_right(t), u.inp))
+    ++digits;
+  if (digits == 0 || digits > kMostOpenedMonthDigits || !r.token_named(t, u.opened_month) ||
+      !capital_ends_word(r, u, t))
+    return false;
+  const bool one = digits == 1 && r.token_named(first, u.digits[1]);
+  return r.insert(one ? u.t_opened_month_one : u.t_opened_months, r.ptr_local(rvm::tok_left(t)),
+                  r.ptr_local(rvm::tok_right(t)));
+}
+
 // The diameter's sign written against its number (tubo Ø50, ø12 mm): the
 // sign's reading, then a blank before the digits, which are read as the
 // number they are. The token was read whole, the sign as a letter.
@@ -358,11 +394,13 @@ bool roman_month_date(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& star
 // the marks (15/ene/2026, 3-Mar-2025: el quince de enero de dos mil
 // veintiséis), where the marks' names were said about the letters (quince
 // barra ene barra); the name in small letters, with its capital or in
-// capitals (15/ENE/2026).
+// capitals (15/ENE/2026), and the whole name too (1/mayo/2024), where the
+// slashes' names were said about it.
 bool month_name_date(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
   const PtrVar at = r.ptr_local();
   return lang_common::text::numbers::month_date_by(r, u, start.get(), [&](uint32_t, uint32_t from, uint32_t* end) {
-    for (const rvm::use::Texts* names : {&u.month_names, &u.month_names_capital, &u.month_names_upper})
+    for (const rvm::use::Texts* names : {&u.month_names, &u.month_names_capital, &u.month_names_upper,
+                                         &u.month_names_full, &u.month_names_full_capital})
       for (std::size_t m = 0; m < names->member.size(); ++m) {
         at.set(r, from);
         if (!r.consume(names->member[m], at)) continue;
@@ -440,6 +478,40 @@ int week_letter(const rvm::Rule& r, const SpanTokDictUses& u, uint32_t t) {
   return -1;
 }
 
+// The digits from the character t on, at most most of them: their count,
+// and *past the character after them.
+int digit_run(const rvm::Rule& r, const SpanTokDictUses& u, uint32_t t, int most, uint32_t* past) {
+  int n = 0;
+  for (; t != 0 && r.token_is(t, u.digit) && n <= most; t = r.next_token(rvm::tok_right(t), u.inp)) ++n;
+  *past = t;
+  return n;
+}
+
+// A timetable's lone day letter before its range of hours (V 9-15 h, S
+// 9-14h): the day's name (viernes, sábado), where the V was read as a
+// Roman fifth and the S named. Without the hours after it a lone letter
+// keeps its reading (talla S).
+constexpr int kMostHourDigits = 2;
+bool day_letter_before_hours(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start, PtrVar& end) {
+  namespace nc = ::lang_common::text::numbers;
+  const uint32_t letter = nc::char_after(r, u.inp, start.get());
+  const int place = week_letter(r, u, letter);
+  if (place < 0) return false;
+  uint32_t t = r.next_token(rvm::tok_right(letter), u.inp);
+  if (t == 0 || !r.token_named(t, u.blank)) return false;
+  int n = digit_run(r, u, r.next_token(rvm::tok_right(t), u.inp), kMostHourDigits, &t);
+  if (n == 0 || n > kMostHourDigits || t == 0 || !r.token_named(t, u.hyphen)) return false;
+  n = digit_run(r, u, r.next_token(rvm::tok_right(t), u.inp), kMostHourDigits, &t);
+  if (n == 0 || n > kMostHourDigits) return false;
+  if (t != 0 && r.token_named(t, u.blank)) t = r.next_token(rvm::tok_right(t), u.inp);
+  if (t == 0 || !r.token_named(t, u.hours_letter)) return false;
+  const uint32_t after = r.next_token(rvm::tok_right(t), u.inp);
+  if (after != 0 && r.token_is(after, u.letter)) return false;
+  const PtrVar from = r.ptr_local(nc::before(letter)), to = r.ptr_local(nc::past(letter));
+  if (!r.insert(u.week_days.member[static_cast<std::size_t>(place)], from, to)) return false;
+  return end.set(r, to.get());
+}
+
 // A timetable's days written as their letters with a between them or
 // listed with commas and y (de L a V, de M a D, L, J y V): the days'
 // names (de lunes a viernes, lunes, jueves y viernes), as the joined L-V
@@ -511,10 +583,11 @@ bool week_letters_span(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& sta
 }
 
 bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar end) {
-  if (week_letters_span(r, u, start, end) || id_number(r, u, start) || minute_mark(r, u, start) ||
-      year_span(r, u, start) || shutter_time(r, u, start, end) || roman_month_date(r, u, start) ||
+  if (week_letters_span(r, u, start, end) || day_letter_before_hours(r, u, start, end) || id_number(r, u, start) ||
+      minute_mark(r, u, start) || year_span(r, u, start) || shutter_time(r, u, start, end) ||
+      roman_month_date(r, u, start) ||
       month_name_date(r, u, start) || volts_against_frequency(r, u, start) || diameter_against_number(r, u, start) ||
-      kelvin_against_number(r, u, start))
+      kelvin_against_number(r, u, start) || months_after_opening(r, u, start))
     return true;
   const int32_t action = r.lookup(u.table, start, end);
   if (action < 0) return false;

@@ -516,6 +516,9 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"Riego 2 v/sem.; tomar 1 v/d\xed" "a.", "[riego dos veces por semana][tomar una vez al d\xed" "a]"},     \
   /* A light's colour temperature against its number (ka was said); a screen's 4K keeps its letter. */ \
   {"Bombilla 2700K y pantalla 4K.", "[bombilla dos mil setecientos kelvin y pantalla cuatro ka]"},       \
+  /* A cosmetic's months after opening (doce eme was said); a screen's size keeps its letter. */   \
+  {"Crema PAO 12M, gel PAO 1M y pantalla 12M.",                                                       \
+   "[crema pao doce meses gel pao un mes y pantalla doce eme]"},                                       \
   /* A perfume's ounces (its letters were read as a word). */              \
   {"Frasco de 1 oz o de 16 oz.", "[frasco de una onza o de diecis\xe9is onzas]"},                      \
   /* A car battery's starting current (cuarenta a was said). */             \
@@ -1088,6 +1091,9 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   {"Abre de L a V y de M a D; tallas de S a M.",                                                          \
    "[abre de lunes a viernes y de martes a domingo][tallas de ese a eme]"},                                 \
   {"Danza L, X y V; tallas S, M y L.", "[danza lunes mi\xe9rcoles y viernes][tallas ese eme y ele]"},          \
+  /* A lone day before its hours (quinto, ese were said); a size before a number keeps its letter. */  \
+  {"Abre V 9-15 h; S 9-14h; talla S 2.",                                                                  \
+   "[abre viernes nueve guion quince horas][s\xe1" "bado nueve guion catorce horas][talla ese dos]"},       \
   /* Joined by a hyphen, with their de said once (de de lunes was said, L-J ele jota). */               \
   {"Abre de L-V; L-J y de X-S.", "[abre de lunes a viernes][de lunes a jueves y de mi\xe9rcoles a s\xe1" "bado]"}, \
   /* The point of a numbered part's numbering. */                                                         \
@@ -1597,6 +1603,8 @@ TEST_F(MexicanRoad, MexicanReadsAMatchsMinute) { expect_sentences({MINUTE_READIN
   {"Sorteo del 15/ene/2026; vence el 3-Mar-2025.",                                                    \
    "[sorteo del quince de enero de dos mil veintis\xe9is][vence el tres de marzo de dos mil veinticinco]"}, \
   {"Boleto del 2/ENE/2026.", "[boleto del dos de enero de dos mil veintis\xe9is]"},                      \
+  {"Nacido el 1/mayo/2024; desde el 15/Septiembre/2025.",                                              \
+   "[nacido el primero de mayo de dos mil veinticuatro][desde el quince de septiembre de dos mil veinticinco]"}, \
   /* A parish book's month in Roman numerals is the date's (cuarto was read between guiones). */ \
   {"Naci\xf3 el 12-IV-1801, muri\xf3 el 5.VI.1850 y Felipe IV en 1621.",                             \
    "[naci\xf3 el doce de abril de mil ochocientos uno muri\xf3 el cinco de junio de mil ochocientos " \

@@ -385,6 +385,8 @@ TEST_F(TextRoad, SignsAddressesAndTokensAreReadAsSpanishWords) {
       {"Es una c/c nueva.", "[es una cuenta corriente nueva]"},
       {"I+D en C++ es OK.", "[i m\xe1s de en ce m\xe1s m\xe1s es oqu\xe9i]"},
       {"El 24/7 abre.", "[el veinticuatro siete abre]"},
+      // A football pool's signs: the X is the draw's letter, not the Roman ten.
+      {"Quiniela 1-X-2; la 1X2 de hoy.", "[quiniela uno equis dos][la uno equis dos de hoy]"},
       // A label or name that reads as a word is said, one that does not
       // is spelled.
       {"Mira www.rae.es hoy.", "[mira uve doble uve doble uve doble punto rae punto es hoy]"},
