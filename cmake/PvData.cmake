@@ -157,3 +157,42 @@ function(pv_pack_lexicons target symbol folder)
   list(SORT texts)
   pv_run_packer(${target} lexicon ${symbol} "${LEX_COMMENT}" ARGS ${texts} DEPENDS ${texts})
 endfunction()
+
+# pv_set_words(<target> <data file> <set name>)
+#
+# Writes the words of one set of a rule program's data file (its "set"
+# line and the "+" lines that go on with it) as a list of C++ string
+# literals, <set name>.inc in the binary folder, which <target> includes
+# where code outside the program needs the same words: the set stays the
+# one place they are written. Editing the data file re-runs the
+# configuration.
+function(pv_set_words target path set_name)
+  file(READ ${path} text)
+  string(REGEX MATCH "\nset ${set_name} [0-9]+ inp ([^\n]*)((\n\\+[^\n]*)*)" found "${text}")
+  if(NOT found)
+    message(FATAL_ERROR "${path} has no set ${set_name}")
+  endif()
+  string(REGEX REPLACE "\n\\+" " " words "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
+  string(REGEX REPLACE "[ \t]+" ";" words "${words}")
+  set(literals "")
+  foreach(word IN LISTS words)
+    if(NOT word STREQUAL "")
+      string(APPEND literals "    \"${word}\",\n")
+    endif()
+  endforeach()
+  file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${path})
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${set_name}.inc)
+  set(content "// Generated at configure time from the set ${set_name}\n// of ${name}; edit that.\n${literals}")
+  if(EXISTS ${out})
+    file(READ ${out} old)
+  endif()
+  if(NOT old STREQUAL content)
+    file(WRITE ${out} "${content}")
+  endif()
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+  get_property(watched GLOBAL PROPERTY PV_EMBEDDED_DATA_FILES)
+  if(NOT path IN_LIST watched)
+    set_property(GLOBAL APPEND PROPERTY PV_EMBEDDED_DATA_FILES ${path})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${path})
+  endif()
+endfunction()

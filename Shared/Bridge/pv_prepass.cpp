@@ -42,11 +42,10 @@ constexpr std::string_view kUnitOrdinals[34] = {
 
 // Words that name the hours an hr or hrs after them stands for ("Office
 // hrs", "opening hrs", "quiet hrs", a parking notice's "prescribed hrs"):
-// spelled, the hours were said by their letters (compared folded).
-constexpr std::string_view kHoursNamed[23] = {
-    "business", "charging", "closing", "contact",   "controlled", "core",     "lunch",     "normal",
-    "office",   "opening",  "operating", "parking", "peak",       "prescribed", "quiet",   "restricted",
-    "school",   "service",  "surgery",  "trading", "usual",      "visiting", "working"
+// spelled, the hours were said by their letters (compared folded). They are
+// the words of the program's own set, so that the two readers keep one list.
+constexpr std::string_view kHoursNamed[] = {
+#include "hours_named_words.inc"
 };
 
 // Unit abbreviations that are spelled out when they stand for themselves.

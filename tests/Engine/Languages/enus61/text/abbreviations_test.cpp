@@ -710,6 +710,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A class's level and grade before their number, a listing's repeat.
       {"Salsa Lv. 1 starts soon, Lvl 2, Ballet Gr. 3, the Late Show (rpt Sun 14:00).",
        "salsa level one starts soon level two ballet grade three the late show repeat sunday fourteen hundred hours"},
+      // A listing's words cut short keep their period in the sentence; the word itself, or one that ends the
+      // sentence, stays.
+      {"Fert. in spring, lot cov. 40%, all equip. included, welc. pack.",
+       "fertilizer in spring lot coverage forty percent all equipment included welcome pack"},
+      {"We equip them and the cov is set, we will equip.", "we equip them and the cov is set we will equip"},
       {"A valid lic., a txn fee, 10 mg vit. C daily and Vit. B12.",
        "a valid license a transaction fee ten milligrams vitamin see daily and vitamin bee twelve"},
       // A quarter's letter after a wind's word; the watt after a number, the letters elsewhere.
