@@ -1,3 +1,17 @@
+# pv_write_if_changed(<path> <content>)
+#
+# Writes a generated file only when its content changes, so an unchanged
+# configuration rebuilds nothing.
+function(pv_write_if_changed path content)
+  set(old "")
+  if(EXISTS ${path})
+    file(READ ${path} old)
+  endif()
+  if(NOT old STREQUAL content)
+    file(WRITE ${path} "${content}")
+  endif()
+endfunction()
+
 # pv_embed_data(<target> <folder> <symbol> [PATTERN <glob>] [RECURSE]
 #               [SHARED <file>...])
 #
@@ -65,14 +79,7 @@ extern const rvm::EmbeddedFile ${symbol}[] = {
 ${records}    {nullptr, nullptr, 0},
 };
 ")
-  # Written only when it changes, so an unchanged configuration rebuilds nothing.
-  set(old "")
-  if(EXISTS ${out})
-    file(READ ${out} old)
-  endif()
-  if(NOT old STREQUAL content)
-    file(WRITE ${out} "${content}")
-  endif()
+  pv_write_if_changed(${out} "${content}")
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
@@ -183,12 +190,7 @@ function(pv_set_words target path set_name)
   file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${path})
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${set_name}.inc)
   set(content "// Generated at configure time from the set ${set_name}\n// of ${name}; edit that.\n${literals}")
-  if(EXISTS ${out})
-    file(READ ${out} old)
-  endif()
-  if(NOT old STREQUAL content)
-    file(WRITE ${out} "${content}")
-  endif()
+  pv_write_if_changed(${out} "${content}")
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
   get_property(watched GLOBAL PROPERTY PV_EMBEDDED_DATA_FILES)
   if(NOT path IN_LIST watched)
