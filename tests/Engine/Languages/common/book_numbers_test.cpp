@@ -136,6 +136,12 @@ TEST_F(Italian, ANumberToDialIsSaidDigitByDigit) {
 TEST_F(Portuguese, ANumberToDialIsSaidDigitByDigit) {
   check_dialled("mais", kPortuguese, "trinta e três um vinte e três quarenta e cinco sessenta e sete oitenta e nove");
 }
+// The trunk zero in brackets after the country's code is said with the
+// digits, its brackets unsaid; the closing one was named.
+TEST_F(German, ANumberToDialSaysItsBracketedTrunkZero) {
+  EXPECT_EQ(words_of("+49 (0)30 1234567."),
+            narrow("plus vier neun null drei null eins zwei drei vier fünf sechs sieben"));
+}
 // Finnish says every number to dial digit by digit, pairs too.
 TEST_F(Finnish, ANumberToDialIsSaidDigitByDigit) {
   check_dialled("plus", kFinnish, "kolme kolme yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän");
