@@ -154,9 +154,35 @@ void spell_digit_groups(rvm::Rule& r, const U& u, const rvm::use::Rule& spell, c
 // says every such number digit by digit asks for a group of one. The view
 // names the input stream inp, its digit type and the blank.
 inline constexpr int kFewestDialledDigits = 9, kLongDialledGroup = 4;
+
+// The brackets of the trunk zero a number written for callers at home and
+// abroad keeps after its country's code (+49 (0)30 1234567), as the
+// program's input names them.
+struct TrunkZeroBrackets {
+  const rvm::use::Value& open;
+  const rvm::use::Value& close;
+};
+
+// The first digit of the group after a dialled group ending at pos: past
+// blanks, and where brackets are given, into a bracketed trunk zero's
+// digits and out past its closing bracket (and blanks) again; 0 where no
+// group follows. Read on their own the closing bracket was named.
+template <class U>
+uint32_t next_dialled_group(const rvm::Rule& r, const U& u, uint32_t pos, const TrunkZeroBrackets* brackets) {
+  uint32_t at = past_blank_run(r, u, pos);
+  if (brackets != nullptr) {
+    if (const uint32_t c = char_after(r, u.inp, at); c != 0 && r.token_is(c, brackets->open)) {
+      at = past(c);
+    } else if (const uint32_t d = char_after(r, u.inp, pos); d != 0 && r.token_is(d, brackets->close)) {
+      at = past_blank_run(r, u, past(d));
+    }
+  }
+  return at != pos && is_digit_at(r, u, at) ? at : 0;
+}
+
 template <class U>
 bool dialled_after_country_plus(const rvm::Rule& r, const U& u, uint32_t start, const rvm::use::Text& plus_word,
-                                int long_group = kLongDialledGroup) {
+                                int long_group = kLongDialledGroup, const TrunkZeroBrackets* brackets = nullptr) {
   if (!spells_before(r, u.inp, start, plus_word)) return false;
   int digits = 0;
   bool has_long_group = false;
@@ -167,11 +193,20 @@ bool dialled_after_country_plus(const rvm::Rule& r, const U& u, uint32_t start, 
     if (run == 0) break;
     digits += run;
     has_long_group = has_long_group || run >= long_group;
-    const uint32_t next = past_blank_run(r, u, group_end);
-    if (next == group_end || !is_digit_at(r, u, next)) break;
+    const uint32_t next = next_dialled_group(r, u, group_end, brackets);
+    if (next == 0) break;
     at = next;
   }
   return digits >= kFewestDialledDigits && has_long_group;
+}
+
+// The groups of such a number, digit by digit, a bracketed trunk zero's
+// brackets unsaid.
+template <class U>
+void spell_dialled_groups(rvm::Rule& r, const U& u, const rvm::use::Rule& spell, const rvm::PtrVar& first,
+                          const rvm::PtrVar& last, const TrunkZeroBrackets* brackets) {
+  spell_digit_groups_by(r, u, spell, first, last, 0,
+                        [&](uint32_t pos) { return next_dialled_group(r, u, pos, brackets); });
 }
 
 // A book's check digit ten, written as the letter X, as the last group

@@ -190,6 +190,8 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Rule, end_of_sentence, "end_of_sentence")            \
   X(Texts, issn_letters, "numbers.issn_code.1 numbers.issn_code.2 numbers.issn_code.3 numbers.issn_code.4") \
   X(Text, country_plus, "numbers.country_plus")          \
+  X(Value, open_bracket, "inp.name=(")                   \
+  X(Value, close_bracket, "inp.name=)")                  \
   X(Value, digit_type, "inp.character_type=digit")       \
   X(Text, hyphen, "ranges.hyphen")
 RVM_USES(GerDigitsUses, GER_DIGITS_USES);
@@ -746,8 +748,11 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
   const rvm::IntVar a = r.int_local(0), b = r.int_local(0);
   read_network_address(r, u, in, start);
   if (isbn_groups(r, u, in, start, end)) return true;
-  if (lang_common::text::numbers::dialled_after_country_plus(r, u, start.get(), u.country_plus)) {
-    lang_common::text::numbers::spell_digit_groups(r, u, u.single_chars, start, end);
+  const lang_common::text::numbers::TrunkZeroBrackets trunk_zero{u.open_bracket, u.close_bracket};
+  if (lang_common::text::numbers::dialled_after_country_plus(r, u, start.get(), u.country_plus,
+                                                             lang_common::text::numbers::kLongDialledGroup,
+                                                             &trunk_zero)) {
+    lang_common::text::numbers::spell_dialled_groups(r, u, u.single_chars, start, end, &trunk_zero);
     return true;
   }
   if (r.call(u.money, start, end, a, b) || r.call(u.date, start, end) || r.call(u.time, start, end)) return true;

@@ -169,6 +169,8 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Texts, account_spelled, "numbers.account_spelled numbers.isbn_spelled numbers.issn_spelled numbers.hs_spelled") \
   X(Text, isbn_check, "numbers.isbn_check")           \
   X(Text, country_plus, "numbers.country_plus")       \
+  X(Value, open_bracket, "inp.name=(")                 \
+  X(Value, close_bracket, "inp.name=)")                \
   X(Short, prev_token_type, "prev_token_type")          \
   X(Set, classification_words, "numbers.classification_words") \
   X(Text, cdu_spelled, "numbers.cdu_spelled")          \
@@ -638,9 +640,15 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
     lang_common::text::numbers::spell_digit_groups(r, u, u.spell, start, end, second);
     return true;
   }
-  if (tracking_number(r, u, start.get()) || flight_number(r, u, start.get()) ||
-      lang_common::text::numbers::dialled_after_country_plus(r, u, start.get(), u.country_plus)) {
+  if (tracking_number(r, u, start.get()) || flight_number(r, u, start.get())) {
     lang_common::text::numbers::spell_digit_groups(r, u, u.spell, start, end);
+    return true;
+  }
+  if (const lang_common::text::numbers::TrunkZeroBrackets trunk_zero{u.open_bracket, u.close_bracket};
+      lang_common::text::numbers::dialled_after_country_plus(r, u, start.get(), u.country_plus,
+                                                             lang_common::text::numbers::kLongDialledGroup,
+                                                             &trunk_zero)) {
+    lang_common::text::numbers::spell_dialled_groups(r, u, u.spell, start, end, &trunk_zero);
     return true;
   }
   const rvm::ShortVar currency = r.short_local(0), cents_flag = r.short_local(0);

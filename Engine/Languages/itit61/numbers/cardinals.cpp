@@ -98,6 +98,8 @@ constexpr char kUnitWords[] =
   X(Text, isbn_check, "numbers.isbn_check")                   \
   X(Text, issn_spelled, "numbers.issn_spelled")               \
   X(Text, country_plus, "numbers.country_plus")               \
+  X(Value, open_bracket, "inp.name=(")                        \
+  X(Value, close_bracket, "inp.name=)")                       \
   X(Set, code_markers, "numbers.code_markers")                \
   X(Set, code_letter_names, "numbers.code_letter_names")      \
   X(Set, flight_words, "numbers.flight_words")                \
@@ -1540,9 +1542,12 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
     return true;
   }
   if (read_phone_number(r, u, start, end)) return true;
-  if (lang_common::text::numbers::dialled_after_country_plus(r, u, start.get(), u.country_plus)) {
+  if (const lang_common::text::numbers::TrunkZeroBrackets trunk_zero{u.open_bracket, u.close_bracket};
+      lang_common::text::numbers::dialled_after_country_plus(r, u, start.get(), u.country_plus,
+                                                             lang_common::text::numbers::kLongDialledGroup,
+                                                             &trunk_zero)) {
     const int16_t kind = u.tok_type.get(r);
-    lang_common::text::numbers::spell_digit_groups(r, u, u.single_chars, start, end);
+    lang_common::text::numbers::spell_dialled_groups(r, u, u.single_chars, start, end, &trunk_zero);
     u.tok_type.set(r, kind);
     return true;
   }

@@ -30,6 +30,8 @@ constexpr char kSerial[] = "ISSN 0317-847X.";
 constexpr char kSerialDigits[] = "0317847";
 constexpr char kDialled[] = "+49 30 1234567. +34 912345678. +33 1 23 45 67 89.";
 constexpr const char* kDialledDigits[] = {"49301234567", "34912345678"};
+constexpr char kTrunkZero[] = "+49 (0)30 1234567.";
+constexpr char kTrunkZeroDigits[] = "490301234567";
 
 template <class Of>
 class BookNumbers : public frfr61_marked::SentenceReader<program_test::ProgramOf<Of>> {
@@ -62,6 +64,13 @@ class BookNumbers : public frfr61_marked::SentenceReader<program_test::ProgramOf
       for (const char* d = number; *d != '\0'; ++d) want += std::string(digits[*d - '0']) + " ";
     }
     EXPECT_EQ(this->words_of(kDialled), narrow((want + plus + " " + pairs).c_str())) << kDialled;
+  }
+  // The trunk zero in brackets after the country's code is said with the
+  // digits, its brackets unsaid; the closing one was named.
+  void check_trunk_zero(const char* plus, const char* const (&digits)[10]) {
+    std::string want = plus;
+    for (const char* d = kTrunkZeroDigits; *d != '\0'; ++d) want += " " + std::string(digits[*d - '0']);
+    EXPECT_EQ(this->words_of(kTrunkZero), narrow(want.c_str())) << kTrunkZero;
   }
 };
 
@@ -136,6 +145,9 @@ TEST_F(Italian, ANumberToDialIsSaidDigitByDigit) {
 TEST_F(Portuguese, ANumberToDialIsSaidDigitByDigit) {
   check_dialled("mais", kPortuguese, "trinta e três um vinte e três quarenta e cinco sessenta e sete oitenta e nove");
 }
+TEST_F(German, ANumberToDialSaysItsBracketedTrunkZero) { check_trunk_zero("plus", kGerman); }
+TEST_F(Castilian, ANumberToDialSaysItsBracketedTrunkZero) { check_trunk_zero("más", kCastilian); }
+TEST_F(Italian, ANumberToDialSaysItsBracketedTrunkZero) { check_trunk_zero("più", kItalian); }
 // Finnish says every number to dial digit by digit, pairs too.
 TEST_F(Finnish, ANumberToDialIsSaidDigitByDigit) {
   check_dialled("plus", kFinnish, "kolme kolme yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän");
