@@ -543,7 +543,7 @@ bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm:
         return word_start();
       case Context::before_number: {
         // A sign that begins its word before a number, blanks apart
-        // (Ø 8 mm).
+        // (the diameter sign of 8 mm).
         if (!word_start()) return false;
         const rvm::PtrVar next = r.ptr_local(u.span_end.get(r));
         for (int blanks = 0; blanks < kMaxInputRun && next_is(r, u, next, u.blank) && r.over_token() &&

@@ -877,7 +877,8 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
        "korotus vähintään viisi kymmentä euroa vähintään viisi henkeä tuulta neljä boforia ja yksi bofori"},
       // ... and a bag's most (its letters were read as a word and the period
       // ended the sentence).
-      {"Laukku enint. 115 cm, Enint. 8 kg.", "laukku enintään sataviisi toista senttimetriä enintään kahdeksan kilogrammaa"},
+      {"Laukku enint. 115 cm, Enint. 8 kg.",
+       "laukku enintään sataviisi toista senttimetriä enintään kahdeksan kilogrammaa"},
       // A car's register before its number's word (read as a word, the period
       // ended the sentence).
       {"Auton rek. nro ABC-123, Rek. nro 5.", "auton rekisteri numero aa bee see viiva satakaksi kymmentäkolme "
