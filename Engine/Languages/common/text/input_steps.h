@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace lang_common::text {
@@ -63,6 +64,21 @@ bool against_spelled_capitals(rvm::Rule& r, const U& u, const rvm::PtrVar& start
   if (text_blank_before(r, u, start, names_end) || names_end.get() == 0) return false;
   const uint32_t c = r.next_token(names_end.get(), u.inp, rvm::Dir::left);
   return c != 0 && r.token_is(c, letter);
+}
+
+// The word a reader wrote for a sign, a blank before it, stands right
+// before the names end that the digits at start follow (a range's hyphen
+// read as its word: 100-240V, cem a duzentos; a chain's hyphen read by its
+// name: 3-11-19, trois tiret onze): where against_spelled_capitals sees a
+// spelled capital before the digits, that word is none, and the digits are
+// no code. The view is text_blank_before's; word is the program's text.
+template <class U>
+bool sign_word_before(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm::use::Text& word) {
+  const rvm::PtrVar names_end = r.ptr_local();
+  text_blank_before(r, u, start, names_end);
+  uint32_t from = 0;
+  return names_end.get() != 0 && numbers::spells_before(r, u.inp, names_end.get(), word, &from) &&
+         numbers::spells_before(r, u.inp, from, u.blank);
 }
 
 // An equation's equals sign, and the marks that end the stretch it is

@@ -216,19 +216,13 @@ bool read_postcode(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar e
 constexpr int kCodeLength = 6;
 constexpr int kFilePartsAtLeast = 3;
 
-// The hyphen's name a chain's hyphen between numbers was read as stands
-// right before the digits at start (tirage 3-11-19-27): no capital's name,
-// the rest of the chain is no code and its numbers were said digit by digit.
-bool after_hyphen_name(rvm::Rule& r, const FrenDigitsUses& u, const PtrVar& start) {
-  const PtrVar names_end = r.ptr_local();
-  lang_common::text::text_blank_before(r, u, start, names_end);
-  return names_end.get() != 0 && spells_before(r, u.inp, names_end.get(), u.hyphen_name);
-}
-
 bool read_code_after_number_word(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar end) {
   const bool after_word = lang_common::text::word_before_in(r, u, start.get(), u.code_words);
+  // The name a chain's hyphen was read as (tirage 3-11-19-27: trois tiret
+  // onze) is no capital's: the rest of the chain is no code.
   if (!after_word &&
-      (!lang_common::text::against_spelled_capitals(r, u, start, u.letter) || after_hyphen_name(r, u, start)))
+      (!lang_common::text::against_spelled_capitals(r, u, start, u.letter) ||
+       lang_common::text::sign_word_before(r, u, start, u.hyphen_name)))
     return false;
   auto part_char = [&](uint32_t c) { return c != 0 && (r.token_is(c, u.digit_type) || r.token_is(c, u.letter)); };
   // A hyphen at c joins one more part.

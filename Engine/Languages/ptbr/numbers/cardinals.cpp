@@ -549,18 +549,11 @@ bool code_number(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
 // sete), and a closing h as hours. Fewer digits stay a number (A380,
 // RTX4090), and so do two before a unit's letter (das 9h-18h).
 constexpr int kShortestClosedCode = 3;
-// The word a range's hyphen was read as stands right before the digits
-// (100-240V: cem a duzentos e quarenta volts), which is no capital's name:
-// the letter A's is á.
-bool after_range_word(rvm::Rule& r, const DigitsUses& u, const PtrVar& first) {
-  const PtrVar names_end = r.ptr_local();
-  lang_common::text::text_blank_before(r, u, first, names_end);
-  uint32_t from = 0;
-  return names_end.get() != 0 && spells_before(r, u.inp, names_end.get(), u.range_word, &from) &&
-         spells_before(r, u.inp, from, u.blank);
-}
 bool read_code_after_capitals(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const PtrVar& last) {
-  if (!lang_common::text::against_spelled_capitals(r, u, first, u.letter) || after_range_word(r, u, first))
+  // The word a range's hyphen was read as (100-240V: cem a duzentos e
+  // quarenta volts) is no capital's name.
+  if (!lang_common::text::against_spelled_capitals(r, u, first, u.letter) ||
+      lang_common::text::sign_word_before(r, u, first, u.range_word))
     return false;
   uint32_t pos = first.get(), run_end = 0;
   int digits = 0;
