@@ -641,6 +641,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // Joined to another day or closing a span of them, dom. is the day too.
       {"Abre s\xe1" "b. e dom.", "abre s\xe1" "bado e domingo"},
       {"Abre de seg. a dom.", "abre de segunda feira a domingo"},
+      // A sign's days in capitals (their letters were read as words); TER and
+      // DOM stay words where no day stands with them.
+      {"Abre de SEG a SEX, S\xc1" "B-DOM e aos DOM, VAI TER O DOM DA VIDA.",
+       "abre de segunda feira a sexta feira s\xe1" "bado a domingo e aos domingos vai ter o dom da vida"},
       // Two days joined by a hyphen are a span (the hyphen said nothing).
       {"Abre seg-sex e s\xe1" "b-dom cedo.", "abre segunda feira a sexta feira e s\xe1" "bado a domingo cedo"},
       // So are two months (the hyphen said nothing), mar too, a word
