@@ -46,6 +46,12 @@ RVM_USES(PorHundredsHookUses, X_POR_HOOK_hundreds);
 RVM_USES(PorDigitsHookUses, X_POR_HOOK_digits);
 RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
 
+// The months' names in the year's order: a date's month is read by its
+// number, so the list keeps that order.
+constexpr char kMonthNames[] =
+    "abbr.janeiro abbr.fevereiro abbr.marco abbr.abril abbr.maio abbr.junho abbr.julho abbr.agosto abbr.setembro "
+    "abbr.outubro abbr.novembro abbr.dezembro";
+
 // What every group reader looks at: the input and its digits.
 #define POR_DIGIT_USES(X)                          \
   X(Stream, inp, "inp")                            \
@@ -153,6 +159,9 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Set, hours_article, "abbr.feminine_plural_before") \
   X(Rule, alphanum, "spell_out_alphanum")              \
   X(Text, range_word, "char.range")                    \
+  X(Set, day_words, "numbers.day_words")               \
+  X(Text, first_day, "amounts.date_first_day")         \
+  X(Texts, month_names, kMonthNames)                   \
   EQUATION_STOP_USES(X)
 RVM_USES(DigitsUses, DIGITS_USES);
 
@@ -823,6 +832,46 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
   return joined;
 }
 
+// A day and its month with no year: after the day's word (dia 5/3, Dia
+// 1/5), or two digits each with a zero opening one (15/01, de 02/02 a
+// 15/02), which no further slash, decimals, letter or digit continues. The
+// day is read as the date's is, its first primeiro and its zero unsaid,
+// the slash de and the month its name (cinco de março, primeiro de maio),
+// where a fraction (cinco terços) or barra and the digits one by one were
+// said.
+constexpr int kDayMonthDigits = 2;
+constexpr int kLastDay = 31;
+bool read_day_month(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const PtrVar& last) {
+  uint32_t day_end = 0, month = 0, month_end = 0, decimals = 0;
+  const int day_digits = digit_run(r, u, first.get(), &day_end, kDayMonthDigits + 1);
+  if (day_digits == 0 || day_digits > kDayMonthDigits || !spells(r, u.inp, day_end, u.slash, &month)) return false;
+  const int month_digits = digit_run(r, u, month, &month_end, kDayMonthDigits + 1);
+  if (month_digits == 0 || month_digits > kDayMonthDigits || spells(r, u.inp, month_end, u.slash, nullptr) ||
+      (spells(r, u.inp, month_end, u.decimal_comma, &decimals) && is_digit_at(r, u, decimals)))
+    return false;
+  const uint32_t next = char_after(r, u.inp, month_end);
+  if (next != 0 && r.token_is(next, u.letter)) return false;
+  const int day = digits_value(r, u, first.get(), day_digits), month_value = digits_value(r, u, month, month_digits);
+  if (day < 1 || day > kLastDay || month_value < 1 || month_value > kLastMonth) return false;
+  const bool zero_pair = day_digits == kDayMonthDigits && month_digits == kDayMonthDigits &&
+                         (digit_at(r, u, first.get()) == 0 || digit_at(r, u, month) == 0);
+  if (!zero_pair && !lang_common::text::word_before_in(r, u, first.get(), u.day_words)) return false;
+  const PtrVar from = r.ptr_local(first.get()), to = r.ptr_local(day_end);
+  if (day == 1) {
+    r.insert(u.first_day, from, to);
+  } else {
+    lang_common::text::numbers::drop_leading_zeros(r, u, from, day_digits);
+    r.call(u.cardinal, from, to);
+  }
+  const PtrVar slash_from = r.ptr_local(to.get()), slash_to = r.ptr_local(month);
+  r.insert(u.rating_joint, slash_from, slash_to);
+  const PtrVar month_from = r.ptr_local(month), month_to = r.ptr_local(month_end);
+  r.insert(u.month_names[month_value - 1], month_from, month_to);
+  last.set(r, month_end);
+  u.is_one.set(r, int16_t{0});
+  return true;
+}
+
 // A network address's four numbers parted by points (192.168.0.1): one
 // of the three after the first has other than three digits, which no
 // amount's thousands have. Each number is read alone, parted by the
@@ -942,7 +991,7 @@ bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first
   if (read_minutes_seconds(r, u, first, last) || read_address_head(r, u, first, last) ||
       read_dialled_number(r, u, first, last) || read_code_after_capitals(r, u, first, last) ||
       read_lot_code(r, u, first, last) || read_document_number(r, u, first, last) ||
-      read_score(r, u, first, last))
+      read_score(r, u, first, last) || read_day_month(r, u, first, last))
     return true;
   interval_slash(r, u, first.get());
   standard_year(r, u, first.get());
@@ -1526,8 +1575,9 @@ RVM_SHARED_AS(convert_double, (language_hook<PorDoubleHookUses, PtrVar, PtrVar>)
 RVM_SHARED_AS(convert_hundreds, (language_hook<PorHundredsHookUses, PtrVar, PtrVar>));
 // The rating test before the interval's and the spaced hyphen hold cells of
 // their own, and so does the interval's test after de with a zero-led
-// number (de 02/02), which ran out of them, and so does the odds' test.
-RVM_SHARED_LOCALS(convert_por_digits_to_words, 44);
+// number (de 02/02), which ran out of them, and so does the odds' test;
+// a day and its month read with no year take eight more.
+RVM_SHARED_LOCALS(convert_por_digits_to_words, 52);
 RVM_SHARED(insert_gender);
 RVM_SHARED(insert_ordinal_ending);
 RVM_SHARED(convert_por_single_digit);

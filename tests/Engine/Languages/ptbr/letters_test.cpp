@@ -561,10 +561,10 @@ TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereIts
       // A statement's payment before what it pays, after its line's date too
       // (p\xe1ginas was said); before a number the page stays.
       {"05/01 Pag. boleto, pag. fatura e pag. 12.",
-       "zero cinco barra zero um pagamento boleto pagamento fatura e p\xe1gina doze"},
+       "cinco de janeiro pagamento boleto pagamento fatura e p\xe1gina doze"},
       // So is its deposit (deputado was said); before a name the title stays.
       {"06/01 Dep. dinheiro, Dep. em cheque e o Dep. Jo\xe3o.",
-       "zero seis barra zero um dep\xf3sito dinheiro dep\xf3sito em cheque e o deputado jo\xe3o"},
+       "seis de janeiro dep\xf3sito dinheiro dep\xf3sito em cheque e o deputado jo\xe3o"},
       // A citation's volume and issue before their numbers (the letters were
       // named); elsewhere the letters.
       {"Revista Brasileira, v. 12, n. 3, p. 45 e o n e o v.",
@@ -1150,7 +1150,7 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Teste FIV/FeLV negativo, 1 comprimido SID.",
        "teste efe i v\xea barra efe e ele v\xea negativo um comprimido esse i d\xea"},
       {"AV2 em 12/06 e AF em 26/06.",
-       "\xe1 v\xea dois em doze barra zero seis e \xe1 efe em vinte e seis barra zero seis"},
+       "\xe1 v\xea dois em doze de junho e \xe1 efe em vinte e seis de junho"},
       // A dentist's council is spelled (read as a syllable).
       {"Dr. Jo\xe3o, CRO-SP 98765.",
        "doutor jo\xe3o c\xea erre \xf3 esse p\xea noventa e oito mil setecentos e sessenta e cinco"},
