@@ -162,6 +162,8 @@ constexpr char kMonthNames[] =
   X(Set, day_words, "numbers.day_words")               \
   X(Text, first_day, "amounts.date_first_day")         \
   X(Texts, month_names, kMonthNames)                   \
+  X(Texts, statement_letters, "numbers.credit_letter numbers.debit_letter") \
+  X(Texts, statement_words, "numbers.credit_word numbers.debit_word")       \
   EQUATION_STOP_USES(X)
 RVM_USES(DigitsUses, DIGITS_USES);
 
@@ -872,6 +874,31 @@ bool read_day_month(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, cons
   return true;
 }
 
+// A bank statement's credit or debit after an amount with its cents (150,00
+// C, 1.200,00 D: crédito, débito), the capital alone after a blank, where
+// its letter was named. The amount's thousands may be parted by points;
+// an amount with other decimals keeps the letter.
+constexpr int kCentsDigits = 2;
+void statement_mark(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
+  uint32_t end = 0, group = 0, group_end = 0, cents = 0;
+  if (digit_run(r, u, first, &end) == 0) return;
+  while (spells(r, u.inp, end, u.group_point, &group) && digit_run(r, u, group, &group_end) == kDigitsOfAGroup)
+    end = group_end;
+  if (!spells(r, u.inp, end, u.decimal_comma, &cents) || digit_run(r, u, cents, &end) != kCentsDigits) return;
+  const uint32_t letter = past_blank_run(r, u, end);
+  if (letter == end) return;
+  // The letters and their words are read by place, in the same order.
+  for (int k = 0; k < static_cast<int>(u.statement_letters.member.size()); ++k) {
+    uint32_t letter_end = 0;
+    if (!spells(r, u.inp, letter, u.statement_letters[k], &letter_end)) continue;
+    const uint32_t next = char_after(r, u.inp, letter_end);
+    if (next != 0 && (r.token_is(next, u.letter) || r.token_is(next, u.digit_type))) return;
+    const PtrVar from = r.ptr_local(letter), to = r.ptr_local(letter_end);
+    r.insert(u.statement_words[k], from, to);
+    return;
+  }
+}
+
 // A network address's four numbers parted by points (192.168.0.1): one
 // of the three after the first has other than three digits, which no
 // amount's thousands have. Each number is read alone, parted by the
@@ -988,6 +1015,7 @@ bool read_minutes_seconds(rvm::Rule& r, const DigitsUses& u, const PtrVar& first
 
 bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first, PtrVar last) {
   fertiliser_grade(r, u, first.get());
+  statement_mark(r, u, first.get());
   if (read_minutes_seconds(r, u, first, last) || read_address_head(r, u, first, last) ||
       read_dialled_number(r, u, first, last) || read_code_after_capitals(r, u, first, last) ||
       read_lot_code(r, u, first, last) || read_document_number(r, u, first, last) ||
@@ -1576,8 +1604,9 @@ RVM_SHARED_AS(convert_hundreds, (language_hook<PorHundredsHookUses, PtrVar, PtrV
 // The rating test before the interval's and the spaced hyphen hold cells of
 // their own, and so does the interval's test after de with a zero-led
 // number (de 02/02), which ran out of them, and so does the odds' test;
-// a day and its month read with no year take eight more.
-RVM_SHARED_LOCALS(convert_por_digits_to_words, 52);
+// a day and its month read with no year take eight more, a statement's
+// credit or debit two.
+RVM_SHARED_LOCALS(convert_por_digits_to_words, 54);
 RVM_SHARED(insert_gender);
 RVM_SHARED(insert_ordinal_ending);
 RVM_SHARED(convert_por_single_digit);

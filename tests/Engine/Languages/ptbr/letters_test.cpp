@@ -562,6 +562,11 @@ TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereIts
       // (p\xe1ginas was said); before a number the page stays.
       {"05/01 Pag. boleto, pag. fatura e pag. 12.",
        "cinco de janeiro pagamento boleto pagamento fatura e p\xe1gina doze"},
+      // Its credit and debit after an amount with its cents (the letters were
+      // named); after other decimals the letter stays.
+      {"05/01 Tarifa 1.200,00 D, saldo 150,00 C e nota 12,5 C.",
+       "cinco de janeiro tarifa mil e duzentos v\xedrgula zero zero d\xe9" "bito saldo cento e cinquenta v\xedrgula zero "
+       "zero cr\xe9" "dito e nota doze v\xedrgula cinco c\xea"},
       // So is its deposit (deputado was said); before a name the title stays.
       {"06/01 Dep. dinheiro, Dep. em cheque e o Dep. Jo\xe3o.",
        "seis de janeiro dep\xf3sito dinheiro dep\xf3sito em cheque e o deputado jo\xe3o"},
