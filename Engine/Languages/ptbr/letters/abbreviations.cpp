@@ -425,6 +425,7 @@ using rvm::use::Text;
   X(Text, e_size_by, "abbr.size_by")                                  \
   X(Text, e_contents_of, "abbr.contents_of")                          \
   X(Text, e_shares_joint, "abbr.shares_joint")                        \
+  X(Text, e_match_against, "abbr.match_against")                      \
   X(Value, percent_sign, "inp.name=%")                                \
   X(Text, air_before, "abbr.air_before")                              \
   X(Action, a_requisito, "abbreviations:requisito")                   \
@@ -681,6 +682,23 @@ bool power_before(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
   for (const Text& words : u.power_words)
     if (nc::spells_before(r, u.inp, at, words)) return true;
   return false;
+}
+
+// The most letters of the name before a match's x looked at.
+constexpr int kTeamNameReach = 24;
+
+// A name's word, its capital before small letters, stands set apart before
+// the position (Brasil x, Palmeiras x): its letters are still the input's.
+bool name_before(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
+  namespace nc = lang_common::text::numbers;
+  const uint32_t end = nc::before_blank_run(r, u, start.get());
+  if (end == start.get()) return false;
+  uint32_t at = end;
+  int letters = 0;
+  for (uint32_t c; letters < kTeamNameReach && (c = nc::char_before(r, u.inp, at)) != 0 && r.token_is(c, u.letter);
+       ++letters)
+    at = nc::before(c);
+  return letters > 1 && lang_common::text::name_capital_at(r, u.inp, u.upper, u.letter, at);
 }
 
 // Blanks and then a word in small letters follow the position after an
@@ -1307,8 +1325,14 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       action == u.a_vezes && capital.get() == 0 && share_after(r, u, end) &&
       lang_common::text::numbers::spells_before(
           r, u.inp, lang_common::text::numbers::before_blank_run(r, u, start.get()), u.percent_words);
+  // Set apart between two names it is a match's (Brasil x Argentina,
+  // Palmeiras X Santos: contra), where the letter was said.
+  const bool between_names = action == u.a_vezes && !after_number && name_before(r, u, start) &&
+                             capitalised_word_after(r, u, end);
   if (price_after) {
     expansion = &u.e_vezes;
+  } else if (between_names) {
+    expansion = &u.e_match_against;
   } else if (between_shares) {
     expansion = &u.e_shares_joint;
   } else if (action == u.a_vezes) {

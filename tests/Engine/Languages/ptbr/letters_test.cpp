@@ -1039,6 +1039,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Ficou 58% x 42% e 50,5% x 49,5%, ou 10% x 3 meses.",
        "ficou cinquenta e oito por cento a quarenta e dois por cento e cinquenta v\xedrgula cinco por cento a "
        "quarenta e nove v\xedrgula cinco por cento ou dez por cento xis tr\xeas meses"},
+      // Set apart between two names a match's teams are against each other
+      // (the letter was said); between sizes' letters it stays.
+      {"Hoje tem Brasil x Argentina, Gr\xeamio X Inter e o tamanho P x M.",
+       "hoje tem brasil contra argentina gr\xeamio contra inter e o tamanho p\xea xis eme"},
       // So is an inventory's number after inv. (it cut the sentence), its
       // number sign too.
       {"Tela, inv. 1.234, e pe\xe7" "a inv. n\xba 45.",
@@ -1773,9 +1777,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Som de 2x50W, balan\xe7" "a 1x23kg e 1x5 W.",
        "som de duas vezes cinquenta watts balan\xe7" "a uma vez vinte e tr\xeas quilogramas e uma vez cinco watts"},
       // Between a pack's things and what each holds it is de (the letter was
-      // said); between two names it stays the letter.
+      // said); between two names it is a match's contra.
       {"Caixa com 20 sach\xeas x 2 g, 6 latas x 350 ml, Brasil x Argentina.",
-       "caixa com vinte sach\xeas de dois gramas seis latas de trezentos e cinquenta mililitros brasil xis argentina"},
+       "caixa com vinte sach\xeas de dois gramas seis latas de trezentos e cinquenta mililitros brasil contra "
+       "argentina"},
       // A solar array's panels by their peak watts (the letter was said).
       {"S\xe3o 12 x 450 Wp.", "s\xe3o doze vezes quatrocentos e cinquenta watts pico"},
       // An engine oil's grade keeps its letter (watts were said).
