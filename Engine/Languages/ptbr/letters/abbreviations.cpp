@@ -126,6 +126,13 @@ using rvm::use::Text;
   X(Text, e_litro, "abbr.litro")                                      \
   X(Action, a_decilitro, "abbreviations:decilitro")                   \
   X(Text, e_decilitro, "abbr.decilitro")                              \
+  X(Action, a_onca, "abbreviations:onca")                             \
+  X(Text, e_onca, "abbr.onca")                                        \
+  X(Text, e_fluida, "abbr.fluida")                                    \
+  X(Text, e_fluidas, "abbr.fluidas")                                  \
+  X(Text, ounce_letters, "abbr.ounce_letters")                        \
+  X(Set, ounce_words, "abbr.ounce_words")                             \
+  X(Set, ounces_words, "abbr.ounces_words")                           \
   X(Action, a_fentolitro, "abbreviations:fentolitro")                 \
   X(Text, e_fentolitro, "abbr.fentolitro")                            \
   X(Action, a_picograma, "abbreviations:picograma")                   \
@@ -699,6 +706,19 @@ bool name_before(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
        ++letters)
     at = nc::before(c);
   return letters > 1 && lang_common::text::name_capital_at(r, u.inp, u.upper, u.letter, at);
+}
+
+// The ounce's letters follow the position, after a period or not and
+// blanks (fl. oz., fl oz), and end their word.
+bool ounce_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
+  const PtrVar p = r.ptr_local(end.get());
+  r.consume(u.period, p);
+  uint32_t letters_end = 0;
+  if (lang_common::text::pass_all(r, u.blank, p) == 0 ||
+      !lang_common::text::numbers::spells(r, u.inp, p.get(), u.ounce_letters, &letters_end))
+    return false;
+  const uint32_t next = lang_common::text::numbers::char_after(r, u.inp, letters_end);
+  return next == 0 || !r.token_is(next, u.letter);
 }
 
 // Blanks and then a word in small letters follow the position after an
@@ -1414,6 +1434,21 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // A blood count's femtolitre and picogram (VCM 90 fL, HCM 30 pg):
   // counted after a number; elsewhere (a page's pg) the letters.
+  // A perfume's or a drink's fluid ounces (3,4 fl. oz., 1 fl oz): fl after
+  // a number and before oz is the counted ounce, and oz after it fluida,
+  // agreeing (onças fluidas), where folha was said and the letters read
+  // as a word; oz after a number alone the ounce (12 oz: doze onças).
+  if (action == u.a_folha && after_number && ounce_after(r, u, end)) unit(u.e_onca, nullptr, false);
+  if (action == u.a_onca) {
+    if (lang_common::text::word_before_in(r, u, start.get(), u.ounces_words)) {
+      expansion = &u.e_fluidas;
+    } else if (lang_common::text::word_before_in(r, u, start.get(), u.ounce_words)) {
+      expansion = &u.e_fluida;
+    } else {
+      if (!after_number) return false;
+      unit(u.e_onca, nullptr, false);
+    }
+  }
   if (action == u.a_fentolitro) unit(u.e_fentolitro, nullptr, false);
   if (action == u.a_picograma) unit(u.e_picograma, nullptr, false);
   // After an ordinal t is a match's half (aos 41 do 2º t.: segundo tempo),

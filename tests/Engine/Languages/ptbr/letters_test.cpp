@@ -1776,6 +1776,11 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // Written against its numbers too (xis was said, and 1x5 W was a size's por).
       {"Som de 2x50W, balan\xe7" "a 1x23kg e 1x5 W.",
        "som de duas vezes cinquenta watts balan\xe7" "a uma vez vinte e tr\xeas quilogramas e uma vez cinco watts"},
+      // Ounces after their number, and fluid ones after fl (folha was said
+      // and the letters read as a word); a leaf's fl. before its number stays.
+      {"Pesa 12 oz, frasco de 3,4 fl. oz., lata de 1 fl oz e fl. 12.",
+       "pesa doze on\xe7" "as frasco de tr\xeas v\xedrgula quatro on\xe7" "as fluidas lata de uma on\xe7" "a fluida e folha "
+       "doze"},
       // Between a pack's things and what each holds it is de (the letter was
       // said); between two names it is a match's contra.
       {"Caixa com 20 sach\xeas x 2 g, 6 latas x 350 ml, Brasil x Argentina.",
