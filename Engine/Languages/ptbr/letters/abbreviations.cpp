@@ -126,6 +126,9 @@ using rvm::use::Text;
   X(Text, e_litro, "abbr.litro")                                      \
   X(Action, a_decilitro, "abbreviations:decilitro")                   \
   X(Text, e_decilitro, "abbr.decilitro")                              \
+  X(Action, a_peca, "abbreviations:peca")                             \
+  X(Text, luggage_of, "abbr.luggage_of")                              \
+  X(Set, luggage_weights, "abbr.luggage_weights")                     \
   X(Action, a_onca, "abbreviations:onca")                             \
   X(Text, e_onca, "abbr.onca")                                        \
   X(Text, e_fluida, "abbr.fluida")                                    \
@@ -1434,6 +1437,17 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // A blood count's femtolitre and picogram (VCM 90 fL, HCM 30 pg):
   // counted after a number; elsewhere (a page's pg) the letters.
+  // An airline's checked pieces after their count and before each one's
+  // weight (1 PC de 23 kg, 2 PC de 32 kg: uma peça, duas peças), where the
+  // letters were spelled; a computer elsewhere keeps them.
+  if (action == u.a_peca) {
+    const PtrVar p = r.ptr_local(end.get());
+    if (!after_number || lang_common::text::pass_all(r, u.blank, p) == 0 || !r.consume(u.luggage_of, p) ||
+        !numbers_and_unit_after(r, u, p, u.luggage_weights))
+      return false;
+    expansion = many ? &u.e_pecas : &u.e_peca;
+    ending = Ending::plain;
+  }
   // A perfume's or a drink's fluid ounces (3,4 fl. oz., 1 fl oz): fl after
   // a number and before oz is the counted ounce, and oz after it fluida,
   // agreeing (onças fluidas), where folha was said and the letters read

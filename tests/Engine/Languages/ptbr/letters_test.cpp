@@ -1776,6 +1776,11 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // Written against its numbers too (xis was said, and 1x5 W was a size's por).
       {"Som de 2x50W, balan\xe7" "a 1x23kg e 1x5 W.",
        "som de duas vezes cinquenta watts balan\xe7" "a uma vez vinte e tr\xeas quilogramas e uma vez cinco watts"},
+      // An airline's checked pieces before their weight (the letters were
+      // spelled); a computer's stay the letters.
+      {"Franquia de 2 PC de 32 kg, 1 PC de 23 kg e 1 PC de 16 GB.",
+       "franquia de duas pe\xe7" "as de trinta e dois quilogramas uma pe\xe7" "a de vinte e tr\xeas quilogramas e um "
+       "p\xea c\xea de dezesseis gigabytes"},
       // Ounces after their number, and fluid ones after fl (folha was said
       // and the letters read as a word); a leaf's fl. before its number stays.
       {"Pesa 12 oz, frasco de 3,4 fl. oz., lata de 1 fl oz e fl. 12.",
