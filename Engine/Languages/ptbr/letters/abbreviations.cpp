@@ -127,6 +127,8 @@ using rvm::use::Text;
   X(Action, a_decilitro, "abbreviations:decilitro")                   \
   X(Text, e_decilitro, "abbr.decilitro")                              \
   X(Action, a_peca, "abbreviations:peca")                             \
+  X(Action, a_tarifa_energia, "abbreviations:tarifa_energia")         \
+  X(Text, e_tarifa_energia, "abbr.tarifa_energia")                    \
   X(Text, luggage_of, "abbr.luggage_of")                              \
   X(Set, luggage_weights, "abbr.luggage_weights")                     \
   X(Action, a_onca, "abbreviations:onca")                             \
@@ -1348,6 +1350,16 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       action == u.a_vezes && capital.get() == 0 && share_after(r, u, end) &&
       lang_common::text::numbers::spells_before(
           r, u.inp, lang_common::text::numbers::before_blank_run(r, u, start.get()), u.percent_words);
+  // An electricity bill's energy tariff before its price (TE R$ 0,29), its
+  // letters spelled as the distribution tariff's beside it (TUSD) are,
+  // where the pronoun te was read; elsewhere (TE AMO) the word.
+  if (action == u.a_tarifa_energia) {
+    const PtrVar tariff = r.ptr_local(end.get());
+    if (lang_common::text::pass_all(r, u.blank, tariff) == 0 ||
+        ::ptbr::text::money_sign_after(r, u, tariff.get()) == 0)
+      return false;
+    expansion = &u.e_tarifa_energia;
+  }
   // Set apart between two names it is a match's (Brasil x Argentina,
   // Palmeiras X Santos: contra), where the letter was said.
   const bool between_names = action == u.a_vezes && !after_number && name_before(r, u, start) &&

@@ -567,6 +567,10 @@ TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereIts
       {"05/01 Tarifa 1.200,00 D, saldo 150,00 C e nota 12,5 C.",
        "cinco de janeiro tarifa mil e duzentos v\xedrgula zero zero d\xe9" "bito saldo cento e cinquenta v\xedrgula zero "
        "zero cr\xe9" "dito e nota doze v\xedrgula cinco c\xea"},
+      // An electricity bill's energy tariff before its price is spelled as
+      // the distribution tariff is (the pronoun was read); elsewhere it stays.
+      {"TE R$ 0,29 e TUSD R$ 0,35, TE AMO.",
+       "t\xea \xe9 vinte e nove centavos e t\xea u esse d\xea trinta e cinco centavos te amo"},
       // So is its deposit (deputado was said); before a name the title stays.
       {"06/01 Dep. dinheiro, Dep. em cheque e o Dep. Jo\xe3o.",
        "seis de janeiro dep\xf3sito dinheiro dep\xf3sito em cheque e o deputado jo\xe3o"},
