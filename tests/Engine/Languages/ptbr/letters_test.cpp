@@ -1158,6 +1158,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "r\xe1" "dio \xe1 eme mil duzentos e vinte quilohertz e \xf3 c\xea seis mil cento e oitenta quilohertz"},
       // A building permit's occupancy rate spelled (to was read as a word).
       {"Zona ZR-2, TO 50%.", "zona z\xea erre dois t\xea \xf3 cinquenta por cento"},
+      // A kit's integrated circuit and a manifest's arrival beside its
+      // departure are spelled (they were read as words); the small eta stays.
+      {"CI 555, ETA 22/05, ETD 24/05, eta.",
+       "c\xea i quinhentos e cinquenta e cinco \xe9 t\xea \xe1 vinte e dois de maio \xe9 t\xea d\xea vinte e quatro de "
+       "maio eta"},
       // A vet's viruses, once a day and a final assessment spelled (they
       // were read as words).
       {"Teste FIV/FeLV negativo, 1 comprimido SID.",
