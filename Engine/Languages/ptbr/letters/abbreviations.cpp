@@ -434,6 +434,7 @@ using rvm::use::Text;
   X(Set, fastener_words, "abbr.fastener_words")                       \
   X(Text, code_hyphen, "number.hyphen")                               \
   X(Text, size_comma, "numbers.decimal_separator")                    \
+  X(Text, size_point, "numbers.group_separator")                      \
   X(Text, e_size_by, "abbr.size_by")                                  \
   X(Text, e_contents_of, "abbr.contents_of")                          \
   X(Text, e_shares_joint, "abbr.shares_joint")                        \
@@ -2014,9 +2015,10 @@ RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
 }  // namespace
 }  // namespace abbreviations
 
-// The weekday's and the agreeing adjective's tests hold cells of their own.
+// The weekday's and the agreeing adjective's tests hold cells of their own,
+// and so does each size test's walk over a number's thousands.
 RVM_SHARED_DECL(por_abbr);
-constexpr ::rvm::SharedRule por_abbr_rule = ::rvm::shared_rule<abbreviations::por_abbr, 34>("por_abbr");
+constexpr ::rvm::SharedRule por_abbr_rule = ::rvm::shared_rule<abbreviations::por_abbr, 38>("por_abbr");
 RVM_SHARED_AS(add_por_plural, abbreviations::add_por_plural);
 // The abbreviation's third pointer is passed over.
 RVM_SHARED_AS(abbr, (lang_common::frame::language_making_hook<abbreviations::AbbrHookUses, rvm::PtrVar>));

@@ -814,6 +814,9 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
   const uint32_t next = char_after(r, u.inp, second_end);
   if (next != 0 && r.token_is(next, u.letter)) return false;
   if (spells(r, u.inp, second_end, u.decimal_comma, &after) && is_digit_at(r, u, after)) return false;
+  // Nor are thousands after their point (2 x 1.000 pontos), where the
+  // goals were one and the point named.
+  if (spells(r, u.inp, second_end, u.group_point, &after) && is_digit_at(r, u, after)) return false;
   if (unit_at(r, u, second_end, u.size_units) || unit_at(r, u, second_end, u.counted_units)) return false;
   // A board's squares are a size (tabuleiro de 8 x 8: oito por oito),
   // where a score's a was said.

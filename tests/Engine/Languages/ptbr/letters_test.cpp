@@ -1742,6 +1742,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "a \xe1rea \xe9 dois vezes erre ao quadrado a vezes b\xea e tr\xeas ponto mediano quatro itens"},
       {"Pe\xe7" "a de 2,10 x 0,80 x 0,60 m.",
        "pe\xe7" "a de dois v\xedrgula dez por zero v\xedrgula oitenta por zero v\xedrgula sessenta metros"},
+      // A number's thousands parted by a point after the x (the x was named).
+      {"Painel 2.278 x 1.134 x 35 mm e 1.200 \xd7 1.000 mm.",
+       "painel dois mil duzentos e setenta e oito por mil cento e trinta e quatro por trinta e cinco mil\xedmetros e "
+       "mil e duzentos por mil mil\xedmetros"},
       {"Tela 65 x 81 cm, 2 x 3 m e 1,5 x 2,5 m e 98 x 87.",
        "tela sessenta e cinco por oitenta e um cent\xedmetros dois por tr\xeas metros e um v\xedrgula cinco por dois "
        "v\xedrgula cinco metros e noventa e oito xis oitenta e sete"},
@@ -1815,6 +1819,9 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // masculine whatever team follows (duas xis uma argentina).
       {"Brasil 2 x 1 Argentina e 3 X 0 e de 2 a 3 casas.",
        "brasil dois a um argentina e tr\xeas a zero e de duas a tr\xeas casas"},
+      // Thousands after their point are no goals (dois a um ponto zero zero
+      // zero was said).
+      {"Ganhei 2 x 1.000 pontos.", "ganhei dois xis mil pontos"},
       // After placar a score of any goals keeps its a (it was xis).
       {"Placar 45 x 38 e placar 2 X 10, placar 2 x 1 Argentina.",
        "placar quarenta e cinco a trinta e oito e placar dois a dez placar dois a um argentina"},
