@@ -128,6 +128,8 @@ using rvm::use::Text;
   X(Text, e_decilitro, "abbr.decilitro")                              \
   X(Action, a_peca, "abbreviations:peca")                             \
   X(Action, a_tarifa_energia, "abbreviations:tarifa_energia")         \
+  X(Action, a_estimativa, "abbreviations:estimativa")                 \
+  X(Text, e_estimativa, "abbr.estimativa")                            \
   X(Text, e_tarifa_energia, "abbr.tarifa_energia")                    \
   X(Text, luggage_of, "abbr.luggage_of")                              \
   X(Set, luggage_weights, "abbr.luggage_weights")                     \
@@ -1903,6 +1905,16 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_estrada && lang_common::text::word_before_in(r, u, start.get(), u.state_run))
     expansion = &u.e_estadual;
   if (action == u.a_municipal && !registration) return false;
+  // An auction lot's estimate before its price (est. R$ 2.000, Est. US$
+  // 500): estimativa, where the letters were read as a word or the road
+  // was said; elsewhere a small est. stands for too many words.
+  if (action == u.a_estimativa || action == u.a_estrada) {
+    const PtrVar price = r.ptr_local(end.get());
+    const bool priced = r.consume(u.period, price) && lang_common::text::pass_all(r, u.blank, price) > 0 &&
+                        ::ptbr::text::money_sign_after(r, u, price.get()) != 0;
+    if (action == u.a_estimativa && !priced) return false;
+    if (priced) expansion = &u.e_estimativa;
+  }
   // A value's abbreviation before its amount (cond. R$ 800, aprox. US$
   // 5), and an invoice's count of units before its price (1 un. R$ 350):
   // the capital of the money sign opens no sentence. The amount's digits

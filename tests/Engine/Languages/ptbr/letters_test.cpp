@@ -567,6 +567,10 @@ TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereIts
       {"05/01 Tarifa 1.200,00 D, saldo 150,00 C e nota 12,5 C.",
        "cinco de janeiro tarifa mil e duzentos v\xedrgula zero zero d\xe9" "bito saldo cento e cinquenta v\xedrgula zero "
        "zero cr\xe9" "dito e nota doze v\xedrgula cinco c\xea"},
+      // An auction lot's estimate before its price (the letters were read as
+      // a word, the road said); elsewhere the road stays.
+      {"Lote 3, est. R$ 500, Est. US$ 800 e Est. do Mato.",
+       "lote tr\xeas estimativa quinhentos reais estimativa oitocentos d\xf3lares e estrada do mato"},
       // An electricity bill's energy tariff before its price is spelled as
       // the distribution tariff is (the pronoun was read); elsewhere it stays.
       {"TE R$ 0,29 e TUSD R$ 0,35, TE AMO.",
