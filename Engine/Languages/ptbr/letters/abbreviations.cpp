@@ -72,7 +72,7 @@ using rvm::use::Text;
 // il): only with their period.
 #define POR_ABBR_WITH_PERIOD(R, X) R(X, portugues) R(X, matematica) R(X, geografia) R(X, historia) R(X, revisao) \
   R(X, validade) R(X, fabricacao) R(X, ilustracoes) R(X, ampliada) R(X, tiragem) \
-  R(X, reimpressao) R(X, legendado) R(X, dublado)
+  R(X, reimpressao) R(X, legendado) R(X, dublado) R(X, unitario)
 // The words of a series before its number (séc. XX, cap. IV): their
 // period ends no sentence, though the Roman numeral after it is capitals.
 #define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, volumes) R(X, artigo) R(X, artigos) \

@@ -567,6 +567,12 @@ TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereIts
       {"05/01 Tarifa 1.200,00 D, saldo 150,00 C e nota 12,5 C.",
        "cinco de janeiro tarifa mil e duzentos v\xedrgula zero zero d\xe9" "bito saldo cento e cinquenta v\xedrgula zero "
        "zero cr\xe9" "dito e nota doze v\xedrgula cinco c\xea"},
+      // A price's unit value with its period (unit was read and its period
+      // cut the sentence), and the kilometre with its capital as without it
+      // (its letters were spelled); unit with no period stays.
+      {"Vlr. unit. R$ 8,50, no KM 45, a 15 Km e 1 Km, unit tests.",
+       "valor unit\xe1rio oito reais e cinquenta centavos no quil\xf4metro quarenta e cinco a quinze quil\xf4metros e um "
+       "quil\xf4metro unit tests"},
       // An auction lot's estimate before its price (the letters were read as
       // a word, the road said); elsewhere the road stays.
       {"Lote 3, est. R$ 500, Est. US$ 800 e Est. do Mato.",
