@@ -970,6 +970,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Fonte de 12 Vcc, 1 Vcc e 127 Vca, o Vcc.",
        "fonte de doze volts em corrente cont\xednua um volt em corrente cont\xednua e cento e vinte e sete volts em "
        "corrente alternada o v\xea c\xea c\xea"},
+      // And with the currents' English letters, a range before them too (the
+      // letters were spelled or read as a word and the hyphen named).
+      {"Entrada 100-240 VAC, sa\xed" "da 12 VDC.",
+       "entrada cem a duzentos e quarenta volts em corrente alternada sa\xed" "da doze volts em corrente cont\xednua"},
       // So are a label's volts with the tilde against them (v\xea til was
       // said), and a supply's range before its volts or hertz is a range (the
       // hyphen was named).
