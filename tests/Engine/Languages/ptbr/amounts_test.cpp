@@ -943,6 +943,8 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // apart: micro efe).
       {"Capacitor de 47 \xb5" "F, 1 \xb5" "F, 100 nF e 22 pF.",
        "capacitor de quarenta e sete microfarads um microfarad cem nanofarads e vinte e dois picofarads"},
+      // So with a u typed for the micro sign (its letters were read as a word).
+      {"Capacitor 0,1 uF e 1 uF.", "capacitor zero v\xedrgula um microfarads e um microfarad"},
       // A lab result's micro units and nanograms, masculine as the gram
       // (micro u i, ene g\xea were said).
       {"TSH 2,5 \xb5" "UI/mL, T4 1,2 ng/dL, 1 ng, 1 \xb5" "g e 10 \xb5" "L.",
