@@ -851,7 +851,8 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // cinco ter\xe7os); past the last day or month the slash stays.
       {"Vai de 02/02 a 15/02 hoje.", "vai de dois de fevereiro a quinze de fevereiro hoje"},
       {"Dia 5/3, no dia 1/5 e dia 21/04, n\xe3o dia 32/3.",
-       "dia cinco de mar\xe7o no dia primeiro de maio e dia vinte e um de abril n\xe3o dia trinta e dois barra tr\xeas"},
+       "dia cinco de mar\xe7o no dia primeiro de maio e dia vinte e um de abril n\xe3o dia trinta e dois barra "
+       "tr\xeas"},
       // A mark out of its scale after nota or avalia\xe7\xe3o: the slash
       // reads de (it was named); a date after nota keeps its reading.
       {"Nota 9/10 e avalia\xe7\xe3o 4/5 estrelas.", "nota nove de dez e avalia\xe7\xe3o quatro de cinco estrelas"},

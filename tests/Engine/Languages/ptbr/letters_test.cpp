@@ -565,14 +565,14 @@ TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereIts
       // Its credit and debit after an amount with its cents (the letters were
       // named); after other decimals the letter stays.
       {"05/01 Tarifa 1.200,00 D, saldo 150,00 C e nota 12,5 C.",
-       "cinco de janeiro tarifa mil e duzentos v\xedrgula zero zero d\xe9" "bito saldo cento e cinquenta v\xedrgula zero "
-       "zero cr\xe9" "dito e nota doze v\xedrgula cinco c\xea"},
+       "cinco de janeiro tarifa mil e duzentos v\xedrgula zero zero d\xe9" "bito saldo cento e cinquenta "
+       "v\xedrgula zero zero cr\xe9" "dito e nota doze v\xedrgula cinco c\xea"},
       // A price's unit value with its period (unit was read and its period
       // cut the sentence), and the kilometre with its capital as without it
       // (its letters were spelled); unit with no period stays.
       {"Vlr. unit. R$ 8,50, no KM 45, a 15 Km e 1 Km, unit tests.",
-       "valor unit\xe1rio oito reais e cinquenta centavos no quil\xf4metro quarenta e cinco a quinze quil\xf4metros e um "
-       "quil\xf4metro unit tests"},
+       "valor unit\xe1rio oito reais e cinquenta centavos no quil\xf4metro quarenta e cinco a quinze "
+       "quil\xf4metros e um quil\xf4metro unit tests"},
       // An auction lot's estimate before its price (the letters were read as
       // a word, the road said); elsewhere the road stays.
       {"Lote 3, est. R$ 500, Est. US$ 800 e Est. do Mato.",
@@ -1811,8 +1811,8 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // Ounces after their number, and fluid ones after fl (folha was said
       // and the letters read as a word); a leaf's fl. before its number stays.
       {"Pesa 12 oz, frasco de 3,4 fl. oz., lata de 1 fl oz e fl. 12.",
-       "pesa doze on\xe7" "as frasco de tr\xeas v\xedrgula quatro on\xe7" "as fluidas lata de uma on\xe7" "a fluida e folha "
-       "doze"},
+       "pesa doze on\xe7" "as frasco de tr\xeas v\xedrgula quatro on\xe7" "as fluidas lata de uma on\xe7" "a fluida "
+       "e folha doze"},
       // Between a pack's things and what each holds it is de (the letter was
       // said); between two names it is a match's contra.
       {"Caixa com 20 sach\xeas x 2 g, 6 latas x 350 ml, Brasil x Argentina.",
