@@ -72,7 +72,7 @@ using rvm::use::Text;
 // il): only with their period.
 #define POR_ABBR_WITH_PERIOD(R, X) R(X, portugues) R(X, matematica) R(X, geografia) R(X, historia) R(X, revisao) \
   R(X, validade) R(X, fabricacao) R(X, ilustracoes) R(X, ampliada) R(X, tiragem) \
-  R(X, reimpressao) R(X, legendado) R(X, dublado)
+  R(X, reimpressao) R(X, legendado) R(X, dublado) R(X, unitario)
 // The words of a series before its number (séc. XX, cap. IV): their
 // period ends no sentence, though the Roman numeral after it is capitals.
 #define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, volumes) R(X, artigo) R(X, artigos) \
@@ -126,6 +126,20 @@ using rvm::use::Text;
   X(Text, e_litro, "abbr.litro")                                      \
   X(Action, a_decilitro, "abbreviations:decilitro")                   \
   X(Text, e_decilitro, "abbr.decilitro")                              \
+  X(Action, a_peca, "abbreviations:peca")                             \
+  X(Action, a_tarifa_energia, "abbreviations:tarifa_energia")         \
+  X(Action, a_estimativa, "abbreviations:estimativa")                 \
+  X(Text, e_estimativa, "abbr.estimativa")                            \
+  X(Text, e_tarifa_energia, "abbr.tarifa_energia")                    \
+  X(Text, luggage_of, "abbr.luggage_of")                              \
+  X(Set, luggage_weights, "abbr.luggage_weights")                     \
+  X(Action, a_onca, "abbreviations:onca")                             \
+  X(Text, e_onca, "abbr.onca")                                        \
+  X(Text, e_fluida, "abbr.fluida")                                    \
+  X(Text, e_fluidas, "abbr.fluidas")                                  \
+  X(Text, ounce_letters, "abbr.ounce_letters")                        \
+  X(Set, ounce_words, "abbr.ounce_words")                             \
+  X(Set, ounces_words, "abbr.ounces_words")                           \
   X(Action, a_fentolitro, "abbreviations:fentolitro")                 \
   X(Text, e_fentolitro, "abbr.fentolitro")                            \
   X(Action, a_picograma, "abbreviations:picograma")                   \
@@ -422,9 +436,11 @@ using rvm::use::Text;
   X(Set, fastener_words, "abbr.fastener_words")                       \
   X(Text, code_hyphen, "number.hyphen")                               \
   X(Text, size_comma, "numbers.decimal_separator")                    \
+  X(Text, size_point, "numbers.group_separator")                      \
   X(Text, e_size_by, "abbr.size_by")                                  \
   X(Text, e_contents_of, "abbr.contents_of")                          \
   X(Text, e_shares_joint, "abbr.shares_joint")                        \
+  X(Text, e_match_against, "abbr.match_against")                      \
   X(Value, percent_sign, "inp.name=%")                                \
   X(Text, air_before, "abbr.air_before")                              \
   X(Action, a_requisito, "abbreviations:requisito")                   \
@@ -681,6 +697,36 @@ bool power_before(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
   for (const Text& words : u.power_words)
     if (nc::spells_before(r, u.inp, at, words)) return true;
   return false;
+}
+
+// The most letters of the name before a match's x looked at.
+constexpr int kTeamNameReach = 24;
+
+// A name's word, its capital before small letters, stands set apart before
+// the position (Brasil x, Palmeiras x): its letters are still the input's.
+bool name_before(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
+  namespace nc = lang_common::text::numbers;
+  const uint32_t end = nc::before_blank_run(r, u, start.get());
+  if (end == start.get()) return false;
+  uint32_t at = end;
+  int letters = 0;
+  for (uint32_t c; letters < kTeamNameReach && (c = nc::char_before(r, u.inp, at)) != 0 && r.token_is(c, u.letter);
+       ++letters)
+    at = nc::before(c);
+  return letters > 1 && lang_common::text::name_capital_at(r, u.inp, u.upper, u.letter, at);
+}
+
+// The ounce's letters follow the position, after a period or not and
+// blanks (fl. oz., fl oz), and end their word.
+bool ounce_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
+  const PtrVar p = r.ptr_local(end.get());
+  r.consume(u.period, p);
+  uint32_t letters_end = 0;
+  if (lang_common::text::pass_all(r, u.blank, p) == 0 ||
+      !lang_common::text::numbers::spells(r, u.inp, p.get(), u.ounce_letters, &letters_end))
+    return false;
+  const uint32_t next = lang_common::text::numbers::char_after(r, u.inp, letters_end);
+  return next == 0 || !r.token_is(next, u.letter);
 }
 
 // Blanks and then a word in small letters follow the position after an
@@ -1307,8 +1353,24 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       action == u.a_vezes && capital.get() == 0 && share_after(r, u, end) &&
       lang_common::text::numbers::spells_before(
           r, u.inp, lang_common::text::numbers::before_blank_run(r, u, start.get()), u.percent_words);
+  // An electricity bill's energy tariff before its price (TE R$ 0,29), its
+  // letters spelled as the distribution tariff's beside it (TUSD) are,
+  // where the pronoun te was read; elsewhere (TE AMO) the word.
+  if (action == u.a_tarifa_energia) {
+    const PtrVar tariff = r.ptr_local(end.get());
+    if (lang_common::text::pass_all(r, u.blank, tariff) == 0 ||
+        ::ptbr::text::money_sign_after(r, u, tariff.get()) == 0)
+      return false;
+    expansion = &u.e_tarifa_energia;
+  }
+  // Set apart between two names it is a match's (Brasil x Argentina,
+  // Palmeiras X Santos: contra), where the letter was said.
+  const bool between_names = action == u.a_vezes && !after_number && name_before(r, u, start) &&
+                             capitalised_word_after(r, u, end);
   if (price_after) {
     expansion = &u.e_vezes;
+  } else if (between_names) {
+    expansion = &u.e_match_against;
   } else if (between_shares) {
     expansion = &u.e_shares_joint;
   } else if (action == u.a_vezes) {
@@ -1390,6 +1452,32 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // A blood count's femtolitre and picogram (VCM 90 fL, HCM 30 pg):
   // counted after a number; elsewhere (a page's pg) the letters.
+  // An airline's checked pieces after their count and before each one's
+  // weight (1 PC de 23 kg, 2 PC de 32 kg: uma peça, duas peças), where the
+  // letters were spelled; a computer elsewhere keeps them.
+  if (action == u.a_peca) {
+    const PtrVar p = r.ptr_local(end.get());
+    if (!after_number || lang_common::text::pass_all(r, u.blank, p) == 0 || !r.consume(u.luggage_of, p) ||
+        !numbers_and_unit_after(r, u, p, u.luggage_weights))
+      return false;
+    expansion = many ? &u.e_pecas : &u.e_peca;
+    ending = Ending::plain;
+  }
+  // A perfume's or a drink's fluid ounces (3,4 fl. oz., 1 fl oz): fl after
+  // a number and before oz is the counted ounce, and oz after it fluida,
+  // agreeing (onças fluidas), where folha was said and the letters read
+  // as a word; oz after a number alone the ounce (12 oz: doze onças).
+  if (action == u.a_folha && after_number && ounce_after(r, u, end)) unit(u.e_onca, nullptr, false);
+  if (action == u.a_onca) {
+    if (lang_common::text::word_before_in(r, u, start.get(), u.ounces_words)) {
+      expansion = &u.e_fluidas;
+    } else if (lang_common::text::word_before_in(r, u, start.get(), u.ounce_words)) {
+      expansion = &u.e_fluida;
+    } else {
+      if (!after_number) return false;
+      unit(u.e_onca, nullptr, false);
+    }
+  }
   if (action == u.a_fentolitro) unit(u.e_fentolitro, nullptr, false);
   if (action == u.a_picograma) unit(u.e_picograma, nullptr, false);
   // After an ordinal t is a match's half (aos 41 do 2º t.: segundo tempo),
@@ -1817,6 +1905,16 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_estrada && lang_common::text::word_before_in(r, u, start.get(), u.state_run))
     expansion = &u.e_estadual;
   if (action == u.a_municipal && !registration) return false;
+  // An auction lot's estimate before its price (est. R$ 2.000, Est. US$
+  // 500): estimativa, where the letters were read as a word or the road
+  // was said; elsewhere a small est. stands for too many words.
+  if (action == u.a_estimativa || action == u.a_estrada) {
+    const PtrVar price = r.ptr_local(end.get());
+    const bool priced = r.consume(u.period, price) && lang_common::text::pass_all(r, u.blank, price) > 0 &&
+                        ::ptbr::text::money_sign_after(r, u, price.get()) != 0;
+    if (action == u.a_estimativa && !priced) return false;
+    if (priced) expansion = &u.e_estimativa;
+  }
   // A value's abbreviation before its amount (cond. R$ 800, aprox. US$
   // 5), and an invoice's count of units before its price (1 un. R$ 350):
   // the capital of the money sign opens no sentence. The amount's digits
@@ -1929,9 +2027,10 @@ RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
 }  // namespace
 }  // namespace abbreviations
 
-// The weekday's and the agreeing adjective's tests hold cells of their own.
+// The weekday's and the agreeing adjective's tests hold cells of their own,
+// and so does each size test's walk over a number's thousands.
 RVM_SHARED_DECL(por_abbr);
-constexpr ::rvm::SharedRule por_abbr_rule = ::rvm::shared_rule<abbreviations::por_abbr, 34>("por_abbr");
+constexpr ::rvm::SharedRule por_abbr_rule = ::rvm::shared_rule<abbreviations::por_abbr, 38>("por_abbr");
 RVM_SHARED_AS(add_por_plural, abbreviations::add_por_plural);
 // The abbreviation's third pointer is passed over.
 RVM_SHARED_AS(abbr, (lang_common::frame::language_making_hook<abbreviations::AbbrHookUses, rvm::PtrVar>));

@@ -119,6 +119,7 @@ using rvm::use::Text;
   X(Value, digit_type, "inp.character_type=digit")             \
   X(Set, size_units, "numbers.size_units")                     \
   X(Text, size_comma, "numbers.decimal_separator")             \
+  X(Text, size_point, "numbers.group_separator")               \
   X(Texts, size_marks, "abbr.size_mark_small abbr.size_mark_capital abbr.size_mark_times") \
   X(Action, a_soft_hyphen, "char_names:soft_hyphen")           \
   X(Action, a_euro, "char_names:euro")                         \

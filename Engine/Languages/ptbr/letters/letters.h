@@ -71,16 +71,25 @@ constexpr int kMostSizeDimensions = 2;
 // A size's second number and its unit follow its x or its times sign (65
 // x 81 cm, 2 x 3,5 m, 2 x 4cm, 2,10 x 0,80 x 0,60 m, 30 × 20 × 10 cm):
 // past the blanks, the digits with their decimals and any third number
-// after its mark, the blanks if any, then a unit of the set given. The
-// uses name inp, blank, digit_type, letter, size_comma and size_marks.
+// after its mark, the blanks if any, then a unit of the set given. A
+// number's thousands may be parted by points (2.278 x 1.134 x 35 mm). The
+// uses name inp, blank, digit_type, letter, size_comma, size_point and
+// size_marks.
 template <class U>
 bool numbers_and_unit_after(rvm::Rule& r, const U& u, const rvm::PtrVar& end, const rvm::use::Set& units) {
-  const rvm::PtrVar p = r.ptr_local(end.get());
+  constexpr int kThousandsDigits = 3;
+  const rvm::PtrVar p = r.ptr_local(end.get()), group = r.ptr_local();
   lang_common::text::pass_all(r, u.blank, p);
   // Each number of the size, and the mark and blanks before the next
   // (2,10 x 0,80 x 0,60 m).
   for (int dimension = 0;; ++dimension) {
     if (pass_digits(r, u, p, kLongestSizePart) == 0) return false;
+    for (int k = 0; k < kLongestSizePart; ++k) {
+      group.set(r, p.get());
+      if (!r.consume(u.size_point, group) || pass_digits(r, u, group, kThousandsDigits + 1) != kThousandsDigits)
+        break;
+      p.set(r, group.get());
+    }
     if (r.consume(u.size_comma, p) && pass_digits(r, u, p, kLongestSizePart) == 0) return false;
     const int blanks = lang_common::text::pass_all(r, u.blank, p);
     const rvm::PtrVar mark_end = r.ptr_local(p.get());

@@ -46,6 +46,12 @@ RVM_USES(PorHundredsHookUses, X_POR_HOOK_hundreds);
 RVM_USES(PorDigitsHookUses, X_POR_HOOK_digits);
 RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
 
+// The months' names in the year's order: a date's month is read by its
+// number, so the list keeps that order.
+constexpr char kMonthNames[] =
+    "abbr.janeiro abbr.fevereiro abbr.marco abbr.abril abbr.maio abbr.junho abbr.julho abbr.agosto abbr.setembro "
+    "abbr.outubro abbr.novembro abbr.dezembro";
+
 // What every group reader looks at: the input and its digits.
 #define POR_DIGIT_USES(X)                          \
   X(Stream, inp, "inp")                            \
@@ -153,6 +159,11 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Set, hours_article, "abbr.feminine_plural_before") \
   X(Rule, alphanum, "spell_out_alphanum")              \
   X(Text, range_word, "char.range")                    \
+  X(Set, day_words, "numbers.day_words")               \
+  X(Text, first_day, "amounts.date_first_day")         \
+  X(Texts, month_names, kMonthNames)                   \
+  X(Texts, statement_letters, "numbers.credit_letter numbers.debit_letter") \
+  X(Texts, statement_words, "numbers.credit_word numbers.debit_word")       \
   EQUATION_STOP_USES(X)
 RVM_USES(DigitsUses, DIGITS_USES);
 
@@ -803,6 +814,9 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
   const uint32_t next = char_after(r, u.inp, second_end);
   if (next != 0 && r.token_is(next, u.letter)) return false;
   if (spells(r, u.inp, second_end, u.decimal_comma, &after) && is_digit_at(r, u, after)) return false;
+  // Nor are thousands after their point (2 x 1.000 pontos), where the
+  // goals were one and the point named.
+  if (spells(r, u.inp, second_end, u.group_point, &after) && is_digit_at(r, u, after)) return false;
   if (unit_at(r, u, second_end, u.size_units) || unit_at(r, u, second_end, u.counted_units)) return false;
   // A board's squares are a size (tabuleiro de 8 x 8: oito por oito),
   // where a score's a was said.
@@ -821,6 +835,71 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
   u.kind.set(r, kind);
   u.is_one.set(r, int16_t{0});
   return joined;
+}
+
+// A day and its month with no year: after the day's word (dia 5/3, Dia
+// 1/5), or two digits each with a zero opening one (15/01, de 02/02 a
+// 15/02), which no further slash, decimals, letter or digit continues. The
+// day is read as the date's is, its first primeiro and its zero unsaid,
+// the slash de and the month its name (cinco de março, primeiro de maio),
+// where a fraction (cinco terços) or barra and the digits one by one were
+// said.
+constexpr int kDayMonthDigits = 2;
+constexpr int kLastDay = 31;
+bool read_day_month(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const PtrVar& last) {
+  uint32_t day_end = 0, month = 0, month_end = 0, decimals = 0;
+  const int day_digits = digit_run(r, u, first.get(), &day_end, kDayMonthDigits + 1);
+  if (day_digits == 0 || day_digits > kDayMonthDigits || !spells(r, u.inp, day_end, u.slash, &month)) return false;
+  const int month_digits = digit_run(r, u, month, &month_end, kDayMonthDigits + 1);
+  if (month_digits == 0 || month_digits > kDayMonthDigits || spells(r, u.inp, month_end, u.slash, nullptr) ||
+      (spells(r, u.inp, month_end, u.decimal_comma, &decimals) && is_digit_at(r, u, decimals)))
+    return false;
+  const uint32_t next = char_after(r, u.inp, month_end);
+  if (next != 0 && r.token_is(next, u.letter)) return false;
+  const int day = digits_value(r, u, first.get(), day_digits), month_value = digits_value(r, u, month, month_digits);
+  if (day < 1 || day > kLastDay || month_value < 1 || month_value > kLastMonth) return false;
+  const bool zero_pair = day_digits == kDayMonthDigits && month_digits == kDayMonthDigits &&
+                         (digit_at(r, u, first.get()) == 0 || digit_at(r, u, month) == 0);
+  if (!zero_pair && !lang_common::text::word_before_in(r, u, first.get(), u.day_words)) return false;
+  const PtrVar from = r.ptr_local(first.get()), to = r.ptr_local(day_end);
+  if (day == 1) {
+    r.insert(u.first_day, from, to);
+  } else {
+    lang_common::text::numbers::drop_leading_zeros(r, u, from, day_digits);
+    r.call(u.cardinal, from, to);
+  }
+  const PtrVar slash_from = r.ptr_local(to.get()), slash_to = r.ptr_local(month);
+  r.insert(u.rating_joint, slash_from, slash_to);
+  const PtrVar month_from = r.ptr_local(month), month_to = r.ptr_local(month_end);
+  r.insert(u.month_names[month_value - 1], month_from, month_to);
+  last.set(r, month_end);
+  u.is_one.set(r, int16_t{0});
+  return true;
+}
+
+// A bank statement's credit or debit after an amount with its cents (150,00
+// C, 1.200,00 D: crédito, débito), the capital alone after a blank, where
+// its letter was named. The amount's thousands may be parted by points;
+// an amount with other decimals keeps the letter.
+constexpr int kCentsDigits = 2;
+void statement_mark(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
+  uint32_t end = 0, group = 0, group_end = 0, cents = 0;
+  if (digit_run(r, u, first, &end) == 0) return;
+  while (spells(r, u.inp, end, u.group_point, &group) && digit_run(r, u, group, &group_end) == kDigitsOfAGroup)
+    end = group_end;
+  if (!spells(r, u.inp, end, u.decimal_comma, &cents) || digit_run(r, u, cents, &end) != kCentsDigits) return;
+  const uint32_t letter = past_blank_run(r, u, end);
+  if (letter == end) return;
+  // The letters and their words are read by place, in the same order.
+  for (int k = 0; k < static_cast<int>(u.statement_letters.member.size()); ++k) {
+    uint32_t letter_end = 0;
+    if (!spells(r, u.inp, letter, u.statement_letters[k], &letter_end)) continue;
+    const uint32_t next = char_after(r, u.inp, letter_end);
+    if (next != 0 && (r.token_is(next, u.letter) || r.token_is(next, u.digit_type))) return;
+    const PtrVar from = r.ptr_local(letter), to = r.ptr_local(letter_end);
+    r.insert(u.statement_words[k], from, to);
+    return;
+  }
 }
 
 // A network address's four numbers parted by points (192.168.0.1): one
@@ -939,10 +1018,11 @@ bool read_minutes_seconds(rvm::Rule& r, const DigitsUses& u, const PtrVar& first
 
 bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first, PtrVar last) {
   fertiliser_grade(r, u, first.get());
+  statement_mark(r, u, first.get());
   if (read_minutes_seconds(r, u, first, last) || read_address_head(r, u, first, last) ||
       read_dialled_number(r, u, first, last) || read_code_after_capitals(r, u, first, last) ||
       read_lot_code(r, u, first, last) || read_document_number(r, u, first, last) ||
-      read_score(r, u, first, last))
+      read_score(r, u, first, last) || read_day_month(r, u, first, last))
     return true;
   interval_slash(r, u, first.get());
   standard_year(r, u, first.get());
@@ -1526,8 +1606,10 @@ RVM_SHARED_AS(convert_double, (language_hook<PorDoubleHookUses, PtrVar, PtrVar>)
 RVM_SHARED_AS(convert_hundreds, (language_hook<PorHundredsHookUses, PtrVar, PtrVar>));
 // The rating test before the interval's and the spaced hyphen hold cells of
 // their own, and so does the interval's test after de with a zero-led
-// number (de 02/02), which ran out of them, and so does the odds' test.
-RVM_SHARED_LOCALS(convert_por_digits_to_words, 44);
+// number (de 02/02), which ran out of them, and so does the odds' test;
+// a day and its month read with no year take eight more, a statement's
+// credit or debit two.
+RVM_SHARED_LOCALS(convert_por_digits_to_words, 54);
 RVM_SHARED(insert_gender);
 RVM_SHARED(insert_ordinal_ending);
 RVM_SHARED(convert_por_single_digit);

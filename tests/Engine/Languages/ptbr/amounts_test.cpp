@@ -845,8 +845,14 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // slash named); the de left out is not said.
       {"Tome 1 cp 6/6h e 8/8 horas.", "tome um comprimido seis em seis horas e oito em oito horas"},
       // A number opening with a zero is a date's (de 02/02 stopped the
-      // program: its reader ran out of cells).
-      {"Vai de 02/02 a 15/02 hoje.", "vai de zero dois barra zero dois a quinze barra zero dois hoje"},
+      // program: its reader ran out of cells): a day and its month with no
+      // year, two digits each, read de and the month's name (barra and the
+      // digits one by one were said), as after the day's word (dia 5/3 was
+      // cinco ter\xe7os); past the last day or month the slash stays.
+      {"Vai de 02/02 a 15/02 hoje.", "vai de dois de fevereiro a quinze de fevereiro hoje"},
+      {"Dia 5/3, no dia 1/5 e dia 21/04, n\xe3o dia 32/3.",
+       "dia cinco de mar\xe7o no dia primeiro de maio e dia vinte e um de abril n\xe3o dia trinta e dois barra "
+       "tr\xeas"},
       // A mark out of its scale after nota or avalia\xe7\xe3o: the slash
       // reads de (it was named); a date after nota keeps its reading.
       {"Nota 9/10 e avalia\xe7\xe3o 4/5 estrelas.", "nota nove de dez e avalia\xe7\xe3o quatro de cinco estrelas"},
@@ -938,6 +944,8 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // apart: micro efe).
       {"Capacitor de 47 \xb5" "F, 1 \xb5" "F, 100 nF e 22 pF.",
        "capacitor de quarenta e sete microfarads um microfarad cem nanofarads e vinte e dois picofarads"},
+      // So with a u typed for the micro sign (its letters were read as a word).
+      {"Capacitor 0,1 uF e 1 uF.", "capacitor zero v\xedrgula um microfarads e um microfarad"},
       // A lab result's micro units and nanograms, masculine as the gram
       // (micro u i, ene g\xea were said).
       {"TSH 2,5 \xb5" "UI/mL, T4 1,2 ng/dL, 1 ng, 1 \xb5" "g e 10 \xb5" "L.",

@@ -561,10 +561,29 @@ TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereIts
       // A statement's payment before what it pays, after its line's date too
       // (p\xe1ginas was said); before a number the page stays.
       {"05/01 Pag. boleto, pag. fatura e pag. 12.",
-       "zero cinco barra zero um pagamento boleto pagamento fatura e p\xe1gina doze"},
+       "cinco de janeiro pagamento boleto pagamento fatura e p\xe1gina doze"},
+      // Its credit and debit after an amount with its cents (the letters were
+      // named); after other decimals the letter stays.
+      {"05/01 Tarifa 1.200,00 D, saldo 150,00 C e nota 12,5 C.",
+       "cinco de janeiro tarifa mil e duzentos v\xedrgula zero zero d\xe9" "bito saldo cento e cinquenta "
+       "v\xedrgula zero zero cr\xe9" "dito e nota doze v\xedrgula cinco c\xea"},
+      // A price's unit value with its period (unit was read and its period
+      // cut the sentence), and the kilometre with its capital as without it
+      // (its letters were spelled); unit with no period stays.
+      {"Vlr. unit. R$ 8,50, no KM 45, a 15 Km e 1 Km, unit tests.",
+       "valor unit\xe1rio oito reais e cinquenta centavos no quil\xf4metro quarenta e cinco a quinze "
+       "quil\xf4metros e um quil\xf4metro unit tests"},
+      // An auction lot's estimate before its price (the letters were read as
+      // a word, the road said); elsewhere the road stays.
+      {"Lote 3, est. R$ 500, Est. US$ 800 e Est. do Mato.",
+       "lote tr\xeas estimativa quinhentos reais estimativa oitocentos d\xf3lares e estrada do mato"},
+      // An electricity bill's energy tariff before its price is spelled as
+      // the distribution tariff is (the pronoun was read); elsewhere it stays.
+      {"TE R$ 0,29 e TUSD R$ 0,35, TE AMO.",
+       "t\xea \xe9 vinte e nove centavos e t\xea u esse d\xea trinta e cinco centavos te amo"},
       // So is its deposit (deputado was said); before a name the title stays.
       {"06/01 Dep. dinheiro, Dep. em cheque e o Dep. Jo\xe3o.",
-       "zero seis barra zero um dep\xf3sito dinheiro dep\xf3sito em cheque e o deputado jo\xe3o"},
+       "seis de janeiro dep\xf3sito dinheiro dep\xf3sito em cheque e o deputado jo\xe3o"},
       // A citation's volume and issue before their numbers (the letters were
       // named); elsewhere the letters.
       {"Revista Brasileira, v. 12, n. 3, p. 45 e o n e o v.",
@@ -641,6 +660,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // Joined to another day or closing a span of them, dom. is the day too.
       {"Abre s\xe1" "b. e dom.", "abre s\xe1" "bado e domingo"},
       {"Abre de seg. a dom.", "abre de segunda feira a domingo"},
+      // A sign's days in capitals (their letters were read as words); TER and
+      // DOM stay words where no day stands with them.
+      {"Abre de SEG a SEX, S\xc1" "B-DOM e aos DOM, VAI TER O DOM DA VIDA.",
+       "abre de segunda feira a sexta feira s\xe1" "bado a domingo e aos domingos vai ter o dom da vida"},
       // Two days joined by a hyphen are a span (the hyphen said nothing).
       {"Abre seg-sex e s\xe1" "b-dom cedo.", "abre segunda feira a sexta feira e s\xe1" "bado a domingo cedo"},
       // So are two months (the hyphen said nothing), mar too, a word
@@ -947,6 +970,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Fonte de 12 Vcc, 1 Vcc e 127 Vca, o Vcc.",
        "fonte de doze volts em corrente cont\xednua um volt em corrente cont\xednua e cento e vinte e sete volts em "
        "corrente alternada o v\xea c\xea c\xea"},
+      // And with the currents' English letters, a range before them too (the
+      // letters were spelled or read as a word and the hyphen named).
+      {"Entrada 100-240 VAC, sa\xed" "da 12 VDC.",
+       "entrada cem a duzentos e quarenta volts em corrente alternada sa\xed" "da doze volts em corrente cont\xednua"},
       // So are a label's volts with the tilde against them (v\xea til was
       // said), and a supply's range before its volts or hertz is a range (the
       // hyphen was named).
@@ -1030,6 +1057,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Ficou 58% x 42% e 50,5% x 49,5%, ou 10% x 3 meses.",
        "ficou cinquenta e oito por cento a quarenta e dois por cento e cinquenta v\xedrgula cinco por cento a "
        "quarenta e nove v\xedrgula cinco por cento ou dez por cento xis tr\xeas meses"},
+      // Set apart between two names a match's teams are against each other
+      // (the letter was said); between sizes' letters it stays.
+      {"Hoje tem Brasil x Argentina, Gr\xeamio X Inter e o tamanho P x M.",
+       "hoje tem brasil contra argentina gr\xeamio contra inter e o tamanho p\xea xis eme"},
       // So is an inventory's number after inv. (it cut the sentence), its
       // number sign too.
       {"Tela, inv. 1.234, e pe\xe7" "a inv. n\xba 45.",
@@ -1141,12 +1172,17 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "r\xe1" "dio \xe1 eme mil duzentos e vinte quilohertz e \xf3 c\xea seis mil cento e oitenta quilohertz"},
       // A building permit's occupancy rate spelled (to was read as a word).
       {"Zona ZR-2, TO 50%.", "zona z\xea erre dois t\xea \xf3 cinquenta por cento"},
+      // A kit's integrated circuit and a manifest's arrival beside its
+      // departure are spelled (they were read as words); the small eta stays.
+      {"CI 555, ETA 22/05, ETD 24/05, eta.",
+       "c\xea i quinhentos e cinquenta e cinco \xe9 t\xea \xe1 vinte e dois de maio \xe9 t\xea d\xea vinte e quatro de "
+       "maio eta"},
       // A vet's viruses, once a day and a final assessment spelled (they
       // were read as words).
       {"Teste FIV/FeLV negativo, 1 comprimido SID.",
        "teste efe i v\xea barra efe e ele v\xea negativo um comprimido esse i d\xea"},
       {"AV2 em 12/06 e AF em 26/06.",
-       "\xe1 v\xea dois em doze barra zero seis e \xe1 efe em vinte e seis barra zero seis"},
+       "\xe1 v\xea dois em doze de junho e \xe1 efe em vinte e seis de junho"},
       // A dentist's council is spelled (read as a syllable).
       {"Dr. Jo\xe3o, CRO-SP 98765.",
        "doutor jo\xe3o c\xea erre \xf3 esse p\xea noventa e oito mil setecentos e sessenta e cinco"},
@@ -1720,6 +1756,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "a \xe1rea \xe9 dois vezes erre ao quadrado a vezes b\xea e tr\xeas ponto mediano quatro itens"},
       {"Pe\xe7" "a de 2,10 x 0,80 x 0,60 m.",
        "pe\xe7" "a de dois v\xedrgula dez por zero v\xedrgula oitenta por zero v\xedrgula sessenta metros"},
+      // A number's thousands parted by a point after the x (the x was named).
+      {"Painel 2.278 x 1.134 x 35 mm e 1.200 \xd7 1.000 mm.",
+       "painel dois mil duzentos e setenta e oito por mil cento e trinta e quatro por trinta e cinco mil\xedmetros e "
+       "mil e duzentos por mil mil\xedmetros"},
       {"Tela 65 x 81 cm, 2 x 3 m e 1,5 x 2,5 m e 98 x 87.",
        "tela sessenta e cinco por oitenta e um cent\xedmetros dois por tr\xeas metros e um v\xedrgula cinco por dois "
        "v\xedrgula cinco metros e noventa e oito xis oitenta e sete"},
@@ -1763,10 +1803,21 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // Written against its numbers too (xis was said, and 1x5 W was a size's por).
       {"Som de 2x50W, balan\xe7" "a 1x23kg e 1x5 W.",
        "som de duas vezes cinquenta watts balan\xe7" "a uma vez vinte e tr\xeas quilogramas e uma vez cinco watts"},
+      // An airline's checked pieces before their weight (the letters were
+      // spelled); a computer's stay the letters.
+      {"Franquia de 2 PC de 32 kg, 1 PC de 23 kg e 1 PC de 16 GB.",
+       "franquia de duas pe\xe7" "as de trinta e dois quilogramas uma pe\xe7" "a de vinte e tr\xeas quilogramas e um "
+       "p\xea c\xea de dezesseis gigabytes"},
+      // Ounces after their number, and fluid ones after fl (folha was said
+      // and the letters read as a word); a leaf's fl. before its number stays.
+      {"Pesa 12 oz, frasco de 3,4 fl. oz., lata de 1 fl oz e fl. 12.",
+       "pesa doze on\xe7" "as frasco de tr\xeas v\xedrgula quatro on\xe7" "as fluidas lata de uma on\xe7" "a fluida "
+       "e folha doze"},
       // Between a pack's things and what each holds it is de (the letter was
-      // said); between two names it stays the letter.
+      // said); between two names it is a match's contra.
       {"Caixa com 20 sach\xeas x 2 g, 6 latas x 350 ml, Brasil x Argentina.",
-       "caixa com vinte sach\xeas de dois gramas seis latas de trezentos e cinquenta mililitros brasil xis argentina"},
+       "caixa com vinte sach\xeas de dois gramas seis latas de trezentos e cinquenta mililitros brasil contra "
+       "argentina"},
       // A solar array's panels by their peak watts (the letter was said).
       {"S\xe3o 12 x 450 Wp.", "s\xe3o doze vezes quatrocentos e cinquenta watts pico"},
       // An engine oil's grade keeps its letter (watts were said).
@@ -1782,6 +1833,9 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // masculine whatever team follows (duas xis uma argentina).
       {"Brasil 2 x 1 Argentina e 3 X 0 e de 2 a 3 casas.",
        "brasil dois a um argentina e tr\xeas a zero e de duas a tr\xeas casas"},
+      // Thousands after their point are no goals (dois a um ponto zero zero
+      // zero was said).
+      {"Ganhei 2 x 1.000 pontos.", "ganhei dois xis mil pontos"},
       // After placar a score of any goals keeps its a (it was xis).
       {"Placar 45 x 38 e placar 2 X 10, placar 2 x 1 Argentina.",
        "placar quarenta e cinco a trinta e oito e placar dois a dez placar dois a um argentina"},
