@@ -46,6 +46,7 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar firs
                         "numbers.range_durante numbers.range_unos numbers.range_unas numbers.range_para "       \
                         "numbers.range_horario numbers.range_horario_capital")         \
   X(Set, reference_units, "numbers.range_reference_units")             \
+  X(Set, range_days, "punct.range_days")                               \
   X(Value, open_bracket, "inp.name=(")                                 \
   X(Value, close_bracket, "inp.name=)")                                \
   X(Value, letter, "inp.character_type=letter")                        \
@@ -73,6 +74,12 @@ bool span_hyphen_between_nums(rvm::Rule& r, const SpanHyphenUses& u, PtrVar firs
   }
   const PtrVar ws = r.ptr_local(), we = r.ptr_local();
   if (!r.call(u.previous_word, ws, we, first)) return true;
+  // A day's name before a timetable's hours (viernes 9-15 h, as V 9-15 h
+  // is read, sábado 10-14) opens their range too.
+  if (r.in_set(u.range_days, u.inp, ws, we)) {
+    u.range_hyphen.set(r, int16_t{1});
+    return true;
+  }
   std::size_t letters = 0;
   for (uint32_t x = ws.get(); x != 0 && !r.only_marks_between(x, we.get(), u.inp) && letters < 64; ++letters) {
     const uint32_t t = r.next_token(x, u.inp);

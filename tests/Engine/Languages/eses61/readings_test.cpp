@@ -1091,9 +1091,15 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   {"Abre de L a V y de M a D; tallas de S a M.",                                                          \
    "[abre de lunes a viernes y de martes a domingo][tallas de ese a eme]"},                                 \
   {"Danza L, X y V; tallas S, M y L.", "[danza lunes mi\xe9rcoles y viernes][tallas ese eme y ele]"},          \
-  /* A lone day before its hours (quinto, ese were said); a size before a number keeps its letter. */  \
+  /* A lone day before its hours (quinto, ese were said), and a day's name, opens their range (guion */ \
+  /* was said); a size before a number keeps its letter. */                                              \
   {"Abre V 9-15 h; S 9-14h; talla S 2.",                                                                  \
-   "[abre viernes nueve guion quince horas][s\xe1" "bado nueve guion catorce horas][talla ese dos]"},       \
+   "[abre viernes nueve a quince horas][s\xe1" "bado nueve a catorce horas][talla ese dos]"},               \
+  {"Horario: lunes 10-12, s\xe1" "b. 10-13 h; gan\xf3 2-1.",                                                 \
+   "[horario][lunes diez a doce s\xe1" "bado diez a trece horas][gan\xf3 dos guion uno]"},                  \
+  /* An ordinal written with its word's last letter alone before a word (uno a was said); a flat's */  \
+  /* letter after its number stays the letter. */                                                        \
+  {"Es la 1a hora y el 3o lugar; piso 3a.", "[es la primera hora y el tercer lugar][piso tres a]"},        \
   /* Joined by a hyphen, with their de said once (de de lunes was said, L-J ele jota). */               \
   {"Abre de L-V; L-J y de X-S.", "[abre de lunes a viernes][de lunes a jueves y de mi\xe9rcoles a s\xe1" "bado]"}, \
   /* The point of a numbered part's numbering. */                                                         \
@@ -1199,6 +1205,8 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   /* A journal's name as a reference writes it and a text's cont. (each period cut the sentence). */    \
   {"V\xe9" "ase Rev. Esp. Cardiol. 2020; sigue en cont. Luego m\xe1s.",                                    \
    "[v\xe9" "ase revista espa\xf1ola cardiolog\xed" "a dos mil veinte][sigue en continuaci\xf3n][luego m\xe1s]"}, \
+  /* Before its amount a label's contents (continuaci\xf3n was said). */                                 \
+  {"Bote cont. 25 L.", "[bote contenido veinticinco litros]"},                                            \
   /* A folio's back (vto. was read as a word and cut the sentence), fol. before its number, a due */    \
   /* date's vto., a bicycle's speeds after a word of its gears (uve was said); v. elsewhere the letter. */ \
   {"Ver folio 45 vto. y fol. 46 v. del libro; fecha de vto. hoy.",                                          \
