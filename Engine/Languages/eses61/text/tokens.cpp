@@ -149,6 +149,9 @@ constexpr char kMonthNamesFullCapital[] =
   X(Set, feminine_article, "abbr.feminine_article")   \
   X(Value, letter, "inp.character_type=letter")       \
   MINUTE_MARK_USES(X)                                 \
+  X(Set, boat_words, "tokens.boat_words")             \
+  X(Text, foot_after, "tokens.foot_after")            \
+  X(Text, feet_after, "tokens.feet_after")            \
   MINUTE_SECOND_USES(X)                               \
   X(Text, second_after, "tokens.second_after")        \
   X(Texts, digits, "numbers.digit0..numbers.digit9")  \
@@ -584,8 +587,8 @@ bool week_letters_span(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& sta
 
 bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar end) {
   if (week_letters_span(r, u, start, end) || day_letter_before_hours(r, u, start, end) || id_number(r, u, start) ||
-      minute_mark(r, u, start) || year_span(r, u, start) || shutter_time(r, u, start, end) ||
-      roman_month_date(r, u, start) ||
+      ::lang_common::text::boat_feet(r, u, start) || minute_mark(r, u, start) || year_span(r, u, start) ||
+      shutter_time(r, u, start, end) || roman_month_date(r, u, start) ||
       month_name_date(r, u, start) || volts_against_frequency(r, u, start) || diameter_against_number(r, u, start) ||
       kelvin_against_number(r, u, start) || months_after_opening(r, u, start))
     return true;

@@ -1578,6 +1578,9 @@ TEST_F(MexicanRoad, MexicanReadsAHotelsStars) { expect_sentences({STAR_READINGS}
   {"En el minuto 45' marc\xf3.", "[en el minuto cuarenta y cinco marc\xf3]"},                    \
   {"Jug\xf3 90' y 1'.", "[jug\xf3 noventa minutos y un minuto]"},                                \
   {"Dijo 'hola 5'.", "[dijo hola cinco]"},                                                      \
+  /* A boat's length after its word, as sailors write feet (minutos was said); a match's keeps its minutes. */ \
+  {"Un velero de 38' de eslora y una lancha de 1'; jug\xf3 38'.",                                 \
+   "[un velero de treinta y ocho pies de eslora y una lancha de un pie][jug\xf3 treinta y ocho minutos]"}, \
   /* A second written with its zero: one in the singular (un segundos was said). */           \
   {"Jug\xf3 3'01\" y 05'.", "[jug\xf3 tres minutos un segundo y cinco minutos]"},              \
   /* Seconds and hundredths about the seconds' mark (they were inches). */                      \
