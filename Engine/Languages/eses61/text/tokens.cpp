@@ -166,6 +166,10 @@ constexpr char kMonthNamesFullCapital[] =
   X(Texts, shutter_parts, "tokens.shutter.tenth tokens.shutter.hundredth tokens.shutter.thousandth "           \
                           "tokens.shutter.avo")                                                                \
   X(Rule, digits_reader, "convert_digits")            \
+  X(Rule, spell_chars, "single_chars")                \
+  X(Texts, tax_code_words, "tokens.tax_rfc tokens.tax_curp") \
+  X(Short, spell_mode, "spell_mode")                  \
+  X(Short, spell_alnum, "spell_mode_alnum")           \
   X(Short, slash_token, "tt_slash")                   \
   X(Short, after_measure_slash, "after_measure_slash") \
   X(Text, kelvin, "tokens.kelvin")                    \
@@ -314,6 +318,47 @@ bool id_number(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
   if (hyphened && !r.erase_between_marks(u.inp, rvm::tok_left(past), rvm::tok_right(past))) return false;
   if (opening != 0) r.erase_between_marks(u.inp, rvm::tok_left(opening), rvm::tok_right(opening));
   return true;
+}
+
+// A tax or a population register's code after its word (RFC
+// GODE561231GR8, CURP GODE561231HDFRRN09): its capitals and digits said
+// one by one, as its owner spells it out, where its letters were read as
+// a word and its digits as a number. The word stands a blank before it,
+// as it is read by then (RFC spelled, erre efe ce; CURP a word), in
+// either case.
+constexpr int kFewestTaxCodeChars = 10, kMostTaxCodeChars = 18;
+bool tax_code(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start, PtrVar& end) {
+  namespace nc = ::lang_common::text::numbers;
+  const uint32_t gap = r.token_before(start.get(), u.inp);
+  if (gap == 0 || !r.token_named(gap, u.blank)) return false;
+  bool after_word = false;
+  for (const Text& w : u.tax_code_words) {
+    uint32_t from = 0;
+    if (!nc::spells_before_any_case(r, u.inp, rvm::tok_left(gap), w, &from)) continue;
+    const uint32_t before = r.token_before(from, u.inp);
+    after_word = after_word || before == 0 || !r.token_is(before, u.letter);
+  }
+  if (!after_word) return false;
+  int chars = 0, digits = 0;
+  uint32_t at = start.get();
+  for (uint32_t t = r.next_token(at, u.inp); t != 0 && chars <= kMostTaxCodeChars; t = r.next_token(at, u.inp)) {
+    const bool digit = r.token_is(t, u.digit);
+    if (!digit && !(r.token_is(t, u.letter) && r.token_is(t, u.upper))) break;
+    digits += digit ? 1 : 0;
+    ++chars;
+    at = rvm::tok_right(t);
+  }
+  const PtrVar past = r.ptr_local(at);
+  if (chars < kFewestTaxCodeChars || chars > kMostTaxCodeChars || digits == 0 || digits == chars ||
+      !r.call(u.end_of_word, past))
+    return false;
+  // Spelled as an alphanumeric string is, so that every letter is named
+  // (the vowels and the y were left as letters and ran together: equisy).
+  const int16_t mode = u.spell_mode.get(r);
+  u.spell_mode.set(r, u.spell_alnum.get(r));
+  const bool spelled = r.call(u.spell_chars, start, past);
+  u.spell_mode.set(r, mode);
+  return spelled && end.set(r, past.get());
 }
 
 // A supply's volts of alternating current written against the frequency
@@ -587,6 +632,7 @@ bool week_letters_span(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& sta
 
 bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar end) {
   if (week_letters_span(r, u, start, end) || day_letter_before_hours(r, u, start, end) || id_number(r, u, start) ||
+      tax_code(r, u, start, end) ||
       ::lang_common::text::boat_feet(r, u, start) || minute_mark(r, u, start) || year_span(r, u, start) ||
       shutter_time(r, u, start, end) || roman_month_date(r, u, start) ||
       month_name_date(r, u, start) || volts_against_frequency(r, u, start) || diameter_against_number(r, u, start) ||

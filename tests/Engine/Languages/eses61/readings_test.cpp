@@ -1495,6 +1495,10 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
   {"Instale el parche KB5034441 con la clave ABC123456.",                                          \
    "[instale el parche ka be cinco cero tres cuatro cuatro cuatro uno con la clave a be ce uno dos tres " \
    "cuatro cinco seis]"},                                                                          \
+  /* A tax or a register's code after its word is spelled (gode and millions were said). */           \
+  {"Su RFC GODE561231GR8 y su CURP GODE561231HDFRRN09.",                                           \
+   "[su erre efe ce ge o de e cinco seis uno dos tres uno ge erre ocho y su curp ge o de e cinco seis uno " \
+   "dos tres uno hache de efe erre erre ene cero nueve]"},                                          \
   /* A study's confidence interval is spelled, and so is a prescription's */                     \
   /* right eye (it was od). */                                                                  \
   {"El IC 95% es amplio.", "[el i ce noventa y cinco por ciento es amplio]"},                     \
