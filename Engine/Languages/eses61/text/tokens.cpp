@@ -461,6 +461,27 @@ bool month_name_date(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start
   });
 }
 
+// A numeric date with hyphens between its day, its month and its year
+// (vence el 31-12-2026, 5-3-2025), as forms and notices write it: read as
+// the same date with slashes is, where the hyphens were named between
+// three numbers.
+constexpr int kMostMonthDigits = 2, kLastMonth = 12;
+bool hyphen_numeric_date(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
+  namespace n = lang_common::text::numbers;
+  return n::month_date_by(r, u, start.get(), [&](uint32_t mark, uint32_t from, uint32_t* end) {
+    if (!r.token_named(mark, u.hyphen)) return 0;
+    const struct {
+      const rvm::use::Stream& inp;
+      const rvm::use::Value& digit_type;
+      const rvm::use::Texts& digit;
+    } d{u.inp, u.digit_type, u.digits};
+    const int digits = n::digit_run(r, d, from, end, kMostMonthDigits + 1);
+    if (digits < 1 || digits > kMostMonthDigits) return 0;
+    const int month = n::digits_value(r, d, from, digits);
+    return month >= 1 && month <= kLastMonth ? month : 0;
+  });
+}
+
 // A shutter's time, one over a number of two to four digits before the
 // second's s or word (1/250 s, 1/60 segundo, 1/1000 segundos), is a
 // fraction of a second: its denominator is the number's words with the
@@ -634,7 +655,7 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
   if (week_letters_span(r, u, start, end) || day_letter_before_hours(r, u, start, end) || id_number(r, u, start) ||
       tax_code(r, u, start, end) ||
       ::lang_common::text::boat_feet(r, u, start) || minute_mark(r, u, start) || year_span(r, u, start) ||
-      shutter_time(r, u, start, end) || roman_month_date(r, u, start) ||
+      shutter_time(r, u, start, end) || roman_month_date(r, u, start) || hyphen_numeric_date(r, u, start) ||
       month_name_date(r, u, start) || volts_against_frequency(r, u, start) || diameter_against_number(r, u, start) ||
       kelvin_against_number(r, u, start) || months_after_opening(r, u, start))
     return true;

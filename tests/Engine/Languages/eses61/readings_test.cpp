@@ -1620,6 +1620,10 @@ TEST_F(MexicanRoad, MexicanReadsAMatchsMinute) { expect_sentences({MINUTE_READIN
   {"Boleto del 2/ENE/2026.", "[boleto del dos de enero de dos mil veintis\xe9is]"},                      \
   {"Nacido el 1/mayo/2024; desde el 15/Septiembre/2025.",                                              \
    "[nacido el primero de mayo de dos mil veinticuatro][desde el quince de septiembre de dos mil veinticinco]"}, \
+  /* A numeric date with hyphens (guion was said between its numbers); no thirteenth month. */        \
+  {"Vence el 31-12-2026 o el 5-03-2025; lote 12-13-2025.",                                             \
+   "[vence el treinta y uno de diciembre de dos mil veintis\xe9is o el cinco de marzo de dos mil "       \
+   "veinticinco][lote doce guion trece guion dos mil veinticinco]"},                                  \
   /* A parish book's month in Roman numerals is the date's (cuarto was read between guiones). */ \
   {"Naci\xf3 el 12-IV-1801, muri\xf3 el 5.VI.1850 y Felipe IV en 1621.",                             \
    "[naci\xf3 el doce de abril de mil ochocientos uno muri\xf3 el cinco de junio de mil ochocientos " \
