@@ -637,6 +637,9 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
    "[a\xf1" "ade tres quintos de harina]"},                                                               \
   /* A side's adding up, the game's words after the period not read yet (pesetas were said). */        \
   {"El Betis suma 45 pts. en 20 jornadas.", "[el betis suma cuarenta y cinco puntos en veinte jornadas]"}, \
+  /* A stock market index's points (pesetas was said). */                                                \
+  {"El Dow Jones gan\xf3 120 pts. y el Ibex perdi\xf3 35 pts. hoy.",                                       \
+   "[el dow jones gan\xf3 ciento veinte puntos y el ibex perdi\xf3 treinta y cinco puntos hoy]"},            \
   {"Costaba 200 pts hoy y 1 pts. m\xe1s IVA.", "[costaba doscientas pesetas hoy y una peseta m\xe1s iva]"}, \
   /* A whole number and a half are points (dos pesetas y medio was read). */ \
   {"Suma 2\xbd pts. Luego 7\xbd pts y gana.", "[suma dos puntos y medio][luego siete puntos y medio y gana]"}, \
