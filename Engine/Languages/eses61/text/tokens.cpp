@@ -174,6 +174,7 @@ constexpr char kMonthNamesFullCapital[] =
   X(Short, after_measure_slash, "after_measure_slash") \
   X(Text, kelvin, "tokens.kelvin")                    \
   X(Text, hours_letter, "tokens.hours_letter")        \
+  X(Text, clock_colon, "numbers.colon")               \
   X(Set, opened_words, "tokens.opened_words")         \
   X(Text, opened_month, "tokens.opened_month")        \
   X(Text, t_opened_months, "tokens.opened_months")    \
@@ -557,10 +558,25 @@ int digit_run(const rvm::Rule& r, const SpanTokDictUses& u, uint32_t t, int most
 }
 
 // A timetable's lone day letter before its range of hours (V 9-15 h, S
-// 9-14h): the day's name (viernes, sábado), where the V was read as a
-// Roman fifth and the S named. Without the hours after it a lone letter
-// keeps its reading (talla S).
-constexpr int kMostHourDigits = 2;
+// 9-14h, S 9:00-14:00): the day's name (viernes, sábado), where the V
+// was read as a Roman fifth and the S named. Without the hours after it,
+// their h or their minutes, a lone letter keeps its reading (talla S).
+constexpr int kMostHourDigits = 2, kMinuteDigits = 2;
+
+// An hour of one or two digits from the token t on, with its minutes
+// after a colon or none: false when there is none; *next := the token
+// after it (0 at the input's end), *clock := whether the minutes were
+// there.
+bool past_hour(rvm::Rule& r, const SpanTokDictUses& u, uint32_t t, uint32_t* next, bool* clock) {
+  const int n = digit_run(r, u, t, kMostHourDigits, next);
+  *clock = false;
+  if (n == 0 || n > kMostHourDigits) return false;
+  if (*next == 0 || !r.token_named(*next, u.clock_colon)) return true;
+  if (digit_run(r, u, r.next_token(rvm::tok_right(*next), u.inp), kMinuteDigits, next) != kMinuteDigits) return false;
+  *clock = true;
+  return true;
+}
+
 bool day_letter_before_hours(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start, PtrVar& end) {
   namespace nc = ::lang_common::text::numbers;
   const uint32_t letter = nc::char_after(r, u.inp, start.get());
@@ -568,14 +584,18 @@ bool day_letter_before_hours(rvm::Rule& r, const SpanTokDictUses& u, const PtrVa
   if (place < 0) return false;
   uint32_t t = r.next_token(rvm::tok_right(letter), u.inp);
   if (t == 0 || !r.token_named(t, u.blank)) return false;
-  int n = digit_run(r, u, r.next_token(rvm::tok_right(t), u.inp), kMostHourDigits, &t);
-  if (n == 0 || n > kMostHourDigits || t == 0 || !r.token_named(t, u.hyphen)) return false;
-  n = digit_run(r, u, r.next_token(rvm::tok_right(t), u.inp), kMostHourDigits, &t);
-  if (n == 0 || n > kMostHourDigits) return false;
-  if (t != 0 && r.token_named(t, u.blank)) t = r.next_token(rvm::tok_right(t), u.inp);
-  if (t == 0 || !r.token_named(t, u.hours_letter)) return false;
-  const uint32_t after = r.next_token(rvm::tok_right(t), u.inp);
-  if (after != 0 && r.token_is(after, u.letter)) return false;
+  bool opening_clock = false, closing_clock = false;
+  if (!past_hour(r, u, r.next_token(rvm::tok_right(t), u.inp), &t, &opening_clock) || t == 0 ||
+      !r.token_named(t, u.hyphen) ||
+      !past_hour(r, u, r.next_token(rvm::tok_right(t), u.inp), &t, &closing_clock))
+    return false;
+  // Clock times need no h after them (S 9:00-14:00).
+  if (!(opening_clock && closing_clock)) {
+    if (t != 0 && r.token_named(t, u.blank)) t = r.next_token(rvm::tok_right(t), u.inp);
+    if (t == 0 || !r.token_named(t, u.hours_letter)) return false;
+    const uint32_t after = r.next_token(rvm::tok_right(t), u.inp);
+    if (after != 0 && r.token_is(after, u.letter)) return false;
+  }
   const PtrVar from = r.ptr_local(nc::before(letter)), to = r.ptr_local(nc::past(letter));
   if (!r.insert(u.week_days.member[static_cast<std::size_t>(place)], from, to)) return false;
   return end.set(r, to.get());

@@ -1098,6 +1098,8 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   /* was said); a size before a number keeps its letter. */                                              \
   {"Abre V 9-15 h; S 9-14h; talla S 2.",                                                                  \
    "[abre viernes nueve a quince horas][s\xe1" "bado nueve a catorce horas][talla ese dos]"},               \
+  {"Horario: L-V 9:00-18:00, S 9:00-14:00.",                                                              \
+   "[horario][de lunes a viernes las nueve a las dieciocho s\xe1" "bado las nueve a las catorce]"},          \
   {"Horario: lunes 10-12, s\xe1" "b. 10-13 h; gan\xf3 2-1.",                                                 \
    "[horario][lunes diez a doce s\xe1" "bado diez a trece horas][gan\xf3 dos guion uno]"},                  \
   /* An ordinal written with its word's last letter alone before a word (uno a was said); a flat's */  \
@@ -1588,6 +1590,8 @@ TEST_F(MexicanRoad, MexicanReadsAHotelsStars) { expect_sentences({STAR_READINGS}
   /* A boat's length after its word, as sailors write feet (minutos was said); a match's keeps its minutes. */ \
   {"Un velero de 38' de eslora y una lancha de 1'; jug\xf3 38'.",                                 \
    "[un velero de treinta y ocho pies de eslora y una lancha de un pie][jug\xf3 treinta y ocho minutos]"}, \
+  /* So are a freight container's. */                                                            \
+  {"Carga 2 contenedores de 20'.", "[carga dos contenedores de veinte pies]"},                      \
   /* A second written with its zero: one in the singular (un segundos was said). */           \
   {"Jug\xf3 3'01\" y 05'.", "[jug\xf3 tres minutos un segundo y cinco minutos]"},              \
   /* Seconds and hundredths about the seconds' mark (they were inches). */                      \
