@@ -1408,6 +1408,13 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) {
   /* A timetable's hours after horario, its school year too (guion was said). */                    \
   {"Horario 9:00-14:00; el horario 2020-2021.",                                                       \
    "[horario las nueve a las catorce][el horario dos mil veinte a dos mil veintiuno]"},                 \
+  /* A data sheet's range, a season's years and a row's seats (guion was said). */                   \
+  {"Rango 80-550 V; temporada 2025-2026; butacas 1-12 y asientos 5-8.",                                \
+   "[rango ochenta a quinientos cincuenta voltios][temporada dos mil veinticinco a dos mil veintis\xe9is]" \
+   "[butacas uno a doce y asientos cinco a ocho]"},                                                      \
+  /* A lot's number before its price is the amount (uno cinco cero was said); alone its digits. */   \
+  {"El 1.\xba lote 150 \x80 y el lote 1234.",                                                            \
+   "[el primer lote ciento cincuenta euros y el lote uno dos tres cuatro]"},                              \
   /* The pages of a citation, the word written whole or short, and its */                    \
   /* articles (the hyphen was named); one article keeps it. */                               \
   {"Lea p\xe1ginas 10-12 y pp. 20-25.", "[lea p\xe1ginas diez a doce y p\xe1ginas veinte a veinticinco]"}, \
