@@ -468,6 +468,9 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
    "[cierra el veinticinco de diciembre y vence el tres de enero][vot\xf3 el dos tercios]"},            \
   /* So after a bank statement's fecha or valor. */                                                   \
   {"Fecha valor 02/01 y fecha 15/03.", "[fecha valor dos de enero y fecha quince de marzo]"},             \
+  /* A shipment's arrival and a trip's departure (quince barra cuatro was said); one of a group stays. */ \
+  {"ETA 15/04, llegada 02/05 y salida 30/09; la salida 1/2.",                                            \
+   "[eta quince de abril llegada dos de mayo y salida treinta de septiembre][la salida un medio]"},          \
   /* So are they at a range's or a list's end after a month's word (may was read). */             \
   {"Temporada nov.-may., de oct. a ene. y en abr. y may.",                                          \
    "[temporada noviembre a mayo de octubre a enero y en abril y mayo]"},                               \
