@@ -45,7 +45,8 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar firs
                         "numbers.range_paginas numbers.range_articulos numbers.range_parrafos "  \
                         "numbers.range_durante numbers.range_unos numbers.range_unas numbers.range_para "       \
                         "numbers.range_horario numbers.range_horario_capital numbers.range_rango "  \
-                        "numbers.range_temporada numbers.range_butacas numbers.range_asientos")   \
+                        "numbers.range_temporada numbers.range_butacas numbers.range_asientos "   \
+                        "numbers.range_lotes numbers.range_estimacion")                            \
   X(Set, reference_units, "numbers.range_reference_units")             \
   X(Set, range_days, "punct.range_days")                               \
   X(Value, open_bracket, "inp.name=(")                                 \

@@ -1415,6 +1415,8 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) {
   {"Rango 80-550 V; temporada 2025-2026; butacas 1-12 y asientos 5-8.",                                \
    "[rango ochenta a quinientos cincuenta voltios][temporada dos mil veinticinco a dos mil veintis\xe9is]" \
    "[butacas uno a doce y asientos cinco a ocho]"},                                                      \
+  {"Subasta de los lotes 1-250; estimaci\xf3n 300-500 \x80.",                                               \
+   "[subasta de los lotes uno a doscientos cincuenta][estimaci\xf3n trescientos a quinientos euros]"},      \
   /* A lot's number before its price is the amount (uno cinco cero was said); alone its digits. */   \
   {"El 1.\xba lote 150 \x80 y el lote 1234.",                                                            \
    "[el primer lote ciento cincuenta euros y el lote uno dos tres cuatro]"},                              \
