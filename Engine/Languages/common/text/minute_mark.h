@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 // The texts the minute reader reads, by name, the same in every program
@@ -260,6 +261,30 @@ bool minute_mark(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
   if (!r.insert(one ? u.minute_after : u.minutes_after, mark, after)) return false;
   drop_leading_zero(r, u, first, digits);
   return true;
+}
+
+// The most words back a boat's word may stand before its length (un velero
+// de 38', velero clásico de 40').
+inline constexpr int kBoatWordReach = 3;
+
+// A boat's length in feet, as sailors write it: one to three digits at
+// start, the minute's mark against them ending the word, no quotation
+// open, and a boat's word among the few words before (velero de 38',
+// yate 52'). The feet are counted in the mark's place, one foot after a
+// lone 1, where a match's minutes were said. The view is minute_mark's
+// with the word stream word, the boat's words (Set boat_words) and the
+// readings foot_after and feet_after.
+template <class U>
+bool boat_feet(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
+  const uint32_t first = r.next_token(start.get(), u.inp);
+  int digits = 0;
+  const uint32_t t = past_minute_digits(r, u, first, &digits);
+  if (digits == 0 || digits > kMaxMinuteDigits || t == 0 || !r.token_named(t, u.minute_mark)) return false;
+  const rvm::PtrVar mark = r.ptr_local(rvm::tok_left(t)), after = r.ptr_local(rvm::tok_right(t));
+  if (!r.call(u.end_of_word, after) || !marks_paired_before(r, u, u.minute_mark, mark.get()) ||
+      !word_earlier_in(r, u, start.get(), u.boat_words, kBoatWordReach))
+    return false;
+  return r.insert(digits == 1 && counts_once(r, u, first) ? u.foot_after : u.feet_after, mark, after);
 }
 
 }  // namespace lang_common::text

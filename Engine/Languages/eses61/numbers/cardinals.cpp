@@ -44,8 +44,11 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar firs
   X(Texts, range_words, "numbers.range_de numbers.range_del numbers.range_desde numbers.range_cada " \
                         "numbers.range_paginas numbers.range_articulos numbers.range_parrafos "  \
                         "numbers.range_durante numbers.range_unos numbers.range_unas numbers.range_para "       \
-                        "numbers.range_horario numbers.range_horario_capital")         \
+                        "numbers.range_horario numbers.range_horario_capital numbers.range_rango "  \
+                        "numbers.range_temporada numbers.range_butacas numbers.range_asientos "   \
+                        "numbers.range_lotes numbers.range_estimacion")                            \
   X(Set, reference_units, "numbers.range_reference_units")             \
+  X(Set, range_days, "punct.range_days")                               \
   X(Value, open_bracket, "inp.name=(")                                 \
   X(Value, close_bracket, "inp.name=)")                                \
   X(Value, letter, "inp.character_type=letter")                        \
@@ -73,6 +76,12 @@ bool span_hyphen_between_nums(rvm::Rule& r, const SpanHyphenUses& u, PtrVar firs
   }
   const PtrVar ws = r.ptr_local(), we = r.ptr_local();
   if (!r.call(u.previous_word, ws, we, first)) return true;
+  // A day's name before a timetable's hours (viernes 9-15 h, as V 9-15 h
+  // is read, sábado 10-14) opens their range too.
+  if (r.in_set(u.range_days, u.inp, ws, we)) {
+    u.range_hyphen.set(r, int16_t{1});
+    return true;
+  }
   std::size_t letters = 0;
   for (uint32_t x = ws.get(); x != 0 && !r.only_marks_between(x, we.get(), u.inp) && letters < 64; ++letters) {
     const uint32_t t = r.next_token(x, u.inp);
@@ -163,6 +172,7 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Set, account_words, "numbers.account_words")      \
   X(Set, tracking_words, "numbers.tracking_words")    \
   X(Set, flight_words, "numbers.flight_words")        \
+  X(Texts, amount_signs, "money.euro_symbol money.dollar_symbol") \
   X(Set, code_words, "numbers.code_words")            \
   X(Set, sentence_letter_names, "numbers.sentence_letter_names") \
   X(Value, upper, "inp.letcase=upper")                 \
@@ -540,6 +550,12 @@ bool flight_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
     ++digits;
   if (digits < 3 || digits > kFlightDigits || (t != 0 && (r.token_is(t, u.digit_type) || r.token_is(t, u.letter))))
     return false;
+  // Before a currency's sign the number is an amount, as an auction's lot
+  // or a ticket's price is (1.º lote 150 €: ciento cincuenta, where uno
+  // cinco cero was said).
+  const uint32_t sign = t != 0 && r.token_named(t, u.blank) ? r.next_token(rvm::tok_right(t), u.inp) : t;
+  for (const rvm::use::Text& s : u.amount_signs)
+    if (sign != 0 && r.token_named(sign, s)) return false;
   // Between the word and the number only a code's letters or their names
   // stand (vuelo IB3456: i be, UX1094: u equis), no word of the sentence
   // (el vuelo de las 1200 horas). Spelled, a code's names are one word.

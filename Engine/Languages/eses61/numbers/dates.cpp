@@ -48,7 +48,8 @@ constexpr char kArticlesBefore[] =
   X(Text, in_del, "dates.article_in_del")             \
   X(Text, in_al, "dates.article_in_al")               \
   X(Texts, two_digit_before, "dates.article_before dates.value_date dates.value_date_capital dates.date_word " \
-                             "dates.date_word_capital")
+                             "dates.date_word_capital dates.eta dates.eta_small dates.arrival "             \
+                             "dates.departure")
 RVM_USES(DateUses, DATE_USES);
 
 // The first tokens of the input from a mark, and a digit's value at a

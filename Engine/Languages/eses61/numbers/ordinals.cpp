@@ -16,6 +16,7 @@ using Text = rvm::use::Text;
   X(Stream, inp, "inp")                                        \
   X(Value, digit, "inp.character_type=digit")                  \
   X(Value, letter, "inp.character_type=letter")                \
+  X(Value, lower, "inp.letcase=lower")                         \
   X(Value, numbr, "word.reproc=numbr")                         \
   X(TokenField, reproc, "cur_word.reproc")                     \
   X(Short, num_type, "num_type")                               \
@@ -52,6 +53,18 @@ bool minutes_after(const rvm::Rule& r, const OrdinalUses& u, uint32_t at) {
   int k = 0;
   for (; k < 3 && is_digit(r, u, t); ++k) t = r.next_token(rvm::tok_right(t), u.inp);
   return k > 0 && k < 3 && t != 0 && r.token_named(t, u.minute_mark);
+}
+
+// The most digits an ordinal written with its word's last letter alone
+// has (1a, 10a).
+constexpr int kMostLetterOrdinalDigits = 2;
+
+// One blank after `at`, then a small letter: a word follows the token.
+bool small_word_after(const rvm::Rule& r, const OrdinalUses& u, uint32_t at) {
+  const uint32_t t = r.next_token(at, u.inp);
+  if (t == 0 || !r.token_named(t, u.blank)) return false;
+  const uint32_t w = r.next_token(rvm::tok_right(t), u.inp);
+  return w != 0 && r.token_is(w, u.letter) && r.token_is(w, u.lower);
 }
 
 bool convert_span_ordinal(rvm::Rule& r, const OrdinalUses& u, PtrVar a, PtrVar b) {
@@ -98,6 +111,14 @@ bool convert_span_ordinal(rvm::Rule& r, const OrdinalUses& u, PtrVar a, PtrVar b
     for (const Text& t : u.feminine_letters) {
       if (found) break;
       found = fem = letters(t);
+    }
+    // Or the word's last letter alone against one or two digits, as quick
+    // writing puts it (1a hora, 3o lugar): only before a word of small
+    // letters, since a flat's or a seat's letter after its number ends the
+    // text or stands before another code (piso 3a, fila 12a B).
+    if (!found && digits <= kMostLetterOrdinalDigits && rvm::tok_left(ind) == at) {
+      found = letters(u.masculine_final) || (fem = letters(u.feminine_final));
+      if (found && !small_word_after(r, u, end.get())) return false;
     }
     if (!found) return false;
   }

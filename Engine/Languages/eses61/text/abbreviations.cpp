@@ -139,6 +139,7 @@ using Text = rvm::use::Text;
   X(Text, e_ppm_pages, "abbr.ppm_pages") X(Set, print_words, "abbr.print_words") \
   X(Text, e_mobile, "abbr.mobile")                      \
   X(Text, e_circa, "abbr.circa")                        \
+  X(Text, e_contents, "abbr.contents")                  \
   X(Set, vis_word, "abbr.vis_word") X(Set, vis_a, "abbr.vis_a") \
   X(Set, engineering_before, "abbr.engineering_before") X(Text, e_engineering, "abbr.engineering") \
   X(Set, month_joiners, "abbr.month_joiners")                                                         \
@@ -663,6 +664,9 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
           expansion = &u.e_pto;
           ending = Ending::plain;
         }
+        // Before its amount a label's cont. is its contents (cont. 25 L),
+        // where continuación was said; elsewhere a text's continuation.
+        if (action == u.a_cont) expansion = &u.e_contents;
         if ((action == u.a_hour || action == u.a_spoon) && digits >= kYearDigits &&
             u.last_token_type.get(r) != u.number_token.get(r) &&
             u.after_measure_slash.get(r) != 1) {

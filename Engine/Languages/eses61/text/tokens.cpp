@@ -149,6 +149,9 @@ constexpr char kMonthNamesFullCapital[] =
   X(Set, feminine_article, "abbr.feminine_article")   \
   X(Value, letter, "inp.character_type=letter")       \
   MINUTE_MARK_USES(X)                                 \
+  X(Set, boat_words, "tokens.boat_words")             \
+  X(Text, foot_after, "tokens.foot_after")            \
+  X(Text, feet_after, "tokens.feet_after")            \
   MINUTE_SECOND_USES(X)                               \
   X(Text, second_after, "tokens.second_after")        \
   X(Texts, digits, "numbers.digit0..numbers.digit9")  \
@@ -163,10 +166,15 @@ constexpr char kMonthNamesFullCapital[] =
   X(Texts, shutter_parts, "tokens.shutter.tenth tokens.shutter.hundredth tokens.shutter.thousandth "           \
                           "tokens.shutter.avo")                                                                \
   X(Rule, digits_reader, "convert_digits")            \
+  X(Rule, spell_chars, "single_chars")                \
+  X(Texts, tax_code_words, "tokens.tax_rfc tokens.tax_curp") \
+  X(Short, spell_mode, "spell_mode")                  \
+  X(Short, spell_alnum, "spell_mode_alnum")           \
   X(Short, slash_token, "tt_slash")                   \
   X(Short, after_measure_slash, "after_measure_slash") \
   X(Text, kelvin, "tokens.kelvin")                    \
   X(Text, hours_letter, "tokens.hours_letter")        \
+  X(Text, clock_colon, "numbers.colon")               \
   X(Set, opened_words, "tokens.opened_words")         \
   X(Text, opened_month, "tokens.opened_month")        \
   X(Text, t_opened_months, "tokens.opened_months")    \
@@ -313,6 +321,47 @@ bool id_number(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
   return true;
 }
 
+// A tax or a population register's code after its word (RFC
+// GODE561231GR8, CURP GODE561231HDFRRN09): its capitals and digits said
+// one by one, as its owner spells it out, where its letters were read as
+// a word and its digits as a number. The word stands a blank before it,
+// as it is read by then (RFC spelled, erre efe ce; CURP a word), in
+// either case.
+constexpr int kFewestTaxCodeChars = 10, kMostTaxCodeChars = 18;
+bool tax_code(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start, PtrVar& end) {
+  namespace nc = ::lang_common::text::numbers;
+  const uint32_t gap = r.token_before(start.get(), u.inp);
+  if (gap == 0 || !r.token_named(gap, u.blank)) return false;
+  bool after_word = false;
+  for (const Text& w : u.tax_code_words) {
+    uint32_t from = 0;
+    if (!nc::spells_before_any_case(r, u.inp, rvm::tok_left(gap), w, &from)) continue;
+    const uint32_t before = r.token_before(from, u.inp);
+    after_word = after_word || before == 0 || !r.token_is(before, u.letter);
+  }
+  if (!after_word) return false;
+  int chars = 0, digits = 0;
+  uint32_t at = start.get();
+  for (uint32_t t = r.next_token(at, u.inp); t != 0 && chars <= kMostTaxCodeChars; t = r.next_token(at, u.inp)) {
+    const bool digit = r.token_is(t, u.digit);
+    if (!digit && !(r.token_is(t, u.letter) && r.token_is(t, u.upper))) break;
+    digits += digit ? 1 : 0;
+    ++chars;
+    at = rvm::tok_right(t);
+  }
+  const PtrVar past = r.ptr_local(at);
+  if (chars < kFewestTaxCodeChars || chars > kMostTaxCodeChars || digits == 0 || digits == chars ||
+      !r.call(u.end_of_word, past))
+    return false;
+  // Spelled as an alphanumeric string is, so that every letter is named
+  // (the vowels and the y were left as letters and ran together: equisy).
+  const int16_t mode = u.spell_mode.get(r);
+  u.spell_mode.set(r, u.spell_alnum.get(r));
+  const bool spelled = r.call(u.spell_chars, start, past);
+  u.spell_mode.set(r, mode);
+  return spelled && end.set(r, past.get());
+}
+
 // A supply's volts of alternating current written against the frequency
 // after them (230V~50Hz): the tilde, the current's sign, gives way to a
 // blank, and the V after its number and the frequency are read as a sheet
@@ -413,6 +462,27 @@ bool month_name_date(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start
   });
 }
 
+// A numeric date with hyphens between its day, its month and its year
+// (vence el 31-12-2026, 5-3-2025), as forms and notices write it: read as
+// the same date with slashes is, where the hyphens were named between
+// three numbers.
+constexpr int kMostMonthDigits = 2, kLastMonth = 12;
+bool hyphen_numeric_date(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
+  namespace n = lang_common::text::numbers;
+  return n::month_date_by(r, u, start.get(), [&](uint32_t mark, uint32_t from, uint32_t* end) {
+    if (!r.token_named(mark, u.hyphen)) return 0;
+    const struct {
+      const rvm::use::Stream& inp;
+      const rvm::use::Value& digit_type;
+      const rvm::use::Texts& digit;
+    } d{u.inp, u.digit_type, u.digits};
+    const int digits = n::digit_run(r, d, from, end, kMostMonthDigits + 1);
+    if (digits < 1 || digits > kMostMonthDigits) return 0;
+    const int month = n::digits_value(r, d, from, digits);
+    return month >= 1 && month <= kLastMonth ? month : 0;
+  });
+}
+
 // A shutter's time, one over a number of two to four digits before the
 // second's s or word (1/250 s, 1/60 segundo, 1/1000 segundos), is a
 // fraction of a second: its denominator is the number's words with the
@@ -488,10 +558,25 @@ int digit_run(const rvm::Rule& r, const SpanTokDictUses& u, uint32_t t, int most
 }
 
 // A timetable's lone day letter before its range of hours (V 9-15 h, S
-// 9-14h): the day's name (viernes, sábado), where the V was read as a
-// Roman fifth and the S named. Without the hours after it a lone letter
-// keeps its reading (talla S).
-constexpr int kMostHourDigits = 2;
+// 9-14h, S 9:00-14:00): the day's name (viernes, sábado), where the V
+// was read as a Roman fifth and the S named. Without the hours after it,
+// their h or their minutes, a lone letter keeps its reading (talla S).
+constexpr int kMostHourDigits = 2, kMinuteDigits = 2;
+
+// An hour of one or two digits from the token t on, with its minutes
+// after a colon or none: false when there is none; *next := the token
+// after it (0 at the input's end), *clock := whether the minutes were
+// there.
+bool past_hour(rvm::Rule& r, const SpanTokDictUses& u, uint32_t t, uint32_t* next, bool* clock) {
+  const int n = digit_run(r, u, t, kMostHourDigits, next);
+  *clock = false;
+  if (n == 0 || n > kMostHourDigits) return false;
+  if (*next == 0 || !r.token_named(*next, u.clock_colon)) return true;
+  if (digit_run(r, u, r.next_token(rvm::tok_right(*next), u.inp), kMinuteDigits, next) != kMinuteDigits) return false;
+  *clock = true;
+  return true;
+}
+
 bool day_letter_before_hours(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start, PtrVar& end) {
   namespace nc = ::lang_common::text::numbers;
   const uint32_t letter = nc::char_after(r, u.inp, start.get());
@@ -499,14 +584,18 @@ bool day_letter_before_hours(rvm::Rule& r, const SpanTokDictUses& u, const PtrVa
   if (place < 0) return false;
   uint32_t t = r.next_token(rvm::tok_right(letter), u.inp);
   if (t == 0 || !r.token_named(t, u.blank)) return false;
-  int n = digit_run(r, u, r.next_token(rvm::tok_right(t), u.inp), kMostHourDigits, &t);
-  if (n == 0 || n > kMostHourDigits || t == 0 || !r.token_named(t, u.hyphen)) return false;
-  n = digit_run(r, u, r.next_token(rvm::tok_right(t), u.inp), kMostHourDigits, &t);
-  if (n == 0 || n > kMostHourDigits) return false;
-  if (t != 0 && r.token_named(t, u.blank)) t = r.next_token(rvm::tok_right(t), u.inp);
-  if (t == 0 || !r.token_named(t, u.hours_letter)) return false;
-  const uint32_t after = r.next_token(rvm::tok_right(t), u.inp);
-  if (after != 0 && r.token_is(after, u.letter)) return false;
+  bool opening_clock = false, closing_clock = false;
+  if (!past_hour(r, u, r.next_token(rvm::tok_right(t), u.inp), &t, &opening_clock) || t == 0 ||
+      !r.token_named(t, u.hyphen) ||
+      !past_hour(r, u, r.next_token(rvm::tok_right(t), u.inp), &t, &closing_clock))
+    return false;
+  // Clock times need no h after them (S 9:00-14:00).
+  if (!(opening_clock && closing_clock)) {
+    if (t != 0 && r.token_named(t, u.blank)) t = r.next_token(rvm::tok_right(t), u.inp);
+    if (t == 0 || !r.token_named(t, u.hours_letter)) return false;
+    const uint32_t after = r.next_token(rvm::tok_right(t), u.inp);
+    if (after != 0 && r.token_is(after, u.letter)) return false;
+  }
   const PtrVar from = r.ptr_local(nc::before(letter)), to = r.ptr_local(nc::past(letter));
   if (!r.insert(u.week_days.member[static_cast<std::size_t>(place)], from, to)) return false;
   return end.set(r, to.get());
@@ -584,8 +673,9 @@ bool week_letters_span(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& sta
 
 bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar end) {
   if (week_letters_span(r, u, start, end) || day_letter_before_hours(r, u, start, end) || id_number(r, u, start) ||
-      minute_mark(r, u, start) || year_span(r, u, start) || shutter_time(r, u, start, end) ||
-      roman_month_date(r, u, start) ||
+      tax_code(r, u, start, end) ||
+      ::lang_common::text::boat_feet(r, u, start) || minute_mark(r, u, start) || year_span(r, u, start) ||
+      shutter_time(r, u, start, end) || roman_month_date(r, u, start) || hyphen_numeric_date(r, u, start) ||
       month_name_date(r, u, start) || volts_against_frequency(r, u, start) || diameter_against_number(r, u, start) ||
       kelvin_against_number(r, u, start) || months_after_opening(r, u, start))
     return true;

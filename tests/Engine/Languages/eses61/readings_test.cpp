@@ -468,6 +468,9 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
    "[cierra el veinticinco de diciembre y vence el tres de enero][vot\xf3 el dos tercios]"},            \
   /* So after a bank statement's fecha or valor. */                                                   \
   {"Fecha valor 02/01 y fecha 15/03.", "[fecha valor dos de enero y fecha quince de marzo]"},             \
+  /* A shipment's arrival and a trip's departure (quince barra cuatro was said); one of a group stays. */ \
+  {"ETA 15/04, llegada 02/05 y salida 30/09; la salida 1/2.",                                            \
+   "[eta quince de abril llegada dos de mayo y salida treinta de septiembre][la salida un medio]"},          \
   /* So are they at a range's or a list's end after a month's word (may was read). */             \
   {"Temporada nov.-may., de oct. a ene. y en abr. y may.",                                          \
    "[temporada noviembre a mayo de octubre a enero y en abril y mayo]"},                               \
@@ -637,6 +640,9 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
    "[a\xf1" "ade tres quintos de harina]"},                                                               \
   /* A side's adding up, the game's words after the period not read yet (pesetas were said). */        \
   {"El Betis suma 45 pts. en 20 jornadas.", "[el betis suma cuarenta y cinco puntos en veinte jornadas]"}, \
+  /* A stock market index's points (pesetas was said). */                                                \
+  {"El Dow Jones gan\xf3 120 pts. y el Ibex perdi\xf3 35 pts. hoy.",                                       \
+   "[el dow jones gan\xf3 ciento veinte puntos y el ibex perdi\xf3 treinta y cinco puntos hoy]"},            \
   {"Costaba 200 pts hoy y 1 pts. m\xe1s IVA.", "[costaba doscientas pesetas hoy y una peseta m\xe1s iva]"}, \
   /* A whole number and a half are points (dos pesetas y medio was read). */ \
   {"Suma 2\xbd pts. Luego 7\xbd pts y gana.", "[suma dos puntos y medio][luego siete puntos y medio y gana]"}, \
@@ -1091,9 +1097,17 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   {"Abre de L a V y de M a D; tallas de S a M.",                                                          \
    "[abre de lunes a viernes y de martes a domingo][tallas de ese a eme]"},                                 \
   {"Danza L, X y V; tallas S, M y L.", "[danza lunes mi\xe9rcoles y viernes][tallas ese eme y ele]"},          \
-  /* A lone day before its hours (quinto, ese were said); a size before a number keeps its letter. */  \
+  /* A lone day before its hours (quinto, ese were said), and a day's name, opens their range (guion */ \
+  /* was said); a size before a number keeps its letter. */                                              \
   {"Abre V 9-15 h; S 9-14h; talla S 2.",                                                                  \
-   "[abre viernes nueve guion quince horas][s\xe1" "bado nueve guion catorce horas][talla ese dos]"},       \
+   "[abre viernes nueve a quince horas][s\xe1" "bado nueve a catorce horas][talla ese dos]"},               \
+  {"Horario: L-V 9:00-18:00, S 9:00-14:00.",                                                              \
+   "[horario][de lunes a viernes las nueve a las dieciocho s\xe1" "bado las nueve a las catorce]"},          \
+  {"Horario: lunes 10-12, s\xe1" "b. 10-13 h; gan\xf3 2-1.",                                                 \
+   "[horario][lunes diez a doce s\xe1" "bado diez a trece horas][gan\xf3 dos guion uno]"},                  \
+  /* An ordinal written with its word's last letter alone before a word (uno a was said); a flat's */  \
+  /* letter after its number stays the letter. */                                                        \
+  {"Es la 1a hora y el 3o lugar; piso 3a.", "[es la primera hora y el tercer lugar][piso tres a]"},        \
   /* Joined by a hyphen, with their de said once (de de lunes was said, L-J ele jota). */               \
   {"Abre de L-V; L-J y de X-S.", "[abre de lunes a viernes][de lunes a jueves y de mi\xe9rcoles a s\xe1" "bado]"}, \
   /* The point of a numbered part's numbering. */                                                         \
@@ -1199,6 +1213,8 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   /* A journal's name as a reference writes it and a text's cont. (each period cut the sentence). */    \
   {"V\xe9" "ase Rev. Esp. Cardiol. 2020; sigue en cont. Luego m\xe1s.",                                    \
    "[v\xe9" "ase revista espa\xf1ola cardiolog\xed" "a dos mil veinte][sigue en continuaci\xf3n][luego m\xe1s]"}, \
+  /* Before its amount a label's contents (continuaci\xf3n was said). */                                 \
+  {"Bote cont. 25 L.", "[bote contenido veinticinco litros]"},                                            \
   /* A folio's back (vto. was read as a word and cut the sentence), fol. before its number, a due */    \
   /* date's vto., a bicycle's speeds after a word of its gears (uve was said); v. elsewhere the letter. */ \
   {"Ver folio 45 vto. y fol. 46 v. del libro; fecha de vto. hoy.",                                          \
@@ -1395,6 +1411,15 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) {
   /* A timetable's hours after horario, its school year too (guion was said). */                    \
   {"Horario 9:00-14:00; el horario 2020-2021.",                                                       \
    "[horario las nueve a las catorce][el horario dos mil veinte a dos mil veintiuno]"},                 \
+  /* A data sheet's range, a season's years and a row's seats (guion was said). */                   \
+  {"Rango 80-550 V; temporada 2025-2026; butacas 1-12 y asientos 5-8.",                                \
+   "[rango ochenta a quinientos cincuenta voltios][temporada dos mil veinticinco a dos mil veintis\xe9is]" \
+   "[butacas uno a doce y asientos cinco a ocho]"},                                                      \
+  {"Subasta de los lotes 1-250; estimaci\xf3n 300-500 \x80.",                                               \
+   "[subasta de los lotes uno a doscientos cincuenta][estimaci\xf3n trescientos a quinientos euros]"},      \
+  /* A lot's number before its price is the amount (uno cinco cero was said); alone its digits. */   \
+  {"El 1.\xba lote 150 \x80 y el lote 1234.",                                                            \
+   "[el primer lote ciento cincuenta euros y el lote uno dos tres cuatro]"},                              \
   /* The pages of a citation, the word written whole or short, and its */                    \
   /* articles (the hyphen was named); one article keeps it. */                               \
   {"Lea p\xe1ginas 10-12 y pp. 20-25.", "[lea p\xe1ginas diez a doce y p\xe1ginas veinte a veinticinco]"}, \
@@ -1487,6 +1512,10 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
   {"Instale el parche KB5034441 con la clave ABC123456.",                                          \
    "[instale el parche ka be cinco cero tres cuatro cuatro cuatro uno con la clave a be ce uno dos tres " \
    "cuatro cinco seis]"},                                                                          \
+  /* A tax or a register's code after its word is spelled (gode and millions were said). */           \
+  {"Su RFC GODE561231GR8 y su CURP GODE561231HDFRRN09.",                                           \
+   "[su erre efe ce ge o de e cinco seis uno dos tres uno ge erre ocho y su curp ge o de e cinco seis uno " \
+   "dos tres uno hache de efe erre erre ene cero nueve]"},                                          \
   /* A study's confidence interval is spelled, and so is a prescription's */                     \
   /* right eye (it was od). */                                                                  \
   {"El IC 95% es amplio.", "[el i ce noventa y cinco por ciento es amplio]"},                     \
@@ -1570,6 +1599,11 @@ TEST_F(MexicanRoad, MexicanReadsAHotelsStars) { expect_sentences({STAR_READINGS}
   {"En el minuto 45' marc\xf3.", "[en el minuto cuarenta y cinco marc\xf3]"},                    \
   {"Jug\xf3 90' y 1'.", "[jug\xf3 noventa minutos y un minuto]"},                                \
   {"Dijo 'hola 5'.", "[dijo hola cinco]"},                                                      \
+  /* A boat's length after its word, as sailors write feet (minutos was said); a match's keeps its minutes. */ \
+  {"Un velero de 38' de eslora y una lancha de 1'; jug\xf3 38'.",                                 \
+   "[un velero de treinta y ocho pies de eslora y una lancha de un pie][jug\xf3 treinta y ocho minutos]"}, \
+  /* So are a freight container's. */                                                            \
+  {"Carga 2 contenedores de 20'.", "[carga dos contenedores de veinte pies]"},                      \
   /* A second written with its zero: one in the singular (un segundos was said). */           \
   {"Jug\xf3 3'01\" y 05'.", "[jug\xf3 tres minutos un segundo y cinco minutos]"},              \
   /* Seconds and hundredths about the seconds' mark (they were inches). */                      \
@@ -1605,6 +1639,10 @@ TEST_F(MexicanRoad, MexicanReadsAMatchsMinute) { expect_sentences({MINUTE_READIN
   {"Boleto del 2/ENE/2026.", "[boleto del dos de enero de dos mil veintis\xe9is]"},                      \
   {"Nacido el 1/mayo/2024; desde el 15/Septiembre/2025.",                                              \
    "[nacido el primero de mayo de dos mil veinticuatro][desde el quince de septiembre de dos mil veinticinco]"}, \
+  /* A numeric date with hyphens (guion was said between its numbers); no thirteenth month. */        \
+  {"Vence el 31-12-2026 o el 5-03-2025; lote 12-13-2025.",                                             \
+   "[vence el treinta y uno de diciembre de dos mil veintis\xe9is o el cinco de marzo de dos mil "       \
+   "veinticinco][lote doce guion trece guion dos mil veinticinco]"},                                  \
   /* A parish book's month in Roman numerals is the date's (cuarto was read between guiones). */ \
   {"Naci\xf3 el 12-IV-1801, muri\xf3 el 5.VI.1850 y Felipe IV en 1621.",                             \
    "[naci\xf3 el doce de abril de mil ochocientos uno muri\xf3 el cinco de junio de mil ochocientos " \

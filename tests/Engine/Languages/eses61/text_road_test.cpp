@@ -833,6 +833,8 @@ TEST_F(TextRoad, NumberWordsAndOrdinalsAgreeWithTheirNoun) {
       // the nouns' lists, and one that could be a verb too (parte).
       {"Vivo en 1 calle.", "[vivo en una calle]"},
       {"Echa 1 parte de cemento.", "[echa una parte de cemento]"},
+      // A masculine in -ie, which ends as the feminine serie does (una pie was read).
+      {"Mide 1 pie y 1 serie.", "[mide un pie y una serie]"},
       {"Pierde 1 torre y pas\xf3 1 tarde con 1 frase.", "[pierde una torre y pas\xf3 una tarde con una frase]"},
       // A feminine singular in -is, its s no plural's (uno dosis, veintiuno crisis were read).
       {"Tome 1 dosis; hubo 21 crisis.", "[tome una dosis][hubo veintiuna crisis]"},
