@@ -148,6 +148,16 @@ TEST_F(Portuguese, ANumberToDialIsSaidDigitByDigit) {
 TEST_F(German, ANumberToDialSaysItsBracketedTrunkZero) { check_trunk_zero("plus", kGerman); }
 TEST_F(Castilian, ANumberToDialSaysItsBracketedTrunkZero) { check_trunk_zero("más", kCastilian); }
 TEST_F(Italian, ANumberToDialSaysItsBracketedTrunkZero) { check_trunk_zero("più", kItalian); }
+TEST_F(French, ANumberToDialSaysItsBracketedTrunkZero) { check_trunk_zero("plus", kFrench); }
+TEST_F(CanadianFrench, ANumberToDialSaysItsBracketedTrunkZero) { check_trunk_zero("plus", kFrench); }
+TEST_F(Portuguese, ANumberToDialSaysItsBracketedTrunkZero) { check_trunk_zero("mais", kPortuguese); }
+TEST_F(Finnish, ANumberToDialSaysItsBracketedTrunkZero) { check_trunk_zero("plus", kFinnish); }
+// A bracketed area code after the country's code goes on past the hyphen
+// of the subscriber's number, which was named.
+TEST_F(Portuguese, ANumberToDialGoesOnPastItsBracketedAreaCode) {
+  EXPECT_EQ(words_of("+55 (11) 98765-4321."),
+            narrow("mais cinco cinco um um nove oito sete seis cinco quatro três dois um"));
+}
 // Finnish says every number to dial digit by digit, pairs too.
 TEST_F(Finnish, ANumberToDialIsSaidDigitByDigit) {
   check_dialled("plus", kFinnish, "kolme kolme yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän");
