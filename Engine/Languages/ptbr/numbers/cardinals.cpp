@@ -506,6 +506,10 @@ constexpr int kSizeWordReach = 2;
 void scale_ratio(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   lang_common::text::numbers::join_scale_ratio(r, u, first,
                                                {u.colon, &u.slash, u.scale_words, u.hours_article, u.scale_joint});
+  // So does a score's or a goal count's colon after its word (gols 52:18,
+  // placar 3:1): a, where dois pontos was said.
+  lang_common::text::numbers::join_scale_ratio(r, u, first,
+                                               {u.colon, nullptr, u.score_words, u.hours_article, u.score_joint, true});
 }
 
 // An order's, a parcel's or a protocol's number (pedido nº 123456789,
