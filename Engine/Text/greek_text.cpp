@@ -3668,6 +3668,14 @@ class Front {
       const std::size_t from = out_.length();
       for (char c : digits)
         if (cardinal(out_, static_cast<uint64_t>(c - '0')) != 0) return -1;
+      // A trunk zero in brackets after the country's code (+49 (0)30
+      // 1234567) is said with the digits, its brackets unsaid, where the
+      // closing one was named and the rest read as millions.
+      if (const std::size_t zero_end = trunk_zero_end(end); zero_end != 0 && international_number_at(pos)) {
+        for (std::size_t p = end + 2; p + 1 < zero_end; ++p)
+          if (cardinal(out_, static_cast<uint64_t>(byte(p) - '0')) != 0) return -1;
+        end = zero_end;
+      }
       out_.trim_since(from);
       return 0;
     }
@@ -3782,7 +3790,9 @@ class Front {
     for (int groups = 0; groups < 8; ++groups) {
       std::size_t b = p;
       while (b > 0 && blank_at(b - 1)) --b;
-      if (b == p || b == 0 || !ascii_digit(byte(b - 1))) break;
+      if (const std::size_t group_end = before_trunk_zero(b); group_end != 0) b = group_end;
+      else if (b == p) break;
+      if (b == 0 || !ascii_digit(byte(b - 1))) break;
       while (b > 0 && ascii_digit(byte(b - 1))) --b;
       p = b;
     }
@@ -3826,10 +3836,38 @@ class Front {
     std::size_t digits = 0;
     for (std::size_t d = p;;) {
       for (; ascii_digit(byte(d)); ++d) ++digits;
+      if (const std::size_t zero_end = trunk_zero_end(d); zero_end != 0) {
+        digits += zero_end - d - 3;
+        for (d = zero_end; blank_at(d);) ++d;
+        continue;
+      }
       if (!(blank_at(d) && ascii_digit(byte(d + 1)))) break;
       ++d;
     }
     return digits >= kFewestPhoneDigits;
+  }
+
+  // A trunk zero in brackets after a telephone's group ending at d, a
+  // blank between (+49 (0)30 1234567): the position past its closing
+  // bracket, where digits follow it, blanks perhaps between; 0 where none
+  // stands there.
+  std::size_t trunk_zero_end(std::size_t d) const {
+    if (!blank_at(d) || byte(d + 1) != '(' || !ascii_digit(byte(d + 2))) return 0;
+    std::size_t p = d + 2;
+    while (ascii_digit(byte(p))) ++p;
+    if (byte(p) != ')') return 0;
+    std::size_t q = p + 1;
+    while (blank_at(q)) ++q;
+    return ascii_digit(byte(q)) ? p + 1 : 0;
+  }
+  // Where the group before such a trunk zero ends, the zero's closing
+  // bracket ending at b; 0 where none stands there.
+  std::size_t before_trunk_zero(std::size_t b) const {
+    if (b < 4 || byte(b - 1) != ')') return 0;
+    std::size_t s = b - 1;
+    while (s > 0 && ascii_digit(byte(s - 1))) --s;
+    if (s == b - 1 || s < 3 || byte(s - 1) != '(' || !blank_at(s - 2) || !ascii_digit(byte(s - 3))) return 0;
+    return trunk_zero_end(s - 2) == b ? s - 2 : 0;
   }
 
   // A Greek telephone number with no word before it (στο 210 1234567,

@@ -396,6 +396,8 @@ TEST(GreekText, ATelephoneNumberIsSaidDigitByDigit) {
       // a plus before a short number stays the sign.
       {"καλέστε +30 210 1234567", "καλέστε συν τρία μηδέν δύο ένα μηδέν ένα δύο τρία τέσσερα πέντε έξι επτά"},
       {"+302101234567", "συν τρία μηδέν δύο ένα μηδέν ένα δύο τρία τέσσερα πέντε έξι επτά"},
+      // Its trunk zero in brackets is said with the digits (the closing one was named).
+      {"+49 (0)30 1234567", "συν τέσσερα εννέα μηδέν τρία μηδέν ένα δύο τρία τέσσερα πέντε έξι επτά"},
       {"+30 βαθμοί", "συν τριάντα βαθμοί"},
       // A Greek number's ten digits with no word before them, a landline's
       // or a mobile's; other long amounts stay numbers.

@@ -166,6 +166,21 @@ uint32_t past_minute_digits(const rvm::Rule& r, const U& u, uint32_t first, int*
   return t;
 }
 
+// The sign against the number of one to most digits (at most a minute's)
+// at start, ending the word (1", 40'): mark and after are set about it,
+// first is the number's first digit and digits their count; false where
+// there is none. The view names end_of_word too.
+template <class U>
+bool mark_ending_number(rvm::Rule& r, const U& u, uint32_t start, int most, const rvm::use::Text& sign,
+                        const rvm::PtrVar& mark, const rvm::PtrVar& after, uint32_t* first, int* digits) {
+  *first = r.next_token(start, u.inp);
+  const uint32_t t = past_minute_digits(r, u, *first, digits);
+  if (*digits == 0 || *digits > most || t == 0 || !r.token_named(t, sign)) return false;
+  mark.set(r, rvm::tok_left(t));
+  after.set(r, rvm::tok_right(t));
+  return r.call(u.end_of_word, after);
+}
+
 // The number's last digit at value counts its unit once: a one, or where
 // the program's zero counts it in the singular too (French: zéro minute,
 // where zéro minutes was said) a zero, which the view then names

@@ -8,6 +8,11 @@
 // marks (the colon, the slash if any), the scale's words, the clock's articles
 // and the joint are the program's. The scale's word stands a gauge's name
 // and the bracket's mark back at most (escala HO (1:87)).
+//
+// A match's score or a goal count after its word (reti 3:1, goles 52:18)
+// is joined the same way (tre a uno, cincuenta y dos a dieciocho), where
+// the colon was named: its first number is any of up to three digits,
+// and the words are the program's score words.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +23,7 @@
 namespace lang_common::text::numbers {
 
 inline constexpr int kScaleWordReach = 3;
+inline constexpr int kMostScoreDigits = 3;
 
 // A program whose slash after one reads a model's part of its size (1/35
 // scale: one thirty-fifth) gives no slash.
@@ -26,11 +32,16 @@ struct ScaleRatio {
   const rvm::use::Text* slash;
   const rvm::use::Set &scale_words, &clock_before;
   const rvm::use::Text& joint;
+  // A score's first number is any; a scale's is one.
+  bool score = false;
 };
 template <class U>
 void join_scale_ratio(rvm::Rule& r, const U& u, uint32_t first, const ScaleRatio& s) {
   uint32_t run_end = 0, second_at = 0, second_end = 0;
-  if (digit_run(r, u, first, &run_end) != 1 || digit_at(r, u, first) != 1) return;
+  const int first_digits = digit_run(r, u, first, &run_end);
+  const bool first_fits = s.score ? first_digits > 0 && first_digits <= kMostScoreDigits
+                                  : first_digits == 1 && digit_at(r, u, first) == 1;
+  if (!first_fits) return;
   const auto slash_at = [&](uint32_t pos, uint32_t* after) {
     return s.slash != nullptr && spells(r, u.inp, pos, *s.slash, after);
   };

@@ -4,6 +4,7 @@
 // number, address and spelling readers leave in the token state; and
 // whether the word before a single letter names a drive.
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/masked_digits.h"
 #include "Engine/Languages/dede61/numbers/digits.h"
 #include "Engine/Languages/dede61/numbers/one_agreement.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
@@ -166,6 +167,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Rule, fraction_case, "add_case_to_ger_fraction")                \
   X(Rule, lowercase, "convert_to_lowercase")                        \
   X(Rule, space, "insert_space")                                    \
+  LANG_MASKED_STARS_USES(X)                                         \
   GER_PLAIN_NAMES(GER_PLAIN_NAME_ROW, X)
 RVM_USES(GerCharNameUses, GER_CHAR_NAME_USES);
 
@@ -598,6 +600,10 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
         r.next_token(end.get(), u.inp) != 0)
       return false;
   }
+  // A masked card's stars before its digits (Karte **** 1234) say nothing,
+  // where each was named and the last taken for a birth before a year.
+  if (action == u.a_asterisk && lang_common::text::masked_stars_end(r, lang_common::text::masked_stars(u), start.get()))
+    return true;
   const int16_t form = u.ordinal_form.get(r);
   const Text* name = nullptr;
   if (action == u.a_at) name = u.in_email_address.get(r) != 0 ? &u.at_email : &u.at;

@@ -7,6 +7,7 @@
 #include "Engine/Languages/english/text/approximate_sign.h"
 #include "Engine/Languages/english/text/slash_before_amount.h"
 #include "Engine/Languages/common/text/doubled_sign.h"
+#include "Engine/Languages/common/text/masked_digits.h"
 #include "Engine/Languages/english/text/mark_after_word.h"
 #include "Engine/Languages/engb61/text/text_rules.h"
 #include "Engine/Languages/common/text/initials.h"
@@ -76,7 +77,8 @@ using namespace ::lang_common::text::numbers;
   UK_CN_LETTER(X, a) UK_CN_LETTER(X, i) UK_CN_LETTER(X, z)  \
   UK_CN_TWO(X, hash) UK_CN_TWO(X, point) UK_CN_TWO(X, slash) UK_CN_TWO(X, apostrophe) \
   UK_CN_TWO(X, hyphen) X(Text, n3_hyphen, "char.hyphen.3")  \
-  X(Action, a_silent, "char_names:silent")
+  X(Action, a_silent, "char_names:silent")                  \
+  LANG_MASKED_STARS_USES(X)
 RVM_USES(CharNameUses, CHAR_NAME_USES);
 
 // The character right of (or left of) a position, when it has the value.
@@ -169,6 +171,10 @@ bool eng_char_name(rvm::Rule& r, const CharNameUses& u, rvm::PtrVar from, rvm::P
       !after_is(r, u, from.get(), u.fraction))
     return false;
   if (action == u.a_silent) return true;
+  // A masked card's stars before its digits (card ending **** 1234) say nothing.
+  if (action == u.a_asterisk && mode != u.mode_3.get(r) &&
+      lang_common::text::masked_stars_end(r, lang_common::text::masked_stars(u), from.get()) != 0)
+    return true;
   const rvm::use::Text* name = nullptr;
   bool spaced = true;
 #define UK_CN_FIXED_CASE(X, n) \

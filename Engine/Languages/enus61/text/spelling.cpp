@@ -8,6 +8,7 @@
 #include "Engine/Languages/english/text/approximate_sign.h"
 #include "Engine/Languages/english/text/slash_before_amount.h"
 #include "Engine/Languages/common/text/doubled_sign.h"
+#include "Engine/Languages/common/text/masked_digits.h"
 #include "Engine/Languages/english/text/mark_after_word.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
@@ -100,6 +101,7 @@ bool process_final_parenthetical(rvm::Rule& r, const FinalParentheticalUses& u, 
   X(Text, about, "char.tilde.about")                 \
   X(Text, sections, "char.sections")                 \
   DOUBLED_SIGN_USES(X)                               \
+  LANG_MASKED_STARS_USES(X)                          \
   X(Rule, space, "insert_space")                     \
   X(Rule, previous, "find_previous_word")            \
   X(Rule, extension, "three_letter_extension")       \
@@ -172,6 +174,10 @@ bool name_characters(rvm::Rule& r, const CharNameUses& u, const rvm::PtrVar& sta
                        (r.is(u.digit) || r.is(u.letter) || r.is(u.fraction));
     if (!named) return false;
   }
+  // A masked card's stars before its digits (card ending **** 1234) say nothing.
+  if (action == u.a_asterisk && u.spell_mode.get(r) != u.spell_three.get(r) &&
+      lang_common::text::masked_stars_end(r, lang_common::text::masked_stars(u), start.get()) != 0)
+    return true;
   bool spaced = true;
   const rvm::use::Text* name = choose_name(r, u, action, start, end, spaced);
   if (name == nullptr) return true;

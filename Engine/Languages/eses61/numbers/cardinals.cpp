@@ -190,6 +190,7 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Set, scale_clock_before, "numbers.scale_clock_before") \
   X(Set, odds_words, "numbers.odds_words")             \
   X(Set, ratio_words, "numbers.ratio_words")           \
+  X(Set, score_words, "numbers.score_colon_words")     \
   X(Text, slash, "numbers.slash")                      \
   X(Text, scale_to, "numbers.scale_to")                \
   X(Set, duration_words, "numbers.duration_words")     \
@@ -340,7 +341,9 @@ bool duration_clock(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, 
 // after their word read so too (cuota 5/1: cinco a uno, cuota 7/2: siete
 // a dos, where the slash was named and 7/2 was siete medios), and so does
 // a dilution's or a mixture's ratio with its colon (diluir 1:10: uno a
-// diez, where a clock was read; its slash is a fraction's, mezcla 1/3).
+// diez, where a clock was read; its slash is a fraction's, mezcla 1/3),
+// and a score's or a goal count's after its word (goles 52:18, ganaron
+// 3:1: cincuenta y dos a dieciocho, where dos puntos was said).
 // Before a scale of one to a number its word may stand a gauge's name or de
 // back (escala HO 1/87, escala H0 1:87, kit de 1:24), but not before a
 // clock's article (el kit a las 1:30).
@@ -353,7 +356,9 @@ bool scale_ratio(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, Ptr
                      text::word_before_in(r, u, start.get(), u.odds_words) ||
                      (one && text::word_earlier_in(r, u, start.get(), u.scale_words, text::numbers::kScaleWordReach) &&
                       !text::word_before_in(r, u, start.get(), u.scale_clock_before));
-  if (!scale && !lang_common::text::word_before_in(r, u, start.get(), u.ratio_words)) return false;
+  if (!scale && !lang_common::text::word_before_in(r, u, start.get(), u.ratio_words) &&
+      !lang_common::text::word_before_in(r, u, start.get(), u.score_words))
+    return false;
   uint32_t first_end = start.get();
   for (uint32_t t; (t = r.next_token(first_end, u.inp)) != 0 && r.token_is(t, u.digit);) first_end = rvm::tok_right(t);
   const uint32_t sign = r.next_token(first_end, u.inp);

@@ -6,6 +6,7 @@
 
 #include "Engine/Languages/common/text/doubled_sign.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/masked_digits.h"
 #include "Engine/Languages/common/text/number_chart.h"
 
 #include "Engine/Languages/elgr61/elgr61_hooks.h"
@@ -620,6 +621,7 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Text, million_link, "money.million_link")       \
   X(Text, n_sections, "char.sections")              \
   DOUBLED_SIGN_USES(X)                              \
+  LANG_MASKED_STARS_USES(X)                         \
   CN_NAMES(CN_ROW, X) CN_SPELLED(CN_ROW, X) CN_COUNTED(CN_ROW, X)
 RVM_USES(CharNameUses, CHAR_NAME_USES);
 
@@ -806,6 +808,11 @@ bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar rig
     const uint32_t t = r.next_token(left.get(), u.inp);
     if (!r.token_is(t, u.letter) && !r.token_is(t, u.digit) && !r.token_is(t, u.fraction)) return false;
   }
+  // A long run of stars hiding a card's digits (************1234) says
+  // nothing, as a short one does (the token readings take those).
+  if (action == u.a_asterisk && u.spell_mode.get(r) == 0 &&
+      lang_common::text::masked_stars_end(r, lang_common::text::masked_stars(u), left.get()) != 0)
+    return true;
   // Greek, which this program speaks, names the character in Greek.
   uint8_t greek[kGreekName];
   if (const int32_t n = kavro_elgr61_greek_name(r.instance(), left.get(), right.get(), greek, kGreekName); n > 0) {

@@ -10,6 +10,7 @@
 #include "Engine/Languages/eses61/text/tokens.h"
 
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/masked_digits.h"
 #include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/common/text/roman_month.h"
 #include "Engine/Languages/eses61/numbers/plural.h"
@@ -195,7 +196,7 @@ constexpr char kMonthNamesFullCapital[] =
   X(Text, week_from, "tokens.week.from")              \
   X(Set, of, "abbr.of")                               \
   TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_LEADING(LEADING_ROW, X) \
-  TOKEN_COUNTED(COUNTED_ROW, X)
+  TOKEN_COUNTED(COUNTED_ROW, X) LANG_MASKED_STARS_USES(X)
 RVM_USES(SpanTokDictUses, SPAN_TOK_DICT_USES);
 
 // Moves at past the letter's period and the blanks after it; false when
@@ -788,15 +789,9 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
       at = rvm::tok_left(name);
       placed = ::lang_common::text::word_before_in(r, u, at, u.star_places);
     }
-    // Elsewhere four of them before a blank and digits, or before more of
-    // them, hide a card's or an account's digits (Tarjeta **** 1234, ****
-    // **** 5678): they say nothing, where each asterisk's name was said.
-    constexpr int kMaskedDigits = 4;
-    const uint32_t asterisk = r.next_token(start.get(), u.inp);
-    const uint32_t gap = r.next_token(end.get(), u.inp);
-    const uint32_t shown = gap == 0 || !r.token_named(gap, u.blank) ? 0 : r.next_token(rvm::tok_right(gap), u.inp);
-    if (!placed && count == kMaskedDigits && shown != 0 &&
-        (r.token_is(shown, u.digit) || r.token_name(shown, u.inp) == r.token_name(asterisk, u.inp)))
+    // Elsewhere those hiding a card's or an account's digits (Tarjeta ****
+    // 1234, **** **** 5678) say nothing, where each asterisk's name was said.
+    if (!placed && ::lang_common::text::masked_stars_end(r, ::lang_common::text::masked_stars(u), start.get()) != 0)
       return r.erase(u.inp, start, end);
     return placed && r.insert(u.star_class[count], start, end);
   }

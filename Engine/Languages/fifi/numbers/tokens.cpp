@@ -51,6 +51,8 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Text, decimal_separator, "numbers.decimal_separator") \
   X(Text, group_blank, "numbers.group_blank")           \
   X(Text, country_plus, "numbers.country_plus")         \
+  X(Value, open_bracket, "inp.name=(")                  \
+  X(Value, close_bracket, "inp.name=)")                 \
   X(Texts, dictated_after, "numbers.dictated_after1..numbers.dictated_after9") \
   X(Text, isbn_spelled, "numbers.isbn_spelled")         \
   X(Text, isbn_check, "numbers.isbn_check")             \
@@ -373,6 +375,13 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
   constexpr int kFewestCodeDigits = 4, kCheckDigits = 2, kAccountGroup = 4;
   bool dictated =
       lang_common::text::numbers::dialled_after_country_plus(r, u, start.get(), u.country_plus, kAnyDialledGroup);
+  // So is its bracketed trunk zero (+49 (0)30 1234567), its brackets
+  // unsaid, where the closing one was named and the rest read as millions.
+  if (const TrunkZeroBrackets trunk_zero{u.open_bracket, u.close_bracket};
+      !dictated && dialled_after_country_plus(r, u, start.get(), u.country_plus, kAnyDialledGroup, &trunk_zero)) {
+    spell_dialled_groups(r, u, u.single_chars, start, end, &trunk_zero);
+    return true;
+  }
   const auto account_groups = [&](uint32_t check_end) {
     uint32_t group = 0, group_end = 0;
     return spells(r, u.inp, check_end, u.group_blank, &group) && digit_run(r, u, group, &group_end) == kAccountGroup;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/masked_digits.h"
 #include "Engine/Languages/fifi/text/text.h"
 
 namespace fifi::text {
@@ -410,7 +411,6 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   X(Stream, word, "word")                    \
   X(Set, large_counts, "misc.large_counts")  \
   X(Text, skip, "misc.skip")                 \
-  X(Text, mask_star, "misc.mask_star")       \
   X(Text, name_1, "misc.name_1")             \
   X(Text, name_2, "misc.name_2")             \
   X(Text, currency, "misc.currency")         \
@@ -445,7 +445,8 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   X(Rule, symbols, "fin_symbols")            \
   X(Rule, money, "convert_monetary_exp")     \
   X(Rule, single_chars, "single_chars")      \
-  X(Rule, measure, "add_case_to_measure_abbr")
+  X(Rule, measure, "add_case_to_measure_abbr") \
+  LANG_MASKED_STARS_USES(X)
 RVM_USES(FinMiscCharsUses, FIN_MISC_CHARS_USES);
 
 // misc_chars(before, end): the sign after `before`, read as a word or by
@@ -456,19 +457,9 @@ bool misc_chars(rvm::Rule& r, const FinMiscCharsUses& u, PtrVar before, PtrVar e
   if (r.consume(u.skip, x)) return end.set(r, x.get());
   // A masked card or account number's stars (**** 1234, **** **** 5678)
   // stand for digits not shown: nothing is said for them, where each
-  // star's name was read. A run of three or more, before digits or the
-  // next masked group; a footnote's or a hotel's stars keep their names.
-  constexpr int kMaskRun = 3;
-  int stars = 0;
-  for (x.set(r, before.get()); stars < kMaxInputRun && r.consume(u.mask_star, x); ++stars) {
-  }
-  if (stars >= kMaskRun) {
-    const PtrVar after = r.ptr_local(x.get());
-    for (int n = 0; n < kMaxInputRun && r.consume(u.blank, after); ++n) {
-    }
-    if (next_is(r, u, after, u.digit) || r.consume(u.mask_star, after)) return end.set(r, x.get());
-  }
-  x.set(r, before.get());
+  // star's name was read; a footnote's or a hotel's stars keep their names.
+  const lang_common::text::MaskedStars mask = lang_common::text::masked_stars(u);
+  if (const uint32_t mask_end = lang_common::text::masked_stars_end(r, mask, before.get())) return end.set(r, mask_end);
   // The product's sign between two numbers (5 × 5) is said kertaa, as the
   // x there is; by its name it was kertolaskumerkki. So is the sign set
   // apart by blanks between a counted noun and the next count (3 sarjaa ×
@@ -656,7 +647,7 @@ bool hyphen_between_nums(rvm::Rule& r, const FinHyphenBetweenUses& u, PtrVar, Pt
 RVM_SHARED_LOCALS(slash, 16);
 RVM_SHARED_LOCALS(is_pathname, 2);
 RVM_SHARED_LOCALS(fin_symbols, 12);
-RVM_SHARED_LOCALS(misc_chars, 16);
+RVM_SHARED_LOCALS(misc_chars, 15);
 RVM_SHARED(hyphen_between_nums);
 
 }  // namespace fifi::text

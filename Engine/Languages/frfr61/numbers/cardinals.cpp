@@ -102,6 +102,8 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Text, isbn_check, "numbers.isbn_check")             \
   X(Text, issn_spelled, "numbers.issn_spelled")         \
   X(Text, country_plus, "numbers.country_plus")         \
+  X(Value, open_bracket, "inp.name=(")                  \
+  X(Value, close_bracket, "inp.name=)")                 \
   X(Text, scale_colon, "numbers.scale_colon")           \
   X(Text, scale_to, "numbers.scale_to")                 \
   X(Set, scale_words, "numbers.scale_words")            \
@@ -336,9 +338,16 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
     u.token_type.set(r, u.tt_number.get(r));
     return true;
   }
-  if (after_register_word(r, u, start.get()) || account_groups(r, u, start.get()) ||
-      lang_common::text::numbers::dialled_after_country_plus(r, u, start.get(), u.country_plus)) {
+  if (after_register_word(r, u, start.get()) || account_groups(r, u, start.get())) {
     spell_digit_groups(r, u, u.single_chars, start, end);
+    u.token_type.set(r, u.tt_number.get(r));
+    return true;
+  }
+  // A bracketed trunk zero after the country's code (+49 (0)30 1234567)
+  // is said with the digits, its brackets unsaid.
+  if (const TrunkZeroBrackets trunk_zero{u.open_bracket, u.close_bracket};
+      dialled_after_country_plus(r, u, start.get(), u.country_plus, kLongDialledGroup, &trunk_zero)) {
+    spell_dialled_groups(r, u, u.single_chars, start, end, &trunk_zero);
     u.token_type.set(r, u.tt_number.get(r));
     return true;
   }

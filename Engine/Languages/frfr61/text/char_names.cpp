@@ -8,6 +8,7 @@
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/doubled_sign.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/masked_digits.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 
@@ -162,6 +163,7 @@ using rvm::use::Text;
   X(Rule, in_quotes, "in_quotes")                                \
   X(Rule, uppercase, "mark_uppercase")                           \
   X(Rule, space, "insert_space")                                 \
+  LANG_MASKED_STARS_USES(X)                                      \
   FREN_PLAIN_NAMES(FREN_PLAIN_NAME_ROW, X)
 // A place's stars written alone, by their count: une étoile ... cinq étoiles.
 constexpr char kStarCounts[] = "char.stars_1 char.stars_2 char.stars_3 char.stars_4 char.stars_5";
@@ -446,6 +448,9 @@ bool fren_char_name(rvm::Rule& r, const FrenCharNameUses& u, PtrVar left, PtrVar
   // The characters this action stands for are said as they are, and so
   // is a place's star after its run's count.
   if (action == u.a_unsaid || (action == u.a_asterisk && star_after_count(r, u, left))) return true;
+  // So are a masked card's stars before its digits (carte **** 1234).
+  if (action == u.a_asterisk && lang_common::text::masked_stars_end(r, lang_common::text::masked_stars(u), left.get()))
+    return true;
   if (action == u.a_section && u.spell_mode.get(r) == u.spell_off.get(r) &&
       lang_common::text::section_sign_beside(r, u, left, right, rvm::Dir::right))
     return true;

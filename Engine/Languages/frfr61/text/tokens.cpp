@@ -773,20 +773,6 @@ bool spectral_type(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left) {
   return false;
 }
 
-// The mark right after the number at start, of one to three digits, and
-// ending the word (1", 40'): mark and after are set about it and first and
-// digits tell the number; false when there is none.
-bool mark_ending_number(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& start, const rvm::use::Text& sign,
-                        const PtrVar& mark, const PtrVar& after, uint32_t& first, int& digits) {
-  namespace tx = lang_common::text;
-  first = r.next_token(start.get(), u.inp);
-  const uint32_t t = tx::past_minute_digits(r, u, first, &digits);
-  if (digits == 0 || digits > tx::kMaxMinuteDigits || t == 0 || !r.token_named(t, sign)) return false;
-  mark.set(r, rvm::tok_left(t));
-  after.set(r, rvm::tok_right(t));
-  return r.call(u.end_of_word, after);
-}
-
 // The words back from an angle's seconds to an apparent diameter's or a
 // parallax's word (diamètre apparent 44").
 constexpr int kArcWordReach = 6;
@@ -801,7 +787,8 @@ bool arc_seconds_mark(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& star
   uint32_t first = 0;
   int digits = 0;
   const PtrVar mark = r.ptr_local(), after = r.ptr_local();
-  if (!mark_ending_number(r, u, start, u.seconds_mark, mark, after, first, digits) ||
+  if (!tx::mark_ending_number(r, u, start.get(), tx::kMaxMinuteDigits, u.seconds_mark, mark, after, &first,
+                              &digits) ||
       !tx::quotes_paired_before(r, u.inp, u.seconds_mark, mark.get()) ||
       !tx::word_earlier_in(r, u, start.get(), u.arc_words, kArcWordReach))
     return false;
@@ -820,7 +807,8 @@ bool boat_feet_mark(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& start)
   uint32_t first = 0;
   int digits = 0;
   const PtrVar mark = r.ptr_local(), after = r.ptr_local();
-  if (!mark_ending_number(r, u, start, u.minute_mark, mark, after, first, digits) ||
+  if (!tx::mark_ending_number(r, u, start.get(), tx::kMaxMinuteDigits, u.minute_mark, mark, after, &first,
+                              &digits) ||
       !tx::marks_paired_before(r, u, u.minute_mark, mark.get()) || !tx::word_before_in(r, u, start.get(), u.boat_words))
     return false;
   return r.insert(digits == 1 && r.token_named(first, u.one) ? u.foot_after : u.feet_after, mark, after);

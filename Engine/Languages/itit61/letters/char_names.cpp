@@ -10,6 +10,7 @@
 
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/doubled_sign.h"
+#include "Engine/Languages/common/text/masked_digits.h"
 #include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/letters/letters.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -80,6 +81,7 @@ using rvm::use::Text;
   X(Short, num_digits, "num_digits")                         \
   ITAL_HALF_USES(X)                                          \
   DOUBLED_SIGN_USES(X)                                       \
+  LANG_MASKED_STARS_USES(X)                                  \
   ITAL_PLAIN_NAMES(ITAL_NAME_ROW, X) ITAL_SPELLED_NAMES(ITAL_NAME_ROW, X)
 RVM_USES(ItalCharNameUses, ITAL_CHAR_NAME_USES);
 
@@ -108,6 +110,10 @@ bool ital_char_name(rvm::Rule& r, const ItalCharNameUses& u, PtrVar start, PtrVa
       !(r.token_is(character, u.digit) || r.token_is(character, u.letter) || r.token_is(character, u.fraction)))
     return false;
   if (action == u.a_soft_hyphen) return true;
+  // So are a masked card's stars before its digits (carta **** 1234).
+  if (action == u.a_asterisk && u.spell_mode.get(r) == kSpellingNothing &&
+      lang_common::text::masked_stars_end(r, lang_common::text::masked_stars(u), start.get()))
+    return true;
   const Text* name = nullptr;
 #define ITAL_PLAIN_CASE(X, n) \
   if (action == u.a_##n) name = &u.n_##n;

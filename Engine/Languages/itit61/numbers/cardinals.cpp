@@ -15,6 +15,7 @@
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Languages/common/text/scale_ratio.h"
 #include "Engine/Languages/common/text/time_letter_zero.h"
 #include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/numbers/numbers.h"
@@ -182,6 +183,7 @@ constexpr char kUnitWords[] =
   X(Text, spacer_blank, "numbers.spacer")                     \
   X(Text, plain_one, "numbers.plain_one")                     \
   X(Set, score_before, "numbers.score_before")                \
+  X(Stream, word, "word")                                     \
   X(Set, score_links, "numbers.score_links")                  \
   X(Set, range_time_words, "hyphen.time_words")               \
   X(Set, range_unit_words, "hyphen.unit_words")               \
@@ -1573,6 +1575,10 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   read_hour_mark(r, u, start);
   read_minutes_before_unit(r, u, start);
   read_race_time(r, u, start);
+  // A score's or a goal count's colon after its word (reti 52:18, ha vinto
+  // 3:1) is a, as its hyphen is, where due punti was said or a clock read.
+  lang_common::text::numbers::join_scale_ratio(
+      r, u, start.get(), {u.clock_colon, nullptr, u.score_before, u.hour_askers, u.score_to, true});
   if (read_clock_time(r, u, start, end)) return true;
   read_rating_slash(r, u, start);
   read_per_day(r, u, start);

@@ -14,6 +14,7 @@
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/doubled_sign.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/masked_digits.h"
 #include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/ptbr/letters/letters.h"
 #include "Engine/Languages/ptbr/text/text.h"
@@ -154,6 +155,7 @@ using rvm::use::Text;
   X(Text, n_or_more, "char.plus_or_more")                      \
   X(Text, n_sections, "char.sections")                         \
   DOUBLED_SIGN_USES(X)                                         \
+  LANG_MASKED_STARS_USES(X)                                    \
   X(Rule, space, "insert_space")                               \
   POR_PLAIN_NAMES(POR_NAME_ROW, X) POR_SPELLED_NAMES(POR_NAME_ROW, X)
 RVM_USES(PorCharNameUses, POR_CHAR_NAME_USES);
@@ -398,6 +400,10 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
       !(r.token_is(character, u.letter) || r.token_is(character, u.digit) || r.token_is(character, u.fraction)))
     return false;
   if (action == u.a_soft_hyphen) return true;
+  // So are a masked card's stars before its digits (cartão **** 4321).
+  if (action == u.a_asterisk && !spelling &&
+      lang_common::text::masked_stars_end(r, lang_common::text::masked_stars(u), start.get()))
+    return true;
   const bool after_minus = u.number_kind.get(r) == u.num_minus.get(r);
   const Text* name = nullptr;
 #define POR_PLAIN_CASE(X, n) \

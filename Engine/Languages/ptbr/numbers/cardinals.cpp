@@ -116,6 +116,8 @@ constexpr char kMonthNames[] =
   X(Text, isbn_spelled, "numbers.isbn_spelled")      \
   X(Text, issn_spelled, "numbers.issn_spelled")      \
   X(Text, country_plus, "numbers.country_plus")      \
+  X(Value, open_bracket, "inp.name=(")                \
+  X(Value, close_bracket, "inp.name=)")               \
   X(Text, nbr_spelled, "numbers.nbr_spelled")        \
   X(Text, bill_spelled, "numbers.bill_spelled")      \
   X(Set, standard_bodies, "numbers.standard_bodies") \
@@ -515,6 +517,10 @@ constexpr int kSizeWordReach = 2;
 void scale_ratio(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   lang_common::text::numbers::join_scale_ratio(r, u, first,
                                                {u.colon, &u.slash, u.scale_words, u.hours_article, u.scale_joint});
+  // So does a score's or a goal count's colon after its word (gols 52:18,
+  // placar 3:1): a, where dois pontos was said.
+  lang_common::text::numbers::join_scale_ratio(r, u, first,
+                                               {u.colon, nullptr, u.score_words, u.hours_article, u.score_joint, true});
 }
 
 // An order's, a parcel's or a protocol's number (pedido nº 123456789,
@@ -653,8 +659,18 @@ bool read_dialled_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first,
              !plate_digits(r, u, first.get(), run) && !mobile_shape(r, u, run, run_end) &&
              !(code_length && run >= kShortestZeroCode && digit_at(r, u, first.get()) == 0 &&
                groups_after_code(r, u, run_end)) &&
-             !lang_common::text::numbers::dialled_after_country_plus(r, u, first.get(), u.country_plus)) {
-    return false;
+             !dialled_after_country_plus(r, u, first.get(), u.country_plus)) {
+    // A bracketed trunk zero or area code after the country's code (+49
+    // (0)30 1234567, +55 (11) 98765-4321) is said with the digits, its
+    // brackets unsaid, and a group after a hyphen goes on with them.
+    const TrunkZeroBrackets trunk_zero{u.open_bracket, u.close_bracket};
+    if (!dialled_after_country_plus(r, u, first.get(), u.country_plus, kLongDialledGroup, &trunk_zero)) return false;
+    spell_digit_groups_by(r, u, u.single_chars, first, last, 0, [&](uint32_t pos) {
+      const uint32_t at = next_dialled_group(r, u, pos, &trunk_zero);
+      return at != 0 ? at : next_digit_group(r, u, pos);
+    });
+    u.is_one.set(r, int16_t{0});
+    return true;
   }
   spell_digit_groups(r, u, u.single_chars, first, last, next);
   u.is_one.set(r, int16_t{0});

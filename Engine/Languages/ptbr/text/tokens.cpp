@@ -111,33 +111,20 @@ constexpr int kMaxGapDigits = 2;
 // aparente de 49": de, then aparente).
 constexpr int kAngleWordReach = 3;
 
-// A number of one to most digits at start with the mark against it at the
-// word's end: the mark's place and the point past it in *mark and *after,
-// and whether the number is one in *one.
-bool number_then_mark(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start, int most,
-                      const rvm::use::Text& name, PtrVar* mark, PtrVar* after, bool* one) {
-  const uint32_t first = r.next_token(start.get(), u.inp);
-  uint32_t t = first;
-  int digits = 0;
-  for (; t != 0 && r.token_is(t, u.digit) && digits <= most; t = r.next_token(rvm::tok_right(t), u.inp)) ++digits;
-  if (digits == 0 || digits > most || t == 0 || !r.token_named(t, name)) return false;
-  *mark = r.ptr_local(rvm::tok_left(t));
-  *after = r.ptr_local(rvm::tok_right(t));
-  *one = digits == 1 && r.token_named(first, u.one);
-  return r.call(u.end_of_word, *after);
-}
-
 // A race's gap in seconds (chegou a 15" do líder): one or two digits at
 // start, the seconds' mark against them at the word's end, after a verb
 // of where the rider came in and its a. The mark is read as the seconds
 // counted, one second after 1, where it was the inch; so are an angle's
 // seconds of arc after its word, two or fewer digits too, and a workout's.
 bool race_seconds(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
-  PtrVar mark, after;
-  bool one = false;
-  if (!number_then_mark(r, u, start, kMaxGapDigits, u.seconds_mark, &mark, &after, &one) ||
+  const PtrVar mark = r.ptr_local(), after = r.ptr_local();
+  uint32_t first = 0;
+  int digits = 0;
+  if (!lang_common::text::mark_ending_number(r, u, start.get(), kMaxGapDigits, u.seconds_mark, mark, after, &first,
+                                             &digits) ||
       !lang_common::text::quotes_paired_before(r, u.inp, u.seconds_mark, mark.get()))
     return false;
+  const bool one = digits == 1 && r.token_named(first, u.one);
   // After an angle's word (diâmetro aparente de 49", paralaxe de 1") the
   // mark is the arc's seconds, where the inch was said.
   if (lang_common::text::word_earlier_in(r, u, start.get(), u.angle_words, kAngleWordReach))
@@ -154,11 +141,14 @@ bool race_seconds(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
 // 32'), read as the feet it counts, where a match's minutes were said.
 constexpr int kBoatLengthDigits = 3;
 bool boat_feet(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
-  PtrVar mark, after;
-  bool one = false;
-  if (!number_then_mark(r, u, start, kBoatLengthDigits, u.minute_mark, &mark, &after, &one) ||
+  const PtrVar mark = r.ptr_local(), after = r.ptr_local();
+  uint32_t first = 0;
+  int digits = 0;
+  if (!lang_common::text::mark_ending_number(r, u, start.get(), kBoatLengthDigits, u.minute_mark, mark, after, &first,
+                                             &digits) ||
       !lang_common::text::word_earlier_in(r, u, start.get(), u.boat_words, kAngleWordReach))
     return false;
+  const bool one = digits == 1 && r.token_named(first, u.one);
   return r.insert(one ? u.foot_after : u.feet_after, mark, after);
 }
 
@@ -374,7 +364,7 @@ RVM_USES(TokDictHookUses, TOK_DICT_HOOK_USES);
 
 }  // namespace
 
-RVM_SHARED_LOCALS(por_tok_dict, 24);
+RVM_SHARED_LOCALS(por_tok_dict, 28);
 RVM_SHARED_AS(tok_dict, (lang_common::frame::language_making_hook<TokDictHookUses>));
 
 }  // namespace ptbr::text

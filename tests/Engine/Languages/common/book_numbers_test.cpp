@@ -9,9 +9,12 @@
 // 1234567, +34 912345678) is said digit by digit too, where the
 // subscriber's digits were read as millions; groups of pairs alone keep
 // the pairs' reading. A serial's ISSN is read as the book's number is.
+// The stars of a masked card's or account's number say nothing, where
+// each was named: the digits shown are read as they are alone.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "tests/Engine/Languages/common/program_fixture.h"
 #include "tests/Engine/Languages/frfr61/marked_text.h"
@@ -71,6 +74,15 @@ class BookNumbers : public frfr61_marked::SentenceReader<program_test::ProgramOf
     std::string want = plus;
     for (const char* d = kTrunkZeroDigits; *d != '\0'; ++d) want += " " + std::string(digits[*d - '0']);
     EXPECT_EQ(this->words_of(kTrunkZero), narrow(want.c_str())) << kTrunkZero;
+  }
+  // The stars before the digits a card's or an account's number shows,
+  // in one group, in several or against the digits, say nothing.
+  void check_masked(const std::string& card) {
+    const std::pair<std::string, std::string> masked[] = {{card + " **** 1234.", card + " 1234."},
+                                                          {card + " **** **** 5678.", card + " 5678."},
+                                                          {card + " ************1234.", card + " 1234."}};
+    for (const auto& [text, shown] : masked)
+      EXPECT_EQ(this->words_of(text.c_str()), this->words_of(shown.c_str())) << text;
   }
 };
 
@@ -148,6 +160,29 @@ TEST_F(Portuguese, ANumberToDialIsSaidDigitByDigit) {
 TEST_F(German, ANumberToDialSaysItsBracketedTrunkZero) { check_trunk_zero("plus", kGerman); }
 TEST_F(Castilian, ANumberToDialSaysItsBracketedTrunkZero) { check_trunk_zero("más", kCastilian); }
 TEST_F(Italian, ANumberToDialSaysItsBracketedTrunkZero) { check_trunk_zero("più", kItalian); }
+TEST_F(French, ANumberToDialSaysItsBracketedTrunkZero) { check_trunk_zero("plus", kFrench); }
+TEST_F(CanadianFrench, ANumberToDialSaysItsBracketedTrunkZero) { check_trunk_zero("plus", kFrench); }
+TEST_F(Portuguese, ANumberToDialSaysItsBracketedTrunkZero) { check_trunk_zero("mais", kPortuguese); }
+TEST_F(Finnish, ANumberToDialSaysItsBracketedTrunkZero) { check_trunk_zero("plus", kFinnish); }
+TEST_F(AmericanEnglish, AMaskedCardsStarsSayNothing) { check_masked("card ending"); }
+TEST_F(BritishEnglish, AMaskedCardsStarsSayNothing) { check_masked("card ending"); }
+TEST_F(Castilian, AMaskedCardsStarsSayNothing) { check_masked("Tarjeta"); }
+TEST_F(French, AMaskedCardsStarsSayNothing) { check_masked("carte"); }
+TEST_F(CanadianFrench, AMaskedCardsStarsSayNothing) { check_masked("carte"); }
+TEST_F(German, AMaskedCardsStarsSayNothing) { check_masked("Karte"); }
+TEST_F(Italian, AMaskedCardsStarsSayNothing) { check_masked("carta"); }
+TEST_F(Portuguese, AMaskedCardsStarsSayNothing) { check_masked("conta"); }
+// Finnish dictates the digits a masked number shows.
+TEST_F(Finnish, AMaskedCardsStarsSayNothing) {
+  EXPECT_EQ(words_of("kortti **** 1234. ************1234."),
+            narrow("kortti yksi kaksi kolme neljä yksi kaksi kolme neljä"));
+}
+// A bracketed area code after the country's code goes on past the hyphen
+// of the subscriber's number, which was named.
+TEST_F(Portuguese, ANumberToDialGoesOnPastItsBracketedAreaCode) {
+  EXPECT_EQ(words_of("+55 (11) 98765-4321."),
+            narrow("mais cinco cinco um um nove oito sete seis cinco quatro três dois um"));
+}
 // Finnish says every number to dial digit by digit, pairs too.
 TEST_F(Finnish, ANumberToDialIsSaidDigitByDigit) {
   check_dialled("plus", kFinnish, "kolme kolme yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän");

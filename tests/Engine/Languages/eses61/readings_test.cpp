@@ -1249,6 +1249,9 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   /* So is a dilution's or a mixture's ratio (1:10 was a clock). */                                  \
   {"Diluir 1:10, en proporci\xf3n 1:3; llega a las 1:10.",                                            \
    "[diluir uno a diez en proporci\xf3n uno a tres][llega a las una y diez]"},                          \
+  /* So is a score's or a goal count's after its word (its colon was named). */                       \
+  {"Goles 52:18; ganaron 3:1; el resultado a las 10:30.",                                             \
+   "[goles cincuenta y dos a dieciocho][ganaron tres a uno][el resultado a las diez y media]"},         \
   /* A time taken after a word of duration (it was a clock, and 48:35 named its colon). */            \
   {"El disco dura 48:35, el tema dura 1:01 y la misa dura 1:02:30; llega a las 3:45.",                  \
    "[el disco dura cuarenta y ocho minutos y treinta y cinco segundos el tema dura un minuto y un segundo " \

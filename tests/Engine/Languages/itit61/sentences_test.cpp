@@ -1141,6 +1141,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Ha vinto 3-0, \xc3\xa8 finita 1-1, il punteggio \xc3\xa8 2-1; ha vinto 2-3 volte e perso 10-12 kg.",
        "ha vinto tre a zero \xc3\xa8 finita uno a uno il punteggio \xc3\xa8 due a uno / ha vinto due tre volte e perso "
        "dieci dodici chilogrammi"},
+      // So is its colon, and a goal count's after its word (due punti was said); a clock's stays after alle.
+      {"Reti 52:18, ha vinto 3:1; il risultato alle 10:30.",
+       "reti cinquantadue a diciotto ha vinto tre a uno / il risultato alle dieci e trenta"},
       // So is one after the match's two sides, names of capitals about a hyphen (due trattino uno); a stretch's
       // range before its unit and pages' after no names stay.
       {"Pro Vercelli - Novara 2-1, Juventus-Inter 3-0 e Real Madrid - Bayern Monaco 1-1; Milano-Torino 10-12 km, "

@@ -1839,6 +1839,8 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // After placar a score of any goals keeps its a (it was xis).
       {"Placar 45 x 38 e placar 2 X 10, placar 2 x 1 Argentina.",
        "placar quarenta e cinco a trinta e oito e placar dois a dez placar dois a um argentina"},
+      // Its colon too, and a goal count's after gols (dois pontos was said).
+      {"Gols 52:18 e placar 3:1.", "gols cinquenta e dois a dezoito e placar tr\xeas a um"},
       // Its x written against the goals as well (it was xis); a 4x4 is por.
       {"Placar 2x1 e placar 45x38 num 4x4.",
        "placar dois a um e placar quarenta e cinco a trinta e oito num quatro por quatro"},
