@@ -181,6 +181,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, hours_hyphen, "tokens.hours_hyphen")       \
   X(Text, hours_colon, "tokens.hours_colon")         \
   X(Text, hours_word, "tokens.hours_word")           \
+  X(Text, clock_mark, "times.rewrite_mark")          \
   X(Value, letter, "inp.character_type=letter")      \
   X(Value, digit, "inp.character_type=digit")        \
   X(Value, fraction, "inp.character_type=fraction")  \
@@ -911,7 +912,9 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     if (in.take_values(x, u.digit) == 0) return false;
     uint32_t y = x;
     const bool joined = (in.take(y, u.hours_hyphen) || in.take(y, u.hours_colon)) && in.next_is(y, u.digit);
-    y = x;
+    // The clock rewrite's mark may stand before the Uhr (Mo 19:30 Film:
+    // 19 `00 Uhr 30).
+    y = text::past_clock_mark(in, x, u.blank, u.clock_mark);
     const bool uhr = in.take(y, u.blank) && in.take(y, u.hours_word) && !in.next_is(y, u.letter);
     if (!joined && !uhr) return false;
   }

@@ -1943,6 +1943,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // before another number it stays the word.
       {"Sa 9-13 Uhr, So 10 Uhr, So 5 Leute",
        "samstag neun bis dreizehn uhr sonntag zehn uhr so f\xfcnf leute"},
+      // So before a clock with its minutes, as the clock rewrite hands it
+      // over with its unstressed mark (Mo 19:30 Film; mo was read), and a
+      // span of hours ending at such a clock (20-21.30 Uhr; the hyphen was
+      // named).
+      {"Mo 19 `00 Uhr 30 Film, Beginn 20-21 `00 Uhr 30", "montag neunzehn uhr drei\xdfig film beginn zwanzig bis "
+       "einundzwanzig uhr drei\xdfig"},
       // Before a comma and a date or an ordinal as well (it was read as a
       // word); So and Do, words too, only before a date's digits.
       {"Am Di, 3. Std. Mathe, Fr, 12.01. zu, So, 12.01. auch, So, 3. Mal",
