@@ -1760,6 +1760,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // were read as a word and the period cut the sentence).
       {"Aquafitness, Wassertemp. 30 \xb0" "C, Au\xdf" "entemp. 5 Grad", "aquafitness wassertemperatur drei\xdf" "ig "
        "grad celsius au\xdf" "entemperatur f\xfcnf grad"},
+      // A rental advert's parking space (spelled, and the period cut the
+      // sentence).
+      {"Miete inkl. Stpl. 650 Euro", "miete inklusive stellplatz sechshundert f\xfcnfzig euro"},
       // A course's leader (spelled, and the period cut the sentence).
       {"Ballett (4-6 J.), Ltg. Frau Meier, unter der Ltg. von Dr. Kurz", "ballett vier bis sechs jahre leitung "
        "frau meier unter der leitung von doktor kurz"},
