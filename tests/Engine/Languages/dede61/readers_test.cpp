@@ -1451,6 +1451,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                            "f\xfcnfhundert kilowattstunden pro jahr neunhundert "
                                                            "f\xfcnfzig kilowattstunden pro kilowatt piek klasse "
                                                            "f\xfcnf ah"},
+      // A module's peak output and a parts list's capacitors (spelled); away
+      // from a number the letters stay.
+      {"Modul 410 Wp, C1 100 nF, C2 22 pF, C3 4,7 \xb5" "F, Typ nF", "modul vierhundert zehn watt piek zeh eins "
+       "einhundert nanofarad zeh zwei zweiundzwanzig pikofarad zeh drei vier komma sieben mikrofarad typ enn eff"},
       // Three decimals before a price's sign, a percent or a power of ten
       // stay decimals (they were read as thousands); 1,000 with nothing
       // after it is still a thousand.
