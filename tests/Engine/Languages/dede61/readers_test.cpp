@@ -617,6 +617,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Von FRA nach MUC", "von eff err ah nach emm uh zeh"},
       // Digital radio (read as a word).
       {"Radio mit DAB+ und UKW", "radio mit deh ah beh plus und uh kah weh"},
+      // A freight list's expected arrival (read as a word).
+      {"Hafen Hamburg, ETA 14.02.", "hafen hamburg eh teh ah vierzehnten februar"},
       // The nations' codes of a results list (read as words); a name stays.
       {"Deutschland (GER) vor Huber (AUT), Ita kam", "deutschland geh eh err vor huber ah uh teh ita kam"},
       {"Frau Dr. rer. nat. Lange an der TU Berlin", "frau doktor rerum naturalium lange an der teh uh berlin"},
