@@ -713,6 +713,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // Before the bracket that closes it the x counts pieces (it was the
       // letter).
       {"Teil A (2x) und Teil B (4x)", "teil ah zweimal und teil beh viermal"},
+      // So before a parts list's noun or amount (the letter was named); a
+      // lone capital after it stays the letter.
+      {"Im Set 4x Schraube, 2x 500 g, 3x Y", "im set viermal schraube zweimal f\xfcnfhundert gramm drei ix ypsilon"},
       // Between a measure's capitals the x is mal too (it was the letter);
       // after a word or before a word of several capitals the letter.
       {"Ma\xdf" "e (B x H x T), Er sagt x, USB x Kabel, B x HD",
