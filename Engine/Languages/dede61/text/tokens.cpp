@@ -561,10 +561,10 @@ bool dimension_context(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar&
 // the double quote after a number with no degree's minutes before it.
 constexpr int kMostArcDigits = 3, kMostFeetDigits = 2;
 
-// Inches follow the apostrophe's blank at x: their digits with the double
-// quote against them, which ends the word.
-bool inches_follow(const InputChars& in, const GerTokDictUses& u, uint32_t x) {
-  if (!in.take(x, u.blank)) return false;
+// Inches follow the apostrophe at x, after its blank or against it: their
+// digits with the double quote against them, which ends the word.
+bool inches_follow(const InputChars& in, const GerTokDictUses& u, uint32_t x, bool apart) {
+  if (apart && !in.take(x, u.blank)) return false;
   const int digits = in.take_values(x, u.digit, kMostFeetDigits + 1);
   if (digits == 0 || digits > kMostFeetDigits || !in.take(x, u.second_prime)) return false;
   const uint32_t c = in.after(x);
@@ -600,21 +600,36 @@ bool arc_prime(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, c
   uint32_t z = x;
   const bool seconds_against = (gap || arc_minutes) && in.take_values(z, u.digit, kMostFeetDigits + 1) > 0 &&
                                in.take(z, u.second_prime);
-  if (!(seconds_against || r.call(u.end_of_word, past)) ||
+  // A height's inches may stand against its feet too (32'1": Fuß, ein
+  // Zoll), where the feet went unsaid.
+  const bool inches_against = minutes && !gap && !arc_minutes && !decimals && !fraction &&
+                              digits <= kMostFeetDigits && inches_follow(in, u, x, false);
+  if (!(seconds_against || inches_against || r.call(u.end_of_word, past)) ||
       !lang_common::text::quotes_paired_before(r, u.inp, minutes ? u.minute_prime : u.second_prime, mark.get()))
     return false;
   const bool arc = gap || arc_minutes || after_one_of(r, u, left, minutes ? u.degree_words : u.arc_minutes);
   // A screen's or a wheel's inches stand alone too (6,7" Display, 27"
   // Monitor), the double quote closing no quotation.
   const bool feet = !arc && digits <= kMostFeetDigits &&
-                    (minutes ? !decimals && inches_follow(in, u, past.get()) : true);
+                    (minutes ? !decimals && (inches_against || inches_follow(in, u, past.get(), true)) : true);
   if (!arc && !feet) return false;
   const rvm::PtrVar at = r.ptr_local(first == 0 ? 0 : rvm::tok_left(first));
   const bool one = digits == 1 && !decimals && r.consume(u.one_digit, at);
   const rvm::use::Text& unit =
       feet ? u.length_units.member[minutes ? 0 : 1] : u.arc_units.member[(minutes ? 0 : 2) + (one ? 0 : 1)];
+  // The inches' mark against them becomes their word at once, so that
+  // their one reads as before the word (ein Zoll), where eins was said.
+  if (feet && inches_against) {
+    uint32_t q = past.get();
+    in.take_values(q, u.digit);
+    const rvm::PtrVar inch = r.ptr_local(q), inch_end = r.ptr_local(q);
+    uint32_t e = q;
+    in.take(e, u.second_prime);
+    inch_end.set(r, e);
+    if (!r.insert(u.length_units.member[1], inch, inch_end)) return false;
+  }
   if (!r.insert(unit, mark, past)) return false;
-  if (seconds_against) r.insert_before(u.blank, past);
+  if (seconds_against || inches_against) r.insert_before(u.blank, past);
   right.set(r, past.get());
   return true;
 }

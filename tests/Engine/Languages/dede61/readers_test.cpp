@@ -1269,6 +1269,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A height's feet and inches, the same marks with no degree before
       // (the marks were dropped).
       {"Er ist 6' 2\" gro\xdf, Breite 8' 1\"", "er ist sechs fu\xdf zwei zoll gro\xdf breite acht fu\xdf ein zoll"},
+      // So with the inches against the feet (the feet went unsaid).
+      {"Er ist 6'2\" gro\xdf, Breite 32'1\"", "er ist sechs fu\xdf zwei zoll gro\xdf breite zweiunddrei\xdfig fu\xdf "
+       "ein zoll"},
       // An angle's seconds against its minutes after the degrees (the
       // seconds were inches and the minutes' word unsaid).
       {"bei 47\xb0" "22'15\" N", "bei siebenundvierzig grad zweiundzwanzig minuten f\xfcnfzehn sekunden nord"},
