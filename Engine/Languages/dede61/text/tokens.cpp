@@ -113,7 +113,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   R(X, sekunde) R(X, stunde) R(X, tonne) R(X, minute) R(X, kilowattstunde) R(X, milliamperestunde) R(X, kilokalorie) \
   R(X, astronomische_einheit) R(X, masche) R(X, reihe) R(X, seemeile) R(X, umdrehung_pro_minute) \
   R(X, dioptrie) R(X, unze) R(X, groessenklasse) R(X, dezitonne) R(X, wattstunde) R(X, monatsmiete) \
-  R(X, uebernachtung) R(X, amperestunde)
+  R(X, uebernachtung) R(X, amperestunde) R(X, wohneinheit)
 #define GER_TOKEN_ROW(X, n) X(Action, a_##n, "ger_token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define GER_UNIT_PLURAL_ROW(X, n) X(Text, plural_##n, "tokens." #n ".plural")
 
@@ -183,6 +183,10 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, hours_colon, "tokens.hours_colon")         \
   X(Text, hours_word, "tokens.hours_word")           \
   X(Text, clock_mark, "times.rewrite_mark")          \
+  X(Text, wochenende, "tokens.wochenende")           \
+  X(Texts, weekend_links, "tokens.weekend_link.am tokens.weekend_link.uebers tokens.weekend_link.jedes " \
+                          "tokens.weekend_link.naechstes tokens.weekend_link.letztes tokens.weekend_link.dieses " \
+                          "tokens.weekend_link.schoenes") \
   X(Value, letter, "inp.character_type=letter")      \
   X(Value, digit, "inp.character_type=digit")        \
   X(Value, fraction, "inp.character_type=fraction")  \
@@ -841,6 +845,12 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   const bool magnitude = action == u.a_masche && magnitude_in_brackets(r, u, left, right);
   if (magnitude) {
     reading = &u.magnitude;
+    letter_unit = false;
+  }
+  // WE after the words that name a weekend is one (am WE, schönes WE:
+  // Wochenende); after a number it counts a house's flats.
+  if (action == u.a_wohneinheit && after_one_of(r, u, left, u.weekend_links)) {
+    reading = &u.wochenende;
     letter_unit = false;
   }
   if (letter_unit && !after_scale && !letter_unit_context(r, u, action, left, right)) return false;

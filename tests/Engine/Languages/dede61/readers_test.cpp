@@ -853,6 +853,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A deposit's monthly rents after their number (spelled); elsewhere
       // the letters stay.
       {"Kaution 3 MM, 1 MM, die MM", "kaution drei monatsmieten eine monatsmiete die emm emm"},
+      // A house's flats after their number, and a weekend after the words
+      // that name one (read as a word); elsewhere the letters stay.
+      {"Haus mit 6 WE, 1 WE frei, am WE und \xfc" "bers WE, die WE", "haus mit sechs wohneinheiten eine wohneinheit "
+       "frei am wochenende und \xfc" "bers wochenende die we"},
       // A classified ad's price open to haggling (VB was spelled); only
       // before an amount.
       {"Kinderwagen, VB 150 \x80, das VB", "kinderwagen verhandlungsbasis einhundert f\xfcnfzig euro das fau beh"},
