@@ -1467,6 +1467,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // from a number the letters stay.
       {"Modul 410 Wp, C1 100 nF, C2 22 pF, C3 4,7 \xb5" "F, Typ nF", "modul vierhundert zehn watt piek zeh eins "
        "einhundert nanofarad zeh zwei zweiundzwanzig pikofarad zeh drei vier komma sieben mikrofarad typ enn eff"},
+      // An inverter's apparent power (spelled, or read as a word).
+      {"Wechselrichter 10 kVA, USV 800 VA", "wechselrichter zehn kilovoltampere uh ess fau achthundert voltampere"},
       // Three decimals before a price's sign, a percent or a power of ten
       // stay decimals (they were read as thousands); 1,000 with nothing
       // after it is still a thousand.
