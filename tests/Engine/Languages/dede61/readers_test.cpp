@@ -1647,6 +1647,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Burg (erb. 1123), 100.000 Ew., Erw. 12 \x80, Fam.-Karte, anschl. Diskussion, Alc. 5 %",
        "burg erbaut elfhundert dreiundzwanzig einhundert tausend einwohner erwachsene zw\xf6lf euro familienkarte "
        "anschlie\xdf" "end diskussion alkohol f\xfcnf prozent"},
+      {"Erw. 12 \x80, Jugendl. 8 \x80", "erwachsene zw\xf6lf euro jugendliche acht euro"},
       {"2-4 Spieler, 4-6 Portionen, Kinder (6-14 J.) frei, 2-6 Sp.",
        "zwei bis vier spieler vier bis sechs portionen kinder sechs bis vierzehn jahre frei zwei bis sechs spiele"},
       // A car's sprint from standstill (the hyphen was named, or bis after
