@@ -287,6 +287,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // read); the wind's stays.
       {"Ringschl\xfcssel SW 13, Kopf SW 10, Wind SW 4", "ringschl\xfcssel schl\xfcsselweite dreizehn kopf "
        "schl\xfcsselweite zehn wind s\xfc" "dwest vier"},
+      {"1 Inbusschl\xfcssel SW 4", "ein inbusschl\xfcssel schl\xfcsselweite vier"},
       // An oven's top and bottom heat (the slash was named); a pair alone
       // keeps its letters.
       {"Mit O/U-Hitze backen, Zone O/U", "mit ober und unterhitze backen zone oh schr\xe4gstrich uh"},
@@ -1063,6 +1064,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                          "zwanzigtausend drei\xdfig leuten"},
       // A product's batch as well (it was read as thousands).
       {"Die Charge 230451, LOT 23045", "die charge zwei drei null vier f\xfcnf eins lot zwei drei null vier f\xfcnf"},
+      // A ship's number in a freight list (read as millions).
+      {"Schiff IMO 9812345", "schiff imo neun acht eins zwei drei vier f\xfcnf"},
       // Written in groups after such a word, every group is said so (the
       // groups were cardinals); too few digits in all stay a count.
       // An international account's check digits and groups after its
@@ -1648,6 +1651,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "burg erbaut elfhundert dreiundzwanzig einhundert tausend einwohner erwachsene zw\xf6lf euro familienkarte "
        "anschlie\xdf" "end diskussion alkohol f\xfcnf prozent"},
       {"Erw. 12 \x80, Jugendl. 8 \x80", "erwachsene zw\xf6lf euro jugendliche acht euro"},
+      // A surgery's hours and a kit's screws after their count (spelled or
+      // read as a word, the period cut the sentence).
+      {"Sprechz. Mo-Fr 8-12, 6 Schr. 4x30, 1 Schr.", "sprechzeiten montag bis freitag acht bis zw\xf6lf sechs "
+       "schrauben viermal drei\xdfig eine schraube"},
       {"2-4 Spieler, 4-6 Portionen, Kinder (6-14 J.) frei, 2-6 Sp.",
        "zwei bis vier spieler vier bis sechs portionen kinder sechs bis vierzehn jahre frei zwei bis sechs spiele"},
       // A car's sprint from standstill (the hyphen was named, or bis after
