@@ -879,6 +879,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // was named and the letters read as a word).
       {"Gold 2.045 $/oz, 1 oz Gold, 5 oz Silber", "gold zweitausend f\xfcnfundvierzig dollar pro unze eine unze gold "
                                                  "f\xfcnf unzen silber"},
+      // So before the unit written out (the slash was named).
+      {"Diesel 1,89 \x80/Liter, Gold 2.340 $/Unze, Stoff 12 \x80/Meter", "diesel ein euro neunundachtzig cent pro "
+       "liter gold zweitausend dreihundert vierzig dollar pro unze stoff zw\xf6lf euro pro meter"},
       {"Eine Kraft (m/w/d) f\xfcr 45k brutto", "eine kraft m\xe4nnlich weiblich divers f\xfcr f\xfcnfundvierzig "
                                             "tausend brutto"},
       {"Mit Strg+C und 0,8 Pp. und 1 Pp. mehr", "mit steuerung plus zeh und null komma acht prozentpunkte und ein "
