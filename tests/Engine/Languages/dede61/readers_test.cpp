@@ -1039,6 +1039,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "pfarrer im ruhestand m\xfcller das infanterieregiment achtzehn die sechste division und das zweite bataillon"},
       {"Die Best.-Nr. 4711 und Art.-Nr. 4712 gelten", "die bestellnummer vier sieben eins eins und artikelnummer "
        "vier sieben eins zwei gelten"},
+      // An auction's catalogue numbers (the category was read); a car's
+      // category stays.
+      {"Kat.-Nr. 1-450, Kat. B", "katalognummer eins bis vierhundert f\xfcnfzig kategorie beh"},
       // A payslip's staff number (Personen was read) and an inn before its
       // name (spelled, and the period cut the sentence).
       {"Pers.-Nr. 004711, Einkehr im Gh. Adler", "personalnummer null null vier sieben eins eins einkehr im gasthaus "
