@@ -106,6 +106,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, quadratmillimeter) R(X, quadratsekunde) R(X, tausend) R(X, kilojoule) R(X, schlaege_pro_minute)           \
       R(X, quecksilbersaeule) R(X, newtonmeter) R(X, megapixel) R(X, knoten) R(X, parsec) R(X, kilowatt_peak) \
       R(X, watt_peak) R(X, nanofarad) R(X, pikofarad) R(X, mikrofarad) R(X, kilovoltampere) R(X, voltampere) \
+      R(X, hektoliter) \
       R(X, jahr_per) R(X, hektar) R(X, nanometer) R(X, elektronvolt) R(X, beaufort) R(X, kilovolt) R(X, bar) \
       R(X, lumen) R(X, teilnehmer) \
       GER_LETTER_UNIT_PLURAL_TOKENS(R, X)

@@ -620,6 +620,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Radio mit DAB+ und UKW", "radio mit deh ah beh plus und uh kah weh"},
       // A freight list's expected arrival (read as a word).
       {"Hafen Hamburg, ETA 14.02.", "hafen hamburg eh teh ah vierzehnten februar"},
+      // A care label's polyamide (read as a word).
+      {"80% Wolle, 20% PA", "achtzig prozent wolle zwanzig prozent peh ah"},
       // The nations' codes of a results list (read as words); a name stays.
       {"Deutschland (GER) vor Huber (AUT), Ita kam", "deutschland geh eh err vor huber ah uh teh ita kam"},
       {"Frau Dr. rer. nat. Lange an der TU Berlin", "frau doktor rerum naturalium lange an der teh uh berlin"},
@@ -1042,6 +1044,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // An auction's catalogue numbers (the category was read); a car's
       // category stays.
       {"Kat.-Nr. 1-450, Kat. B", "katalognummer eins bis vierhundert f\xfcnfzig kategorie beh"},
+      // A parish's holy before its noun (spelled, and the period cut the
+      // sentence); the small letters are a wine's hectolitres.
+      {"Hl. Messe, nach der Hl. Messe 5 hl Wein", "heilige messe nach der heiligen messe f\xfcnf hektoliter wein"},
       // A payslip's staff number (Personen was read) and an inn before its
       // name (spelled, and the period cut the sentence).
       {"Pers.-Nr. 004711, Einkehr im Gh. Adler", "personalnummer null null vier sieben eins eins einkehr im gasthaus "
