@@ -47,7 +47,8 @@ using rvm::use::Text;
   R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, dent) R(X, rer) R(X, nat) R(X, pol)   \
   R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft) R(X, lit) R(X, kto) R(X, schriftl) R(X, muendl) \
   R(X, geb_first) R(X, str_first) R(X, abt_first) R(X, inv_first) R(X, st_first) R(X, vors) R(X, prot) \
-  R(X, ebd) R(X, wdh) R(X, geschl) R(X, lkr) R(X, st_after) R(X, erb) R(X, erw) R(X, jugendl) R(X, sprechz) R(X, ew) \
+  R(X, ebd) R(X, wdh) R(X, geschl) R(X, lkr) R(X, st_after) R(X, erb) R(X, erw) R(X, jugendl) \
+  R(X, sprechz) R(X, ct) R(X, ew) \
   R(X, anschl) R(X, alc) \
   R(X, fam_first) R(X, moegl) R(X, re) R(X, li) R(X, wdh_verb) R(X, zus) R(X, erm) R(X, neg) R(X, ref) R(X, vol) \
   R(X, gen) R(X, br) \
@@ -1014,6 +1015,7 @@ bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
   X(Action, expand_hours, "compound_abbreviations:expand_hours") \
   X(Action, expand_square, "compound_abbreviations:expand_square") \
   X(Action, expand_temperature, "compound_abbreviations:expand_temperature") \
+  X(Action, expand_class, "compound_abbreviations:expand_class") \
   X(Ptr, action_start, "action_start_ptr")                 \
   X(Ptr, action_end, "action_end_ptr")                     \
   X(Text, expansion, "compound_abbr.expansion")            \
@@ -1021,6 +1023,7 @@ bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
   X(Text, hours_expansion, "compound_abbr.hours")          \
   X(Text, square_expansion, "compound_abbr.square")       \
   X(Text, temperature_expansion, "compound_abbr.temperature") \
+  X(Text, class_expansion, "compound_abbr.class")          \
   X(Stream, inp, "inp")                                    \
   X(Value, letter, "inp.character_type=letter")
 RVM_USES(CompoundAbbrUses, COMPOUND_ABBR_USES);
@@ -1029,7 +1032,8 @@ RVM_USES(CompoundAbbrUses, COMPOUND_ABBR_USES);
 // abbreviations has it, expanded: the street of Hauptstr., and the number
 // of a customer's, an invoice's or a meter's (Kundennr., Zählernr.), the
 // hours of a week's or a school's (Wochenstd., Unterrichtsstd.), the
-// square of Schillerpl., and the temperature of Wassertemp.
+// square of Schillerpl., the temperature of Wassertemp. and the class of
+// Energieeffizienzkl.
 bool ger_compound_abbr(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.finals, start, end);
   if (action < 0) return false;
@@ -1039,16 +1043,18 @@ bool ger_compound_abbr(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar start, Pt
   if (action == u.expand_hours) return r.insert(u.hours_expansion, u.action_start, u.action_end);
   if (action == u.expand_temperature) return r.insert(u.temperature_expansion, u.action_start, u.action_end);
   // A square's name has a word of four letters or more before it
-  // (Marktpl.); a shorter one is another abbreviation's (Dipl.).
-  if (action == u.expand_square) {
-    constexpr int kSquareNameLetters = 4;
+  // (Marktpl.); a shorter one is another abbreviation's (Dipl.). So has a
+  // class's (Energieeffizienzkl.; inkl., Erkl. are no class).
+  if (action == u.expand_square || action == u.expand_class) {
+    constexpr int kFirstPartLetters = 4;
     uint32_t x = start.get();
-    for (int n = 0; n < kSquareNameLetters; ++n) {
+    for (int n = 0; n < kFirstPartLetters; ++n) {
       const uint32_t t = r.token_before(x, u.inp);
       if (t == 0 || !r.token_is(t, u.letter)) return false;
       x = rvm::tok_left(t);
     }
-    return r.insert(u.square_expansion, u.action_start, u.action_end);
+    return r.insert(action == u.expand_square ? u.square_expansion : u.class_expansion, u.action_start,
+                    u.action_end);
   }
   return action == u.expand && r.insert(u.expansion, u.action_start, u.action_end);
 }

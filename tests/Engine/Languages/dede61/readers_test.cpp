@@ -1047,6 +1047,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A parish's holy before its noun (spelled, and the period cut the
       // sentence); the small letters are a wine's hectolitres.
       {"Hl. Messe, nach der Hl. Messe 5 hl Wein", "heilige messe nach der heiligen messe f\xfcnf hektoliter wein"},
+      // An appliance's class at a compound's end, after a word of four
+      // letters or more, and a share's cents (the letters were read as a
+      // word or spelled, and the period cut the sentence).
+      {"Energieeffizienzkl. D, Preiskl. 2, inkl. Versand, fiel um 3 Ct. auf", "energieeffizienzklasse deh "
+       "preisklasse zwei inklusive versand fiel um drei cent auf"},
       // A payslip's staff number (Personen was read) and an inn before its
       // name (spelled, and the period cut the sentence).
       {"Pers.-Nr. 004711, Einkehr im Gh. Adler", "personalnummer null null vier sieben eins eins einkehr im gasthaus "
