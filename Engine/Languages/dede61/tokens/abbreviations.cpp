@@ -100,7 +100,7 @@ using rvm::use::Text;
           "abbr.alternative abbr.u.um abbr.u.8 abbr.u.8.word abbr.u.9 abbr.u.9.word abbr.u.10 abbr.u.10.word") \
   R(X, v, "abbr.alternative abbr.v abbr.v.1 abbr.v.1.word abbr.alternative abbr.v abbr.v.2 abbr.v.2.word") \
   R(X, o, "abbr.alternative abbr.o abbr.o.1 abbr.o.1.word abbr.alternative abbr.o.above abbr.o.2 abbr.o.2.word "  \
-          "abbr.alternative abbr.o.without abbr.o.3 abbr.o.3.word")                                          \
+          "abbr.alternative abbr.o.without abbr.o.3 abbr.o.3.word abbr.alternative abbr.o abbr.o.4 abbr.o.4.word") \
   R(X, siehe, "abbr.alternative abbr.siehe abbr.siehe.1 abbr.siehe.1.word abbr.alternative abbr.siehe "      \
               "abbr.siehe.2 abbr.siehe.2.word abbr.alternative abbr.siehe.sine abbr.siehe.3 abbr.siehe.3.word") \
   R(X, e, "abbr.alternative abbr.e abbr.e.1 abbr.e.1.word")                                                \
@@ -1016,6 +1016,7 @@ bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
   X(Action, expand_square, "compound_abbreviations:expand_square") \
   X(Action, expand_temperature, "compound_abbreviations:expand_temperature") \
   X(Action, expand_class, "compound_abbreviations:expand_class") \
+  X(Action, expand_category, "compound_abbreviations:expand_category") \
   X(Ptr, action_start, "action_start_ptr")                 \
   X(Ptr, action_end, "action_end_ptr")                     \
   X(Text, expansion, "compound_abbr.expansion")            \
@@ -1024,6 +1025,7 @@ bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
   X(Text, square_expansion, "compound_abbr.square")       \
   X(Text, temperature_expansion, "compound_abbr.temperature") \
   X(Text, class_expansion, "compound_abbr.class")          \
+  X(Text, category_expansion, "compound_abbr.category")    \
   X(Stream, inp, "inp")                                    \
   X(Value, letter, "inp.character_type=letter")
 RVM_USES(CompoundAbbrUses, COMPOUND_ABBR_USES);
@@ -1032,8 +1034,8 @@ RVM_USES(CompoundAbbrUses, COMPOUND_ABBR_USES);
 // abbreviations has it, expanded: the street of Hauptstr., and the number
 // of a customer's, an invoice's or a meter's (Kundennr., Zählernr.), the
 // hours of a week's or a school's (Wochenstd., Unterrichtsstd.), the
-// square of Schillerpl., the temperature of Wassertemp. and the class of
-// Energieeffizienzkl.
+// square of Schillerpl., the temperature of Wassertemp. and the class or the
+// category of Energieeffizienzkl., Preiskat.
 bool ger_compound_abbr(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.finals, start, end);
   if (action < 0) return false;
@@ -1044,8 +1046,9 @@ bool ger_compound_abbr(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar start, Pt
   if (action == u.expand_temperature) return r.insert(u.temperature_expansion, u.action_start, u.action_end);
   // A square's name has a word of four letters or more before it
   // (Marktpl.); a shorter one is another abbreviation's (Dipl.). So has a
-  // class's (Energieeffizienzkl.; inkl., Erkl. are no class).
-  if (action == u.expand_square || action == u.expand_class) {
+  // class's or a category's (Energieeffizienzkl., Preiskat.; inkl., Erkl.
+  // are no class).
+  if (action == u.expand_square || action == u.expand_class || action == u.expand_category) {
     constexpr int kFirstPartLetters = 4;
     uint32_t x = start.get();
     for (int n = 0; n < kFirstPartLetters; ++n) {
@@ -1053,8 +1056,10 @@ bool ger_compound_abbr(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar start, Pt
       if (t == 0 || !r.token_is(t, u.letter)) return false;
       x = rvm::tok_left(t);
     }
-    return r.insert(action == u.expand_square ? u.square_expansion : u.class_expansion, u.action_start,
-                    u.action_end);
+    const rvm::use::Text& expansion = action == u.expand_square  ? u.square_expansion
+                                      : action == u.expand_class ? u.class_expansion
+                                                                 : u.category_expansion;
+    return r.insert(expansion, u.action_start, u.action_end);
   }
   return action == u.expand && r.insert(u.expansion, u.action_start, u.action_end);
 }

@@ -619,7 +619,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // Digital radio (read as a word).
       {"Radio mit DAB+ und UKW", "radio mit deh ah beh plus und uh kah weh"},
       // A freight list's expected arrival (read as a word).
-      {"Hafen Hamburg, ETA 14.02.", "hafen hamburg eh teh ah vierzehnten februar"},
+      {"Hafen Hamburg, ETA 14.02., 1 TEU, FOB Shanghai", "hafen hamburg eh teh ah vierzehnten februar ein teh eh uh "
+       "eff oh beh shanghai"},
       // A care label's polyamide (read as a word).
       {"80% Wolle, 20% PA", "achtzig prozent wolle zwanzig prozent peh ah"},
       // The nations' codes of a results list (read as words); a name stays.
@@ -1050,8 +1051,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // An appliance's class at a compound's end, after a word of four
       // letters or more, and a share's cents (the letters were read as a
       // word or spelled, and the period cut the sentence).
-      {"Energieeffizienzkl. D, Preiskl. 2, inkl. Versand, fiel um 3 Ct. auf", "energieeffizienzklasse deh "
-       "preisklasse zwei inklusive versand fiel um drei cent auf"},
+      {"Energieeffizienzkl. D, Preiskl. 2, Preiskat. B, inkl. Versand, fiel um 3 Ct. auf", "energieeffizienzklasse "
+       "deh preisklasse zwei preiskategorie beh inklusive versand fiel um drei cent auf"},
+      // A rental's car or the like, small as its adjective (its letters were
+      // read), and a freight list's cubic metres (spelled).
+      {"VW Golf o. \xe4., Fahrrad o. \xc4., Volumen 28 cbm", "fau weh golf oder \xe4hnlich fahrrad oder "
+       "\xe4hnliches volumen achtundzwanzig kubikmeter"},
       // A payslip's staff number (Personen was read) and an inn before its
       // name (spelled, and the period cut the sentence).
       {"Pers.-Nr. 004711, Einkehr im Gh. Adler", "personalnummer null null vier sieben eins eins einkehr im gasthaus "
