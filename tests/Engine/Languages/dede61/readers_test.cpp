@@ -1672,6 +1672,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "burg erbaut elfhundert dreiundzwanzig einhundert tausend einwohner erwachsene zw\xf6lf euro familienkarte "
        "anschlie\xdf" "end diskussion alkohol f\xfcnf prozent"},
       {"Erw. 12 \x80, Jugendl. 8 \x80", "erwachsene zw\xf6lf euro jugendliche acht euro"},
+      {"W\xe4schesack empf., ein empf. Verkaufspreis", "w\xe4schesack empfohlen ein empfohlener verkaufspreis"},
       // A surgery's hours and a kit's screws after their count (spelled or
       // read as a word, the period cut the sentence).
       {"Sprechz. Mo-Fr 8-12, 6 Schr. 4x30, 1 Schr.", "sprechzeiten montag bis freitag acht bis zw\xf6lf sechs "
