@@ -48,7 +48,7 @@ using rvm::use::Text;
   R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft) R(X, lit) R(X, kto) R(X, schriftl) R(X, muendl) \
   R(X, geb_first) R(X, str_first) R(X, abt_first) R(X, inv_first) R(X, st_first) R(X, vors) R(X, prot) \
   R(X, ebd) R(X, wdh) R(X, geschl) R(X, lkr) R(X, st_after) R(X, erb) R(X, erw) R(X, jugendl) \
-  R(X, sprechz) R(X, ct) R(X, ew) \
+  R(X, sprechz) R(X, ct) R(X, blk) R(X, ew) \
   R(X, anschl) R(X, alc) \
   R(X, fam_first) R(X, moegl) R(X, re) R(X, li) R(X, wdh_verb) R(X, zus) R(X, erm) R(X, neg) R(X, ref) R(X, vol) \
   R(X, gen) R(X, br) \
@@ -68,7 +68,7 @@ using rvm::use::Text;
   R(X, gesetzl) R(X, fruehestmoegl) R(X, ueberarb) R(X, durchges) R(X, verb) R(X, erw_edition) R(X, bearb)  \
   R(X, neubearb) R(X, unveraend) R(X, aktual) R(X, voraussichtl) R(X, zusaetzl) R(X, erforderl) \
   R(X, autom) R(X, oeffentl) R(X, gr_small) R(X, ausgew) R(X, eff) R(X, ev) R(X, kath) R(X, vglb)   \
-  R(X, angef) R(X, hydr) R(X, hl_holy) R(X, empf)
+  R(X, angef) R(X, hydr) R(X, hl_holy) R(X, empf) R(X, chem) R(X, tel_small)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \

@@ -1673,6 +1673,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "anschlie\xdf" "end diskussion alkohol f\xfcnf prozent"},
       {"Erw. 12 \x80, Jugendl. 8 \x80", "erwachsene zw\xf6lf euro jugendliche acht euro"},
       {"W\xe4schesack empf., ein empf. Verkaufspreis", "w\xe4schesack empfohlen ein empfohlener verkaufspreis"},
+      {"chem. Reinigung, nach tel. Vereinbarung, tel. erreichbar, Tel. 12, Blk. C", "chemische reinigung nach "
+       "telefonischer vereinbarung telefonisch erreichbar telefon zw\xf6lf block zeh"},
       // A surgery's hours and a kit's screws after their count (spelled or
       // read as a word, the period cut the sentence).
       {"Sprechz. Mo-Fr 8-12, 6 Schr. 4x30, 1 Schr.", "sprechzeiten montag bis freitag acht bis zw\xf6lf sechs "
