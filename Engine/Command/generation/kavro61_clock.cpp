@@ -322,7 +322,7 @@ bool after_account_word(const char* t, std::size_t n, std::size_t pos) {
       "BLZ", "Bankleitzahl", "IBAN", "Konto", "Kontonummer", "Kto.", "ID", "Steuernummer", "Identifikationsnummer",
       "Steueridentifikationsnummer", "Versicherungsnummer", "Kundennummer", "Vertragsnummer",
       // Their short forms, which the voice's abbreviations read whole.
-      "Kontonr.", "Steuernr.", "Versicherungsnr.", "Kundennr.", "Vertragsnr."};
+      "Kontonr.", "Steuernr.", "Versicherungsnr.", "Kundennr.", "Vertragsnr.", "IdNr.", "IdNr"};
   // A verb that names the number may stand between (Ihre Kundennummer
   // lautet 123 456), as the voice's own account reader allows.
   static constexpr const char* kLinks[] = {"lautet", "lauten", "lautete", "ist"};

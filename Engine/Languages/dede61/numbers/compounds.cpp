@@ -36,6 +36,7 @@ using text::InputChars;
   X(Text, times_close, "compounds.times_close")            \
   X(Text, blank, "blank")                                  \
   X(Value, lower, "inp.letcase=lower")                     \
+  X(Value, upper, "inp.letcase=upper")                     \
   X(Text, mille_word, "compounds.mille_word")              \
   X(Text, direct_a, "compounds.direct_a")                  \
   X(Text, direct_b, "compounds.direct_b")                  \
@@ -95,11 +96,18 @@ bool process_number_compound(rvm::Rule& r, const CompoundUses& u, PtrVar start, 
     } else if (!joined && in.take(y, u.times) && !in.next_is(y, u.letter)) {
       // The x of a count before a word in small letters is mal (3x
       // täglich: dreimal), and so is the x of a product written against
-      // the next number (3x4 m: dreimal vier); before a sign or a capital
-      // it is left to the letters (3x + 2, 3x Y). Before the bracket that
-      // closes it, it counts pieces (Teil A (2x): zweimal).
+      // the next number (3x4 m: dreimal vier); so is a parts list's count
+      // before its noun or its amount (4x Schraube, 2x 500 g: viermal,
+      // zweimal). Before a sign or a lone capital it is left to the letters
+      // (3x + 2, 3x Y). Before the bracket that closes it, it counts pieces
+      // (Teil A (2x): zweimal).
       uint32_t z = y, w = y;
-      if (in.next_is(y, u.digit) || (in.take(z, u.blank) && in.next_is(z, u.lower) && in.next_is(z, u.letter)) ||
+      const bool apart = in.take(z, u.blank);
+      const uint32_t second = in.next_is(z, u.letter) ? rvm::tok_right(in.after(z)) : 0;
+      const bool noun = in.next_is(z, u.upper) && second != 0 && in.next_is(second, u.lower) &&
+                        in.next_is(second, u.letter);
+      if (in.next_is(y, u.digit) ||
+          (apart && ((in.next_is(z, u.lower) && in.next_is(z, u.letter)) || noun || in.next_is(z, u.digit))) ||
           in.take(w, u.times_close)) {
         c = y;
         sign_end = y;

@@ -166,6 +166,7 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar a, P
   X(Set, water_before, "ranges.water_before")             \
   X(Text, date_separator, "dates.separator")              \
   X(Text, decimal_comma, "dates.decimal_comma")           \
+  X(Text, clock_mark, "times.rewrite_mark")               \
   X(Rule, previous_word, "find_previous_word")            \
   X(Rule, next_word, "find_next_word")                    \
   X(Text, speed_unit, "ranges.acceleration.unit")         \
@@ -334,7 +335,9 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
     }
   }
   // So is a unit of measure after them (60-90 s, 3-4 h), or how often (1-2
-  // x täglich).
+  // x täglich), and the Uhr of a clock the rewrite wrote out with its
+  // minutes (20-21.30 Uhr: 21 `00 Uhr 30).
+  number_end.set(r, text::past_clock_mark(in, number_end.get(), u.blank, u.clock_mark));
   if (r.call(u.next_word, number_end, start, end) &&
       (word_is(in, start.get(), end.get(), u.closing) || r.in_set(u.after_words, u.inp.number, start, end) ||
        r.in_set(u.units, u.inp.number, start, end) || r.in_set(u.times_words, u.inp.number, start, end))) {

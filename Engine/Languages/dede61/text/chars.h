@@ -111,4 +111,14 @@ class InputChars {
   uint32_t sentinel_;
 };
 
+// Where the minutes follow, the clock rewrite before the program writes an
+// unstressed mark before its Uhr (21:30 Uhr: 21 `00 Uhr 30); a test for the
+// word after the hour passes the mark and its blank. The position past
+// them, or x where none stands.
+inline uint32_t past_clock_mark(const InputChars& in, uint32_t x, const rvm::use::Text& blank,
+                                const rvm::use::Text& mark) {
+  uint32_t y = x;
+  return in.take(y, blank) && in.take(y, mark) ? y : x;
+}
+
 }  // namespace dede61::text

@@ -105,6 +105,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, quadratzentimeter) R(X, kubikzentimeter) R(X, mikroampere) R(X, mikrovolt) R(X, millivolt)           \
       R(X, quadratmillimeter) R(X, quadratsekunde) R(X, tausend) R(X, kilojoule) R(X, schlaege_pro_minute)           \
       R(X, quecksilbersaeule) R(X, newtonmeter) R(X, megapixel) R(X, knoten) R(X, parsec) R(X, kilowatt_peak) \
+      R(X, watt_peak) R(X, nanofarad) R(X, pikofarad) R(X, mikrofarad) R(X, kilovoltampere) R(X, voltampere) \
+      R(X, hektoliter) \
       R(X, jahr_per) R(X, hektar) R(X, nanometer) R(X, elektronvolt) R(X, beaufort) R(X, kilovolt) R(X, bar) \
       R(X, lumen) R(X, teilnehmer) \
       GER_LETTER_UNIT_PLURAL_TOKENS(R, X)
@@ -112,7 +114,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   R(X, sekunde) R(X, stunde) R(X, tonne) R(X, minute) R(X, kilowattstunde) R(X, milliamperestunde) R(X, kilokalorie) \
   R(X, astronomische_einheit) R(X, masche) R(X, reihe) R(X, seemeile) R(X, umdrehung_pro_minute) \
   R(X, dioptrie) R(X, unze) R(X, groessenklasse) R(X, dezitonne) R(X, wattstunde) R(X, monatsmiete) \
-  R(X, uebernachtung) R(X, amperestunde)
+  R(X, uebernachtung) R(X, amperestunde) R(X, wohneinheit)
 #define GER_TOKEN_ROW(X, n) X(Action, a_##n, "ger_token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define GER_UNIT_PLURAL_ROW(X, n) X(Text, plural_##n, "tokens." #n ".plural")
 
@@ -181,6 +183,11 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, hours_hyphen, "tokens.hours_hyphen")       \
   X(Text, hours_colon, "tokens.hours_colon")         \
   X(Text, hours_word, "tokens.hours_word")           \
+  X(Text, clock_mark, "times.rewrite_mark")          \
+  X(Text, wochenende, "tokens.wochenende")           \
+  X(Texts, weekend_links, "tokens.weekend_link.am tokens.weekend_link.uebers tokens.weekend_link.jedes " \
+                          "tokens.weekend_link.naechstes tokens.weekend_link.letztes tokens.weekend_link.dieses " \
+                          "tokens.weekend_link.schoenes") \
   X(Value, letter, "inp.character_type=letter")      \
   X(Value, digit, "inp.character_type=digit")        \
   X(Value, fraction, "inp.character_type=fraction")  \
@@ -559,10 +566,10 @@ bool dimension_context(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar&
 // the double quote after a number with no degree's minutes before it.
 constexpr int kMostArcDigits = 3, kMostFeetDigits = 2;
 
-// Inches follow the apostrophe's blank at x: their digits with the double
-// quote against them, which ends the word.
-bool inches_follow(const InputChars& in, const GerTokDictUses& u, uint32_t x) {
-  if (!in.take(x, u.blank)) return false;
+// Inches follow the apostrophe at x, after its blank or against it: their
+// digits with the double quote against them, which ends the word.
+bool inches_follow(const InputChars& in, const GerTokDictUses& u, uint32_t x, bool apart) {
+  if (apart && !in.take(x, u.blank)) return false;
   const int digits = in.take_values(x, u.digit, kMostFeetDigits + 1);
   if (digits == 0 || digits > kMostFeetDigits || !in.take(x, u.second_prime)) return false;
   const uint32_t c = in.after(x);
@@ -598,21 +605,36 @@ bool arc_prime(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, c
   uint32_t z = x;
   const bool seconds_against = (gap || arc_minutes) && in.take_values(z, u.digit, kMostFeetDigits + 1) > 0 &&
                                in.take(z, u.second_prime);
-  if (!(seconds_against || r.call(u.end_of_word, past)) ||
+  // A height's inches may stand against its feet too (32'1": Fuß, ein
+  // Zoll), where the feet went unsaid.
+  const bool inches_against = minutes && !gap && !arc_minutes && !decimals && !fraction &&
+                              digits <= kMostFeetDigits && inches_follow(in, u, x, false);
+  if (!(seconds_against || inches_against || r.call(u.end_of_word, past)) ||
       !lang_common::text::quotes_paired_before(r, u.inp, minutes ? u.minute_prime : u.second_prime, mark.get()))
     return false;
   const bool arc = gap || arc_minutes || after_one_of(r, u, left, minutes ? u.degree_words : u.arc_minutes);
   // A screen's or a wheel's inches stand alone too (6,7" Display, 27"
   // Monitor), the double quote closing no quotation.
   const bool feet = !arc && digits <= kMostFeetDigits &&
-                    (minutes ? !decimals && inches_follow(in, u, past.get()) : true);
+                    (minutes ? !decimals && (inches_against || inches_follow(in, u, past.get(), true)) : true);
   if (!arc && !feet) return false;
   const rvm::PtrVar at = r.ptr_local(first == 0 ? 0 : rvm::tok_left(first));
   const bool one = digits == 1 && !decimals && r.consume(u.one_digit, at);
   const rvm::use::Text& unit =
       feet ? u.length_units.member[minutes ? 0 : 1] : u.arc_units.member[(minutes ? 0 : 2) + (one ? 0 : 1)];
+  // The inches' mark against them becomes their word at once, so that
+  // their one reads as before the word (ein Zoll), where eins was said.
+  if (feet && inches_against) {
+    uint32_t q = past.get();
+    in.take_values(q, u.digit);
+    const rvm::PtrVar inch = r.ptr_local(q), inch_end = r.ptr_local(q);
+    uint32_t e = q;
+    in.take(e, u.second_prime);
+    inch_end.set(r, e);
+    if (!r.insert(u.length_units.member[1], inch, inch_end)) return false;
+  }
   if (!r.insert(unit, mark, past)) return false;
-  if (seconds_against) r.insert_before(u.blank, past);
+  if (seconds_against || inches_against) r.insert_before(u.blank, past);
   right.set(r, past.get());
   return true;
 }
@@ -826,6 +848,12 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     reading = &u.magnitude;
     letter_unit = false;
   }
+  // WE after the words that name a weekend is one (am WE, schönes WE:
+  // Wochenende); after a number it counts a house's flats.
+  if (action == u.a_wohneinheit && after_one_of(r, u, left, u.weekend_links)) {
+    reading = &u.wochenende;
+    letter_unit = false;
+  }
   if (letter_unit && !after_scale && !letter_unit_context(r, u, action, left, right)) return false;
   // An h after a weekday's span of hours is the clock's (Mo-Fr 7-19 h, Sa
   // 8-13 h: Uhr), where the hours were counted.
@@ -911,7 +939,9 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     if (in.take_values(x, u.digit) == 0) return false;
     uint32_t y = x;
     const bool joined = (in.take(y, u.hours_hyphen) || in.take(y, u.hours_colon)) && in.next_is(y, u.digit);
-    y = x;
+    // The clock rewrite's mark may stand before the Uhr (Mo 19:30 Film:
+    // 19 `00 Uhr 30).
+    y = text::past_clock_mark(in, x, u.blank, u.clock_mark);
     const bool uhr = in.take(y, u.blank) && in.take(y, u.hours_word) && !in.next_is(y, u.letter);
     if (!joined && !uhr) return false;
   }

@@ -47,15 +47,17 @@ using rvm::use::Text;
   R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, dent) R(X, rer) R(X, nat) R(X, pol)   \
   R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft) R(X, lit) R(X, kto) R(X, schriftl) R(X, muendl) \
   R(X, geb_first) R(X, str_first) R(X, abt_first) R(X, inv_first) R(X, st_first) R(X, vors) R(X, prot) \
-  R(X, ebd) R(X, wdh) R(X, geschl) R(X, lkr) R(X, st_after) R(X, erb) R(X, erw) R(X, ew) R(X, anschl) R(X, alc) \
+  R(X, ebd) R(X, wdh) R(X, geschl) R(X, lkr) R(X, st_after) R(X, erb) R(X, erw) R(X, jugendl) \
+  R(X, sprechz) R(X, ct) R(X, blk) R(X, ew) \
+  R(X, anschl) R(X, alc) \
   R(X, fam_first) R(X, moegl) R(X, re) R(X, li) R(X, wdh_verb) R(X, zus) R(X, erm) R(X, neg) R(X, ref) R(X, vol) \
   R(X, gen) R(X, br) \
   R(X, temp_first) R(X, verw) R(X, dtl) R(X, abg) R(X, maennl) R(X, weibl) R(X, gew) R(X, temp) R(X, gg)  \
   R(X, gelegentl) R(X, grdst) R(X, einw) R(X, zyl) R(X, lst) R(X, kist) R(X, mi_nr) R(X, add) R(X, kat) R(X, kueche) \
   R(X, insg) R(X, sign) R(X, dat) R(X, pfr) R(X, rp) R(X, tr) R(X, rgt) R(X, div) R(X, btl) R(X, inf_rgt) \
-  R(X, best_first) R(X, art_first) R(X, beschl) R(X, dm) R(X, bl) R(X, pf) R(X, gez) R(X, entspr) \
+  R(X, best_first) R(X, art_first) R(X, kat_first) R(X, beschl) R(X, dm) R(X, bl) R(X, pf) R(X, gez) R(X, entspr) \
   R(X, dekl) R(X, hob) R(X, signatur) R(X, slg) R(X, vers_first) R(X, versst) R(X, abk) \
-  R(X, jgst) R(X, brosch) R(X, kart) R(X, gh) R(X, pers_first) R(X, ri) R(X, kennz) R(X, ltg) \
+  R(X, jgst) R(X, brosch) R(X, kart) R(X, gh) R(X, pers_first) R(X, ri) R(X, kennz) R(X, ltg) R(X, stpl) \
   R(X, enth_small) R(X, kart_first)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
@@ -66,13 +68,13 @@ using rvm::use::Text;
   R(X, gesetzl) R(X, fruehestmoegl) R(X, ueberarb) R(X, durchges) R(X, verb) R(X, erw_edition) R(X, bearb)  \
   R(X, neubearb) R(X, unveraend) R(X, aktual) R(X, voraussichtl) R(X, zusaetzl) R(X, erforderl) \
   R(X, autom) R(X, oeffentl) R(X, gr_small) R(X, ausgew) R(X, eff) R(X, ev) R(X, kath) R(X, vglb)   \
-  R(X, angef) R(X, hydr)
+  R(X, angef) R(X, hydr) R(X, hl_holy) R(X, empf) R(X, chem) R(X, tel_small)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \
   R(X, kps) R(X, reb)                                                                                             \
   R(X, lj) R(X, enth) R(X, mon) R(X, tbl) R(X, wo) R(X, buchst) R(X, dek) R(X, tg) R(X, fl) R(X, lm) \
-  R(X, filmtbl)
+  R(X, filmtbl) R(X, schr)
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
 // "Tab" are also words). S. after a number counts pages, as its own step
 // below reads it (240 S.).
@@ -98,7 +100,7 @@ using rvm::use::Text;
           "abbr.alternative abbr.u.um abbr.u.8 abbr.u.8.word abbr.u.9 abbr.u.9.word abbr.u.10 abbr.u.10.word") \
   R(X, v, "abbr.alternative abbr.v abbr.v.1 abbr.v.1.word abbr.alternative abbr.v abbr.v.2 abbr.v.2.word") \
   R(X, o, "abbr.alternative abbr.o abbr.o.1 abbr.o.1.word abbr.alternative abbr.o.above abbr.o.2 abbr.o.2.word "  \
-          "abbr.alternative abbr.o.without abbr.o.3 abbr.o.3.word")                                          \
+          "abbr.alternative abbr.o.without abbr.o.3 abbr.o.3.word abbr.alternative abbr.o abbr.o.4 abbr.o.4.word") \
   R(X, siehe, "abbr.alternative abbr.siehe abbr.siehe.1 abbr.siehe.1.word abbr.alternative abbr.siehe "      \
               "abbr.siehe.2 abbr.siehe.2.word abbr.alternative abbr.siehe.sine abbr.siehe.3 abbr.siehe.3.word") \
   R(X, e, "abbr.alternative abbr.e abbr.e.1 abbr.e.1.word")                                                \
@@ -1013,6 +1015,8 @@ bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
   X(Action, expand_hours, "compound_abbreviations:expand_hours") \
   X(Action, expand_square, "compound_abbreviations:expand_square") \
   X(Action, expand_temperature, "compound_abbreviations:expand_temperature") \
+  X(Action, expand_class, "compound_abbreviations:expand_class") \
+  X(Action, expand_category, "compound_abbreviations:expand_category") \
   X(Ptr, action_start, "action_start_ptr")                 \
   X(Ptr, action_end, "action_end_ptr")                     \
   X(Text, expansion, "compound_abbr.expansion")            \
@@ -1020,6 +1024,8 @@ bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
   X(Text, hours_expansion, "compound_abbr.hours")          \
   X(Text, square_expansion, "compound_abbr.square")       \
   X(Text, temperature_expansion, "compound_abbr.temperature") \
+  X(Text, class_expansion, "compound_abbr.class")          \
+  X(Text, category_expansion, "compound_abbr.category")    \
   X(Stream, inp, "inp")                                    \
   X(Value, letter, "inp.character_type=letter")
 RVM_USES(CompoundAbbrUses, COMPOUND_ABBR_USES);
@@ -1028,7 +1034,8 @@ RVM_USES(CompoundAbbrUses, COMPOUND_ABBR_USES);
 // abbreviations has it, expanded: the street of Hauptstr., and the number
 // of a customer's, an invoice's or a meter's (Kundennr., Zählernr.), the
 // hours of a week's or a school's (Wochenstd., Unterrichtsstd.), the
-// square of Schillerpl., and the temperature of Wassertemp.
+// square of Schillerpl., the temperature of Wassertemp. and the class or the
+// category of Energieeffizienzkl., Preiskat.
 bool ger_compound_abbr(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.finals, start, end);
   if (action < 0) return false;
@@ -1038,16 +1045,21 @@ bool ger_compound_abbr(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar start, Pt
   if (action == u.expand_hours) return r.insert(u.hours_expansion, u.action_start, u.action_end);
   if (action == u.expand_temperature) return r.insert(u.temperature_expansion, u.action_start, u.action_end);
   // A square's name has a word of four letters or more before it
-  // (Marktpl.); a shorter one is another abbreviation's (Dipl.).
-  if (action == u.expand_square) {
-    constexpr int kSquareNameLetters = 4;
+  // (Marktpl.); a shorter one is another abbreviation's (Dipl.). So has a
+  // class's or a category's (Energieeffizienzkl., Preiskat.; inkl., Erkl.
+  // are no class).
+  if (action == u.expand_square || action == u.expand_class || action == u.expand_category) {
+    constexpr int kFirstPartLetters = 4;
     uint32_t x = start.get();
-    for (int n = 0; n < kSquareNameLetters; ++n) {
+    for (int n = 0; n < kFirstPartLetters; ++n) {
       const uint32_t t = r.token_before(x, u.inp);
       if (t == 0 || !r.token_is(t, u.letter)) return false;
       x = rvm::tok_left(t);
     }
-    return r.insert(u.square_expansion, u.action_start, u.action_end);
+    const rvm::use::Text& expansion = action == u.expand_square  ? u.square_expansion
+                                      : action == u.expand_class ? u.class_expansion
+                                                                 : u.category_expansion;
+    return r.insert(expansion, u.action_start, u.action_end);
   }
   return action == u.expand && r.insert(u.expansion, u.action_start, u.action_end);
 }

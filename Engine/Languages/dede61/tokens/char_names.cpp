@@ -155,7 +155,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Rule, previous_word, "find_previous_word")                      \
   X(Rule, next_word, "find_next_word")                              \
   X(Set, feminine_measures, "half_case_words")                      \
-  X(Texts, reader_words, "char.plus char.hyphen_range tokens.bogenminute tokens.bogenminute.plural") \
+  X(Texts, reader_words, "char.plus char.hyphen_range tokens.bogenminute tokens.bogenminute.plural tokens.after_fuss") \
   X(Texts, feminine_endings, "one.feminine_ending.ung one.feminine_ending.heit one.feminine_ending.keit " \
     "one.feminine_ending.schaft one.feminine_ending.taet one.feminine_ending.tion one.feminine_ending.sion") \
   X(Texts, masculine_ung, "one.masculine_ung.sprung one.masculine_ung.schwung")          \
@@ -183,8 +183,9 @@ const Text* plain_name(const GerCharNameUses& p, int32_t action) {
 
 
 // A word a reader put before the number in its token stands right before
-// start, a blank apart: a sign's name (+1, -1: plus, minus) or an angle's
-// minutes before its seconds (32'1": Minuten). Answers where that word
+// start, a blank apart: a sign's name (+1, -1: plus, minus), an angle's
+// minutes before its seconds (47°22'15": Minuten) or a height's feet before
+// its inches (32'1": Fuß). Answers where that word
 // starts, 0 where none stands there.
 uint32_t reader_word_before(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
   const text::InputChars in(r, u.inp.number, u.sentinel.get(r));

@@ -195,6 +195,7 @@ TEST(ClockText, German) {
       // So may their short forms (the groups were thousands, the number
       // millions).
       {"Ihre Versicherungsnr. lautet 123 456 789, Kundennr. 100 200", kDE, 0, nullptr},
+      {"Steuer-IdNr. 12 345 678 901, IdNr 12 345 678 901", kDE, 0, nullptr},
       {"13:45 Uhr", kUS, 0, nullptr},
       {"`l1.0 13:45 Uhr `l4.0 13:45 Uhr", kDE, 1, "`l1.0 13:45 Uhr `l4.0 13 `00 Uhr 45"},
   };

@@ -287,6 +287,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // read); the wind's stays.
       {"Ringschl\xfcssel SW 13, Kopf SW 10, Wind SW 4", "ringschl\xfcssel schl\xfcsselweite dreizehn kopf "
        "schl\xfcsselweite zehn wind s\xfc" "dwest vier"},
+      {"1 Inbusschl\xfcssel SW 4", "ein inbusschl\xfcssel schl\xfcsselweite vier"},
       // An oven's top and bottom heat (the slash was named); a pair alone
       // keeps its letters.
       {"Mit O/U-Hitze backen, Zone O/U", "mit ober und unterhitze backen zone oh schr\xe4gstrich uh"},
@@ -617,6 +618,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Von FRA nach MUC", "von eff err ah nach emm uh zeh"},
       // Digital radio (read as a word).
       {"Radio mit DAB+ und UKW", "radio mit deh ah beh plus und uh kah weh"},
+      // A freight list's expected arrival (read as a word).
+      {"Hafen Hamburg, ETA 14.02., 1 TEU, FOB Shanghai", "hafen hamburg eh teh ah vierzehnten februar ein teh eh uh "
+       "eff oh beh shanghai"},
+      // A care label's polyamide (read as a word).
+      {"80% Wolle, 20% PA", "achtzig prozent wolle zwanzig prozent peh ah"},
       // The nations' codes of a results list (read as words); a name stays.
       {"Deutschland (GER) vor Huber (AUT), Ita kam", "deutschland geh eh err vor huber ah uh teh ita kam"},
       {"Frau Dr. rer. nat. Lange an der TU Berlin", "frau doktor rerum naturalium lange an der teh uh berlin"},
@@ -711,6 +717,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // Before the bracket that closes it the x counts pieces (it was the
       // letter).
       {"Teil A (2x) und Teil B (4x)", "teil ah zweimal und teil beh viermal"},
+      // So before a parts list's noun or amount (the letter was named); a
+      // lone capital after it stays the letter.
+      {"Im Set 4x Schraube, 2x 500 g, 3x Y", "im set viermal schraube zweimal f\xfcnfhundert gramm drei ix ypsilon"},
       // Between a measure's capitals the x is mal too (it was the letter);
       // after a word or before a word of several capitals the letter.
       {"Ma\xdf" "e (B x H x T), Er sagt x, USB x Kabel, B x HD",
@@ -848,6 +857,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A deposit's monthly rents after their number (spelled); elsewhere
       // the letters stay.
       {"Kaution 3 MM, 1 MM, die MM", "kaution drei monatsmieten eine monatsmiete die emm emm"},
+      // A house's flats after their number, and a weekend after the words
+      // that name one (read as a word); elsewhere the letters stay.
+      {"Haus mit 6 WE, 1 WE frei, am WE und \xfc" "bers WE, die WE", "haus mit sechs wohneinheiten eine wohneinheit "
+       "frei am wochenende und \xfc" "bers wochenende die we"},
       // A classified ad's price open to haggling (VB was spelled); only
       // before an amount.
       {"Kinderwagen, VB 150 \x80, das VB", "kinderwagen verhandlungsbasis einhundert f\xfcnfzig euro das fau beh"},
@@ -869,6 +882,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // was named and the letters read as a word).
       {"Gold 2.045 $/oz, 1 oz Gold, 5 oz Silber", "gold zweitausend f\xfcnfundvierzig dollar pro unze eine unze gold "
                                                  "f\xfcnf unzen silber"},
+      // So before the unit written out (the slash was named).
+      {"Diesel 1,89 \x80/Liter, Gold 2.340 $/Unze, Stoff 12 \x80/Meter", "diesel ein euro neunundachtzig cent pro "
+       "liter gold zweitausend dreihundert vierzig dollar pro unze stoff zw\xf6lf euro pro meter"},
       {"Eine Kraft (m/w/d) f\xfcr 45k brutto", "eine kraft m\xe4nnlich weiblich divers f\xfcr f\xfcnfundvierzig "
                                             "tausend brutto"},
       {"Mit Strg+C und 0,8 Pp. und 1 Pp. mehr", "mit steuerung plus zeh und null komma acht prozentpunkte und ein "
@@ -1026,6 +1042,21 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "pfarrer im ruhestand m\xfcller das infanterieregiment achtzehn die sechste division und das zweite bataillon"},
       {"Die Best.-Nr. 4711 und Art.-Nr. 4712 gelten", "die bestellnummer vier sieben eins eins und artikelnummer "
        "vier sieben eins zwei gelten"},
+      // An auction's catalogue numbers (the category was read); a car's
+      // category stays.
+      {"Kat.-Nr. 1-450, Kat. B", "katalognummer eins bis vierhundert f\xfcnfzig kategorie beh"},
+      // A parish's holy before its noun (spelled, and the period cut the
+      // sentence); the small letters are a wine's hectolitres.
+      {"Hl. Messe, nach der Hl. Messe 5 hl Wein", "heilige messe nach der heiligen messe f\xfcnf hektoliter wein"},
+      // An appliance's class at a compound's end, after a word of four
+      // letters or more, and a share's cents (the letters were read as a
+      // word or spelled, and the period cut the sentence).
+      {"Energieeffizienzkl. D, Preiskl. 2, Preiskat. B, inkl. Versand, fiel um 3 Ct. auf", "energieeffizienzklasse "
+       "deh preisklasse zwei preiskategorie beh inklusive versand fiel um drei cent auf"},
+      // A rental's car or the like, small as its adjective (its letters were
+      // read), and a freight list's cubic metres (spelled).
+      {"VW Golf o. \xe4., Fahrrad o. \xc4., Volumen 28 cbm", "fau weh golf oder \xe4hnlich fahrrad oder "
+       "\xe4hnliches volumen achtundzwanzig kubikmeter"},
       // A payslip's staff number (Personen was read) and an inn before its
       // name (spelled, and the period cut the sentence).
       {"Pers.-Nr. 004711, Einkehr im Gh. Adler", "personalnummer null null vier sieben eins eins einkehr im gasthaus "
@@ -1054,6 +1085,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                          "zwanzigtausend drei\xdfig leuten"},
       // A product's batch as well (it was read as thousands).
       {"Die Charge 230451, LOT 23045", "die charge zwei drei null vier f\xfcnf eins lot zwei drei null vier f\xfcnf"},
+      // A ship's number in a freight list (read as millions).
+      {"Schiff IMO 9812345", "schiff imo neun acht eins zwei drei vier f\xfcnf"},
       // Written in groups after such a word, every group is said so (the
       // groups were cardinals); too few digits in all stay a count.
       // An international account's check digits and groups after its
@@ -1264,6 +1297,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A height's feet and inches, the same marks with no degree before
       // (the marks were dropped).
       {"Er ist 6' 2\" gro\xdf, Breite 8' 1\"", "er ist sechs fu\xdf zwei zoll gro\xdf breite acht fu\xdf ein zoll"},
+      // So with the inches against the feet (the feet went unsaid).
+      {"Er ist 6'2\" gro\xdf, Breite 32'1\"", "er ist sechs fu\xdf zwei zoll gro\xdf breite zweiunddrei\xdfig fu\xdf "
+       "ein zoll"},
       // An angle's seconds against its minutes after the degrees (the
       // seconds were inches and the minutes' word unsaid).
       {"bei 47\xb0" "22'15\" N", "bei siebenundvierzig grad zweiundzwanzig minuten f\xfcnfzehn sekunden nord"},
@@ -1451,6 +1487,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                            "f\xfcnfhundert kilowattstunden pro jahr neunhundert "
                                                            "f\xfcnfzig kilowattstunden pro kilowatt piek klasse "
                                                            "f\xfcnf ah"},
+      // A module's peak output and a parts list's capacitors (spelled); away
+      // from a number the letters stay.
+      {"Modul 410 Wp, C1 100 nF, C2 22 pF, C3 4,7 \xb5" "F, Typ nF", "modul vierhundert zehn watt piek zeh eins "
+       "einhundert nanofarad zeh zwei zweiundzwanzig pikofarad zeh drei vier komma sieben mikrofarad typ enn eff"},
+      // An inverter's apparent power (spelled, or read as a word).
+      {"Wechselrichter 10 kVA, USV 800 VA", "wechselrichter zehn kilovoltampere uh ess fau achthundert voltampere"},
       // Three decimals before a price's sign, a percent or a power of ten
       // stay decimals (they were read as thousands); 1,000 with nothing
       // after it is still a thousand.
@@ -1629,6 +1671,14 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Burg (erb. 1123), 100.000 Ew., Erw. 12 \x80, Fam.-Karte, anschl. Diskussion, Alc. 5 %",
        "burg erbaut elfhundert dreiundzwanzig einhundert tausend einwohner erwachsene zw\xf6lf euro familienkarte "
        "anschlie\xdf" "end diskussion alkohol f\xfcnf prozent"},
+      {"Erw. 12 \x80, Jugendl. 8 \x80", "erwachsene zw\xf6lf euro jugendliche acht euro"},
+      {"W\xe4schesack empf., ein empf. Verkaufspreis", "w\xe4schesack empfohlen ein empfohlener verkaufspreis"},
+      {"chem. Reinigung, nach tel. Vereinbarung, tel. erreichbar, Tel. 12, Blk. C", "chemische reinigung nach "
+       "telefonischer vereinbarung telefonisch erreichbar telefon zw\xf6lf block zeh"},
+      // A surgery's hours and a kit's screws after their count (spelled or
+      // read as a word, the period cut the sentence).
+      {"Sprechz. Mo-Fr 8-12, 6 Schr. 4x30, 1 Schr.", "sprechzeiten montag bis freitag acht bis zw\xf6lf sechs "
+       "schrauben viermal drei\xdfig eine schraube"},
       {"2-4 Spieler, 4-6 Portionen, Kinder (6-14 J.) frei, 2-6 Sp.",
        "zwei bis vier spieler vier bis sechs portionen kinder sechs bis vierzehn jahre frei zwei bis sechs spiele"},
       // A car's sprint from standstill (the hyphen was named, or bis after
@@ -1760,6 +1810,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // were read as a word and the period cut the sentence).
       {"Aquafitness, Wassertemp. 30 \xb0" "C, Au\xdf" "entemp. 5 Grad", "aquafitness wassertemperatur drei\xdf" "ig "
        "grad celsius au\xdf" "entemperatur f\xfcnf grad"},
+      // A rental advert's parking space (spelled, and the period cut the
+      // sentence).
+      {"Miete inkl. Stpl. 650 Euro", "miete inklusive stellplatz sechshundert f\xfcnfzig euro"},
       // A course's leader (spelled, and the period cut the sentence).
       {"Ballett (4-6 J.), Ltg. Frau Meier, unter der Ltg. von Dr. Kurz", "ballett vier bis sechs jahre leitung "
        "frau meier unter der leitung von doktor kurz"},
@@ -1943,6 +1996,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // before another number it stays the word.
       {"Sa 9-13 Uhr, So 10 Uhr, So 5 Leute",
        "samstag neun bis dreizehn uhr sonntag zehn uhr so f\xfcnf leute"},
+      // So before a clock with its minutes, as the clock rewrite hands it
+      // over with its unstressed mark (Mo 19:30 Film; mo was read), and a
+      // span of hours ending at such a clock (20-21.30 Uhr; the hyphen was
+      // named).
+      {"Mo 19 `00 Uhr 30 Film, Beginn 20-21 `00 Uhr 30", "montag neunzehn uhr drei\xdfig film beginn zwanzig bis "
+       "einundzwanzig uhr drei\xdfig"},
       // Before a comma and a date or an ordinal as well (it was read as a
       // word); So and Do, words too, only before a date's digits.
       {"Am Di, 3. Std. Mathe, Fr, 12.01. zu, So, 12.01. auch, So, 3. Mal",
