@@ -302,6 +302,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, subjects, "abbr.ed.subjects")                                                    \
   X(Set, tuesday_before, "abbr.tuesday.before")                                           \
   X(Set, tuesday_after, "abbr.tuesday.after")                                             \
+  X(Set, tuesday_after_word, "abbr.tuesday.after_word")                                   \
   X(Set, tuesday_joins, "abbr.tuesday.joins")                                             \
   X(Set, months_before, "abbr.months.before")                                             \
   X(Rule, previous_past_comma, "find_prev_word_optional_comma")                           \
@@ -611,8 +612,13 @@ bool after_day_entry(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg) {
 // gio.: the weekday after the small word is not read yet, and a line of
 // opening days begins so more often than one of months), or in a list of
 // weekdays and what each holds (lun. umido, mar. plastica), is Tuesday:
-// left as written its period cut the sentence.
+// left as written its period cut the sentence. So with its period after
+// the article or a word of opening or receiving (il mar. e il ven., riceve
+// mar. e gio.: the day after the small word is not read yet), where a
+// month has its day; without the period it may be the sea (il mar Tirreno).
 bool tuesday_without_number(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const PtrVar& end) {
+  if (r.token_named(r.next_token(end.get(), u.inp), u.period) && after_word_in(r, u, beg, u.tuesday_after_word))
+    return true;
   if (after_listed_word_in(r, u, beg, u.tuesday_before) || after_day_entry(r, u, beg) ||
       before_word_in(r, u, end.get(), u.tuesday_after) ||
       (opening(r, u, beg) && before_word_in(r, u, end.get(), u.tuesday_joins)) ||

@@ -499,6 +499,10 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       // period cut the sentence).
       {"Mar. e gio. chiuso. Mar. o ven. riposo.",
        "marted\xc3\xac e gioved\xc3\xac chiuso / marted\xc3\xac o venerd\xc3\xac riposo"},
+      // So with its period after the article or a word of opening or receiving (mar was read and its period cut
+      // the sentence); without the period after the article it is the sea.
+      {"Riceve mar. e gio., chiuso il mar. e il ven., il mar Tirreno.",
+       "riceve marted\xc3\xac e gioved\xc3\xac chiuso il marted\xc3\xac e il venerd\xc3\xac il mar tirreno"},
       // The hyphen or the dash between two weekdays, short or written out,
       // is the range's a (nothing was said between the days); between
       // numbers it keeps its reading.
