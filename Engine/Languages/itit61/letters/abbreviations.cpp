@@ -199,7 +199,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, atmosfera) R(X, cavallo) R(X, unita_astronomica) R(X, standard_metro_cubo) R(X, chilocaloria)       \
   R(X, newton_metro) R(X, capsula) R(X, lunghezza) R(X, centimetro_cubo) R(X, mole) R(X, nodo) R(X, diottria)     \
   R(X, anno_luce) R(X, anno) R(X, miglio_nautico) R(X, pagina_al_minuto) R(X, valore) R(X, aumento)            \
-  R(X, maglia_bassa) R(X, bustina) R(X, cucchiaio) R(X, confezione) R(X, cabina) R(X, rigore) R(X, lezione)
+  R(X, maglia_bassa) R(X, bustina) R(X, cucchiaio) R(X, confezione) R(X, cabina) R(X, rigore) R(X, lezione)    \
+  R(X, oncia)
 // Read only as written with their period, before what they name: a
 // court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
 // English. So is a label's temperature (Temp. di conservazione), temp
@@ -303,6 +304,10 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, tuesday_before, "abbr.tuesday.before")                                           \
   X(Set, tuesday_after, "abbr.tuesday.after")                                             \
   X(Set, tuesday_after_word, "abbr.tuesday.after_word")                                   \
+  X(Action, a_fluid_ounce, "abbreviations:fluid_ounce")                                   \
+  X(Set, ounce_letters, "abbr.ounce_letters")                                             \
+  X(Set, ounces_fluid, "abbr.ounces.fluid")                                               \
+  X(Text, e_fluida, "abbr.fluida") X(Text, p_fluida, "abbr.fluida.plural")                \
   X(Set, tuesday_joins, "abbr.tuesday.joins")                                             \
   X(Set, months_before, "abbr.months.before")                                             \
   X(Rule, previous_past_comma, "find_prev_word_optional_comma")                           \
@@ -1327,6 +1332,25 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // lesson, where its letters were read as a word.
   if (action == u.a_lezione && after_word_in(r, u, actd_beg, u.each_before))
     return expand(r, u, u.e_lezione, actd_beg, actd_end, false);
+  // A label's fluid ounces after their count (12 fl. oz., 1 fl oz): fl
+  // before the ounce's letters is the ounces, in the number the count asks
+  // for, and oz after them is fluide; each was spelled or read as a word.
+  if (action == u.a_fluid_ounce) {
+    const PtrVar from = r.ptr_local(actd_end.get()), to = r.ptr_local();
+    r.consume(u.period, from);
+    if (u.prev_tok_type.get(r) != u.number.get(r) || !word_after_blanks(r, u, from, to) ||
+        !r.in_set(u.ounce_letters, u.inp, from, to))
+      return false;
+    return expand(r, u, r.call(u.singular, actd_beg) ? u.e_oncia : u.p_oncia, actd_beg, actd_end, false);
+  }
+  if (action == u.a_oncia && u.prev_tok_type.get(r) != u.number.get(r)) {
+    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+    if (r.call(u.previous, w_beg, w_end, actd_beg) && r.in_set(u.ounces_fluid, u.inp, w_beg, w_end)) {
+      const bool one = itit61::amounts::spells_exactly(
+          itit61::amounts::spelling(r, u.inp, w_beg.get(), w_end.get()), {&u.e_oncia});
+      return expand(r, u, one ? u.e_fluida : u.p_fluida, actd_beg, actd_end, false);
+    }
+  }
   // After a half too, in the singular the half asks for (mezza t, mezza
   // tonnellata: the letter was read alone).
 #define ITAL_ABBR_PAIRED_CASE(X, n)                                                             \

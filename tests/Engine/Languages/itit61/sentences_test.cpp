@@ -593,6 +593,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "nei secoli diciannovesimo e ventesimo la societ\xc3\xa0 bianchi cresce"},
       {"Dura 5 gg. e pesa 3 dl e 5 mld.", "dura cinque giorni e pesa tre decilitri e cinque miliardi"},
       {"Aspetta 10 min. e 1 min. e 5 g e 1 l.", "aspetta dieci minuti e un minuto e cinque grammi e un litro"},
+      // A label's ounces and fluid ounces after their count (oz was read as a word, fl spelled); fl elsewhere stays
+      // its letters.
+      {"Versa 12 fl. oz. di latte, 1 fl oz di panna e 8 oz di burro, non il fl.",
+       "versa dodici once fluide di latte un oncia fluida di panna e otto once di burro non il effe elle"},
       {"La lettera g e la l, il min e il tot.", "la lettera gi e la elle il min e il tot"},
       // After a half the unit is one half of one: the letter units are
       // units there too, and all take the singular (it was mezzo elle,
