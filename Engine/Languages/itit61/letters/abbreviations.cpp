@@ -305,6 +305,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, tuesday_after, "abbr.tuesday.after")                                             \
   X(Set, tuesday_after_word, "abbr.tuesday.after_word")                                   \
   X(Action, a_fluid_ounce, "abbreviations:fluid_ounce")                                   \
+  X(Text, e_giorno, "abbr.giorno") X(Set, days_after, "abbr.days_after")                  \
   X(Set, ounce_letters, "abbr.ounce_letters")                                             \
   X(Set, ounces_fluid, "abbr.ounces.fluid")                                               \
   X(Text, e_fluida, "abbr.fluida") X(Text, p_fluida, "abbr.fluida.plural")                \
@@ -1107,6 +1108,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     r.consume(u.period, from);
     if (word_after_blanks(r, u, from, to) && !r.in_set(u.hectare_before, u.inp, from, to)) return false;
   }
+  // g. with its period after a count, before a word that counts days (3
+  // g. lavorativi, 1 g. in meno), is the day: grammi was said. The gram
+  // keeps the rest (100 g. di farina).
+  if (action == u.a_gramm && u.prev_tok_type.get(r) == u.number.get(r) && before_word_in(r, u, end.get(), u.days_after))
+    return expand(r, u, r.call(u.singular, actd_beg) ? u.e_giorno : u.e_giorni, actd_beg, actd_end, false);
 #define ITAL_ABBR_AFTER_CASE(X, n)                                                              \
   if (action == u.a_##n) {                                                                      \
     if (u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg) && !rate_letter) return false; \

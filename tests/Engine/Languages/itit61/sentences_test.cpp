@@ -592,6 +592,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Nei secc. XIX e XX la Soc. Bianchi cresce.",
        "nei secoli diciannovesimo e ventesimo la societ\xc3\xa0 bianchi cresce"},
       {"Dura 5 gg. e pesa 3 dl e 5 mld.", "dura cinque giorni e pesa tre decilitri e cinque miliardi"},
+      // g. with its period after a count before a word that counts days is the day (grammi was said); before di
+      // it stays the gram.
+      {"Entro 3 g. lavorativi, 1 g. in meno, 100 g. di farina.",
+       "entro tre giorni lavorativi un giorno in meno cento grammi di farina"},
       {"Aspetta 10 min. e 1 min. e 5 g e 1 l.", "aspetta dieci minuti e un minuto e cinque grammi e un litro"},
       // A label's ounces and fluid ounces after their count (oz was read as a word, fl spelled); fl elsewhere stays
       // its letters.
