@@ -221,7 +221,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, allegato) R(X, interno) R(X, comma) R(X, articoli) R(X, ambulatorio) R(X, opus) R(X, vietato_ai_minori_di) \
   R(X, kochel) R(X, alcol) R(X, fascicolo) R(X, binario) R(X, strada_statale) R(X, strada_provinciale) \
   R(X, spessore) R(X, altezza_before_number) R(X, larghezza) R(X, dentellatura) R(X, recupero) R(X, posteriore) \
-  R(X, posizione) R(X, calibro) R(X, mappale) R(X, subalterno) R(X, scadenza_before_number)
+  R(X, posizione) R(X, calibro) R(X, mappale) R(X, subalterno) R(X, scadenza_before_number) R(X, concentrazione)
 // The months, before their year or after their day ("mar. 2027", "il 7
 // mar."), and before e, o or a (tra feb. e mar. 2027), where the month
 // after the joining word is not read yet; elsewhere the letters or a

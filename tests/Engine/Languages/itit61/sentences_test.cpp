@@ -781,6 +781,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Il D.P.R. 445/2000, Trib. Milano; alt. 65 cm, largh. 40 cm, presa da 16 A con cavo.",
        "il decreto del presidente della repubblica quattrocentoquarantacinque barra obliqua duemila tribunale milano / "
        "altezza sessantacinque centimetri larghezza quaranta centimetri presa da sedici ampere con cavo"},
+      // A solution's concentration before its figure (its letters were read and the period cut the sentence);
+      // before no number conc. keeps its letters.
+      {"Soluzione conc. 10%, Conc. 5 g e succo conc.",
+       "soluzione concentrazione dieci per cento concentrazione cinque grammi e succo conc"},
       // A citation's court and section, and a find's diameter (each was read as a word that cut the sentence);
       // without their period cost and pen stay words.
       {"Cass. civ., Sez. III; Cass. pen. n. 5; la Corte cost. con la sent. 242/2019, diam. 14 cm; il cost e la "
