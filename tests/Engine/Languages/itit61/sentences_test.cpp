@@ -1689,6 +1689,8 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "pressione ottanta millimetri di mercurio polso settantadue battiti al minuto e un battito al minuto"},
       {"PSA 1,2 ng/mL, VES 12 mm/h e 1 mm/h.",
        "psa uno virgola due nanogrammi per millilitro ves dodici millimetri allora e un millimetro allora"},
+      // A syrup's strength per millilitre (the slash was named).
+      {"Sciroppo 5 mg/ml, 1 mg/mL.", "sciroppo cinque milligrammi per millilitro un milligrammo per millilitro"},
       // A report's reference ranges (vu numero, the letters read as a word's and the number's short forms).
       {"Glicemia 95 (v.n. 70-110, v.r. 60-99).",
        "glicemia novantacinque valori normali settanta trattino cento dieci valori di riferimento sessanta "
