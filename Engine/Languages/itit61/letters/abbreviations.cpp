@@ -306,6 +306,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, tuesday_after_word, "abbr.tuesday.after_word")                                   \
   X(Action, a_fluid_ounce, "abbreviations:fluid_ounce")                                   \
   X(Text, e_giorno, "abbr.giorno") X(Set, days_after, "abbr.days_after")                  \
+  X(Texts, digit_names, "numbers.digit0..numbers.digit9")                                 \
   X(Set, ounce_letters, "abbr.ounce_letters")                                             \
   X(Set, ounces_fluid, "abbr.ounces.fluid")                                               \
   X(Text, e_fluida, "abbr.fluida") X(Text, p_fluida, "abbr.fluida.plural")                \
@@ -658,6 +659,25 @@ bool number_after_blanks(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at) 
 
 // A measure's figure from pos, its digits and a decimal comma's after
 // them or none (120, 32,5): true and its end in *end.
+// A measure from pos that no clock shows (h. 120 cm, h. 1,80 m): its
+// whole part over a day's hours, or decimals past a clock's minutes.
+bool no_clock_measure(const rvm::Rule& r, const ItalAbbrUses& u, uint32_t pos) {
+  namespace nc = lang_common::text::numbers;
+  const struct {
+    const rvm::use::Stream& inp;
+    const rvm::use::Value& digit_type;
+    const rvm::use::Texts& digit;
+  } digits{u.inp, u.digit, u.digit_names};
+  uint32_t whole_end = 0, decimals_end = 0;
+  const int whole = nc::digit_run(r, digits, pos, &whole_end, 4);
+  if (whole == 0 || whole > 3) return false;
+  if (nc::digits_value(r, digits, pos, whole) > 24) return true;
+  const uint32_t comma = r.next_token(whole_end, u.inp);
+  if (comma == 0 || !r.token_is(comma, u.decimal_comma)) return false;
+  const uint32_t decimals = rvm::tok_right(comma);
+  return nc::digit_run(r, digits, decimals, &decimals_end, 3) == 2 && nc::digits_value(r, digits, decimals, 2) > 59;
+}
+
 bool measure_from(rvm::Rule& r, const ItalAbbrUses& u, uint32_t pos, uint32_t* end) {
   uint32_t decimals_end = 0;
   if (digits_from(r, u, pos, end, 6) == 0) return false;
@@ -1292,8 +1312,9 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // alle h. 18.30: its letter's name was read); after a number the unit.
   // Before a length it is a label's height (h 120 cm, h 32,5 cm), or a
   // range of lengths (h 80-100 cm): it was read as the hour. Written with
-  // its period it stays the hour: the words after the number are not in
-  // the chart yet when h. is read.
+  // its period it stays the hour (the words after the number are not in
+  // the chart yet when h. is read) unless no clock shows the number (h.
+  // 120 cm, h. 1,80 m).
   if (action == u.a_ora && u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg)) {
     const PtrVar digit = r.ptr_local();
     if (!r.call(u.before_number, actd_end, digit)) return false;
@@ -1311,6 +1332,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
         return expand(r, u, u.e_altezza, actd_beg, actd_end, true);
       }
     }
+    // With its period the unit after the number is not read yet: a
+    // measure no clock shows is the height still.
+    if (r.token_named(r.next_token(actd_end.get(), u.inp), u.period) && no_clock_measure(r, u, number.get()))
+      return expand(r, u, u.e_altezza, actd_beg, actd_end, true);
     return expand(r, u, u.p_ora, actd_beg, actd_end, true);
   }
   // A dioptre's D only after a decimal comma's digits or a sign's number

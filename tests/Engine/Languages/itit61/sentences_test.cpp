@@ -1301,6 +1301,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // A label's height before its measure (ore centoventi was read); before a clock's hour h is ore.
       {"Vaso h 120 cm e h 32,5 cm, apertura h 15.",
        "vaso altezza centoventi centimetri e altezza trentadue virgola cinque centimetri apertura ore quindici"},
+      // With its period h stays the clock's but before a measure no clock shows (ore was read: the unit after
+      // the number is not read yet).
+      {"Vaso h. 120 cm, uomo h. 1,80 m, apre alle h. 18,30.",
+       "vaso altezza centoventi centimetri uomo altezza uno virgola ottanta metri apre alle ore diciotto e trenta"},
       // So before a range of lengths (ore was read); a range of hours after h stays the clock's.
       {"Rosa h 80-100 cm, vaso h 32,5-40 cm, dalle h 8-10.",
        "rosa altezza ottanta cento centimetri vaso altezza trentadue virgola cinque quaranta centimetri dalle ore otto "
