@@ -307,6 +307,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Action, a_fluid_ounce, "abbreviations:fluid_ounce")                                   \
   X(Text, e_giorno, "abbr.giorno") X(Set, days_after, "abbr.days_after")                  \
   X(Texts, digit_names, "numbers.digit0..numbers.digit9")                                 \
+  X(Action, a_altezza_before_extreme, "abbreviations:altezza_before_extreme")             \
   X(Set, ounce_letters, "abbr.ounce_letters")                                             \
   X(Set, ounces_fluid, "abbr.ounces.fluid")                                               \
   X(Text, e_fluida, "abbr.fluida") X(Text, p_fluida, "abbr.fluida.plural")                \
@@ -437,7 +438,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, front_plural_before, "abbr.front_plural_before")                                                   \
   X(Text, e_appendice, "abbr.appendice") X(Set, appendix_before, "abbr.appendix_before")                    \
   X(Set, hectare_before, "abbr.hectare_before")                                                             \
-  X(Text, e_profondita, "abbr.profondita") X(Set, depth_after, "abbr.depth_after")                           \
+  X(Text, e_profondita, "abbr.profondita") X(Set, extremes, "abbr.measure_extremes")                           \
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_ROW, X)
 RVM_USES(ItalAbbrUses, ITAL_ABBR_USES);
 
@@ -975,7 +976,7 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if ((action == u.a_professor_in_sentence || action == u.a_professor) &&
       r.token_named(r.next_token(end.get(), u.inp), u.period)) {
     const PtrVar digit = r.ptr_local();
-    if (r.call(u.before_number, actd_end, digit) || before_word_in(r, u, end.get(), u.depth_after))
+    if (r.call(u.before_number, actd_end, digit) || before_word_in(r, u, end.get(), u.extremes))
       return expand(r, u, u.e_profondita, actd_beg, actd_end, true);
   }
   if (action == u.a_professor_in_sentence) {
@@ -1307,6 +1308,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
           return expand(r, u, u.height_after_unit_mark, actd_beg, actd_end, false);
         }
     }
+  }
+  // Before a measure's extreme (H max 40 cm, h min. 20 cm) h is a label's
+  // height, small or capital: acca or ore was said.
+  if ((action == u.a_ora && u.prev_tok_type.get(r) != u.number.get(r)) || action == u.a_altezza_before_extreme) {
+    const PtrVar from = r.ptr_local(end.get()), to = r.ptr_local();
+    if (word_after_blanks(r, u, from, to) && r.in_set(u.extremes, u.inp, from, to))
+      return expand(r, u, u.e_altezza, actd_beg, actd_end, false);
+    if (action == u.a_altezza_before_extreme) return false;
   }
   // Before a clock's hour, with or without its period, h is ore (h 15,
   // alle h. 18.30: its letter's name was read); after a number the unit.

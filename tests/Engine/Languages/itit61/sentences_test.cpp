@@ -1305,6 +1305,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // the number is not read yet).
       {"Vaso h. 120 cm, uomo h. 1,80 m, apre alle h. 18,30.",
        "vaso altezza centoventi centimetri uomo altezza uno virgola ottanta metri apre alle ore diciotto e trenta"},
+      // Before a measure's extreme, small or capital, h is the height (acca was said); the capital elsewhere
+      // stays the letter.
+      {"Vaso H max 40 cm, siepe h min. 20 cm, vitamina H.",
+       "vaso altezza massima quaranta centimetri siepe altezza minima venti centimetri vitamina acca"},
       // So before a range of lengths (ore was read); a range of hours after h stays the clock's.
       {"Rosa h 80-100 cm, vaso h 32,5-40 cm, dalle h 8-10.",
        "rosa altezza ottanta cento centimetri vaso altezza trentadue virgola cinque quaranta centimetri dalle ore otto "
