@@ -173,6 +173,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Text, momento_kind, "tokens.magnitudo_momento.kind")                                                \
   X(Text, locale_kind, "tokens.magnitudo_locale.kind")                                                  \
   X(Set, registered_before, "tokens.registered_before")                                                 \
+  X(Set, side_before, "tokens.side_before") X(Text, destra, "tokens.destra")                              \
+  X(Text, sinistra, "tokens.sinistra")                                                                    \
   X(Set, province_labels, "tokens.province.labels")                                                     \
   X(Set, label_province_towns, "tokens.province.label_towns")                                           \
   X(Set, list_codes, "tokens.list_codes")                                                               \
@@ -709,6 +711,11 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
 #undef ITAL_TRAIN_CASE
   if (action == u.a_andata_e_ritorno && lang_common::text::word_before_in(r, u, beg.get(), u.registered_before))
     reading = &u.ricevuta_letters;
+  // A side after a or da is the direction (in alto a dx, da sx a dx: a
+  // destra, da sinistra), where the part's side was said.
+  if ((action == u.a_destro || action == u.a_sinistro) &&
+      lang_common::text::word_before_in(r, u, beg.get(), u.side_before))
+    reading = action == u.a_destro ? &u.destra : &u.sinistra;
   // M after its number before a chemical formula or in a chemist's
   // sentence (0,1 M HCl) is the molar concentration; elsewhere the letter.
   // Before a number after an earthquake's word it is the magnitude

@@ -818,6 +818,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // period cut the sentence).
       {"Sr. Maria e il paraurti ant. dx, lo specchietto sx.",
        "suor maria e il paraurti anteriore destro lo specchietto sinistro"},
+      // After a or da the side is the direction (the part's destro, sinistro was said), and ds. a corner's
+      // (spelled).
+      {"Scorri da sx a dx, firmato in basso a ds.", "scorri da sinistra a destra firmato in basso a destra"},
       // A ticket's presale fee (spelled).
       {"Biglietti da 45 \u20ac + d.p. in cassa.",
        "biglietti da quarantacinque euro pi\xc3\xb9 diritti di prevendita in cassa"},
