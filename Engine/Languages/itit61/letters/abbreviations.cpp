@@ -420,6 +420,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_volte, "abbr.volte") X(Text, e_addizione, "abbr.addizione") X(Set, see_targets, "abbr.see_targets") \
   ITAL_ABBR_ROW(X, addizionale) ITAL_ABBR_ROW(X, regionale) ITAL_ABBR_ROW(X, comunale)                       \
   ITAL_ABBR_ROW(X, familiare) X(Set, surcharge_kinds, "abbr.surcharge_kinds")                                  \
+  ITAL_ABBR_ROW(X, convocazione) X(Set, call_ordinals, "abbr.call_ordinals")                                 \
   ITAL_ABBR_ROW(X, responsabilita_limitata) X(Set, liability_joiner, "abbr.liability_joiner")               \
   X(Set, cooperative_words, "abbr.cooperative_words")                                                        \
   X(Set, each_before, "abbr.each_before") X(Set, level_before, "abbr.level_before")                         \
@@ -1191,6 +1192,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_familiare) {
     if (!after_word_in(r, u, actd_beg, u.household_words)) return false;
     return expand(r, u, u.e_familiare, actd_beg, actd_end, false);
+  }
+  // A meeting's call after its ordinal (in 1ª conv., in seconda conv.);
+  // elsewhere conv may be an agreement's (studio conv.).
+  if (action == u.a_convocazione) {
+    if (!after_word_in(r, u, actd_beg, u.call_ordinals)) return false;
+    return expand(r, u, u.e_convocazione, actd_beg, actd_end, false);
   }
   // straord. after the hours is their overtime, feminine plural (ore
   // straord.: straordinarie).

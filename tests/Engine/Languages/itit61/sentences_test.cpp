@@ -785,6 +785,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // before no number conc. keeps its letters.
       {"Soluzione conc. 10%, Conc. 5 g e succo conc.",
        "soluzione concentrazione dieci per cento concentrazione cinque grammi e succo conc"},
+      // A meeting's call after its ordinal (its letters were read and the period cut the sentence).
+      {"Assemblea in 1\xc2\xaa conv. ore 20 e in 2\xc2\xaa conv. ore 21.",
+       "assemblea in prima convocazione ore venti e in seconda convocazione ore ventuno"},
       // A citation's court and section, and a find's diameter (each was read as a word that cut the sentence);
       // without their period cost and pen stay words.
       {"Cass. civ., Sez. III; Cass. pen. n. 5; la Corte cost. con la sent. 242/2019, diam. 14 cm; il cost e la "
