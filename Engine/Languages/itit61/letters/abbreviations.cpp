@@ -333,6 +333,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, week_places, "abbr.week_places")                                                 \
   X(Set, tension_units, "abbr.tension_units") X(Text, e_corrente_alternata, "abbr.corrente_alternata") \
   X(Text, e_corrente_continua, "abbr.corrente_continua")                                   \
+  X(Action, a_alternating_current, "abbreviations:alternating_current")                   \
+  X(Action, a_direct_current, "abbreviations:direct_current")                             \
   X(Set, attention_before, "abbr.attention_before")                                        \
   X(Text, e_cortese_attenzione, "abbr.cortese_attenzione")                                 \
   X(Set, number_words, "morphs.number_words")                                             \
@@ -831,11 +833,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // ca and cc after a tension's unit are the alternating and the direct
   // current (230 V ca, 3 kV cc): circa and the cubic centimetres were read.
   // With its period ca stays circa (5 V ca.).
+  // So are AC and DC (9 V DC, 230 V AC), which were spelled; elsewhere
+  // they stay the letters.
+  const bool alternating = action == u.a_circa || action == u.a_alternating_current;
   if (((action == u.a_circa && !r.token_named(r.next_token(end.get(), u.inp), u.period)) ||
-       action == u.a_centimetro_cubo) &&
+       action == u.a_centimetro_cubo || action == u.a_alternating_current || action == u.a_direct_current) &&
       after_word_in(r, u, actd_beg, u.tension_units))
-    return expand(r, u, action == u.a_circa ? u.e_corrente_alternata : u.e_corrente_continua, actd_beg, actd_end,
-                  false);
+    return expand(r, u, alternating ? u.e_corrente_alternata : u.e_corrente_continua, actd_beg, actd_end, false);
+  if (action == u.a_alternating_current || action == u.a_direct_current) return false;
   // cl. before the energy's word is an appliance's class (cl. en. F, cl.
   // energ. A), where the centilitre was read; en. after the class's word
   // is its energy (classe en. B), where it was a word and its period cut

@@ -1568,6 +1568,8 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Da 230 V ca, 3 kV cc, 5 volt ca. e 125 cc.",
        "da duecentotrenta volt corrente alternata tre chilovolt corrente continua cinque volt circa e centoventicinque "
        "centimetri cubi"},
+      // So are AC and DC after it (spelled); elsewhere they stay the letters.
+      {"Da 9 V DC e 230 V AC, la DC.", "da nove volt corrente continua e duecentotrenta volt corrente alternata la di ci"},
       {"A 3,2 GHz, 50 Hz, 1013 hPa, 5000 mAh e 3 kWh.",
        "a tre virgola due gigahertz cinquanta hertz mille tredici ettopascal cinquemila milliampereora e tre "
        "chilowattora"},
