@@ -147,7 +147,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, signori) R(X, dottore) R(X, monsignor) R(X, corso) R(X, ingegner) R(X, avvocato) R(X, architetto)   \
   R(X, geometra) R(X, presidente) R(X, senatore) R(X, cavalier) R(X, maggiore) R(X, commendatore)           \
   R(X, professoressa) R(X, signorina) R(X, ragionier) R(X, egregio) R(X, gentilissimo) R(X, gentilissima) \
-  R(X, piazza) R(X, largo) R(X, strada) R(X, frazione) R(X, localita) R(X, societa) R(X, secoli)      \
+  R(X, piazza) R(X, piazzale) R(X, largo) R(X, strada) R(X, frazione) R(X, localita) R(X, societa) R(X, secoli)      \
   R(X, incluso) R(X, escluso) R(X, decreto_legislativo) R(X, decreto_del_presidente_della_repubblica) R(X, tribunale) \
   R(X, societa_cooperativa) R(X, societa_cooperativa_a) \
   R(X, regolamento) R(X, vostro) R(X, nostro) \

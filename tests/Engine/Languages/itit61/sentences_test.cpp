@@ -560,6 +560,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Lun. e ven. sono liberi, costa 5 euro cad.",
        "luned\xc3\xac e venerd\xc3\xac sono liberi costa cinque euro cadauno"},
       {"Abito in P.za Garibaldi, fraz. Rossi. Poi parto.", "abito in piazza garibaldi frazione rossi / poi parto"},
+      // So a square's wider kind (its letters and period were read).
+      {"Persi in P.le Loreto e p.le Roma.", "persi in piazzale loreto e piazzale roma"},
       // A tax code's digits one by one (a count of billions was read), a panel's thickness before its number
       // (spelled, its period cut the sentence), a legion's numeral (the letter was read) and die after a word's
       // slash (the slash was named).
