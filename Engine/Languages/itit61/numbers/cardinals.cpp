@@ -139,6 +139,10 @@ constexpr char kUnitWords[] =
   X(Value, upper, "inp.letcase=upper")                        \
   X(Set, hour_askers, "numbers.hour_askers")                  \
   X(Set, match_minute_before, "numbers.match_minute_before")  \
+  X(Set, feet_before, "numbers.feet_before")                  \
+  X(Set, feet_joins, "numbers.feet_joins")                    \
+  X(Text, feet, "numbers.feet")                               \
+  X(Text, foot, "numbers.foot")                               \
   X(Set, ranking_places, "numbers.ranking_places")            \
   X(Text, comma, "numbers.comma")                             \
   X(Value, pipe, "inp.name=|")                                \
@@ -1157,6 +1161,17 @@ bool seconds_after(const rvm::Rule& r, const ItalDigitsUses& u, uint32_t pos) {
   return seconds > 0 && seconds <= 2 && mark != 0 && r.token_is(mark, u.double_prime);
 }
 
+// A container's or a boat's length (container 40', container da 20', barca
+// di 32'): the prime is its feet, where the minutes were said.
+bool feet_length(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  if (!r.call(u.previous, w_beg, w_end, start)) return false;
+  if (r.in_set(u.feet_before, u.inp, w_beg, w_end)) return true;
+  const PtrVar f_beg = r.ptr_local(), f_end = r.ptr_local();
+  return r.in_set(u.feet_joins, u.inp, w_beg, w_end) && r.call(u.previous, f_beg, f_end, w_beg) &&
+         r.in_set(u.feet_before, u.inp, f_beg, f_end);
+}
+
 void read_minute_prime(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end);
@@ -1169,6 +1184,11 @@ void read_minute_prime(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   if (r.call(u.previous, w_beg, w_end, start) && r.in_set(u.match_minute_before, u.inp, w_beg, w_end)) return;
   const bool one = digits_value(r, u, start.get(), digits) == 1;
+  if (!seconds_after(r, u, past(mark)) && feet_length(r, u, start)) {
+    const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
+    r.insert(one ? u.foot : u.feet, a, b);
+    return;
+  }
   // Round minutes (5'00"): the zero seconds and their mark go with the
   // prime, where they were zero zero; a pace's slash after them is al.
   uint32_t reading_end = past(mark), zeros_end = 0;

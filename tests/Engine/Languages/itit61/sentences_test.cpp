@@ -919,6 +919,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // after an articled preposition the match's minute is said bare.
       {"Con 20' di ritardo, dopo 1', al 90' e 10'000.",
        "con venti minuti di ritardo dopo un minuto al novanta e dieci zero zero zero"},
+      // After a container's or a boat's word, or da or di after it, the prime is the feet (minuti was said).
+      {"Un container 40', uno da 20' e una barca di 32'.",
+       "un container quaranta piedi uno da venti minuti e una barca di trentadue piedi"},
       // A race's seconds and hundredths (or a lap's thousandths) about the
       // double prime: the mark was unsaid, the numbers ran together.
       {"In 37\"95, Bolt in 9\"58, pole in 1'29\"345, un 6\" e 9\"5812.",
