@@ -200,7 +200,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, newton_metro) R(X, capsula) R(X, lunghezza) R(X, centimetro_cubo) R(X, mole) R(X, nodo) R(X, diottria)     \
   R(X, anno_luce) R(X, anno) R(X, miglio_nautico) R(X, pagina_al_minuto) R(X, valore) R(X, aumento)            \
   R(X, maglia_bassa) R(X, bustina) R(X, cucchiaio) R(X, confezione) R(X, cabina) R(X, rigore) R(X, lezione)    \
-  R(X, oncia)
+  R(X, oncia) R(X, carato)
 // Read only as written with their period, before what they name: a
 // court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
 // English. So is a label's temperature (Temp. di conservazione), temp
@@ -213,7 +213,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 #define ITAL_ABBR_PERIOD_ONLY(R, X)                                                                    \
   R(X, sentenza) R(X, ordinanza) R(X, temperatura) R(X, distanza) R(X, appartamento) R(X, divisione) \
   R(X, cassazione) R(X, civile) R(X, penale) R(X, costituzionale) R(X, diametro) R(X, dipendente)     \
-  R(X, partenza) R(X, arrivo) R(X, patente) R(X, successivo) R(X, livello)
+  R(X, partenza) R(X, arrivo) R(X, patente) R(X, successivo) R(X, livello) R(X, pomeriggio)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12").
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
@@ -305,6 +305,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, tuesday_after, "abbr.tuesday.after")                                             \
   X(Set, tuesday_after_word, "abbr.tuesday.after_word")                                   \
   X(Action, a_fluid_ounce, "abbreviations:fluid_ounce")                                   \
+  X(Set, gold_words, "abbr.gold_words")                                                   \
   X(Text, e_giorno, "abbr.giorno") X(Set, days_after, "abbr.days_after")                  \
   X(Texts, digit_names, "numbers.digit0..numbers.digit9")                                 \
   X(Action, a_altezza_before_extreme, "abbreviations:altezza_before_extreme")             \
@@ -799,6 +800,9 @@ constexpr int kGearReach = 5;
 // The most words between a pattern's word and its stitches' count (fine
 // giro (24 m.)).
 constexpr int kKnittingReach = 4;
+// The most words between a gold's word and its carats (in oro bianco e
+// giallo 18 kt).
+constexpr int kGoldReach = 5;
 
 bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.abbreviations, start, end);
@@ -1412,6 +1416,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_AFTER_NUMBER_PAIRED(ITAL_ABBR_PAIRED_CASE, X)
 #undef ITAL_ABBR_PAIRED_CASE
+  // kt after a number is a gold's carats a few words after its oro (oro
+  // giallo 18 kt), elsewhere a wind's knots (vento 15 kt): its letters were
+  // spelled.
+  if (action == u.a_carato && !lang_common::text::word_earlier_in(r, u, actd_beg.get(), u.gold_words, kGoldReach))
+    expansion = expansion == &u.e_carato ? &u.e_nodo : &u.p_nodo;
   // A unit of two letters or more after a slash is the one a price or a
   // rate is reckoned by (0,12 €/kWh, 0,0024 €/MB): it was spelled; one
   // letter there (A/V) stays the letter.

@@ -787,6 +787,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // before no number conc. keeps its letters.
       {"Soluzione conc. 10%, Conc. 5 g e succo conc.",
        "soluzione concentrazione dieci per cento concentrazione cinque grammi e succo conc"},
+      // A timetable's afternoon (its letters were read and the period cut the sentence), a gold's carats and a
+      // wind's knots (spelled).
+      {"Aperto gio. pom. 15-18, anello in oro giallo 18 kt, vento 15 kt.",
+       "aperto gioved\xc3\xac pomeriggio quindici trattino diciotto anello in oro giallo diciotto carati vento quindici "
+       "nodi"},
       // A meeting's call after its ordinal (its letters were read and the period cut the sentence).
       {"Assemblea in 1\xc2\xaa conv. ore 20 e in 2\xc2\xaa conv. ore 21.",
        "assemblea in prima convocazione ore venti e in seconda convocazione ore ventuno"},
