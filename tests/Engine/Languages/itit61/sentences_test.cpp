@@ -790,8 +790,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // A timetable's afternoon (its letters were read and the period cut the sentence), a gold's carats and a
       // wind's knots (spelled).
       {"Aperto gio. pom. 15-18, anello in oro giallo 18 kt, vento 15 kt.",
-       "aperto gioved\xc3\xac pomeriggio quindici trattino diciotto anello in oro giallo diciotto carati vento quindici "
-       "nodi"},
+       "aperto gioved\xc3\xac pomeriggio quindici trattino diciotto anello in oro giallo diciotto carati vento "
+       "quindici nodi"},
       // A meeting's call after its ordinal (its letters were read and the period cut the sentence).
       {"Assemblea in 1\xc2\xaa conv. ore 20 e in 2\xc2\xaa conv. ore 21.",
        "assemblea in prima convocazione ore venti e in seconda convocazione ore ventuno"},
@@ -1579,7 +1579,8 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "da duecentotrenta volt corrente alternata tre chilovolt corrente continua cinque volt circa e centoventicinque "
        "centimetri cubi"},
       // So are AC and DC after it (spelled); elsewhere they stay the letters.
-      {"Da 9 V DC e 230 V AC, la DC.", "da nove volt corrente continua e duecentotrenta volt corrente alternata la di ci"},
+      {"Da 9 V DC e 230 V AC, la DC.",
+       "da nove volt corrente continua e duecentotrenta volt corrente alternata la di ci"},
       {"A 3,2 GHz, 50 Hz, 1013 hPa, 5000 mAh e 3 kWh.",
        "a tre virgola due gigahertz cinquanta hertz mille tredici ettopascal cinquemila milliampereora e tre "
        "chilowattora"},
