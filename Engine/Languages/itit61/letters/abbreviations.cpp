@@ -693,6 +693,13 @@ bool measure_from(rvm::Rule& r, const ItalAbbrUses& u, uint32_t pos, uint32_t* e
   return true;
 }
 
+// A length's unit after the letters' period (alt. cm 45, prof. cm 20): a
+// catalogue's measure written unit first, its number not read yet.
+bool before_length_unit(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
+  const PtrVar from = r.ptr_local(end), to = r.ptr_local();
+  return r.consume(u.period, from) && word_after_blanks(r, u, from, to) && r.in_set(u.height_units, u.inp, from, to);
+}
+
 // A count's noun after the letters' period (n. colli 3, N. persone: 2):
 // the form's label of how many there are, its number often on the next
 // line or after a colon.
@@ -981,12 +988,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // period may end the sentence, unless a name follows it (il prof.
   // Bianchi): the title's period then goes with it.
   // A dive's depth before its number or its extreme (prof. 28 m, Prof.
-  // max 40 m), with its period: the professor was read. A name after it
-  // is a capital's (Prof. Max Rossi).
+  // max 40 m), and a piece's before a length's unit (prof. cm 20), with
+  // its period: the professor was read. A name after it is a capital's
+  // (Prof. Max Rossi).
   if ((action == u.a_professor_in_sentence || action == u.a_professor) &&
       r.token_named(r.next_token(end.get(), u.inp), u.period)) {
     const PtrVar digit = r.ptr_local();
-    if (r.call(u.before_number, actd_end, digit) || before_word_in(r, u, end.get(), u.extremes))
+    if (r.call(u.before_number, actd_end, digit) || before_word_in(r, u, end.get(), u.extremes) ||
+        before_length_unit(r, u, end.get()))
       return expand(r, u, u.e_profondita, actd_beg, actd_end, true);
   }
   if (action == u.a_professor_in_sentence) {
@@ -1586,8 +1595,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
 #define ITAL_ABBR_BEFORE_CASE(X, n)                                                                         \
   if (action == u.a_##n && !count_of && !code_of) {                                                         \
     const PtrVar digit = r.ptr_local();                                                                     \
+    const bool measure = action == u.a_altezza_before_number || action == u.a_larghezza ||                 \
+                         action == u.a_spessore;                                                            \
     if (!r.call(u.before_number, actd_end, digit) && (action == u.a_numero || action == u.a_numeri ||       \
-                                                      !before_word_in(r, u, end.get(), u.number_signs)))    \
+                                                      !before_word_in(r, u, end.get(), u.number_signs)) &&  \
+        !(measure && before_length_unit(r, u, end.get())))                                                  \
       return false;                                                                                         \
     expansion = &u.e_##n;                                                                                   \
   }

@@ -783,6 +783,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Il D.P.R. 445/2000, Trib. Milano; alt. 65 cm, largh. 40 cm, presa da 16 A con cavo.",
        "il decreto del presidente della repubblica quattrocentoquarantacinque barra obliqua duemila tribunale milano / "
        "altezza sessantacinque centimetri larghezza quaranta centimetri presa da sedici ampere con cavo"},
+      // So before a length's unit written first (each was read as a word that cut the sentence, prof. as the
+      // professor).
+      {"Vaso alt. cm 45, largh. cm 30, prof. cm 20, sp. mm 18.",
+       "vaso altezza centimetri quarantacinque larghezza centimetri trenta profondit\xc3\xa0 centimetri venti spessore "
+       "millimetri diciotto"},
       // A solution's concentration before its figure (its letters were read and the period cut the sentence);
       // before no number conc. keeps its letters.
       {"Soluzione conc. 10%, Conc. 5 g e succo conc.",
