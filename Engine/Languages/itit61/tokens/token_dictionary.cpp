@@ -79,7 +79,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, l_min) R(X, l_ora) R(X, n_m) R(X, n_m_q_kg_q) R(X, j_mol_k) R(X, j_kg_k) R(X, w_m_k) R(X, kwh_dot) R(X, a_h) \
   R(X, volte_al_giorno) R(X, passeggeri_al_giorno) R(X, gradi_dh) R(X, gradi_dgh) R(X, gradi_dkh)  \
   R(X, gradi_plato) R(X, micro_ui_ml) R(X, milli_ui_ml) R(X, ui_ml) R(X, ui_l) R(X, mmol_mol) R(X, meq_l) \
-  R(X, mg_ml)
+  R(X, mg_ml) R(X, m_c_h)
 #define ITAL_TOKENS(R, X)                                                                                       \
   ITAL_UNIT_TOKENS(R, X) R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus) R(X, numero) R(X, spa) R(X, srl)  \
   R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok) R(X, dj) R(X, decreto_legge)   \

@@ -1016,6 +1016,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Dipinta c. 1503, art. 3 c. 2; 10 gtt e 1 gtt, 300 m\u00b3/s e 1 m\u00b3/s.",
        "dipinta circa mille cinquecentotr\xc3\xa9 articolo tre comma due / dieci gocce e una goccia trecento metri "
        "cubi al secondo e un metro cubo al secondo"},
+      // So a pump's flow an hour (the slash was named).
+      {"Portata 0,6 m\u00b3/h e 1 mc/h.", "portata zero virgola sei metri cubi allora e un metro cubo allora"},
       // A knitting pattern's stitches after its verb and their count (metri); m. elsewhere stays the metre.
       {"Avviare 80 m. e diminuire 1 m., poi nuotare 20 m. e correre 5 m.",
        "avviare ottanta maglie e diminuire una maglia poi nuotare venti metri e correre cinque metri"},
