@@ -1417,11 +1417,15 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     }
   }
   // After a half too, in the singular the half asks for (mezza t, mezza
-  // tonnellata: the letter was read alone).
-#define ITAL_ABBR_PAIRED_CASE(X, n)                                                             \
-  if (action == u.a_##n) {                                                                      \
-    if (u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg)) return false; \
-    expansion = r.call(u.singular, actd_beg) ? &u.e_##n : &u.p_##n;                             \
+  // tonnellata: the letter was read alone). Right after an elided article
+  // the letters are a name, whatever number came before (la linea 90
+  // dell'ATM: atmosfere was said).
+  const uint32_t elided = lang_common::text::numbers::char_before(r, u.inp, actd_beg.get());
+  const bool after_elision = elided != 0 && r.token_is(elided, u.elision);
+#define ITAL_ABBR_PAIRED_CASE(X, n)                                                                        \
+  if (action == u.a_##n) {                                                                                 \
+    if ((u.prev_tok_type.get(r) != u.number.get(r) || after_elision) && !after_half(r, u, actd_beg)) return false; \
+    expansion = r.call(u.singular, actd_beg) ? &u.e_##n : &u.p_##n;                                        \
   }
   ITAL_ABBR_AFTER_NUMBER_PAIRED(ITAL_ABBR_PAIRED_CASE, X)
 #undef ITAL_ABBR_PAIRED_CASE

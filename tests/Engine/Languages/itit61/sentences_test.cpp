@@ -770,6 +770,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "lente sfera pi\u00f9 uno virgola cinquanta due volte al giorno viti classe otto punto otto prima classe "
        "settantacinque centilitri la rata di gennaio sabato successivo impiegato amministrativo livello tre due cabine "
        "tre rigori cinque atmosfere"},
+      // Right after an elided article the letters are a name, whatever number came before (atmosfere was said).
+      {"La linea 90 dell'ATM.", "la linea novanta della ti emme"},
       // A varifocal lens's addition and a prescription's capitalised sphere and cylinder before their dioptres
       // (read as a word or spelled, the period cutting the sentence); add. before a region's word stays the tax.
       {"Lenti add. +2,00, Sf. -1,25 Cil. -0,50, add. reg.",
@@ -1426,6 +1428,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "luce a venticinque centesimi al chilowattora ventidue centesimi al chilowattora gasolio un euro e ottanta "
        "centesimi al litro in euro al litro affitto dodici euro al metro quadrato e ottanta dollari a notte dose "
        "dieci milligrammi per chilogrammo lui barra obliqua lei"},
+      // So a hire's price per kilometre (the slash was named).
+      {"Km extra 0,25 \xe2\x82\xac/km.", "chilometri extra venticinque centesimi al chilometro"},
       // A paint's coverage and a car's consumption per litre after their units (the slash was named); a litre
       // after another unit keeps it.
       {"Resa 10 m\xc2\xb2/l, 12 mq/l, consumo 20 km/l, 5 kg/l.",
