@@ -221,7 +221,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, allegato) R(X, interno) R(X, comma) R(X, articoli) R(X, ambulatorio) R(X, opus) R(X, vietato_ai_minori_di) \
   R(X, kochel) R(X, alcol) R(X, fascicolo) R(X, binario) R(X, strada_statale) R(X, strada_provinciale) \
   R(X, spessore) R(X, altezza_before_number) R(X, larghezza) R(X, dentellatura) R(X, recupero) R(X, posteriore) \
-  R(X, posizione) R(X, calibro) R(X, mappale) R(X, subalterno) R(X, scadenza_before_number) R(X, concentrazione)
+  R(X, posizione) R(X, calibro) R(X, mappale) R(X, subalterno) R(X, scadenza_before_number) R(X, concentrazione) \
+  R(X, variazione)
 // The months, before their year or after their day ("mar. 2027", "il 7
 // mar."), and before e, o or a (tra feb. e mar. 2027), where the month
 // after the joining word is not read yet; elsewhere the letters or a
@@ -660,6 +661,18 @@ bool number_after_blanks(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at) 
   if (digits_from(r, u, at.get(), &digits_end, 3) == 0) return false;
   at.set(r, digits_end);
   return true;
+}
+
+// A plus or a minus and a number after the letters' period and blanks
+// (var. +0,42%, var. -1,2%): a change's figure, which the number test
+// does not see past its sign.
+bool before_signed_number(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
+  const PtrVar at = r.ptr_local(end);
+  if (!r.consume(u.period, at) || pass_all(r, u.blank, at) == 0) return false;
+  const uint32_t sign = r.next_token(at.get(), u.inp);
+  if (sign == 0 || (!r.token_is(sign, u.lens_plus) && !r.token_named(sign, u.minus))) return false;
+  uint32_t digits_end = 0;
+  return digits_from(r, u, rvm::tok_right(sign), &digits_end, 3) > 0;
 }
 
 // A measure's figure from pos, its digits and a decimal comma's after
@@ -1603,7 +1616,8 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
                          action == u.a_spessore;                                                            \
     if (!r.call(u.before_number, actd_end, digit) && (action == u.a_numero || action == u.a_numeri ||       \
                                                       !before_word_in(r, u, end.get(), u.number_signs)) &&  \
-        !(measure && before_length_unit(r, u, end.get())))                                                  \
+        !(measure && before_length_unit(r, u, end.get())) &&                                                \
+        !(action == u.a_variazione && before_signed_number(r, u, end.get())))                               \
       return false;                                                                                         \
     expansion = &u.e_##n;                                                                                   \
   }

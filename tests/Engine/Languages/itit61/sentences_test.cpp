@@ -794,6 +794,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // before no number conc. keeps its letters.
       {"Soluzione conc. 10%, Conc. 5 g e succo conc.",
        "soluzione concentrazione dieci per cento concentrazione cinque grammi e succo conc"},
+      // So a share's change before its figure, signed or not; before no number var. keeps its letters (and its
+      // period may end the sentence).
+      {"Enel var. +0,42%, Eni Var. -1,2% e una var. locale.",
+       "enel variazione pi\xc3\xb9 zero virgola quarantadue per cento eni variazione meno uno virgola due per cento e "
+       "una var / locale"},
       // A timetable's afternoon (its letters were read and the period cut the sentence), a gold's carats and a
       // wind's knots (spelled).
       {"Aperto gio. pom. 15-18, anello in oro giallo 18 kt, vento 15 kt.",
