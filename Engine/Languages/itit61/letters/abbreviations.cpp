@@ -307,6 +307,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, tuesday_after_word, "abbr.tuesday.after_word")                                   \
   X(Action, a_fluid_ounce, "abbreviations:fluid_ounce")                                   \
   X(Set, gold_words, "abbr.gold_words")                                                   \
+  X(Action, a_carato_stone, "abbreviations:carato_stone")                                 \
   X(Text, e_giorno, "abbr.giorno") X(Set, days_after, "abbr.days_after")                  \
   X(Texts, digit_names, "numbers.digit0..numbers.digit9")                                 \
   X(Action, a_altezza_before_extreme, "abbreviations:altezza_before_extreme")             \
@@ -1442,6 +1443,16 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_AFTER_NUMBER_PAIRED(ITAL_ABBR_PAIRED_CASE, X)
 #undef ITAL_ABBR_PAIRED_CASE
+  // ct. before a stone's weight (brillante ct. 0,50) is its carats, and
+  // after it (0,50 ct) a carat or carats: spelled before, the period
+  // cutting the sentence.
+  if (action == u.a_carato_stone) {
+    const PtrVar digit = r.ptr_local();
+    if (u.prev_tok_type.get(r) == u.number.get(r) && !after_elision)
+      return expand(r, u, r.call(u.singular, actd_beg) ? u.e_carato : u.p_carato, actd_beg, actd_end, false);
+    if (!r.call(u.before_number, actd_end, digit)) return false;
+    return expand(r, u, u.p_carato, actd_beg, actd_end, false);
+  }
   // kt after a number is a gold's carats a few words after its oro (oro
   // giallo 18 kt), elsewhere a wind's knots (vento 15 kt): its letters were
   // spelled.

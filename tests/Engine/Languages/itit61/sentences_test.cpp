@@ -787,6 +787,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "altezza sessantacinque centimetri larghezza quaranta centimetri presa da sedici ampere con cavo"},
       // So before a length's unit written first (each was read as a word that cut the sentence, prof. as the
       // professor).
+      // A stone's carats before or after its weight (spelled, the period cutting the sentence) and a width
+      // written larg. (read as a word that cut the sentence); the coach's ct stays spelled.
+      {"Brillante ct. 0,50, diamante 1 ct, mobile larg. 80 cm, il ct.",
+       "brillante carati zero virgola cinquanta diamante un carato mobile larghezza ottanta centimetri il ci ti"},
       {"Vaso alt. cm 45, largh. cm 30, prof. cm 20, sp. mm 18.",
        "vaso altezza centimetri quarantacinque larghezza centimetri trenta profondit\xc3\xa0 centimetri venti spessore "
        "millimetri diciotto"},
