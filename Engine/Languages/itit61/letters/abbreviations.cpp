@@ -676,8 +676,6 @@ bool before_signed_number(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
   return digits_from(r, u, rvm::tok_right(sign), &digits_end, 3) > 0;
 }
 
-// A measure's figure from pos, its digits and a decimal comma's after
-// them or none (120, 32,5): true and its end in *end.
 // A measure from pos that no clock shows (h. 120 cm, h. 1,80 m): its
 // whole part over a day's hours, or decimals past a clock's minutes.
 bool no_clock_measure(const rvm::Rule& r, const ItalAbbrUses& u, uint32_t pos) {
@@ -697,6 +695,8 @@ bool no_clock_measure(const rvm::Rule& r, const ItalAbbrUses& u, uint32_t pos) {
   return nc::digit_run(r, digits, decimals, &decimals_end, 3) == 2 && nc::digits_value(r, digits, decimals, 2) > 59;
 }
 
+// A measure's figure from pos, its digits and a decimal comma's after
+// them or none (120, 32,5): true and its end in *end.
 bool measure_from(rvm::Rule& r, const ItalAbbrUses& u, uint32_t pos, uint32_t* end) {
   uint32_t decimals_end = 0;
   if (digits_from(r, u, pos, end, 6) == 0) return false;
