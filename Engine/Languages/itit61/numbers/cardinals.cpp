@@ -1148,6 +1148,17 @@ void read_race_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) 
   r.insert(hours ? u.race_hours : digits_value(r, u, start.get(), digits) == 1 ? u.minute : u.minutes, a, b);
 }
 
+// A container's or a boat's length (container 40', container da 20', barca
+// di 32'): the prime is its feet, where the minutes were said.
+bool feet_length(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  if (!r.call(u.previous, w_beg, w_end, start)) return false;
+  if (r.in_set(u.feet_before, u.inp, w_beg, w_end)) return true;
+  const PtrVar f_beg = r.ptr_local(), f_end = r.ptr_local();
+  return r.in_set(u.feet_joins, u.inp, w_beg, w_end) && r.call(u.previous, f_beg, f_end, w_beg) &&
+         r.in_set(u.feet_before, u.inp, f_beg, f_end);
+}
+
 // The prime after the digits (con 20' di ritardo, ogni 10') is the
 // minutes': it is read as minuti (minuto after a lone 1), where it was
 // passed over unsaid. Before a letter or a digit it is no prime (10'000,
@@ -1159,17 +1170,6 @@ bool seconds_after(const rvm::Rule& r, const ItalDigitsUses& u, uint32_t pos) {
   const int seconds = digit_run(r, u, pos, &seconds_end, 3);
   const uint32_t mark = char_after(r, u.inp, seconds_end);
   return seconds > 0 && seconds <= 2 && mark != 0 && r.token_is(mark, u.double_prime);
-}
-
-// A container's or a boat's length (container 40', container da 20', barca
-// di 32'): the prime is its feet, where the minutes were said.
-bool feet_length(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
-  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-  if (!r.call(u.previous, w_beg, w_end, start)) return false;
-  if (r.in_set(u.feet_before, u.inp, w_beg, w_end)) return true;
-  const PtrVar f_beg = r.ptr_local(), f_end = r.ptr_local();
-  return r.in_set(u.feet_joins, u.inp, w_beg, w_end) && r.call(u.previous, f_beg, f_end, w_beg) &&
-         r.in_set(u.feet_before, u.inp, f_beg, f_end);
 }
 
 void read_minute_prime(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
@@ -1184,6 +1184,7 @@ void read_minute_prime(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   if (r.call(u.previous, w_beg, w_end, start) && r.in_set(u.match_minute_before, u.inp, w_beg, w_end)) return;
   const bool one = digits_value(r, u, start.get(), digits) == 1;
+  // After a container's or a boat's word the feet, not the minutes.
   if (!seconds_after(r, u, past(mark)) && feet_length(r, u, start)) {
     const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
     r.insert(one ? u.foot : u.feet, a, b);
