@@ -147,7 +147,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, signori) R(X, dottore) R(X, monsignor) R(X, corso) R(X, ingegner) R(X, avvocato) R(X, architetto)   \
   R(X, geometra) R(X, presidente) R(X, senatore) R(X, cavalier) R(X, maggiore) R(X, commendatore)           \
   R(X, professoressa) R(X, signorina) R(X, ragionier) R(X, egregio) R(X, gentilissimo) R(X, gentilissima) \
-  R(X, piazza) R(X, largo) R(X, strada) R(X, frazione) R(X, localita) R(X, societa) R(X, secoli)      \
+  R(X, piazza) R(X, piazzale) R(X, largo) R(X, strada) R(X, frazione) R(X, localita) R(X, societa) R(X, secoli)      \
   R(X, incluso) R(X, escluso) R(X, decreto_legislativo) R(X, decreto_del_presidente_della_repubblica) R(X, tribunale) \
   R(X, societa_cooperativa) R(X, societa_cooperativa_a) \
   R(X, regolamento) R(X, vostro) R(X, nostro) \
@@ -199,7 +199,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, atmosfera) R(X, cavallo) R(X, unita_astronomica) R(X, standard_metro_cubo) R(X, chilocaloria)       \
   R(X, newton_metro) R(X, capsula) R(X, lunghezza) R(X, centimetro_cubo) R(X, mole) R(X, nodo) R(X, diottria)     \
   R(X, anno_luce) R(X, anno) R(X, miglio_nautico) R(X, pagina_al_minuto) R(X, valore) R(X, aumento)            \
-  R(X, maglia_bassa) R(X, bustina) R(X, cucchiaio) R(X, confezione) R(X, cabina) R(X, rigore) R(X, lezione)
+  R(X, maglia_bassa) R(X, bustina) R(X, cucchiaio) R(X, confezione) R(X, cabina) R(X, rigore) R(X, lezione)    \
+  R(X, oncia) R(X, carato)
 // Read only as written with their period, before what they name: a
 // court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
 // English. So is a label's temperature (Temp. di conservazione), temp
@@ -212,7 +213,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 #define ITAL_ABBR_PERIOD_ONLY(R, X)                                                                    \
   R(X, sentenza) R(X, ordinanza) R(X, temperatura) R(X, distanza) R(X, appartamento) R(X, divisione) \
   R(X, cassazione) R(X, civile) R(X, penale) R(X, costituzionale) R(X, diametro) R(X, dipendente)     \
-  R(X, partenza) R(X, arrivo) R(X, patente) R(X, successivo) R(X, livello)
+  R(X, partenza) R(X, arrivo) R(X, patente) R(X, successivo) R(X, livello) R(X, pomeriggio)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12").
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
@@ -220,7 +221,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, allegato) R(X, interno) R(X, comma) R(X, articoli) R(X, ambulatorio) R(X, opus) R(X, vietato_ai_minori_di) \
   R(X, kochel) R(X, alcol) R(X, fascicolo) R(X, binario) R(X, strada_statale) R(X, strada_provinciale) \
   R(X, spessore) R(X, altezza_before_number) R(X, larghezza) R(X, dentellatura) R(X, recupero) R(X, posteriore) \
-  R(X, posizione) R(X, calibro) R(X, mappale) R(X, subalterno) R(X, scadenza_before_number)
+  R(X, posizione) R(X, calibro) R(X, mappale) R(X, subalterno) R(X, scadenza_before_number) R(X, concentrazione) \
+  R(X, variazione)
 // The months, before their year or after their day ("mar. 2027", "il 7
 // mar."), and before e, o or a (tra feb. e mar. 2027), where the month
 // after the joining word is not read yet; elsewhere the letters or a
@@ -302,6 +304,16 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, subjects, "abbr.ed.subjects")                                                    \
   X(Set, tuesday_before, "abbr.tuesday.before")                                           \
   X(Set, tuesday_after, "abbr.tuesday.after")                                             \
+  X(Set, tuesday_after_word, "abbr.tuesday.after_word")                                   \
+  X(Action, a_fluid_ounce, "abbreviations:fluid_ounce")                                   \
+  X(Set, gold_words, "abbr.gold_words")                                                   \
+  X(Action, a_carato_stone, "abbreviations:carato_stone")                                 \
+  X(Text, e_giorno, "abbr.giorno") X(Set, days_after, "abbr.days_after")                  \
+  X(Texts, digit_names, "numbers.digit0..numbers.digit9")                                 \
+  X(Action, a_altezza_before_extreme, "abbreviations:altezza_before_extreme")             \
+  X(Set, ounce_letters, "abbr.ounce_letters")                                             \
+  X(Set, ounces_fluid, "abbr.ounces.fluid")                                               \
+  X(Text, e_fluida, "abbr.fluida") X(Text, p_fluida, "abbr.fluida.plural")                \
   X(Set, tuesday_joins, "abbr.tuesday.joins")                                             \
   X(Set, months_before, "abbr.months.before")                                             \
   X(Rule, previous_past_comma, "find_prev_word_optional_comma")                           \
@@ -324,6 +336,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, week_places, "abbr.week_places")                                                 \
   X(Set, tension_units, "abbr.tension_units") X(Text, e_corrente_alternata, "abbr.corrente_alternata") \
   X(Text, e_corrente_continua, "abbr.corrente_continua")                                   \
+  X(Action, a_alternating_current, "abbreviations:alternating_current")                   \
+  X(Action, a_direct_current, "abbreviations:direct_current")                             \
   X(Set, attention_before, "abbr.attention_before")                                        \
   X(Text, e_cortese_attenzione, "abbr.cortese_attenzione")                                 \
   X(Set, number_words, "morphs.number_words")                                             \
@@ -411,6 +425,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_volte, "abbr.volte") X(Text, e_addizione, "abbr.addizione") X(Set, see_targets, "abbr.see_targets") \
   ITAL_ABBR_ROW(X, addizionale) ITAL_ABBR_ROW(X, regionale) ITAL_ABBR_ROW(X, comunale)                       \
   ITAL_ABBR_ROW(X, familiare) X(Set, surcharge_kinds, "abbr.surcharge_kinds")                                  \
+  ITAL_ABBR_ROW(X, convocazione) X(Set, call_ordinals, "abbr.call_ordinals")                                 \
   ITAL_ABBR_ROW(X, responsabilita_limitata) X(Set, liability_joiner, "abbr.liability_joiner")               \
   X(Set, cooperative_words, "abbr.cooperative_words")                                                        \
   X(Set, each_before, "abbr.each_before") X(Set, level_before, "abbr.level_before")                         \
@@ -429,7 +444,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, front_plural_before, "abbr.front_plural_before")                                                   \
   X(Text, e_appendice, "abbr.appendice") X(Set, appendix_before, "abbr.appendix_before")                    \
   X(Set, hectare_before, "abbr.hectare_before")                                                             \
-  X(Text, e_profondita, "abbr.profondita") X(Set, depth_after, "abbr.depth_after")                           \
+  X(Text, e_profondita, "abbr.profondita") X(Set, extremes, "abbr.measure_extremes")                           \
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_ROW, X)
 RVM_USES(ItalAbbrUses, ITAL_ABBR_USES);
 
@@ -611,8 +626,13 @@ bool after_day_entry(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg) {
 // gio.: the weekday after the small word is not read yet, and a line of
 // opening days begins so more often than one of months), or in a list of
 // weekdays and what each holds (lun. umido, mar. plastica), is Tuesday:
-// left as written its period cut the sentence.
+// left as written its period cut the sentence. So with its period after
+// the article or a word of opening or receiving (il mar. e il ven., riceve
+// mar. e gio.: the day after the small word is not read yet), where a
+// month has its day; without the period it may be the sea (il mar Tirreno).
 bool tuesday_without_number(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const PtrVar& end) {
+  if (r.token_named(r.next_token(end.get(), u.inp), u.period) && after_word_in(r, u, beg, u.tuesday_after_word))
+    return true;
   if (after_listed_word_in(r, u, beg, u.tuesday_before) || after_day_entry(r, u, beg) ||
       before_word_in(r, u, end.get(), u.tuesday_after) ||
       (opening(r, u, beg) && before_word_in(r, u, end.get(), u.tuesday_joins)) ||
@@ -644,6 +664,37 @@ bool number_after_blanks(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at) 
   return true;
 }
 
+// A plus or a minus and a number after the letters' period and blanks
+// (var. +0,42%, var. -1,2%): a change's figure, which the number test
+// does not see past its sign.
+bool before_signed_number(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
+  const PtrVar at = r.ptr_local(end);
+  if (!r.consume(u.period, at) || pass_all(r, u.blank, at) == 0) return false;
+  const uint32_t sign = r.next_token(at.get(), u.inp);
+  if (sign == 0 || (!r.token_is(sign, u.lens_plus) && !r.token_named(sign, u.minus))) return false;
+  uint32_t digits_end = 0;
+  return digits_from(r, u, rvm::tok_right(sign), &digits_end, 3) > 0;
+}
+
+// A measure from pos that no clock shows (h. 120 cm, h. 1,80 m): its
+// whole part over a day's hours, or decimals past a clock's minutes.
+bool no_clock_measure(const rvm::Rule& r, const ItalAbbrUses& u, uint32_t pos) {
+  namespace nc = lang_common::text::numbers;
+  const struct {
+    const rvm::use::Stream& inp;
+    const rvm::use::Value& digit_type;
+    const rvm::use::Texts& digit;
+  } digits{u.inp, u.digit, u.digit_names};
+  uint32_t whole_end = 0, decimals_end = 0;
+  const int whole = nc::digit_run(r, digits, pos, &whole_end, 4);
+  if (whole == 0 || whole > 3) return false;
+  if (nc::digits_value(r, digits, pos, whole) > 24) return true;
+  const uint32_t comma = r.next_token(whole_end, u.inp);
+  if (comma == 0 || !r.token_is(comma, u.decimal_comma)) return false;
+  const uint32_t decimals = rvm::tok_right(comma);
+  return nc::digit_run(r, digits, decimals, &decimals_end, 3) == 2 && nc::digits_value(r, digits, decimals, 2) > 59;
+}
+
 // A measure's figure from pos, its digits and a decimal comma's after
 // them or none (120, 32,5): true and its end in *end.
 bool measure_from(rvm::Rule& r, const ItalAbbrUses& u, uint32_t pos, uint32_t* end) {
@@ -654,6 +705,13 @@ bool measure_from(rvm::Rule& r, const ItalAbbrUses& u, uint32_t pos, uint32_t* e
       digits_from(r, u, rvm::tok_right(comma), &decimals_end, 4) > 0)
     *end = decimals_end;
   return true;
+}
+
+// A length's unit after the letters' period (alt. cm 45, prof. cm 20): a
+// catalogue's measure written unit first, its number not read yet.
+bool before_length_unit(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
+  const PtrVar from = r.ptr_local(end), to = r.ptr_local();
+  return r.consume(u.period, from) && word_after_blanks(r, u, from, to) && r.in_set(u.height_units, u.inp, from, to);
 }
 
 // A count's noun after the letters' period (n. colli 3, N. persone: 2):
@@ -763,6 +821,9 @@ constexpr int kGearReach = 5;
 // The most words between a pattern's word and its stitches' count (fine
 // giro (24 m.)).
 constexpr int kKnittingReach = 4;
+// The most words between a gold's word and its carats (in oro bianco e
+// giallo 18 kt).
+constexpr int kGoldReach = 5;
 
 bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.abbreviations, start, end);
@@ -797,11 +858,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // ca and cc after a tension's unit are the alternating and the direct
   // current (230 V ca, 3 kV cc): circa and the cubic centimetres were read.
   // With its period ca stays circa (5 V ca.).
+  // So are AC and DC (9 V DC, 230 V AC), which were spelled; elsewhere
+  // they stay the letters.
+  const bool alternating = action == u.a_circa || action == u.a_alternating_current;
   if (((action == u.a_circa && !r.token_named(r.next_token(end.get(), u.inp), u.period)) ||
-       action == u.a_centimetro_cubo) &&
+       action == u.a_centimetro_cubo || action == u.a_alternating_current || action == u.a_direct_current) &&
       after_word_in(r, u, actd_beg, u.tension_units))
-    return expand(r, u, action == u.a_circa ? u.e_corrente_alternata : u.e_corrente_continua, actd_beg, actd_end,
-                  false);
+    return expand(r, u, alternating ? u.e_corrente_alternata : u.e_corrente_continua, actd_beg, actd_end, false);
+  if (action == u.a_alternating_current || action == u.a_direct_current) return false;
   // cl. before the energy's word is an appliance's class (cl. en. F, cl.
   // energ. A), where the centilitre was read; en. after the class's word
   // is its energy (classe en. B), where it was a word and its period cut
@@ -938,12 +1002,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // period may end the sentence, unless a name follows it (il prof.
   // Bianchi): the title's period then goes with it.
   // A dive's depth before its number or its extreme (prof. 28 m, Prof.
-  // max 40 m), with its period: the professor was read. A name after it
-  // is a capital's (Prof. Max Rossi).
+  // max 40 m), and a piece's before a length's unit (prof. cm 20), with
+  // its period: the professor was read. A name after it is a capital's
+  // (Prof. Max Rossi).
   if ((action == u.a_professor_in_sentence || action == u.a_professor) &&
       r.token_named(r.next_token(end.get(), u.inp), u.period)) {
     const PtrVar digit = r.ptr_local();
-    if (r.call(u.before_number, actd_end, digit) || before_word_in(r, u, end.get(), u.depth_after))
+    if (r.call(u.before_number, actd_end, digit) || before_word_in(r, u, end.get(), u.extremes) ||
+        before_length_unit(r, u, end.get()))
       return expand(r, u, u.e_profondita, actd_beg, actd_end, true);
   }
   if (action == u.a_professor_in_sentence) {
@@ -1096,6 +1162,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     r.consume(u.period, from);
     if (word_after_blanks(r, u, from, to) && !r.in_set(u.hectare_before, u.inp, from, to)) return false;
   }
+  // g. with its period after a count, before a word that counts days (3
+  // g. lavorativi, 1 g. in meno), is the day: grammi was said. The gram
+  // keeps the rest (100 g. di farina).
+  if (action == u.a_gramm && u.prev_tok_type.get(r) == u.number.get(r) && before_word_in(r, u, end.get(), u.days_after))
+    return expand(r, u, r.call(u.singular, actd_beg) ? u.e_giorno : u.e_giorni, actd_beg, actd_end, false);
 #define ITAL_ABBR_AFTER_CASE(X, n)                                                              \
   if (action == u.a_##n) {                                                                      \
     if (u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg) && !rate_letter) return false; \
@@ -1153,6 +1224,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_familiare) {
     if (!after_word_in(r, u, actd_beg, u.household_words)) return false;
     return expand(r, u, u.e_familiare, actd_beg, actd_end, false);
+  }
+  // A meeting's call after its ordinal (in 1ª conv., in seconda conv.);
+  // elsewhere conv may be an agreement's (studio conv.).
+  if (action == u.a_convocazione) {
+    if (!after_word_in(r, u, actd_beg, u.call_ordinals)) return false;
+    return expand(r, u, u.e_convocazione, actd_beg, actd_end, false);
   }
   // straord. after the hours is their overtime, feminine plural (ore
   // straord.: straordinarie).
@@ -1271,12 +1348,21 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
         }
     }
   }
+  // Before a measure's extreme (H max 40 cm, h min. 20 cm) h is a label's
+  // height, small or capital: acca or ore was said.
+  if ((action == u.a_ora && u.prev_tok_type.get(r) != u.number.get(r)) || action == u.a_altezza_before_extreme) {
+    const PtrVar from = r.ptr_local(end.get()), to = r.ptr_local();
+    if (word_after_blanks(r, u, from, to) && r.in_set(u.extremes, u.inp, from, to))
+      return expand(r, u, u.e_altezza, actd_beg, actd_end, false);
+    if (action == u.a_altezza_before_extreme) return false;
+  }
   // Before a clock's hour, with or without its period, h is ore (h 15,
   // alle h. 18.30: its letter's name was read); after a number the unit.
   // Before a length it is a label's height (h 120 cm, h 32,5 cm), or a
   // range of lengths (h 80-100 cm): it was read as the hour. Written with
-  // its period it stays the hour: the words after the number are not in
-  // the chart yet when h. is read.
+  // its period it stays the hour (the words after the number are not in
+  // the chart yet when h. is read) unless no clock shows the number (h.
+  // 120 cm, h. 1,80 m).
   if (action == u.a_ora && u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg)) {
     const PtrVar digit = r.ptr_local();
     if (!r.call(u.before_number, actd_end, digit)) return false;
@@ -1294,6 +1380,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
         return expand(r, u, u.e_altezza, actd_beg, actd_end, true);
       }
     }
+    // With its period the unit after the number is not read yet: a
+    // measure no clock shows is the height still.
+    if (r.token_named(r.next_token(actd_end.get(), u.inp), u.period) && no_clock_measure(r, u, number.get()))
+      return expand(r, u, u.e_altezza, actd_beg, actd_end, true);
     return expand(r, u, u.p_ora, actd_beg, actd_end, true);
   }
   // A dioptre's D only after a decimal comma's digits or a sign's number
@@ -1321,15 +1411,53 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // lesson, where its letters were read as a word.
   if (action == u.a_lezione && after_word_in(r, u, actd_beg, u.each_before))
     return expand(r, u, u.e_lezione, actd_beg, actd_end, false);
+  // A label's fluid ounces after their count (12 fl. oz., 1 fl oz): fl
+  // before the ounce's letters is the ounces, in the number the count asks
+  // for, and oz after them is fluide; each was spelled or read as a word.
+  if (action == u.a_fluid_ounce) {
+    const PtrVar from = r.ptr_local(actd_end.get()), to = r.ptr_local();
+    r.consume(u.period, from);
+    if (u.prev_tok_type.get(r) != u.number.get(r) || !word_after_blanks(r, u, from, to) ||
+        !r.in_set(u.ounce_letters, u.inp, from, to))
+      return false;
+    return expand(r, u, r.call(u.singular, actd_beg) ? u.e_oncia : u.p_oncia, actd_beg, actd_end, false);
+  }
+  if (action == u.a_oncia && u.prev_tok_type.get(r) != u.number.get(r)) {
+    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+    if (r.call(u.previous, w_beg, w_end, actd_beg) && r.in_set(u.ounces_fluid, u.inp, w_beg, w_end)) {
+      const bool one = itit61::amounts::spells_exactly(
+          itit61::amounts::spelling(r, u.inp, w_beg.get(), w_end.get()), {&u.e_oncia});
+      return expand(r, u, one ? u.e_fluida : u.p_fluida, actd_beg, actd_end, false);
+    }
+  }
   // After a half too, in the singular the half asks for (mezza t, mezza
-  // tonnellata: the letter was read alone).
-#define ITAL_ABBR_PAIRED_CASE(X, n)                                                             \
-  if (action == u.a_##n) {                                                                      \
-    if (u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg)) return false; \
-    expansion = r.call(u.singular, actd_beg) ? &u.e_##n : &u.p_##n;                             \
+  // tonnellata: the letter was read alone). Right after an elided article
+  // the letters are a name, whatever number came before (la linea 90
+  // dell'ATM: atmosfere was said).
+  const uint32_t elided = lang_common::text::numbers::char_before(r, u.inp, actd_beg.get());
+  const bool after_elision = elided != 0 && r.token_is(elided, u.elision);
+#define ITAL_ABBR_PAIRED_CASE(X, n)                                                                        \
+  if (action == u.a_##n) {                                                                                 \
+    if ((u.prev_tok_type.get(r) != u.number.get(r) || after_elision) && !after_half(r, u, actd_beg)) return false; \
+    expansion = r.call(u.singular, actd_beg) ? &u.e_##n : &u.p_##n;                                        \
   }
   ITAL_ABBR_AFTER_NUMBER_PAIRED(ITAL_ABBR_PAIRED_CASE, X)
 #undef ITAL_ABBR_PAIRED_CASE
+  // ct. before a stone's weight (brillante ct. 0,50) is its carats, and
+  // after it (0,50 ct) a carat or carats: spelled before, the period
+  // cutting the sentence.
+  if (action == u.a_carato_stone) {
+    const PtrVar digit = r.ptr_local();
+    if (u.prev_tok_type.get(r) == u.number.get(r) && !after_elision)
+      return expand(r, u, r.call(u.singular, actd_beg) ? u.e_carato : u.p_carato, actd_beg, actd_end, false);
+    if (!r.call(u.before_number, actd_end, digit)) return false;
+    return expand(r, u, u.p_carato, actd_beg, actd_end, false);
+  }
+  // kt after a number is a gold's carats a few words after its oro (oro
+  // giallo 18 kt), elsewhere a wind's knots (vento 15 kt): its letters were
+  // spelled.
+  if (action == u.a_carato && !lang_common::text::word_earlier_in(r, u, actd_beg.get(), u.gold_words, kGoldReach))
+    expansion = expansion == &u.e_carato ? &u.e_nodo : &u.p_nodo;
   // A unit of two letters or more after a slash is the one a price or a
   // rate is reckoned by (0,12 €/kWh, 0,0024 €/MB): it was spelled; one
   // letter there (A/V) stays the letter.
@@ -1495,8 +1623,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
 #define ITAL_ABBR_BEFORE_CASE(X, n)                                                                         \
   if (action == u.a_##n && !count_of && !code_of) {                                                         \
     const PtrVar digit = r.ptr_local();                                                                     \
+    const bool measure = action == u.a_altezza_before_number || action == u.a_larghezza ||                 \
+                         action == u.a_spessore;                                                            \
     if (!r.call(u.before_number, actd_end, digit) && (action == u.a_numero || action == u.a_numeri ||       \
-                                                      !before_word_in(r, u, end.get(), u.number_signs)))    \
+                                                      !before_word_in(r, u, end.get(), u.number_signs)) &&  \
+        !(measure && before_length_unit(r, u, end.get())) &&                                                \
+        !(action == u.a_variazione && before_signed_number(r, u, end.get())))                               \
       return false;                                                                                         \
     expansion = &u.e_##n;                                                                                   \
   }

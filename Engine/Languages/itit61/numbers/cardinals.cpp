@@ -140,6 +140,10 @@ constexpr char kUnitWords[] =
   X(Value, upper, "inp.letcase=upper")                        \
   X(Set, hour_askers, "numbers.hour_askers")                  \
   X(Set, match_minute_before, "numbers.match_minute_before")  \
+  X(Set, feet_before, "numbers.feet_before")                  \
+  X(Set, feet_joins, "numbers.feet_joins")                    \
+  X(Text, feet, "numbers.feet")                               \
+  X(Text, foot, "numbers.foot")                               \
   X(Set, ranking_places, "numbers.ranking_places")            \
   X(Text, comma, "numbers.comma")                             \
   X(Value, pipe, "inp.name=|")                                \
@@ -1146,6 +1150,17 @@ void read_race_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) 
   r.insert(hours ? u.race_hours : digits_value(r, u, start.get(), digits) == 1 ? u.minute : u.minutes, a, b);
 }
 
+// A container's or a boat's length (container 40', container da 20', barca
+// di 32'): the prime is its feet, where the minutes were said.
+bool feet_length(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  if (!r.call(u.previous, w_beg, w_end, start)) return false;
+  if (r.in_set(u.feet_before, u.inp, w_beg, w_end)) return true;
+  const PtrVar f_beg = r.ptr_local(), f_end = r.ptr_local();
+  return r.in_set(u.feet_joins, u.inp, w_beg, w_end) && r.call(u.previous, f_beg, f_end, w_beg) &&
+         r.in_set(u.feet_before, u.inp, f_beg, f_end);
+}
+
 // The prime after the digits (con 20' di ritardo, ogni 10') is the
 // minutes': it is read as minuti (minuto after a lone 1), where it was
 // passed over unsaid. Before a letter or a digit it is no prime (10'000,
@@ -1171,6 +1186,12 @@ void read_minute_prime(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   if (r.call(u.previous, w_beg, w_end, start) && r.in_set(u.match_minute_before, u.inp, w_beg, w_end)) return;
   const bool one = digits_value(r, u, start.get(), digits) == 1;
+  // After a container's or a boat's word the feet, not the minutes.
+  if (!seconds_after(r, u, past(mark)) && feet_length(r, u, start)) {
+    const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
+    r.insert(one ? u.foot : u.feet, a, b);
+    return;
+  }
   // Round minutes (5'00"): the zero seconds and their mark go with the
   // prime, where they were zero zero; a pace's slash after them is al.
   uint32_t reading_end = past(mark), zeros_end = 0;

@@ -78,7 +78,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, kwh_anno) R(X, kwp) R(X, wp) R(X, q_ha) R(X, t_ha) R(X, l_giorno) R(X, g_l) R(X, m_min) R(X, m_s_q)        \
   R(X, l_min) R(X, l_ora) R(X, n_m) R(X, n_m_q_kg_q) R(X, j_mol_k) R(X, j_kg_k) R(X, w_m_k) R(X, kwh_dot) R(X, a_h) \
   R(X, volte_al_giorno) R(X, passeggeri_al_giorno) R(X, gradi_dh) R(X, gradi_dgh) R(X, gradi_dkh)  \
-  R(X, gradi_plato) R(X, micro_ui_ml) R(X, milli_ui_ml) R(X, ui_ml) R(X, ui_l) R(X, mmol_mol) R(X, meq_l)
+  R(X, gradi_plato) R(X, micro_ui_ml) R(X, milli_ui_ml) R(X, ui_ml) R(X, ui_l) R(X, mmol_mol) R(X, meq_l) \
+  R(X, mg_ml) R(X, m_c_h)
 #define ITAL_TOKENS(R, X)                                                                                       \
   ITAL_UNIT_TOKENS(R, X) R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus) R(X, numero) R(X, spa) R(X, srl)  \
   R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok) R(X, dj) R(X, decreto_legge)   \
@@ -106,7 +107,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, al_metro_quadrato) R(X, al_metro_cubo) R(X, al_metro_cubo_standard) R(X, al_grammo) R(X, all_etto) \
   R(X, al_quintale) R(X, alla_tonnellata) R(X, al_pezzo) R(X, all_ora) R(X, al_giorno) R(X, al_mese)      \
   R(X, all_anno) R(X, a_notte) R(X, al_minuto) R(X, a_sms) R(X, al_gigabyte) R(X, a_settimana)    \
-  R(X, a_persona_prezzo) R(X, al_trimestre) R(X, al_bimestre)
+  R(X, a_persona_prezzo) R(X, al_trimestre) R(X, al_bimestre) R(X, al_chilometro)
 // A compass point in capitals, read only after a word of the wind's or
 // of an aspect's (vento da NO, esposizione SE), or right after a distance
 // with no comma between (5 km SE di Norcia): anywhere else NO, SE, SO and
@@ -172,6 +173,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Text, momento_kind, "tokens.magnitudo_momento.kind")                                                \
   X(Text, locale_kind, "tokens.magnitudo_locale.kind")                                                  \
   X(Set, registered_before, "tokens.registered_before")                                                 \
+  X(Set, side_before, "tokens.side_before") X(Text, destra, "tokens.destra")                              \
+  X(Text, sinistra, "tokens.sinistra")                                                                    \
   X(Set, province_labels, "tokens.province.labels")                                                     \
   X(Set, label_province_towns, "tokens.province.label_towns")                                           \
   X(Set, list_codes, "tokens.list_codes")                                                               \
@@ -708,6 +711,11 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
 #undef ITAL_TRAIN_CASE
   if (action == u.a_andata_e_ritorno && lang_common::text::word_before_in(r, u, beg.get(), u.registered_before))
     reading = &u.ricevuta_letters;
+  // A side after a or da is the direction (in alto a dx, da sx a dx: a
+  // destra, da sinistra), where the part's side was said.
+  if ((action == u.a_destro || action == u.a_sinistro) &&
+      lang_common::text::word_before_in(r, u, beg.get(), u.side_before))
+    reading = action == u.a_destro ? &u.destra : &u.sinistra;
   // M after its number before a chemical formula or in a chemist's
   // sentence (0,1 M HCl) is the molar concentration; elsewhere the letter.
   // Before a number after an earthquake's word it is the magnitude

@@ -499,6 +499,10 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       // period cut the sentence).
       {"Mar. e gio. chiuso. Mar. o ven. riposo.",
        "marted\xc3\xac e gioved\xc3\xac chiuso / marted\xc3\xac o venerd\xc3\xac riposo"},
+      // So with its period after the article or a word of opening or receiving (mar was read and its period cut
+      // the sentence); without the period after the article it is the sea.
+      {"Riceve mar. e gio., chiuso il mar. e il ven., il mar Tirreno.",
+       "riceve marted\xc3\xac e gioved\xc3\xac chiuso il marted\xc3\xac e il venerd\xc3\xac il mar tirreno"},
       // The hyphen or the dash between two weekdays, short or written out,
       // is the range's a (nothing was said between the days); between
       // numbers it keeps its reading.
@@ -556,6 +560,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Lun. e ven. sono liberi, costa 5 euro cad.",
        "luned\xc3\xac e venerd\xc3\xac sono liberi costa cinque euro cadauno"},
       {"Abito in P.za Garibaldi, fraz. Rossi. Poi parto.", "abito in piazza garibaldi frazione rossi / poi parto"},
+      // So a square's wider kind (its letters and period were read).
+      {"Persi in P.le Loreto e p.le Roma.", "persi in piazzale loreto e piazzale roma"},
       // A tax code's digits one by one (a count of billions was read), a panel's thickness before its number
       // (spelled, its period cut the sentence), a legion's numeral (the letter was read) and die after a word's
       // slash (the slash was named).
@@ -588,7 +594,15 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Nei secc. XIX e XX la Soc. Bianchi cresce.",
        "nei secoli diciannovesimo e ventesimo la societ\xc3\xa0 bianchi cresce"},
       {"Dura 5 gg. e pesa 3 dl e 5 mld.", "dura cinque giorni e pesa tre decilitri e cinque miliardi"},
+      // g. with its period after a count before a word that counts days is the day (grammi was said); before di
+      // it stays the gram.
+      {"Entro 3 g. lavorativi, 1 g. in meno, 100 g. di farina.",
+       "entro tre giorni lavorativi un giorno in meno cento grammi di farina"},
       {"Aspetta 10 min. e 1 min. e 5 g e 1 l.", "aspetta dieci minuti e un minuto e cinque grammi e un litro"},
+      // A label's ounces and fluid ounces after their count (oz was read as a word, fl spelled); fl elsewhere stays
+      // its letters.
+      {"Versa 12 fl. oz. di latte, 1 fl oz di panna e 8 oz di burro, non il fl.",
+       "versa dodici once fluide di latte un oncia fluida di panna e otto once di burro non il effe elle"},
       {"La lettera g e la l, il min e il tot.", "la lettera gi e la elle il min e il tot"},
       // After a half the unit is one half of one: the letter units are
       // units there too, and all take the singular (it was mezzo elle,
@@ -756,6 +770,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "lente sfera pi\u00f9 uno virgola cinquanta due volte al giorno viti classe otto punto otto prima classe "
        "settantacinque centilitri la rata di gennaio sabato successivo impiegato amministrativo livello tre due cabine "
        "tre rigori cinque atmosfere"},
+      // Right after an elided article the letters are a name, whatever number came before (atmosfere was said).
+      {"La linea 90 dell'ATM.", "la linea novanta della ti emme"},
       // A varifocal lens's addition and a prescription's capitalised sphere and cylinder before their dioptres
       // (read as a word or spelled, the period cutting the sentence); add. before a region's word stays the tax.
       {"Lenti add. +2,00, Sf. -1,25 Cil. -0,50, add. reg.",
@@ -769,6 +785,32 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Il D.P.R. 445/2000, Trib. Milano; alt. 65 cm, largh. 40 cm, presa da 16 A con cavo.",
        "il decreto del presidente della repubblica quattrocentoquarantacinque barra obliqua duemila tribunale milano / "
        "altezza sessantacinque centimetri larghezza quaranta centimetri presa da sedici ampere con cavo"},
+      // So before a length's unit written first (each was read as a word that cut the sentence, prof. as the
+      // professor).
+      // A stone's carats before or after its weight (spelled, the period cutting the sentence) and a width
+      // written larg. (read as a word that cut the sentence); the coach's ct stays spelled.
+      {"Brillante ct. 0,50, diamante 1 ct, mobile larg. 80 cm, il ct.",
+       "brillante carati zero virgola cinquanta diamante un carato mobile larghezza ottanta centimetri il ci ti"},
+      {"Vaso alt. cm 45, largh. cm 30, prof. cm 20, sp. mm 18.",
+       "vaso altezza centimetri quarantacinque larghezza centimetri trenta profondit\xc3\xa0 centimetri venti spessore "
+       "millimetri diciotto"},
+      // A solution's concentration before its figure (its letters were read and the period cut the sentence);
+      // before no number conc. keeps its letters.
+      {"Soluzione conc. 10%, Conc. 5 g e succo conc.",
+       "soluzione concentrazione dieci per cento concentrazione cinque grammi e succo conc"},
+      // So a share's change before its figure, signed or not; before no number var. keeps its letters (and its
+      // period may end the sentence).
+      {"Enel var. +0,42%, Eni Var. -1,2% e una var. locale.",
+       "enel variazione pi\xc3\xb9 zero virgola quarantadue per cento eni variazione meno uno virgola due per cento e "
+       "una var / locale"},
+      // A timetable's afternoon (its letters were read and the period cut the sentence), a gold's carats and a
+      // wind's knots (spelled).
+      {"Aperto gio. pom. 15-18, anello in oro giallo 18 kt, vento 15 kt.",
+       "aperto gioved\xc3\xac pomeriggio quindici trattino diciotto anello in oro giallo diciotto carati vento "
+       "quindici nodi"},
+      // A meeting's call after its ordinal (its letters were read and the period cut the sentence).
+      {"Assemblea in 1\xc2\xaa conv. ore 20 e in 2\xc2\xaa conv. ore 21.",
+       "assemblea in prima convocazione ore venti e in seconda convocazione ore ventuno"},
       // A citation's court and section, and a find's diameter (each was read as a word that cut the sentence);
       // without their period cost and pen stay words.
       {"Cass. civ., Sez. III; Cass. pen. n. 5; la Corte cost. con la sent. 242/2019, diam. 14 cm; il cost e la "
@@ -802,6 +844,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // period cut the sentence).
       {"Sr. Maria e il paraurti ant. dx, lo specchietto sx.",
        "suor maria e il paraurti anteriore destro lo specchietto sinistro"},
+      // After a or da the side is the direction (the part's destro, sinistro was said), and ds. a corner's
+      // (spelled).
+      {"Scorri da sx a dx, firmato in basso a ds.", "scorri da sinistra a destra firmato in basso a destra"},
       // A ticket's presale fee (spelled).
       {"Biglietti da 45 \u20ac + d.p. in cassa.",
        "biglietti da quarantacinque euro pi\xc3\xb9 diritti di prevendita in cassa"},
@@ -895,6 +940,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // after an articled preposition the match's minute is said bare.
       {"Con 20' di ritardo, dopo 1', al 90' e 10'000.",
        "con venti minuti di ritardo dopo un minuto al novanta e dieci zero zero zero"},
+      // After a container's or a boat's word, or da or di after it, the prime is the feet (minuti was said).
+      {"Un container 40', uno da 20' e una barca di 32'.",
+       "un container quaranta piedi uno da venti minuti e una barca di trentadue piedi"},
       // A race's seconds and hundredths (or a lap's thousandths) about the
       // double prime: the mark was unsaid, the numbers ran together.
       {"In 37\"95, Bolt in 9\"58, pole in 1'29\"345, un 6\" e 9\"5812.",
@@ -979,6 +1027,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Dipinta c. 1503, art. 3 c. 2; 10 gtt e 1 gtt, 300 m\u00b3/s e 1 m\u00b3/s.",
        "dipinta circa mille cinquecentotr\xc3\xa9 articolo tre comma due / dieci gocce e una goccia trecento metri "
        "cubi al secondo e un metro cubo al secondo"},
+      // So a pump's flow an hour (the slash was named).
+      {"Portata 0,6 m\u00b3/h e 1 mc/h.", "portata zero virgola sei metri cubi allora e un metro cubo allora"},
       // A knitting pattern's stitches after its verb and their count (metri); m. elsewhere stays the metre.
       {"Avviare 80 m. e diminuire 1 m., poi nuotare 20 m. e correre 5 m.",
        "avviare ottanta maglie e diminuire una maglia poi nuotare venti metri e correre cinque metri"},
@@ -1288,6 +1338,14 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // A label's height before its measure (ore centoventi was read); before a clock's hour h is ore.
       {"Vaso h 120 cm e h 32,5 cm, apertura h 15.",
        "vaso altezza centoventi centimetri e altezza trentadue virgola cinque centimetri apertura ore quindici"},
+      // With its period h stays the clock's but before a measure no clock shows (ore was read: the unit after
+      // the number is not read yet).
+      {"Vaso h. 120 cm, uomo h. 1,80 m, apre alle h. 18,30.",
+       "vaso altezza centoventi centimetri uomo altezza uno virgola ottanta metri apre alle ore diciotto e trenta"},
+      // Before a measure's extreme, small or capital, h is the height (acca was said); the capital elsewhere
+      // stays the letter.
+      {"Vaso H max 40 cm, siepe h min. 20 cm, vitamina H.",
+       "vaso altezza massima quaranta centimetri siepe altezza minima venti centimetri vitamina acca"},
       // So before a range of lengths (ore was read); a range of hours after h stays the clock's.
       {"Rosa h 80-100 cm, vaso h 32,5-40 cm, dalle h 8-10.",
        "rosa altezza ottanta cento centimetri vaso altezza trentadue virgola cinque quaranta centimetri dalle ore otto "
@@ -1382,6 +1440,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "luce a venticinque centesimi al chilowattora ventidue centesimi al chilowattora gasolio un euro e ottanta "
        "centesimi al litro in euro al litro affitto dodici euro al metro quadrato e ottanta dollari a notte dose "
        "dieci milligrammi per chilogrammo lui barra obliqua lei"},
+      // So a hire's price per kilometre (the slash was named).
+      {"Km extra 0,25 \xe2\x82\xac/km.", "chilometri extra venticinque centesimi al chilometro"},
       // A paint's coverage and a car's consumption per litre after their units (the slash was named); a litre
       // after another unit keeps it.
       {"Resa 10 m\xc2\xb2/l, 12 mq/l, consumo 20 km/l, 5 kg/l.",
@@ -1541,6 +1601,9 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Da 230 V ca, 3 kV cc, 5 volt ca. e 125 cc.",
        "da duecentotrenta volt corrente alternata tre chilovolt corrente continua cinque volt circa e centoventicinque "
        "centimetri cubi"},
+      // So are AC and DC after it (spelled); elsewhere they stay the letters.
+      {"Da 9 V DC e 230 V AC, la DC.",
+       "da nove volt corrente continua e duecentotrenta volt corrente alternata la di ci"},
       {"A 3,2 GHz, 50 Hz, 1013 hPa, 5000 mAh e 3 kWh.",
        "a tre virgola due gigahertz cinquanta hertz mille tredici ettopascal cinquemila milliampereora e tre "
        "chilowattora"},
@@ -1676,6 +1739,8 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "pressione ottanta millimetri di mercurio polso settantadue battiti al minuto e un battito al minuto"},
       {"PSA 1,2 ng/mL, VES 12 mm/h e 1 mm/h.",
        "psa uno virgola due nanogrammi per millilitro ves dodici millimetri allora e un millimetro allora"},
+      // A syrup's strength per millilitre (the slash was named).
+      {"Sciroppo 5 mg/ml, 1 mg/mL.", "sciroppo cinque milligrammi per millilitro un milligrammo per millilitro"},
       // A report's reference ranges (vu numero, the letters read as a word's and the number's short forms).
       {"Glicemia 95 (v.n. 70-110, v.r. 60-99).",
        "glicemia novantacinque valori normali settanta trattino cento dieci valori di riferimento sessanta "
@@ -2114,6 +2179,11 @@ TEST_F(SentenceReadings, ANounThatIsAVerbFormTooAndTheInfinitiveAfterSenza) {
       {"Ti incontro domani.", "incontro", "verb"},
       {"C'\xc3\xa8 1 aumento del prezzo.", "aumento", "nounadj"},
       {"I prezzi aumentano.", "aumentano", "verb"},
+      {"Il cambio del motore.", "cambio", "nounadj"},
+      {"Ti cambio la ruota.", "cambio", "verb"},
+      {"Cambiano idea.", "cambiano", "verb"},
+      {"Il lotto 45 parte.", "lotto", "nounadj"},
+      {"Loro lottano.", "lottano", "verb"},
       {"Ho bisogno di te.", "bisogno", "nounadj"},
       {"Non bisogna correre.", "bisogna", "verb"},
       {"Esce senza dire niente.", "dire", "verb"},
