@@ -1808,12 +1808,32 @@ class Front {
       if (row.size() < 3 || !form_ends_word(pos, row[0])) continue;
       if (row.size() >= 4 && !word_before_is(pos, row[3])) continue;
       if (token_listed(row[2].c_str(), previous_token(digits))) return &row;
+      // So after a series' times sign or a rate's slash (6 x 60', 0,50
+      // €/15'), where the mark went unsaid.
+      if (token_listed(row[2].c_str(), count_sign_before(digits))) return &row;
       // The double quote against a number with no quotation open before it
       // is the inch after any word (σωλήνας 2", βίδα 1"), where the mark
       // went unsaid: it closes no quotation there.
       if (row[0] == "\"" && !quotation_open(pos)) return &row;
     }
     return nullptr;
+  }
+
+  // The times sign between a count and pos's number (6 x 60, 6 × 60) or a
+  // slash after no digit (€/15), right before pos past the blanks; else
+  // nothing: a slash between digits is a fraction's or a date's.
+  std::string_view count_sign_before(std::size_t pos) const {
+    std::size_t end = pos;
+    while (end > 0 && blank_at(end - 1)) --end;
+    if (end == 0) return {};
+    const std::size_t start = before_start(end);
+    const uint32_t cp = before(end);
+    std::size_t b = start;
+    while (b > 0 && blank_at(b - 1)) --b;
+    const bool count = b > 0 && ascii_digit(byte(b - 1));
+    const bool times = (cp == 'x' || cp == 0x00D7) && count;
+    const bool sign = times || (cp == '/' && start > 0 && !ascii_digit(byte(start - 1)));
+    return sign ? std::string_view(t_ + start, end - start) : std::string_view();
   }
 
   // The inch's word, singular or plural, when the double quote at pos is

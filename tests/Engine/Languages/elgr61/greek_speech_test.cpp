@@ -620,6 +620,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "εκατόλιτρα ανά εκτάριο."},
       // ... and after a range's second number, counted from the first's word.
       {"Ψήνουμε 25-30'.", "Ψήνουμε είκοσι πέντε έως τριάντα λεπτά."},
+      // ... and after a series' times sign or a rate's slash (unsaid); a
+      // fraction's slash keeps its mark unread.
+      {"Προπόνηση 6 x 60', 0,50 €/15', 5/8'.",
+       "Προπόνηση έξι επί εξήντα λεπτά, μηδέν κόμμα πενήντα ευρώ ανά δεκαπέντε λεπτά, πέντε κάθετος οκτώ."},
       // ... and before a word of time that counts it (the mark went unsaid).
       {"Ήρθε 30' πριν, με 40' καθυστέρηση και 1' αργότερα.",
        "Ήρθε τριάντα λεπτά πριν, με σαράντα λεπτά καθυστέρηση και ένα λεπτό αργότερα."},
