@@ -1908,6 +1908,26 @@ class Front {
     return nullptr;
   }
 
+  // A month's short form before the dash of a span whose other month is
+  // written whole in the nominative (Απρ.-Μάιος): the short one agrees,
+  // Απρίλιος, where the genitive a date asks was said. Else null.
+  const std::vector<std::string>* month_before_named(std::size_t pos) const {
+    for (const std::vector<std::string>& row : reading_rows("month_before_named")) {
+      if (row.size() < 2 || !form_ends_word(pos, row[0])) continue;
+      std::size_t next = pos + row[0].size();
+      while (next < n_ && blank_at(next)) ++next;
+      int n = 0;
+      const uint32_t dash = at(next, n);
+      if (n <= 0 || !(dash == '-' || dash == 0x2013 || dash == 0x2014)) return nullptr;
+      next += static_cast<std::size_t>(n);
+      while (next < n_ && blank_at(next)) ++next;
+      const std::size_t next_end = greek_run_end(next);
+      const std::string word = bases(std::string_view(t_ + next, next_end - next));
+      return token_listed("month_nominative", word) ? &row : nullptr;
+    }
+    return nullptr;
+  }
+
   // An abbreviation (Δρ., π.χ., σελ.): its words and its period.
   int abbreviation(std::size_t pos, std::size_t& end) {
     // A form read its own way before a number (περ. 200: περίπου).
@@ -1917,6 +1937,7 @@ class Front {
       while (next < n_ && blank_at(next)) ++next;
       if (next >= n_ || !ascii_digit(byte(next))) row = nullptr;
     }
+    if (row == nullptr) row = month_before_named(pos);
     if (row == nullptr) row = form_at("abbr", pos);
     if (row == nullptr) row = form_by_next_ending(pos);
     // A form read only before a date, a day's number and its month (Παρ.

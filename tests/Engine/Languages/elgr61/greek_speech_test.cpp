@@ -811,6 +811,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // letters were read as words, the span unsaid); alone Μαρ is a name.
       {"Περίοδος Ιαν-Μαρ 2024, Απρ – Ιουν και ο Μαρ.",
        "Περίοδος Ιανουαρίου έως Μαρτίου δύο χιλιάδες είκοσι τέσσερα, Απριλίου έως Ιουνίου και ο Μαρ."},
+      // A short month before a whole one in the nominative agrees with it
+      // (the genitive was said), and a date's short month runs a span of
+      // dates (the minus was said); before a date's genitive it stays one.
+      {"Ανθοφορία Απρ.-Μάιος, Σεπτ. – Οκτώβριος, 5 Απρ.-10 Μαΐου, Ιαν.-Μαρ. 2024.",
+       "Ανθοφορία Απρίλιος έως Μάιος, Σεπτέμβριος έως Οκτώβριος, πέντε Απριλίου έως δέκα Μαΐου, Ιανουαρίου έως "
+       "Μαρτίου δύο χιλιάδες είκοσι τέσσερα."},
       // ... and written with their accent (Τρί was read as a word).
       {"Ανοιχτό Τρί-Κυρ, Πέμ 10:00 και Σάβ 12:00.",
        "Ανοιχτό Τρίτη έως Κυριακή, Πέμπτη δέκα και Σάββατο δώδεκα."},
