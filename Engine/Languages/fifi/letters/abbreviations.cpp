@@ -247,6 +247,9 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Action, a_millimetri, "abbreviations:millimetri")                      \
   X(Action, a_kertaa, "abbreviations:kertaa")                              \
   X(Text, e_kertaa, "abbr.kertaa")                                         \
+  X(Text, kerran, "abbr.kerran")                                           \
+  X(Text, one_word, "digits.one")                                          \
+  X(Text, one_genitive, "abbr.yhden")                                      \
   X(Set, rate_periods, "abbr.rate_periods")                                \
   X(Set, book_words, "abbr.book_words")                                    \
   X(Set, flight_level_words, "abbr.flight_level_words")                    \
@@ -815,6 +818,22 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     if (!after_number || !(number_after || rate_period_after())) return false;
     m.expansion = &u.e_kertaa;
   }
+  // Once before a rate's period (1 x päivässä, 1 krt viikossa) is yhden
+  // kerran, as 1 kerran is read, where yksi kertaa and yksi kerta were
+  // said.
+  const PtrVar one_from = r.ptr_local(), one_to = r.ptr_local();
+  if ((action == u.a_kertaa || action == u.a_kerta) && after_number && !number_after && rate_period_after() &&
+      after_lone_one(r, u, start.get())) {
+    namespace nc = lang_common::text::numbers;
+    const uint32_t blank = nc::char_before(r, u.inp, start.get());
+    uint32_t from = 0;
+    if (blank != 0 && r.token_named(blank, u.blank) &&
+        nc::spells_before_any_case(r, u.inp, nc::before(blank), u.one_word, &from)) {
+      one_from.set(r, from);
+      one_to.set(r, nc::before(blank));
+      m.expansion = &u.kerran;
+    }
+  }
   if (is_weekday(u, action) && capital.get(r) == 1 && !capital_weekday_stands(r, u, start, end, number_follows))
     return false;
   // An ad's p. is the telephone before a number that opens with zero (p.
@@ -927,7 +946,7 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   // kolme kertaa viikossa) the period is the rate's, in the inessive, as
   // after a slash (2 krt/kk), where the partitive after a count was said.
   // The periods are read by place in the order of their actions here.
-  if (read_before(r, u, start.get(), {&u.e_kertaa})) {
+  if (read_before(r, u, start.get(), {&u.e_kertaa, &u.kerran})) {
     const int32_t periods[] = {u.a_kuukautta, u.a_vuorokautta, u.a_viikko, u.a_paiva};
     for (std::size_t k = 0; k < std::size(periods) && k < u.times_periods.member.size(); ++k)
       if (action == periods[k]) {
@@ -992,6 +1011,7 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   // A refused insertion (no valid range) leaves the token as it was and
   // the rule fails, so the token is read in another way.
   if (m.expansion == nullptr || !r.insert(*m.expansion, u.match_left, u.match_right)) return false;
+  if (one_from.get() != 0) r.insert(u.one_genitive, one_from, one_to);
   if (m.compound) {
     // The second part after the first, a blank between them.
     r.insert_before(u.compound_joint, u.match_right);

@@ -774,8 +774,13 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // ... and the period written short after the x, in the rate's inessive
       // (äks and the partitive were said); a count of months keeps it.
       {"Ota 2 x kk, 3 x vko, 1 x pv ja 2 x vrk, kesto 2 kk.",
-       "ota kaksi kertaa kuukaudessa kolme kertaa viikossa yksi kertaa päivässä ja kaksi kertaa vuorokaudessa "
+       "ota kaksi kertaa kuukaudessa kolme kertaa viikossa yhden kerran päivässä ja kaksi kertaa vuorokaudessa "
        "kesto kaksi kuukautta"},
+      // Once before a rate's period is yhden kerran, as 1 kerran reads (yksi
+      // kertaa and yksi kerta were said); eleven and a one's decimals count.
+      {"Ota 1 x päivässä, 1 krt viikossa, 11 x päivässä ja 1,5 x päivässä.",
+       "ota yhden kerran päivässä yhden kerran viikossa yksi toista kertaa päivässä ja yksi pilkku viisi kertaa "
+       "päivässä"},
       // A shop's pieces by the bag (the slash was named, pss spelled), and an
       // optician's dioptres after a power's decimals, where D was spelled; a
       // film's 3D keeps its letter.
