@@ -888,6 +888,11 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // ended the sentence).
       {"Auton rek. nro ABC-123, Rek. nro 5.", "auton rekisteri numero aa bee see viiva satakaksi kymmentäkolme "
        "rekisteri numero viisi"},
+      // ... and the register's or the inventory's number written against its
+      // word (the letters were spelled as a host name's).
+      {"Auton rek.nro ABC-123, Rek.nro 5, inv.nro 12.",
+       "auton rekisterinumero aa bee see viiva satakaksi kymmentäkolme rekisterinumero viisi inventaarionumero "
+       "kaksi toista"},
       // The weeks written short with their partitive (read as a word).
       {"Kurssi 8-16 vkoa, kesto 6 vkoa, 2 vkon kuluessa.",
        "kurssi kahdeksan viiva kuusi toista viikkoa kesto kuusi viikkoa kahden viikon kuluessa"},
