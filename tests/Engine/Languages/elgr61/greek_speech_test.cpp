@@ -619,6 +619,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Κάθε δεκαπέντε λεπτά, προετοιμασία σαράντα πέντε λεπτά, σαράντα δύο χιλιόμετρα την ώρα και σαράντα "
        "εκατόλιτρα ανά εκτάριο."},
       // ... and after a range's second number, counted from the first's word.
+      // A league table's points after a preposition before their number are
+      // in the accusative, the number agreeing (the nominative was said);
+      // with no preposition the nominative stays.
+      {"Νίκησε με 3 β. διαφορά, σε 200 β., με 1 β. και 45 β. στην κορυφή.",
+       "Νίκησε με τρεις βαθμούς διαφορά, σε διακόσιους βαθμούς, με ένα βαθμό και σαράντα πέντε βαθμοί στην "
+       "κορυφή."},
       {"Ψήνουμε 25-30'.", "Ψήνουμε είκοσι πέντε έως τριάντα λεπτά."},
       // ... and after a series' times sign or a rate's slash (unsaid); a
       // fraction's slash keeps its mark unread.
