@@ -3592,14 +3592,23 @@ class Front {
   // (Α4, Β12, ΕΟ65), which are its letters, said by their names as a Latin
   // code's are: read as a word they said αβ and α. Three make a name's
   // short form (ΕΡΤ1). So is a lone capital set after a number, a class's
-  // or a section's letter (τάξη 3 Α).
+  // or a section's letter (τάξη 3 Α), and the three of a car's plate
+  // before its hyphen and four digits (ΙΚΥ-1234), read as a word before.
   bool code_letters(std::size_t pos, std::size_t end) const {
     if (pos > 0 && word_char(before(pos))) return false;
     std::size_t letters = 0, i = pos;
     for (bool more = true; i < end && more; ++letters)
       if (std::size_t after = 0; capital_at(i, after, more)) i = after;
       else return false;
-    if (i != end || letters > 2) return false;
+    if (i != end) return false;
+    if (letters == 3 && byte(end) == '-') {
+      std::size_t d = end + 1;
+      while (d < n_ && ascii_digit(byte(d))) ++d;
+      int m = 0;
+      const uint32_t next = at(d, m);
+      return d == end + 5 && (m <= 0 || !word_char(next));
+    }
+    if (letters > 2) return false;
     if (letters == 1 && pos >= 2 && blank_at(pos - 1) && ascii_digit(byte(pos - 2)) && !initial(pos, end)) {
       int n = 0;
       const uint32_t next = at(end, n);

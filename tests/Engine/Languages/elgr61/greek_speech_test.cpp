@@ -809,6 +809,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Κλήρωση Τρ. & Παρ. στις 21:00, αρ. κυκλ. ΙΚΥ 12, σέρβις περιλ. λάδι, βαλίτσα συμπερ. στην τιμή.",
        "Κλήρωση Τρίτη και Παρασκευή στις είκοσι μία, αριθμός κυκλοφορίας ΙΚΥ δώδεκα, σέρβις περιλαμβάνει λάδι, "
        "βαλίτσα συμπεριλαμβάνεται στην τιμή."},
+      // A plate's three capitals before its hyphen and four digits are said
+      // by their names (read as a word); before five digits they stay.
+      {"Πινακίδα ΙΚΥ-1234, κωδικός ΙΚΥ-12345.",
+       "Πινακίδα γιώτα κάππα ύψιλον χίλια διακόσια τριάντα τέσσερα, κωδικός ΙΚΥ δώδεκα χιλιάδες τριακόσια σαράντα "
+       "πέντε."},
       // So does a span of months written out, in any of their forms (the
       // dash was unsaid); a dash between names stays a compound's.
       {"Σπορά Μάρτιο–Απρίλιο, Μαΐου - Ιουνίου και ο Μάρκος-Αντώνιος.",
