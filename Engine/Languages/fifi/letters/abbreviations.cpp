@@ -286,6 +286,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Ptr, decimal_word, "decimal_number_word")                              \
   X(Text, vuorokausi_stem, "abbr.vuorokausi_stem")                         \
   X(Text, kerros_stem, "abbr.kerros_stem")                                 \
+  X(Text, kerta_stem, "abbr.kerta_stem")                                   \
   X(Text, kerrosta, "abbr.kerrosta")                                       \
   X(Text, ending_mark, "abbr.ending_mark")                                 \
   X(Text, ruutu_stem, "abbr.ruutu_stem")                                   \
@@ -965,6 +966,9 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     if (action == u.a_kuukautta) m.expansion = &u.kuukausi_stem;
     if (action == u.a_vuorokautta) m.expansion = &u.vuorokausi_stem;
     if (action == u.a_kerros) m.expansion = &u.kerros_stem;
+    // ... and a count of times (2 krt:n kahden kerran, 8 krt:lta
+    // kahdeksalta kerralta), whose rt the gradation leaves: kertan was said.
+    if (action == u.a_kerta) m.expansion = &u.kerta_stem;
     // So is a count of years (2 v:n kokemus: kahden vuoden), where vuottn
     // was said.
     if (action == u.a_vuonna && m.expansion == &u.e_vuotta) m.expansion = &u.vuosi_stem;
@@ -996,7 +1000,8 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   }
   const bool back_stem = written && (m.expansion == &u.kuukausi_stem || m.expansion == &u.vuorokausi_stem ||
                                      m.expansion == &u.vuosi_stem ||
-                                     m.expansion == &u.kerros_stem || m.expansion == &u.ruutu_stem ||
+                                     m.expansion == &u.kerros_stem || m.expansion == &u.kerta_stem ||
+                                     m.expansion == &u.ruutu_stem ||
                                      m.expansion == &u.kierros_stem || m.expansion == &u.sivu_stem);
   // A count of months or days joined by a hyphen to the word after it is
   // that compound's first part, in the nominative (kk-erä: kuukausi erä,

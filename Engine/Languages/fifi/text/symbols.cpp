@@ -42,6 +42,8 @@ using rvm::ShortVar;
   X(Set, priced_counts, "slash.priced_counts")  \
   X(Text, euro, "misc.currency")                \
   X(Text, price_ending, "slash.price_ending")   \
+  X(Set, priced_spans, "slash.priced_spans")    \
+  X(Text, span_ending, "slash.span_ending")     \
   X(Value, digit, "inp.character_type=digit")   \
   X(Short, token_context, "token_context")      \
   X(Short, path_context, "path_context")        \
@@ -129,6 +131,31 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
       if (sign && !next_is(r, u, x, u.letter) && !next_is(r, u, x, u.digit) &&
           !r.consume(u.ending_separator, form_end)) {
         r.insert_before(u.price_ending, x);
+        if (r.insert(u.before_word, before, end)) {
+          u.token_kind.set(r, u.letter_sequence_kind.get(r));
+          r.call(u.separate, end);
+          return true;
+        }
+      }
+    }
+    // A price for so many of a span or a count after the slash (0,50 €/15
+    // min, 95 € / 8 krt): the amount for them, said in the ablative its
+    // written ending asks (viideltätoista minuutilta, kahdeksalta
+    // kerralta), where the slash was named. The slash gives way to a blank.
+    if (lang_common::text::word_before_in(r, u, before.get(), u.money_words)) {
+      const PtrVar x = r.ptr_local(rate_start.get());
+      int digits = 0;
+      while (digits < kMaxInputRun && next_is(r, u, x, u.digit) && past_one(r, u, x, x)) ++digits;
+      // Set apart by a blank: written against the digits (15min) the unit
+      // is read with the number before the ending could reach it.
+      const bool blank = r.consume(u.before_word, x);
+      const PtrVar unit_start = r.ptr_local(x.get());
+      int letters = 0;
+      while (letters < kMaxInputRun && next_is(r, u, x, u.letter) && past_one(r, u, x, x)) ++letters;
+      form_end.set(r, x.get());
+      if (digits > 0 && blank && letters > 0 && r.call(u.end_of_word, form_end) &&
+          r.in_set(u.priced_spans, u.inp, unit_start, x) && !r.consume(u.ending_separator, form_end)) {
+        r.insert_before(u.span_ending, x);
         if (r.insert(u.before_word, before, end)) {
           u.token_kind.set(r, u.letter_sequence_kind.get(r));
           r.call(u.separate, end);
@@ -653,7 +680,7 @@ bool hyphen_between_nums(rvm::Rule& r, const FinHyphenBetweenUses& u, PtrVar, Pt
 
 }  // namespace
 
-RVM_SHARED_LOCALS(slash, 16);
+RVM_SHARED_LOCALS(slash, 20);
 RVM_SHARED_LOCALS(is_pathname, 2);
 RVM_SHARED_LOCALS(fin_symbols, 12);
 RVM_SHARED_LOCALS(misc_chars, 16);

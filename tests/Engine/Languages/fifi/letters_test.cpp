@@ -781,6 +781,9 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Ota 1 x päivässä, 1 krt viikossa, 11 x päivässä ja 1,5 x päivässä.",
        "ota yhden kerran päivässä yhden kerran viikossa yksi toista kertaa päivässä ja yksi pilkku viisi kertaa "
        "päivässä"},
+      // A count of times before a written ending takes its weak stem (kertan
+      // and kertalta were said).
+      {"2 krt:n kortti, 5 krt:ssa, 8 krt:lta.", "kahden kerran kortti viidessä kerrassa kahdeksalta kerralta"},
       // A shop's pieces by the bag (the slash was named, pss spelled), and an
       // optician's dioptres after a power's decimals, where D was spelled; a
       // film's 3D keeps its letter.
