@@ -457,8 +457,8 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   X(Text, divisor_ending, "misc.divisor_ending") \
   X(Text, decimal_comma, "numbers.decimal_separator") \
   X(Value, letter, "inp.character_type=letter") \
-  X(Texts, micro_units, "misc.micro_unit1..misc.micro_unit6") \
-  X(Texts, micro_words, "misc.micro_word1..misc.micro_word6") \
+  X(Texts, micro_units, "misc.micro_unit1..misc.micro_unit7") \
+  X(Texts, micro_words, "misc.micro_word1..misc.micro_word7") \
   X(Short, front, "harmony_class_1")         \
   X(Texts, by_volume_forms, "misc.by_volume1..misc.by_volume4") \
   X(Text, by_volume_word, "misc.by_volume")  \

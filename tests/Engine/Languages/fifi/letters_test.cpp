@@ -843,6 +843,11 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // the ending were named: mikrometriä kaksoispiste än).
       {"10 µm:n kerros, 5 µs:n viive ja 5 µl:aan.",
        "kymmenen mikrometrin kerros viiden mikrosekunnin viive ja viiteen mikrolitraan"},
+      // A capacitor's farads with their prefixes after a number (the letters
+      // were spelled, or the micro's word said before them); alone they stay.
+      {"Kondensaattori 100 nF, 10 µF/25 V, 1 nF ja 22 pF:n, versio nF.",
+       "kondensaattori sata nanofaradia kymmenen mikrofaradia kauttaviiva kaksi kymmentäviisi volttia yksi "
+       "nanofaradi ja kahden kymmenenkahden pikofaradin versio än äf"},
       // A drink's per cent by volume (vol was a word, its period the end).
       {"Viini 13 % vol. on hyvä, olut 4,7 %vol ja alv 24 %.",
        "viini kolme toista tilavuusprosenttia on hyvä olut neljä pilkku seitsemän tilavuusprosenttia ja "
