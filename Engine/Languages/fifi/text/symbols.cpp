@@ -36,8 +36,8 @@ using rvm::ShortVar;
   X(Texts, density_forms, "slash.density_form1..slash.density_form2") \
   X(Text, density_word, "slash.density_word")   \
   X(Set, mass_words, "slash.mass_words")        \
-  X(Texts, price_forms, "slash.price_form1..slash.price_form9") \
-  X(Texts, price_words, "slash.price_word1..slash.price_word9") \
+  X(Texts, price_forms, "slash.price_form1..slash.price_form10") \
+  X(Texts, price_words, "slash.price_word1..slash.price_word10") \
   X(Set, money_words, "slash.money_words")      \
   X(Set, priced_counts, "slash.priced_counts")  \
   X(Text, euro, "misc.currency")                \

@@ -600,6 +600,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // ... and by what a course or a let counts (the slash was named).
       {"Kurssi 120 \x80/koira, vuokra 900 \x80/asunto.", "kurssi satakaksikymmentä euroa koiralta vuokra "
        "yhdeksänsataa euroa asunnolta", {"slash"}},
+      // ... and a dividend by the share (the slash was named); between words
+      // it stays.
+      {"Osinko 0,52 \x80/osake, osake/osinko.", "osinko viisikymmentäkaksi senttiä osakkeelta osake kauttaviiva osinko",
+       {"slash"}},
       // The case written after such a rate goes with it (the colon and the n
       // were named after kilometrillä).
       {"Auto 6,5 l/100 km:n kulutuksella.", "auto kuusi pilkku viisi litraa sadalla kilometrillä kulutuksella",
