@@ -1002,6 +1002,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Φίλτρο πέντε μικρόμετρα, ένα μικρόμετρο, είκοσι μικρογραμμάρια και ένα μικρογραμμάριο."},
       // Microvolts, microamperes and millivolts (the letters were named).
       {"Σήμα 3 µV, 1 μV, 2 µA και 5 mV.", "Σήμα τρία μικροβόλτ, ένα μικροβόλτ, δύο μικροαμπέρ και πέντε μιλιβόλτ."},
+      // A capacitor's farads and a noise level's decibels after their number
+      // (spelled or named); alone the letters stay.
+      {"Πυκνωτής 100 nF, 10 µF, 1 μF, 22 pF, θόρυβος 48 dB, το dB.",
+       "Πυκνωτής εκατό νανοφαράντ, δέκα μικροφαράντ, ένα μικροφαράντ, είκοσι δύο πικοφαράντ, θόρυβος σαράντα οκτώ "
+       "ντεσιμπέλ, το dB."},
       {"Απόκριση 5 ms ή 1 ms.", "Απόκριση πέντε χιλιοστά του δευτερολέπτου ή ένα χιλιοστό του δευτερολέπτου."},
       // A count per a unit against its number (the slash was named and the
       // unit spelled); a fraction keeps its slash, a day's hours and a
