@@ -848,6 +848,9 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Kondensaattori 100 nF, 10 µF/25 V, 1 nF ja 22 pF:n, versio nF.",
        "kondensaattori sata nanofaradia kymmenen mikrofaradia kauttaviiva kaksi kymmentäviisi volttia yksi "
        "nanofaradi ja kahden kymmenenkahden pikofaradin versio än äf"},
+      // ... and a noise level's decibels (spelled).
+      {"Äänitaso 48 dB, 1 dB ja 50 dB:n melu, yksikkö dB.",
+       "äänitaso neljä kymmentäkahdeksan desibeliä yksi desibeli ja viiden kymmenen desibelin melu yksikkö dee bee"},
       // A drink's per cent by volume (vol was a word, its period the end).
       {"Viini 13 % vol. on hyvä, olut 4,7 %vol ja alv 24 %.",
        "viini kolme toista tilavuusprosenttia on hyvä olut neljä pilkku seitsemän tilavuusprosenttia ja "
