@@ -1809,14 +1809,25 @@ class Front {
       if (row.size() >= 4 && !word_before_is(pos, row[3])) continue;
       if (token_listed(row[2].c_str(), previous_token(digits))) return &row;
       // So after a series' times sign or a rate's slash (6 x 60', 0,50
-      // €/15'), where the mark went unsaid.
-      if (token_listed(row[2].c_str(), count_sign_before(digits))) return &row;
+      // €/15'), where the mark went unsaid; after the times sign only where
+      // no word follows it, which it may measure in feet (2 x 40' κοντέινερ).
+      if (const std::string_view sign = count_sign_before(digits);
+          token_listed(row[2].c_str(), sign) && (sign == "/" || !letters_follow(pos + row[0].size())))
+        return &row;
       // The double quote against a number with no quotation open before it
       // is the inch after any word (σωλήνας 2", βίδα 1"), where the mark
       // went unsaid: it closes no quotation there.
       if (row[0] == "\"" && !quotation_open(pos)) return &row;
     }
     return nullptr;
+  }
+
+  // A Greek or a Latin word follows pos past the blanks.
+  bool letters_follow(std::size_t pos) const {
+    while (pos < n_ && blank_at(pos)) ++pos;
+    int n = 0;
+    const uint32_t next = at(pos, n);
+    return n > 0 && (is_greek(next) || ascii_letter(next));
   }
 
   // The times sign between a count and pos's number (6 x 60, 6 × 60) or a
@@ -3714,7 +3725,7 @@ class Front {
     const uint32_t letter_before = before(pos);
     const bool capital_before = ascii_letter(letter_before) || (letter_before >= 0x0391 && letter_before <= 0x03A9);
     const bool code = capital_before && digits.size() >= kFewestCodeDigits;
-    if (code || phone_number_at(pos) || isbn_number_at(pos) || masked_digits_at(pos)) {
+    if (code || phone_number_at(pos) || isbn_number_at(pos) || masked_digits_at(pos) || barcode_number_at(pos)) {
       const std::size_t from = out_.length();
       for (char c : digits)
         if (cardinal(out_, static_cast<uint64_t>(c - '0')) != 0) return -1;
@@ -3864,6 +3875,18 @@ class Front {
     if (p < kIsbn.size() || std::string_view(t_ + p - kIsbn.size(), kIsbn.size()) != kIsbn) return false;
     const std::size_t word = p - kIsbn.size();
     return word == 0 || !word_char(before(word));
+  }
+
+  // The digits at pos follow a barcode's name, its colon perhaps between
+  // (EAN 5201234567890, EAN: 520...): they are dictated digit by digit.
+  bool barcode_number_at(std::size_t pos) const {
+    std::size_t p = pos;
+    while (p > 0 && blank_at(p - 1)) --p;
+    if (p > 0 && byte(p - 1) == ':') --p;
+    const std::string_view name = latin_token_before(p);
+    const std::size_t start = static_cast<std::size_t>(name.data() - t_);
+    return p < pos && !name.empty() && (start == 0 || !word_char(before(start))) &&
+           token_listed("barcode_before", name);
   }
 
   // A telephone number written with its country's code after a plus (+30

@@ -627,9 +627,16 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "κορυφή."},
       {"Ψήνουμε 25-30'.", "Ψήνουμε είκοσι πέντε έως τριάντα λεπτά."},
       // ... and after a series' times sign or a rate's slash (unsaid); a
-      // fraction's slash keeps its mark unread.
-      {"Προπόνηση 6 x 60', 0,50 €/15', 5/8'.",
-       "Προπόνηση έξι επί εξήντα λεπτά, μηδέν κόμμα πενήντα ευρώ ανά δεκαπέντε λεπτά, πέντε κάθετος οκτώ."},
+      // fraction's slash keeps its mark unread, and so does the times sign
+      // before a word the mark may measure in feet.
+      {"Προπόνηση 6 x 60', 0,50 €/15', 5/8', φορτίο 2 x 40' κοντέινερ.",
+       "Προπόνηση έξι επί εξήντα λεπτά, μηδέν κόμμα πενήντα ευρώ ανά δεκαπέντε λεπτά, πέντε κάθετος οκτώ, φορτίο "
+       "δύο επί σαράντα κοντέινερ."},
+      // A cargo's tonnes after their number (the letter was named), and a
+      // barcode's digits after its name one by one (trillions were read).
+      {"Μικτό 26 τ., 1 τ. και 3,5 t, οικόπεδο 2,5 τ.μ., EAN 52012345.",
+       "Μικτό είκοσι έξι τόνοι, ένας τόνος και τρία κόμμα πέντε τόνοι, οικόπεδο δύο κόμμα πέντε τετραγωνικά "
+       "μέτρα, EAN πέντε δύο μηδέν ένα δύο τρία τέσσερα πέντε."},
       // ... and before a word of time that counts it (the mark went unsaid).
       {"Ήρθε 30' πριν, με 40' καθυστέρηση και 1' αργότερα.",
        "Ήρθε τριάντα λεπτά πριν, με σαράντα λεπτά καθυστέρηση και ένα λεπτό αργότερα."},
