@@ -140,18 +140,18 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, viimeistaan) R(X, vuosimalli) R(X, opus) R(X, keskimaarin) R(X, velaton_hinta) R(X, rakennusvuosi)   \
   R(X, kuollut) R(X, vahintaan) R(X, inventaario) R(X, ilmoittautuminen) R(X, laaketieteen_lisensiaatti)    \
   R(X, hammaslaaketieteen_lisensiaatti) R(X, aikuiset) R(X, toimitusjohtaja) R(X, enintaan) R(X, rekisteri)  \
-  R(X, rekisterinumero) R(X, inventaarionumero)
+  R(X, rekisterinumero) R(X, inventaarionumero) R(X, signeerattu)
 // Measure words whose vowels are back (their vowel a) or front (ä).
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
   R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \
-  R(X, miljoona) R(X, miljardi) R(X, kilowatti) R(X, kilokalori) R(X, tabletti) R(X, pussi) R(X, paketti)
+  R(X, miljoona) R(X, miljardi) R(X, kilokalori) R(X, tabletti) R(X, pussi) R(X, paketti)
 #define FIN_ABBR_MEASURE_FRONT(R, X) R(X, kilometri) R(X, senttimetri) R(X, sentti) R(X, paiva) R(X, henkilo)
 // Inflected like the word after them.
 #define FIN_ABBR_INFLECTED(R, X) \
   R(X, kyseinen) R(X, edella_mainittu) R(X, asianomainen) R(X, niin_sanottu) R(X, edellinen) R(X, niin_kutsuttu) \
   R(X, puheena_oleva)
 // Measure words whose stem grades before an ending.
-#define FIN_ABBR_GRADED(R, X) R(X, minuutti) R(X, sekunti) R(X, viikko)
+#define FIN_ABBR_GRADED(R, X) R(X, minuutti) R(X, sekunti) R(X, viikko) R(X, kilowatti) R(X, seurakunta)
 // ... and those whose vowels are front (a can's tölkki: 6 tlk:n tölkin).
 #define FIN_ABBR_GRADED_FRONT(R, X) R(X, tolkki)
 // Measure words only after a number or before a period inside a sentence.
@@ -160,11 +160,14 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // Measure words only after a number: a data sheet's units, whose capitals
 // are a name's initials elsewhere ("Kaarle V.", "W. Virtanen").
 #define FIN_ABBR_UNIT_BACK(R, X) \
-  R(X, hevosvoima_unit) R(X, voltti) R(X, watti) R(X, megawatti) R(X, gigatavu) R(X, megatavu) R(X, teratavu) \
+  R(X, hevosvoima_unit) R(X, gigatavu) R(X, megatavu) R(X, teratavu) \
   R(X, kilotavu) R(X, milliampeeri) R(X, milliampeeritunti) R(X, hehtopascali) R(X, millimooli) R(X, millisekunti) \
-  R(X, milliekvivalentti) R(X, mooli) R(X, solmu) R(X, meripeninkulma) R(X, bofori) R(X, dioptria) R(X, millivoltti) \
+  R(X, milliekvivalentti) R(X, mooli) R(X, solmu) R(X, meripeninkulma) R(X, bofori) R(X, dioptria) \
   R(X, baari) R(X, kilowatti_huipputehoa) R(X, watti_huipputehoa) R(X, kilojoule) R(X, ampeeritunti) \
   R(X, nanofaradi) R(X, pikofaradi)
+// ... whose stem grades before an ending (9 V:n yhdeksän voltin, 5 W:n
+// viiden watin, where volttin and wattin were said).
+#define FIN_ABBR_UNIT_GRADED(R, X) R(X, voltti) R(X, watti) R(X, megawatti) R(X, millivoltti)
 #define FIN_ABBR_UNIT_FRONT(R, X) R(X, hertsi) R(X, kilohertsi) R(X, megahertsi) R(X, gigahertsi) \
   R(X, newtonmetri) R(X, elohopeamillimetri) R(X, nanometri) R(X, megapikseli) R(X, henkilo_unit) R(X, desibeli)
 // ... whose stem grades before an ending (2 mom. kaksi momenttia, 1
@@ -318,6 +321,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   FIN_ABBR_GRADED_FRONT(FIN_ABBR_ROW, X)                                                                       \
   FIN_ABBR_COUNTED_BACK(FIN_ABBR_ROW, X) FIN_ABBR_COUNTED_FRONT(FIN_ABBR_ROW, X)                               \
   FIN_ABBR_COUNTED_GRADED(FIN_ABBR_ROW, X) FIN_ABBR_UNIT_BACK(FIN_ABBR_ROW, X) FIN_ABBR_UNIT_FRONT(FIN_ABBR_ROW, X) \
+  FIN_ABBR_UNIT_GRADED(FIN_ABBR_ROW, X)                                                                        \
   FIN_ABBR_WITH_PERIOD_OPEN(FIN_ABBR_ROW, X) FIN_ABBR_WITH_PERIOD_CLOSING(FIN_ABBR_ROW, X)                 \
   FIN_ABBR_BY_NUMBER(FIN_ABBR_PAIR_ROW, X)
 RVM_USES(FinAbbrUses, FIN_ABBR_USES);
@@ -655,6 +659,9 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     graded = false;
     unit = true;
     FIN_ABBR_UNIT_BACK(FIN_ABBR_COUNTED_CASE, X)
+    graded = true;
+    FIN_ABBR_UNIT_GRADED(FIN_ABBR_COUNTED_CASE, X)
+    graded = false;
     harmony = front;
     FIN_ABBR_UNIT_FRONT(FIN_ABBR_COUNTED_CASE, X)
   }
@@ -1008,11 +1015,14 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   // that compound's first part, in the nominative (kk-erä: kuukausi erä,
   // 2 pv-sakkoa: päivä sakkoa, where kuukautta erä and päivää sakkoa were
   // said).
-  const bool compound_first = (action == u.a_kuukautta || action == u.a_vuorokautta || action == u.a_paiva) &&
+  // So is a parish's (srk-talolla: seurakunta talolla).
+  const bool compound_first = (action == u.a_kuukautta || action == u.a_vuorokautta || action == u.a_paiva ||
+                               action == u.a_seurakunta) &&
                               r.token_named(next, u.hyphen) &&
                               r.token_is(r.next_token(rvm::tok_right(next), u.inp), u.letter);
   if (compound_first) {
-    if (action != u.a_paiva) m.expansion = action == u.a_kuukautta ? &u.kuukausi : &u.vuorokausi;
+    if (action == u.a_kuukautta || action == u.a_vuorokautta)
+      m.expansion = action == u.a_kuukautta ? &u.kuukausi : &u.vuorokausi;
     m.harmony = 0;
   }
   // A refused insertion (no valid range) leaves the token as it was and

@@ -848,6 +848,17 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Kondensaattori 100 nF, 10 µF/25 V, 1 nF ja 22 pF:n, versio nF.",
        "kondensaattori sata nanofaradia kymmenen mikrofaradia kauttaviiva kaksi kymmentäviisi volttia yksi "
        "nanofaradi ja kahden kymmenenkahden pikofaradin versio än äf"},
+      // A unit whose stem grades before a written ending (volttin, wattin
+      // were said); the partitive keeps the strong grade.
+      {"Käytä 9 V:n paristoa, 5 W:n lamppu, 10 kW:n kiuas, 2 MW:n voimala, 20 V ja 5 kW.",
+       "käytä yhdeksän voltin paristoa viiden watin lamppu kymmenen kilowatin kiuas kahden megawatin voimala kaksi "
+       "kymmentä volttia ja viisi kilowattia"},
+      // A parish's srk, also as a compound's first part, the doctor as an
+      // English letter writes it and a catalogue's signed before its year
+      // (spelled or read as words, the periods ended the sentence).
+      {"Kerho srk-talolla, srk:n kuoro, Dr. Virtanen, maalaus sign. 1923.",
+       "kerho seurakunta talolla seurakunnan kuoro tohtori virtanen maalaus signeerattu tuhat yhdeksän sataakaksi "
+       "kymmentäkolme"},
       // ... and a noise level's decibels (spelled).
       {"Äänitaso 48 dB, 1 dB ja 50 dB:n melu, yksikkö dB.",
        "äänitaso neljä kymmentäkahdeksan desibeliä yksi desibeli ja viiden kymmenen desibelin melu yksikkö dee bee"},
