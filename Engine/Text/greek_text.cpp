@@ -1798,6 +1798,11 @@ class Front {
   // A unit read so only after one of the words of a list before its
   // number (οθόνη 12": ίντσες): the number's digits begin at digits.
   const std::vector<std::string>* unit_after_word(std::size_t pos, std::size_t digits) const {
+    // A decimal's part (ρεύμα 10,8 A) is counted from its whole number.
+    if (digits >= 2 && byte(digits - 1) == ',' && ascii_digit(byte(digits - 2))) {
+      --digits;
+      while (digits > 0 && ascii_digit(byte(digits - 1))) --digits;
+    }
     // The second number of a range (ψήνουμε 25-30') is counted from the
     // first's word.
     if (digits >= 2 && byte(digits - 1) == '-' && ascii_digit(byte(digits - 2))) {
