@@ -1813,6 +1813,10 @@ class Front {
       if (row.size() < 3 || !form_ends_word(pos, row[0])) continue;
       if (row.size() >= 4 && !word_before_is(pos, row[3])) continue;
       if (token_listed(row[2].c_str(), previous_token(digits))) return &row;
+      // ... and after such a word's hours and και (2 ώρες και 15').
+      if (const std::string_view joint = previous_token(digits); bases(joint) == "\xce\xba\xce\xb1\xce\xb9") {  // και
+        if (token_listed(row[2].c_str(), previous_token(static_cast<std::size_t>(joint.data() - t_)))) return &row;
+      }
       // So after a series' times sign or a rate's slash (6 x 60', 0,50
       // €/15'), where the mark went unsaid; after the times sign only where
       // no word follows it, which it may measure in feet (2 x 40' κοντέινερ).
