@@ -1798,6 +1798,11 @@ class Front {
   // A unit read so only after one of the words of a list before its
   // number (οθόνη 12": ίντσες): the number's digits begin at digits.
   const std::vector<std::string>* unit_after_word(std::size_t pos, std::size_t digits) const {
+    // A decimal's part (ρεύμα 10,8 A) is counted from its whole number.
+    if (digits >= 2 && byte(digits - 1) == ',' && ascii_digit(byte(digits - 2))) {
+      --digits;
+      while (digits > 0 && ascii_digit(byte(digits - 1))) --digits;
+    }
     // The second number of a range (ψήνουμε 25-30') is counted from the
     // first's word.
     if (digits >= 2 && byte(digits - 1) == '-' && ascii_digit(byte(digits - 2))) {
@@ -1808,12 +1813,47 @@ class Front {
       if (row.size() < 3 || !form_ends_word(pos, row[0])) continue;
       if (row.size() >= 4 && !word_before_is(pos, row[3])) continue;
       if (token_listed(row[2].c_str(), previous_token(digits))) return &row;
+      // ... and after such a word's hours and και (2 ώρες και 15').
+      if (const std::string_view joint = previous_token(digits); bases(joint) == "\xce\xba\xce\xb1\xce\xb9") {  // και
+        if (token_listed(row[2].c_str(), previous_token(static_cast<std::size_t>(joint.data() - t_)))) return &row;
+      }
+      // So after a series' times sign or a rate's slash (6 x 60', 0,50
+      // €/15'), where the mark went unsaid; after the times sign only where
+      // no word follows it, which it may measure in feet (2 x 40' κοντέινερ).
+      if (const std::string_view sign = count_sign_before(digits);
+          token_listed(row[2].c_str(), sign) && (sign == "/" || !letters_follow(pos + row[0].size())))
+        return &row;
       // The double quote against a number with no quotation open before it
       // is the inch after any word (σωλήνας 2", βίδα 1"), where the mark
       // went unsaid: it closes no quotation there.
       if (row[0] == "\"" && !quotation_open(pos)) return &row;
     }
     return nullptr;
+  }
+
+  // A Greek or a Latin word follows pos past the blanks.
+  bool letters_follow(std::size_t pos) const {
+    while (pos < n_ && blank_at(pos)) ++pos;
+    int n = 0;
+    const uint32_t next = at(pos, n);
+    return n > 0 && (is_greek(next) || ascii_letter(next));
+  }
+
+  // The times sign between a count and pos's number (6 x 60, 6 × 60) or a
+  // slash after no digit (€/15), right before pos past the blanks; else
+  // nothing: a slash between digits is a fraction's or a date's.
+  std::string_view count_sign_before(std::size_t pos) const {
+    std::size_t end = pos;
+    while (end > 0 && blank_at(end - 1)) --end;
+    if (end == 0) return {};
+    const std::size_t start = before_start(end);
+    const uint32_t cp = before(end);
+    std::size_t b = start;
+    while (b > 0 && blank_at(b - 1)) --b;
+    const bool count = b > 0 && ascii_digit(byte(b - 1));
+    const bool times = (cp == 'x' || cp == 0x00D7) && count;
+    const bool sign = times || (cp == '/' && start > 0 && !ascii_digit(byte(start - 1)));
+    return sign ? std::string_view(t_ + start, end - start) : std::string_view();
   }
 
   // The inch's word, singular or plural, when the double quote at pos is
@@ -1888,6 +1928,26 @@ class Front {
     return nullptr;
   }
 
+  // A month's short form before the dash of a span whose other month is
+  // written whole in the nominative (Απρ.-Μάιος): the short one agrees,
+  // Απρίλιος, where the genitive a date asks was said. Else null.
+  const std::vector<std::string>* month_before_named(std::size_t pos) const {
+    for (const std::vector<std::string>& row : reading_rows("month_before_named")) {
+      if (row.size() < 2 || !form_ends_word(pos, row[0])) continue;
+      std::size_t next = pos + row[0].size();
+      while (next < n_ && blank_at(next)) ++next;
+      int n = 0;
+      const uint32_t dash = at(next, n);
+      if (n <= 0 || !(dash == '-' || dash == 0x2013 || dash == 0x2014)) return nullptr;
+      next += static_cast<std::size_t>(n);
+      while (next < n_ && blank_at(next)) ++next;
+      const std::size_t next_end = greek_run_end(next);
+      const std::string word = bases(std::string_view(t_ + next, next_end - next));
+      return token_listed("month_nominative", word) ? &row : nullptr;
+    }
+    return nullptr;
+  }
+
   // An abbreviation (Δρ., π.χ., σελ.): its words and its period.
   int abbreviation(std::size_t pos, std::size_t& end) {
     // A form read its own way before a number (περ. 200: περίπου).
@@ -1897,6 +1957,7 @@ class Front {
       while (next < n_ && blank_at(next)) ++next;
       if (next >= n_ || !ascii_digit(byte(next))) row = nullptr;
     }
+    if (row == nullptr) row = month_before_named(pos);
     if (row == nullptr) row = form_at("abbr", pos);
     if (row == nullptr) row = form_by_next_ending(pos);
     // A form read only before a date, a day's number and its month (Παρ.
@@ -3551,14 +3612,23 @@ class Front {
   // (Α4, Β12, ΕΟ65), which are its letters, said by their names as a Latin
   // code's are: read as a word they said αβ and α. Three make a name's
   // short form (ΕΡΤ1). So is a lone capital set after a number, a class's
-  // or a section's letter (τάξη 3 Α).
+  // or a section's letter (τάξη 3 Α), and the three of a car's plate
+  // before its hyphen and four digits (ΙΚΥ-1234), read as a word before.
   bool code_letters(std::size_t pos, std::size_t end) const {
     if (pos > 0 && word_char(before(pos))) return false;
     std::size_t letters = 0, i = pos;
     for (bool more = true; i < end && more; ++letters)
       if (std::size_t after = 0; capital_at(i, after, more)) i = after;
       else return false;
-    if (i != end || letters > 2) return false;
+    if (i != end) return false;
+    if (letters == 3 && byte(end) == '-') {
+      std::size_t d = end + 1;
+      while (d < n_ && ascii_digit(byte(d))) ++d;
+      int m = 0;
+      const uint32_t next = at(d, m);
+      return d == end + 5 && (m <= 0 || !word_char(next));
+    }
+    if (letters > 2) return false;
     if (letters == 1 && pos >= 2 && blank_at(pos - 1) && ascii_digit(byte(pos - 2)) && !initial(pos, end)) {
       int n = 0;
       const uint32_t next = at(end, n);
@@ -3664,7 +3734,7 @@ class Front {
     const uint32_t letter_before = before(pos);
     const bool capital_before = ascii_letter(letter_before) || (letter_before >= 0x0391 && letter_before <= 0x03A9);
     const bool code = capital_before && digits.size() >= kFewestCodeDigits;
-    if (code || phone_number_at(pos) || isbn_number_at(pos) || masked_digits_at(pos)) {
+    if (code || phone_number_at(pos) || isbn_number_at(pos) || masked_digits_at(pos) || barcode_number_at(pos)) {
       const std::size_t from = out_.length();
       for (char c : digits)
         if (cardinal(out_, static_cast<uint64_t>(c - '0')) != 0) return -1;
@@ -3824,6 +3894,18 @@ class Front {
     if (p < kIsbn.size() || std::string_view(t_ + p - kIsbn.size(), kIsbn.size()) != kIsbn) return false;
     const std::size_t word = p - kIsbn.size();
     return word == 0 || !word_char(before(word));
+  }
+
+  // The digits at pos follow a barcode's name, its colon perhaps between
+  // (EAN 5201234567890, EAN: 520...): they are dictated digit by digit.
+  bool barcode_number_at(std::size_t pos) const {
+    std::size_t p = pos;
+    while (p > 0 && blank_at(p - 1)) --p;
+    if (p > 0 && byte(p - 1) == ':') --p;
+    const std::string_view name = latin_token_before(p);
+    const std::size_t start = static_cast<std::size_t>(name.data() - t_);
+    return p < pos && !name.empty() && (start == 0 || !word_char(before(start))) &&
+           token_listed("barcode_before", name);
   }
 
   // A telephone number written with its country's code after a plus (+30

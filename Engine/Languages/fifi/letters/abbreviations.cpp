@@ -139,18 +139,19 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, nykyaan) R(X, syntynyt) R(X, omaa_sukua) R(X, diplomi_insinoori) R(X, pois_lukien) R(X, maksimi) R(X, minimi)  \
   R(X, viimeistaan) R(X, vuosimalli) R(X, opus) R(X, keskimaarin) R(X, velaton_hinta) R(X, rakennusvuosi)   \
   R(X, kuollut) R(X, vahintaan) R(X, inventaario) R(X, ilmoittautuminen) R(X, laaketieteen_lisensiaatti)    \
-  R(X, hammaslaaketieteen_lisensiaatti) R(X, aikuiset) R(X, toimitusjohtaja) R(X, enintaan) R(X, rekisteri)
+  R(X, hammaslaaketieteen_lisensiaatti) R(X, aikuiset) R(X, toimitusjohtaja) R(X, enintaan) R(X, rekisteri)  \
+  R(X, rekisterinumero) R(X, inventaarionumero) R(X, signeerattu)
 // Measure words whose vowels are back (their vowel a) or front (ä).
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
   R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \
-  R(X, miljoona) R(X, miljardi) R(X, kilowatti) R(X, kilokalori) R(X, tabletti) R(X, pussi) R(X, paketti)
+  R(X, miljoona) R(X, miljardi) R(X, kilokalori) R(X, tabletti) R(X, pussi) R(X, paketti)
 #define FIN_ABBR_MEASURE_FRONT(R, X) R(X, kilometri) R(X, senttimetri) R(X, sentti) R(X, paiva) R(X, henkilo)
 // Inflected like the word after them.
 #define FIN_ABBR_INFLECTED(R, X) \
   R(X, kyseinen) R(X, edella_mainittu) R(X, asianomainen) R(X, niin_sanottu) R(X, edellinen) R(X, niin_kutsuttu) \
   R(X, puheena_oleva)
 // Measure words whose stem grades before an ending.
-#define FIN_ABBR_GRADED(R, X) R(X, minuutti) R(X, sekunti) R(X, viikko)
+#define FIN_ABBR_GRADED(R, X) R(X, minuutti) R(X, sekunti) R(X, viikko) R(X, kilowatti) R(X, seurakunta)
 // ... and those whose vowels are front (a can's tölkki: 6 tlk:n tölkin).
 #define FIN_ABBR_GRADED_FRONT(R, X) R(X, tolkki)
 // Measure words only after a number or before a period inside a sentence.
@@ -159,12 +160,16 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // Measure words only after a number: a data sheet's units, whose capitals
 // are a name's initials elsewhere ("Kaarle V.", "W. Virtanen").
 #define FIN_ABBR_UNIT_BACK(R, X) \
-  R(X, hevosvoima_unit) R(X, voltti) R(X, watti) R(X, megawatti) R(X, gigatavu) R(X, megatavu) R(X, teratavu) \
+  R(X, hevosvoima_unit) R(X, gigatavu) R(X, megatavu) R(X, teratavu) \
   R(X, kilotavu) R(X, milliampeeri) R(X, milliampeeritunti) R(X, hehtopascali) R(X, millimooli) R(X, millisekunti) \
-  R(X, milliekvivalentti) R(X, mooli) R(X, solmu) R(X, meripeninkulma) R(X, bofori) R(X, dioptria) R(X, millivoltti) \
-  R(X, baari) R(X, kilowatti_huipputehoa) R(X, watti_huipputehoa) R(X, kilojoule) R(X, ampeeritunti)
+  R(X, milliekvivalentti) R(X, mooli) R(X, solmu) R(X, meripeninkulma) R(X, bofori) R(X, dioptria) \
+  R(X, baari) R(X, kilowatti_huipputehoa) R(X, watti_huipputehoa) R(X, kilojoule) R(X, ampeeritunti) \
+  R(X, nanofaradi) R(X, pikofaradi)
+// ... whose stem grades before an ending (9 V:n yhdeksän voltin, 5 W:n
+// viiden watin, where volttin and wattin were said).
+#define FIN_ABBR_UNIT_GRADED(R, X) R(X, voltti) R(X, watti) R(X, megawatti) R(X, millivoltti)
 #define FIN_ABBR_UNIT_FRONT(R, X) R(X, hertsi) R(X, kilohertsi) R(X, megahertsi) R(X, gigahertsi) \
-  R(X, newtonmetri) R(X, elohopeamillimetri) R(X, nanometri) R(X, megapikseli) R(X, henkilo_unit)
+  R(X, newtonmetri) R(X, elohopeamillimetri) R(X, nanometri) R(X, megapikseli) R(X, henkilo_unit) R(X, desibeli)
 // ... whose stem grades before an ending (2 mom. kaksi momenttia, 1
 // mom:n yhden momentin; 15 h:n viidentoista tunnin, where tuntin was said).
 #define FIN_ABBR_COUNTED_GRADED(R, X) R(X, momentti) R(X, tunti)
@@ -247,6 +252,9 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Action, a_millimetri, "abbreviations:millimetri")                      \
   X(Action, a_kertaa, "abbreviations:kertaa")                              \
   X(Text, e_kertaa, "abbr.kertaa")                                         \
+  X(Text, kerran, "abbr.kerran")                                           \
+  X(Text, one_word, "digits.one")                                          \
+  X(Text, one_genitive, "abbr.yhden")                                      \
   X(Set, rate_periods, "abbr.rate_periods")                                \
   X(Set, book_words, "abbr.book_words")                                    \
   X(Set, flight_level_words, "abbr.flight_level_words")                    \
@@ -282,6 +290,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Ptr, decimal_word, "decimal_number_word")                              \
   X(Text, vuorokausi_stem, "abbr.vuorokausi_stem")                         \
   X(Text, kerros_stem, "abbr.kerros_stem")                                 \
+  X(Text, kerta_stem, "abbr.kerta_stem")                                   \
   X(Text, kerrosta, "abbr.kerrosta")                                       \
   X(Text, ending_mark, "abbr.ending_mark")                                 \
   X(Text, ruutu_stem, "abbr.ruutu_stem")                                   \
@@ -312,6 +321,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   FIN_ABBR_GRADED_FRONT(FIN_ABBR_ROW, X)                                                                       \
   FIN_ABBR_COUNTED_BACK(FIN_ABBR_ROW, X) FIN_ABBR_COUNTED_FRONT(FIN_ABBR_ROW, X)                               \
   FIN_ABBR_COUNTED_GRADED(FIN_ABBR_ROW, X) FIN_ABBR_UNIT_BACK(FIN_ABBR_ROW, X) FIN_ABBR_UNIT_FRONT(FIN_ABBR_ROW, X) \
+  FIN_ABBR_UNIT_GRADED(FIN_ABBR_ROW, X)                                                                        \
   FIN_ABBR_WITH_PERIOD_OPEN(FIN_ABBR_ROW, X) FIN_ABBR_WITH_PERIOD_CLOSING(FIN_ABBR_ROW, X)                 \
   FIN_ABBR_BY_NUMBER(FIN_ABBR_PAIR_ROW, X)
 RVM_USES(FinAbbrUses, FIN_ABBR_USES);
@@ -649,6 +659,9 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     graded = false;
     unit = true;
     FIN_ABBR_UNIT_BACK(FIN_ABBR_COUNTED_CASE, X)
+    graded = true;
+    FIN_ABBR_UNIT_GRADED(FIN_ABBR_COUNTED_CASE, X)
+    graded = false;
     harmony = front;
     FIN_ABBR_UNIT_FRONT(FIN_ABBR_COUNTED_CASE, X)
   }
@@ -815,6 +828,22 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     if (!after_number || !(number_after || rate_period_after())) return false;
     m.expansion = &u.e_kertaa;
   }
+  // Once before a rate's period (1 x päivässä, 1 krt viikossa) is yhden
+  // kerran, as 1 kerran is read, where yksi kertaa and yksi kerta were
+  // said.
+  const PtrVar one_from = r.ptr_local(), one_to = r.ptr_local();
+  if ((action == u.a_kertaa || action == u.a_kerta) && after_number && !number_after && rate_period_after() &&
+      after_lone_one(r, u, start.get())) {
+    namespace nc = lang_common::text::numbers;
+    const uint32_t blank = nc::char_before(r, u.inp, start.get());
+    uint32_t from = 0;
+    if (blank != 0 && r.token_named(blank, u.blank) &&
+        nc::spells_before_any_case(r, u.inp, nc::before(blank), u.one_word, &from)) {
+      one_from.set(r, from);
+      one_to.set(r, nc::before(blank));
+      m.expansion = &u.kerran;
+    }
+  }
   if (is_weekday(u, action) && capital.get(r) == 1 && !capital_weekday_stands(r, u, start, end, number_follows))
     return false;
   // An ad's p. is the telephone before a number that opens with zero (p.
@@ -927,7 +956,7 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   // kolme kertaa viikossa) the period is the rate's, in the inessive, as
   // after a slash (2 krt/kk), where the partitive after a count was said.
   // The periods are read by place in the order of their actions here.
-  if (read_before(r, u, start.get(), {&u.e_kertaa})) {
+  if (read_before(r, u, start.get(), {&u.e_kertaa, &u.kerran})) {
     const int32_t periods[] = {u.a_kuukautta, u.a_vuorokautta, u.a_viikko, u.a_paiva};
     for (std::size_t k = 0; k < std::size(periods) && k < u.times_periods.member.size(); ++k)
       if (action == periods[k]) {
@@ -945,6 +974,9 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     if (action == u.a_kuukautta) m.expansion = &u.kuukausi_stem;
     if (action == u.a_vuorokautta) m.expansion = &u.vuorokausi_stem;
     if (action == u.a_kerros) m.expansion = &u.kerros_stem;
+    // ... and a count of times (2 krt:n kahden kerran, 8 krt:lta
+    // kahdeksalta kerralta), whose rt the gradation leaves: kertan was said.
+    if (action == u.a_kerta) m.expansion = &u.kerta_stem;
     // So is a count of years (2 v:n kokemus: kahden vuoden), where vuottn
     // was said.
     if (action == u.a_vuonna && m.expansion == &u.e_vuotta) m.expansion = &u.vuosi_stem;
@@ -976,22 +1008,27 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   }
   const bool back_stem = written && (m.expansion == &u.kuukausi_stem || m.expansion == &u.vuorokausi_stem ||
                                      m.expansion == &u.vuosi_stem ||
-                                     m.expansion == &u.kerros_stem || m.expansion == &u.ruutu_stem ||
+                                     m.expansion == &u.kerros_stem || m.expansion == &u.kerta_stem ||
+                                     m.expansion == &u.ruutu_stem ||
                                      m.expansion == &u.kierros_stem || m.expansion == &u.sivu_stem);
   // A count of months or days joined by a hyphen to the word after it is
   // that compound's first part, in the nominative (kk-erä: kuukausi erä,
   // 2 pv-sakkoa: päivä sakkoa, where kuukautta erä and päivää sakkoa were
   // said).
-  const bool compound_first = (action == u.a_kuukautta || action == u.a_vuorokautta || action == u.a_paiva) &&
+  // So is a parish's (srk-talolla: seurakunta talolla).
+  const bool compound_first = (action == u.a_kuukautta || action == u.a_vuorokautta || action == u.a_paiva ||
+                               action == u.a_seurakunta) &&
                               r.token_named(next, u.hyphen) &&
                               r.token_is(r.next_token(rvm::tok_right(next), u.inp), u.letter);
   if (compound_first) {
-    if (action != u.a_paiva) m.expansion = action == u.a_kuukautta ? &u.kuukausi : &u.vuorokausi;
+    if (action == u.a_kuukautta || action == u.a_vuorokautta)
+      m.expansion = action == u.a_kuukautta ? &u.kuukausi : &u.vuorokausi;
     m.harmony = 0;
   }
   // A refused insertion (no valid range) leaves the token as it was and
   // the rule fails, so the token is read in another way.
   if (m.expansion == nullptr || !r.insert(*m.expansion, u.match_left, u.match_right)) return false;
+  if (one_from.get() != 0) r.insert(u.one_genitive, one_from, one_to);
   if (m.compound) {
     // The second part after the first, a blank between them.
     r.insert_before(u.compound_joint, u.match_right);

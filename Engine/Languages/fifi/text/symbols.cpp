@@ -37,12 +37,14 @@ using rvm::ShortVar;
   X(Texts, density_forms, "slash.density_form1..slash.density_form2") \
   X(Text, density_word, "slash.density_word")   \
   X(Set, mass_words, "slash.mass_words")        \
-  X(Texts, price_forms, "slash.price_form1..slash.price_form9") \
-  X(Texts, price_words, "slash.price_word1..slash.price_word9") \
+  X(Texts, price_forms, "slash.price_form1..slash.price_form10") \
+  X(Texts, price_words, "slash.price_word1..slash.price_word10") \
   X(Set, money_words, "slash.money_words")      \
   X(Set, priced_counts, "slash.priced_counts")  \
   X(Text, euro, "misc.currency")                \
   X(Text, price_ending, "slash.price_ending")   \
+  X(Set, priced_spans, "slash.priced_spans")    \
+  X(Text, span_ending, "slash.span_ending")     \
   X(Value, digit, "inp.character_type=digit")   \
   X(Short, token_context, "token_context")      \
   X(Short, path_context, "path_context")        \
@@ -130,6 +132,31 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
       if (sign && !next_is(r, u, x, u.letter) && !next_is(r, u, x, u.digit) &&
           !r.consume(u.ending_separator, form_end)) {
         r.insert_before(u.price_ending, x);
+        if (r.insert(u.before_word, before, end)) {
+          u.token_kind.set(r, u.letter_sequence_kind.get(r));
+          r.call(u.separate, end);
+          return true;
+        }
+      }
+    }
+    // A price for so many of a span or a count after the slash (0,50 €/15
+    // min, 95 € / 8 krt): the amount for them, said in the ablative its
+    // written ending asks (viideltätoista minuutilta, kahdeksalta
+    // kerralta), where the slash was named. The slash gives way to a blank.
+    if (lang_common::text::word_before_in(r, u, before.get(), u.money_words)) {
+      const PtrVar x = r.ptr_local(rate_start.get());
+      int digits = 0;
+      while (digits < kMaxInputRun && next_is(r, u, x, u.digit) && past_one(r, u, x, x)) ++digits;
+      // Set apart by a blank: written against the digits (15min) the unit
+      // is read with the number before the ending could reach it.
+      const bool blank = r.consume(u.before_word, x);
+      const PtrVar unit_start = r.ptr_local(x.get());
+      int letters = 0;
+      while (letters < kMaxInputRun && next_is(r, u, x, u.letter) && past_one(r, u, x, x)) ++letters;
+      form_end.set(r, x.get());
+      if (digits > 0 && blank && letters > 0 && r.call(u.end_of_word, form_end) &&
+          r.in_set(u.priced_spans, u.inp, unit_start, x) && !r.consume(u.ending_separator, form_end)) {
+        r.insert_before(u.span_ending, x);
         if (r.insert(u.before_word, before, end)) {
           u.token_kind.set(r, u.letter_sequence_kind.get(r));
           r.call(u.separate, end);
@@ -430,8 +457,8 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   X(Text, divisor_ending, "misc.divisor_ending") \
   X(Text, decimal_comma, "numbers.decimal_separator") \
   X(Value, letter, "inp.character_type=letter") \
-  X(Texts, micro_units, "misc.micro_unit1..misc.micro_unit6") \
-  X(Texts, micro_words, "misc.micro_word1..misc.micro_word6") \
+  X(Texts, micro_units, "misc.micro_unit1..misc.micro_unit7") \
+  X(Texts, micro_words, "misc.micro_word1..misc.micro_word7") \
   X(Short, front, "harmony_class_1")         \
   X(Texts, by_volume_forms, "misc.by_volume1..misc.by_volume4") \
   X(Text, by_volume_word, "misc.by_volume")  \
@@ -644,7 +671,7 @@ bool hyphen_between_nums(rvm::Rule& r, const FinHyphenBetweenUses& u, PtrVar, Pt
 
 }  // namespace
 
-RVM_SHARED_LOCALS(slash, 16);
+RVM_SHARED_LOCALS(slash, 20);
 RVM_SHARED_LOCALS(is_pathname, 2);
 RVM_SHARED_LOCALS(fin_symbols, 12);
 RVM_SHARED_LOCALS(misc_chars, 15);

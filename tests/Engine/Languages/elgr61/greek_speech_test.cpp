@@ -235,6 +235,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // letter.
       {"Η ασφάλεια 16 A κάηκε, ρεύμα 2 A και τάξη 3 A.",
        "Η ασφάλεια δεκαέξι αμπέρ κάηκε, ρεύμα δύο αμπέρ και τάξη τρία άλφα."},
+      // ... and after a current's word before a number with its decimals
+      // (the letter was said).
+      {"Ρεύμα 10,8 A.", "Ρεύμα δέκα κόμμα οκτώ αμπέρ."},
       {"Το τμήμα 2 B, η γραμμή 4 C και ο βαθμός 3 A.", "Το τμήμα δύο βήτα, η γραμμή τέσσερα C και ο βαθμός τρία A."},
       {"Η ομάδα A, το κτίριο B, η πύλη B12 και ο βαθμός A.",
        "Η ομάδα άλφα, το κτίριο βήτα, η πύλη βήτα δώδεκα και ο βαθμός A."},
@@ -381,6 +384,15 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Έναρξη δέκα Φεβρουαρίου, ανθίζει Ιουνίου έως Αυγούστου και Ιανουαρίου έως Μαρτίου."},
       {"Κλήρωση 22/1, ανακοίνωση 23/1 και προθεσμία 15/3.",
        "Κλήρωση είκοσι δύο Ιανουαρίου, ανακοίνωση είκοσι τρεις Ιανουαρίου και προθεσμία δεκαπέντε Μαρτίου."},
+      // ... and of a meeting's, a voyage's, a rental's or an appointment's
+      // (the slash was named).
+      {"Συνέλευση 15/2, άφιξη 12/5, επιστροφή 20/1 και ραντεβού 16/3.",
+       "Συνέλευση δεκαπέντε Φεβρουαρίου, άφιξη δώδεκα Μαΐου, επιστροφή είκοσι Ιανουαρίου και ραντεβού δεκαέξι "
+       "Μαρτίου."},
+      // A priest's title before his name by the article's case (its letter
+      // was named); alone the letter.
+      {"Ο π. Γεώργιος, τον π. Γεώργιο, του π. Γεωργίου, το π.",
+       "Ο πατήρ Γεώργιος, τον πατέρα Γεώργιο, του πατρός Γεωργίου, το π."},
       {"Λήξη 12/2028, λήγει 3/2027.", "Λήξη Δεκέμβριος δύο χιλιάδες είκοσι οκτώ, λήγει Μάρτιο δύο χιλιάδες είκοσι "
        "επτά."},
       // ... a card's year of two digits after them (the slash was named);
@@ -615,11 +627,31 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Άνεμοι Β 6 μποφόρ, άνεμος ΒΔ 4 μποφόρ.", "Άνεμοι βόρειοι έξι μποφόρ, άνεμος βορειοδυτικός τέσσερα μποφόρ."},
       // The minutes after a delay's verb and after hours (unsaid).
       {"Καθυστερεί 45', φορτίζει σε 1 ώρα 30'.", "Καθυστερεί σαράντα πέντε λεπτά, φορτίζει σε μία ώρα τριάντα λεπτά."},
+      // ... and after the hours and και (unsaid); a height's stays unread.
+      {"Διαρκεί 2 ώρες και 15', 1 ώρα και 1', ύψος 6 και 5'.",
+       "Διαρκεί δύο ώρες και δεκαπέντε λεπτά, μία ώρα και ένα λεπτό, ύψος έξι και πέντε."},
       {"Κάθε 15', προετοιμασία 45', 42 χλμ/ώ και 40 εκατόλιτρα/εκτάριο.",
        "Κάθε δεκαπέντε λεπτά, προετοιμασία σαράντα πέντε λεπτά, σαράντα δύο χιλιόμετρα την ώρα και σαράντα "
        "εκατόλιτρα ανά εκτάριο."},
       // ... and after a range's second number, counted from the first's word.
+      // A league table's points after a preposition before their number are
+      // in the accusative, the number agreeing (the nominative was said);
+      // with no preposition the nominative stays.
+      {"Νίκησε με 3 β. διαφορά, σε 200 β., με 1 β. και 45 β. στην κορυφή.",
+       "Νίκησε με τρεις βαθμούς διαφορά, σε διακόσιους βαθμούς, με ένα βαθμό και σαράντα πέντε βαθμοί στην "
+       "κορυφή."},
       {"Ψήνουμε 25-30'.", "Ψήνουμε είκοσι πέντε έως τριάντα λεπτά."},
+      // ... and after a series' times sign or a rate's slash (unsaid); a
+      // fraction's slash keeps its mark unread, and so does the times sign
+      // before a word the mark may measure in feet.
+      {"Προπόνηση 6 x 60', 0,50 €/15', 5/8', φορτίο 2 x 40' κοντέινερ.",
+       "Προπόνηση έξι επί εξήντα λεπτά, μηδέν κόμμα πενήντα ευρώ ανά δεκαπέντε λεπτά, πέντε κάθετος οκτώ, φορτίο "
+       "δύο επί σαράντα κοντέινερ."},
+      // A cargo's tonnes after their number (the letter was named), and a
+      // barcode's digits after its name one by one (trillions were read).
+      {"Μικτό 26 τ., 1 τ. και 3,5 t, οικόπεδο 2,5 τ.μ., EAN 52012345.",
+       "Μικτό είκοσι έξι τόνοι, ένας τόνος και τρία κόμμα πέντε τόνοι, οικόπεδο δύο κόμμα πέντε τετραγωνικά "
+       "μέτρα, EAN πέντε δύο μηδέν ένα δύο τρία τέσσερα πέντε."},
       // ... and before a word of time that counts it (the mark went unsaid).
       {"Ήρθε 30' πριν, με 40' καθυστέρηση και 1' αργότερα.",
        "Ήρθε τριάντα λεπτά πριν, με σαράντα λεπτά καθυστέρηση και ένα λεπτό αργότερα."},
@@ -799,6 +831,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Κλήρωση Τρ. & Παρ. στις 21:00, αρ. κυκλ. ΙΚΥ 12, σέρβις περιλ. λάδι, βαλίτσα συμπερ. στην τιμή.",
        "Κλήρωση Τρίτη και Παρασκευή στις είκοσι μία, αριθμός κυκλοφορίας ΙΚΥ δώδεκα, σέρβις περιλαμβάνει λάδι, "
        "βαλίτσα συμπεριλαμβάνεται στην τιμή."},
+      // A plate's three capitals before its hyphen and four digits are said
+      // by their names (read as a word); before five digits they stay.
+      {"Πινακίδα ΙΚΥ-1234, κωδικός ΙΚΥ-12345.",
+       "Πινακίδα γιώτα κάππα ύψιλον χίλια διακόσια τριάντα τέσσερα, κωδικός ΙΚΥ δώδεκα χιλιάδες τριακόσια σαράντα "
+       "πέντε."},
       // So does a span of months written out, in any of their forms (the
       // dash was unsaid); a dash between names stays a compound's.
       {"Σπορά Μάρτιο–Απρίλιο, Μαΐου - Ιουνίου και ο Μάρκος-Αντώνιος.",
@@ -807,6 +844,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // letters were read as words, the span unsaid); alone Μαρ is a name.
       {"Περίοδος Ιαν-Μαρ 2024, Απρ – Ιουν και ο Μαρ.",
        "Περίοδος Ιανουαρίου έως Μαρτίου δύο χιλιάδες είκοσι τέσσερα, Απριλίου έως Ιουνίου και ο Μαρ."},
+      // A short month before a whole one in the nominative agrees with it
+      // (the genitive was said), and a date's short month runs a span of
+      // dates (the minus was said); before a date's genitive it stays one.
+      {"Ανθοφορία Απρ.-Μάιος, Σεπτ. – Οκτώβριος, 5 Απρ.-10 Μαΐου, Ιαν.-Μαρ. 2024.",
+       "Ανθοφορία Απρίλιος έως Μάιος, Σεπτέμβριος έως Οκτώβριος, πέντε Απριλίου έως δέκα Μαΐου, Ιανουαρίου έως "
+       "Μαρτίου δύο χιλιάδες είκοσι τέσσερα."},
       // ... and written with their accent (Τρί was read as a word).
       {"Ανοιχτό Τρί-Κυρ, Πέμ 10:00 και Σάβ 12:00.",
        "Ανοιχτό Τρίτη έως Κυριακή, Πέμπτη δέκα και Σάββατο δώδεκα."},
@@ -981,6 +1024,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Φίλτρο πέντε μικρόμετρα, ένα μικρόμετρο, είκοσι μικρογραμμάρια και ένα μικρογραμμάριο."},
       // Microvolts, microamperes and millivolts (the letters were named).
       {"Σήμα 3 µV, 1 μV, 2 µA και 5 mV.", "Σήμα τρία μικροβόλτ, ένα μικροβόλτ, δύο μικροαμπέρ και πέντε μιλιβόλτ."},
+      // A capacitor's farads and a noise level's decibels after their number
+      // (spelled or named); alone the letters stay.
+      {"Πυκνωτής 100 nF, 10 µF, 1 μF, 22 pF, θόρυβος 48 dB, το dB.",
+       "Πυκνωτής εκατό νανοφαράντ, δέκα μικροφαράντ, ένα μικροφαράντ, είκοσι δύο πικοφαράντ, θόρυβος σαράντα οκτώ "
+       "ντεσιμπέλ, το dB."},
       {"Απόκριση 5 ms ή 1 ms.", "Απόκριση πέντε χιλιοστά του δευτερολέπτου ή ένα χιλιοστό του δευτερολέπτου."},
       // A count per a unit against its number (the slash was named and the
       // unit spelled); a fraction keeps its slash, a day's hours and a

@@ -774,8 +774,16 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // ... and the period written short after the x, in the rate's inessive
       // (äks and the partitive were said); a count of months keeps it.
       {"Ota 2 x kk, 3 x vko, 1 x pv ja 2 x vrk, kesto 2 kk.",
-       "ota kaksi kertaa kuukaudessa kolme kertaa viikossa yksi kertaa päivässä ja kaksi kertaa vuorokaudessa "
+       "ota kaksi kertaa kuukaudessa kolme kertaa viikossa yhden kerran päivässä ja kaksi kertaa vuorokaudessa "
        "kesto kaksi kuukautta"},
+      // Once before a rate's period is yhden kerran, as 1 kerran reads (yksi
+      // kertaa and yksi kerta were said); eleven and a one's decimals count.
+      {"Ota 1 x päivässä, 1 krt viikossa, 11 x päivässä ja 1,5 x päivässä.",
+       "ota yhden kerran päivässä yhden kerran viikossa yksi toista kertaa päivässä ja yksi pilkku viisi kertaa "
+       "päivässä"},
+      // A count of times before a written ending takes its weak stem (kertan
+      // and kertalta were said).
+      {"2 krt:n kortti, 5 krt:ssa, 8 krt:lta.", "kahden kerran kortti viidessä kerrassa kahdeksalta kerralta"},
       // A shop's pieces by the bag (the slash was named, pss spelled), and an
       // optician's dioptres after a power's decimals, where D was spelled; a
       // film's 3D keeps its letter.
@@ -835,6 +843,25 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // the ending were named: mikrometriä kaksoispiste än).
       {"10 µm:n kerros, 5 µs:n viive ja 5 µl:aan.",
        "kymmenen mikrometrin kerros viiden mikrosekunnin viive ja viiteen mikrolitraan"},
+      // A capacitor's farads with their prefixes after a number (the letters
+      // were spelled, or the micro's word said before them); alone they stay.
+      {"Kondensaattori 100 nF, 10 µF/25 V, 1 nF ja 22 pF:n, versio nF.",
+       "kondensaattori sata nanofaradia kymmenen mikrofaradia kauttaviiva kaksi kymmentäviisi volttia yksi "
+       "nanofaradi ja kahden kymmenenkahden pikofaradin versio än äf"},
+      // A unit whose stem grades before a written ending (volttin, wattin
+      // were said); the partitive keeps the strong grade.
+      {"Käytä 9 V:n paristoa, 5 W:n lamppu, 10 kW:n kiuas, 2 MW:n voimala, 20 V ja 5 kW.",
+       "käytä yhdeksän voltin paristoa viiden watin lamppu kymmenen kilowatin kiuas kahden megawatin voimala kaksi "
+       "kymmentä volttia ja viisi kilowattia"},
+      // A parish's srk, also as a compound's first part, the doctor as an
+      // English letter writes it and a catalogue's signed before its year
+      // (spelled or read as words, the periods ended the sentence).
+      {"Kerho srk-talolla, srk:n kuoro, Dr. Virtanen, maalaus sign. 1923.",
+       "kerho seurakunta talolla seurakunnan kuoro tohtori virtanen maalaus signeerattu tuhat yhdeksän sataakaksi "
+       "kymmentäkolme"},
+      // ... and a noise level's decibels (spelled).
+      {"Äänitaso 48 dB, 1 dB ja 50 dB:n melu, yksikkö dB.",
+       "äänitaso neljä kymmentäkahdeksan desibeliä yksi desibeli ja viiden kymmenen desibelin melu yksikkö dee bee"},
       // A drink's per cent by volume (vol was a word, its period the end).
       {"Viini 13 % vol. on hyvä, olut 4,7 %vol ja alv 24 %.",
        "viini kolme toista tilavuusprosenttia on hyvä olut neljä pilkku seitsemän tilavuusprosenttia ja "
@@ -883,6 +910,11 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // ended the sentence).
       {"Auton rek. nro ABC-123, Rek. nro 5.", "auton rekisteri numero aa bee see viiva satakaksi kymmentäkolme "
        "rekisteri numero viisi"},
+      // ... and the register's or the inventory's number written against its
+      // word (the letters were spelled as a host name's).
+      {"Auton rek.nro ABC-123, Rek.nro 5, inv.nro 12.",
+       "auton rekisterinumero aa bee see viiva satakaksi kymmentäkolme rekisterinumero viisi inventaarionumero "
+       "kaksi toista"},
       // The weeks written short with their partitive (read as a word).
       {"Kurssi 8-16 vkoa, kesto 6 vkoa, 2 vkon kuluessa.",
        "kurssi kahdeksan viiva kuusi toista viikkoa kesto kuusi viikkoa kahden viikon kuluessa"},

@@ -590,9 +590,20 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Ruukut 3 kpl/25 \x80, 10 krt/95 \x80, 6 kpl/5,50 \x80.",
        "ruukut kolme kappaletta kahdellakymmenelläviidellä eurolla kymmenen kertaa yhdeksälläkymmenelläviidellä "
        "eurolla kuusi kappaletta kauttaviiva viisi euroa viisikymmentä senttiä", {"slash"}},
+      // ... and a price's span or count after the slash, for so many in the
+      // ablative (the slash was named); written against its digits, or a
+      // distance's, it keeps the slash.
+      {"Hinta 0,50 \x80/15 min, 95 \x80 / 8 krt, 10 \x80/3 kk.",
+       "hinta viisikymmentä senttiä viideltätoista minuutilta yhdeksänkymmentäviisi euroa kahdeksalta kerralta "
+       "kymmenen euroa kolmelta kuukaudelta", {"slash"}},
+      {"Hinta 5 \x80/15min.", "hinta viisi euroa kauttaviiva viisitoista minuuttia", {"slash"}},
       // ... and by what a course or a let counts (the slash was named).
       {"Kurssi 120 \x80/koira, vuokra 900 \x80/asunto.", "kurssi satakaksikymmentä euroa koiralta vuokra "
        "yhdeksänsataa euroa asunnolta", {"slash"}},
+      // ... and a dividend by the share (the slash was named); between words
+      // it stays.
+      {"Osinko 0,52 \x80/osake, osake/osinko.", "osinko viisikymmentäkaksi senttiä osakkeelta osake kauttaviiva osinko",
+       {"slash"}},
       // The case written after such a rate goes with it (the colon and the n
       // were named after kilometrillä).
       {"Auto 6,5 l/100 km:n kulutuksella.", "auto kuusi pilkku viisi litraa sadalla kilometrillä kulutuksella",
