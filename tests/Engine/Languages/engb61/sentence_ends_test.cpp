@@ -232,6 +232,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       // A dose's times after its range, against it or apart, before how often; a size's x is by.
       {"Take 2-3x daily, 1-2 x a week, a 2m x 3m rug.",
        "take two to three times daily one to two times a week a two metre by three metres rug"},
+      // A count of times before what it compares is a range too.
+      {"It is 2-3x bigger, 5-10x the price, 2-3 x as fast.",
+       "it is two to three times bigger five to ten times the price two to three times as fast"},
       {"Serves 4-6 in a size 8-10, Zones 1-2.", "serves four to six in a size eight to ten zones one to two"},
       {"Tel. +44 20 7946 0018 now.", "telephone plus four four two zero seven nine four six zero zero one eight now"},
       {"See J. Appl. Phys. for it, or Phys. Lett. B 12.",

@@ -815,6 +815,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A dose's times after its range, against it or apart, before how often; a size's x is by.
       {"Take 2-3x daily, 1-2 x a week, a 2m x 3m rug.",
        "take two to three times daily one to two times a week a two meter by three meters rug"},
+      // A count of times before what it compares is a range too.
+      {"It is 2-3x bigger, 5-10x the price, 2-3 x as fast.",
+       "it is two to three times bigger five to ten times the price two to three times as fast"},
       {"Serves 4-6, sleeps 4-6, a size 8-10 dress, Zone 1-2 fares.",
        "serves four to six sleeps four to six a size eight to ten dress zone one to two fares"},
       // A second number in groups of thousands hides no unit; the metre and
