@@ -485,6 +485,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"It has 4GB RAM, 2TB, 240V, 1KB and 3MW, not 4WD or 3D.",
        "it has four gigabytes ram two terabytes two hundred forty volts one kilobyte and three megawatts not four "
        "double you dee or three dee"},
+      // The litre against a count of up to three digits (a code's 1257L is
+      // spelled, below).
+      {"A 2L pot, a 1.5L jug and 200L drums.",
+       "a two liter pot a one point five liter jug and two hundred liters drums"},
       // A tyre's speed letter against its load index after the rim is the
       // letter; a lone R before them is no rim.
       {"Tires 205/55 R16 91V, 225/45 ZR17 110W, set R 5V.",
