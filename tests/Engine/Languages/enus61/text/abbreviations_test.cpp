@@ -914,6 +914,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // So is a class or a session at a class's price, and its count.
       {"Yoga $12/class, $40/session, 8 dogs/class.",
        "yoga twelve dollars per class forty dollars per session eight dogs per class"},
+      // So is a unit of area.
+      {"Tiles $4/sq m, $2/sq yd.", "tiles four dollars per square meter two dollars per square yard"},
       // est. before a year is when a firm began, before another number what
       // is expected; alone it stays a word.
       {"Est. 1990, delivery est. 3 days, the est was odd, a table est. $200-300.",
