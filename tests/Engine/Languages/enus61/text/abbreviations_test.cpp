@@ -818,6 +818,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // An acidity's spelled pH and a temperature's word before their ranges.
       {"Soil pH 6.5-7.5, temp 18-24.",
        "soil pee aitch six point five to seven point five temp eighteen to twenty four"},
+      // A sale's estimate before its range.
+      {"Lot 17 (est. 2,000-3,000), estimate 300-500.",
+       "lot seventeen estimated two thousand to three thousand estimate three hundred to five hundred"},
       // A dose's times after its range, against it or apart, before how often; a size's x is by.
       {"Take 2-3x daily, 1-2 x a week, a 2m x 3m rug.",
        "take two to three times daily one to two times a week a two meter by three meters rug"},
