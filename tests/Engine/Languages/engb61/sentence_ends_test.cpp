@@ -343,6 +343,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "yoga six pounds per class forty pounds per session eight dogs per class"},
       // A price per unit of area after the slash.
       {"Tiles \xa3" "0.25/sq ft, \xa3" "4/sq m.", "tiles twenty five pence per square foot four pounds per square metre"},
+      // A freight's cubic metres as their letters after a number; elsewhere spelled.
+      {"Load 62 CBM, 1 cbm, the CBM group.", "load sixty two cubic metres one cubic metre the see bee em group"},
       {"From \xa3" "129/nt, 7 nts, 1 nt, the nt version.",
        "from one hundred and twenty nine pounds per night seven nights one night the en tee version"},
       // kt is a knot after a word of the wind or the sea before its number; a gold's kt keeps its letters.

@@ -489,6 +489,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // spelled, below).
       {"A 2L pot, a 1.5L jug and 200L drums.",
        "a two liter pot a one point five liter jug and two hundred liters drums"},
+      // A freight's cubic meters as their letters after a number; elsewhere spelled.
+      {"Load 62 CBM, 1 cbm, the CBM group.", "load sixty two cubic meters one cubic meter the see bee em group"},
       // A tyre's speed letter against its load index after the rim is the
       // letter; a lone R before them is no rim.
       {"Tires 205/55 R16 91V, 225/45 ZR17 110W, set R 5V.",
