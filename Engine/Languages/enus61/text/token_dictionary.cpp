@@ -51,6 +51,7 @@ enum class Context { none, after_number, word_start, no_slash_after, before_numb
   R(X, tuesday_thursday, none)            \
   R(X, within, none)                      \
   R(X, week_commencing, none)             \
+  R(X, air_conditioning, none)            \
   R(X, control, none)                     \
   R(X, command, none)                     \
   R(X, without, none)                     \
