@@ -169,6 +169,9 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       // So is an x after a count and the things it counts, before a number.
       {"20 bags x 2g, 3 sets x 10 reps, a Model x 2.",
        "twenty bags times two grams three sets times ten reps a model ex two"},
+      // After a length's unit the x is a dimension's.
+      {"Size 180 cm x 80 cm, a 6 ft x 4 ft shed.",
+       "size one hundred eighty centimeters by eighty centimeters a six foot by four feet shed"},
       // A dose's interval as a prescription writes it.
       {"Give 1 tablet q12h and 2 mg/kg q24h.",
        "give one tablet every twelve hours and two milligrams per kilogram every twenty four hours"},
