@@ -725,8 +725,18 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       if (r.call(u.before_num, end) || code_follows(r, u, end, true, true)) return e.first;
       // Numbered 1, before an amount too (cat. £375: the catalogue's value).
       const rvm::PtrVar p = r.ptr_local(end.get());
-      return e.number == 1 && r.consume(u.period, p) && skip_gaps(r, u, p) != 0 && number_at(r, u, p) ? e.first
-                                                                                                      : nullptr;
+      if (e.number == 1 && r.consume(u.period, p) && skip_gaps(r, u, p) != 0 && number_at(r, u, p)) return e.first;
+      // After the record it numbers, with its period before a small letter
+      // (quote inv. no. on all mail, the policy no. and date): the number,
+      // its period going on with the sentence as a title's does (just say
+      // no. and go stays no).
+      const rvm::PtrVar q = r.ptr_local(end.get()), s = r.ptr_local(), e2 = r.ptr_local();
+      if (e.action == &u.a_number && r.call(u.previous, s, e2, start) && r.in_set(u.numbered_records, u.inp, s, e2) &&
+          r.consume(u.period, q) && skip_gaps(r, u, q) != 0 && next_is(r, u.inp, q, u.lower)) {
+        u.abbr_kind.set(r, u.title_abbr.get(r));
+        return e.first;
+      }
+      return nullptr;
     }
     case Kind::number_or_code:
       // Before a number the first reading (Reg. 12); before a code of
@@ -1575,6 +1585,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, interest_words, "interest_label_words")   \
   X(Set, advance_words, "advance_label_words")     \
   X(Set, advanced_words, "advanced_label_words")   \
+  X(Set, numbered_records, "numbered_records")     \
   X(Set, trade_fields, "engineering_fields")       \
   X(Set, minute_words, "running_time_minutes")     \
   X(Set, unit_scale_words, "unit_scale_words")     \

@@ -413,6 +413,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Fert. in spring, lot cov. 40%, all equip. included, welc. pack.",
        "fertiliser in spring lot coverage forty per cent all equipment included welcome pack"},
       {"We equip them and the cov is set, we will equip.", "we equip them and the cov is set we will equip"},
+      // A no. after the record it numbers keeps its period in the sentence before a small letter.
+      {"Quote inv. no. on all mail, the policy no. and date.",
+       "quote inventory number on all mail the policy number and date"},
       {"A valid lic., a txn fee, 10 mg vit. C daily and Vit. B12.",
        "a valid licence a transaction fee ten milligrams vitamin see daily and vitamin bee twelve"},
       {"Semester 2, wk 7, WK 8, 3 wks later.", "semester two week seven week eight three weeks later"},

@@ -721,6 +721,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Fert. in spring, lot cov. 40%, all equip. included, welc. pack.",
        "fertilizer in spring lot coverage forty percent all equipment included welcome pack"},
       {"We equip them and the cov is set, we will equip.", "we equip them and the cov is set we will equip"},
+      // A no. after the record it numbers keeps its period in the sentence before a small letter; elsewhere the
+      // word's period is its own.
+      {"Quote inv. no. on all mail, the policy no. and date.",
+       "quote inventory number on all mail the policy number and date"},
+      {"Just say no. and go.", "just say no"},
       {"A valid lic., a txn fee, 10 mg vit. C daily and Vit. B12.",
        "a valid license a transaction fee ten milligrams vitamin see daily and vitamin bee twelve"},
       // A quarter's letter after a wind's word; the watt after a number, the letters elsewhere.
