@@ -342,7 +342,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Yoga \xa3" "6/class, \xa3" "40/session, 8 dogs/class.",
        "yoga six pounds per class forty pounds per session eight dogs per class"},
       // A price per unit of area after the slash.
-      {"Tiles \xa3" "0.25/sq ft, \xa3" "4/sq m.", "tiles twenty five pence per square foot four pounds per square metre"},
+      {"Tiles \xa3" "0.25/sq ft, \xa3" "4/sq m.",
+       "tiles twenty five pence per square foot four pounds per square metre"},
       // A freight's cubic metres as their letters after a number; elsewhere spelled.
       {"Load 62 CBM, 1 cbm, the CBM group.", "load sixty two cubic metres one cubic metre the see bee em group"},
       {"From \xa3" "129/nt, 7 nts, 1 nt, the nt version.",
@@ -426,8 +427,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       // Eng. after a job's field is the engineer; Adv. before a booking the advance.
       {"Sr. Software Eng. wanted, civil eng. dept, Adv. booking, adv. tickets.",
        "senior software engineer wanted civil engineer department advance booking advance tickets"},
-      // Before what is taught or set at a higher level, advanced, the capital going on with the sentence.
-      {"Adv. Class at 9, Adv. Level 3, adv. settings.", "advanced class at nine advanced level three advanced settings"},
+      // Before what is taught or set at a higher level, advanced, the capital going on with the
+      // sentence.
+      {"Adv. Class at 9, Adv. Level 3, adv. settings.",
+       "advanced class at nine advanced level three advanced settings"},
       {"With Eng. subs, Int. rate 19.9%, Eng v Aus.",
        "with english subtitles interest rate nineteen point nine per cent eng versus aus"},
       // A film's subs after its English, their period in the sentence; a team's subs elsewhere.

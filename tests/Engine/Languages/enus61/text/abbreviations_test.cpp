@@ -740,8 +740,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // Eng. after a job's field is the engineer; Adv. before a booking the advance.
       {"Sr. Software Eng. wanted, civil eng. dept, Adv. booking, adv. tickets.",
        "senior software engineer wanted civil engineer department advance booking advance tickets"},
-      // Before what is taught or set at a higher level, advanced, the capital going on with the sentence.
-      {"Adv. Class at 9, Adv. Level 3, adv. settings.", "advanced class at nine advanced level three advanced settings"},
+      // Before what is taught or set at a higher level, advanced, the capital going on with the
+      // sentence.
+      {"Adv. Class at 9, Adv. Level 3, adv. settings.",
+       "advanced class at nine advanced level three advanced settings"},
       {"With Eng. subs, Int. rate 19.9%, Eng v Aus.",
        "with english subtitles interest rate nineteen point nine percent eng versus aus"},
       // A film's subs after its English, their period in the sentence; a team's subs elsewhere.
