@@ -63,6 +63,7 @@ enum class Context { none, after_number, word_start, no_slash_after, before_numb
   R(X, world_war_two, none)               \
   R(X, hba_one_c, none)                   \
   R(X, en_ay_see_el, none)                \
+  R(X, oh_dee_oh_ess, none)               \
   R(X, date_of_birth, none)               \
   R(X, not_applicable, none)              \
   R(X, year_on_year, none)                \

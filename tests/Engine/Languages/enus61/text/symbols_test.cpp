@@ -195,6 +195,8 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       {"Paid w/in 14 days, starts w/c 3 Feb.", "paid within fourteen days starts week commencing february third"},
       // A car's air conditioning in capitals; the small a/c is left to the slash.
       {"Group C, 5 seats, A/C, a/c no. 5.", "group see five seats air conditioning a slash see number five"},
+      // An eye prescription's eyes by their letters; a dose's OD alone is once daily.
+      {"Drops OD/OS twice daily, 1 tab OD.", "drops oh dee oh ess twice daily one tablet once daily"},
       // The tilde against a number is about; on its own it is named.
       {"~15% of ~200 people, not ~ alone.", "about fifteen percent of about two hundred people not tilde alone"},
       {"It costs ~$5 or ~\xa3" "20.", "it costs about five dollars or about twenty pounds"},
