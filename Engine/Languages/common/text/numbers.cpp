@@ -216,6 +216,15 @@ RVM_USES(TrailingLettersUses, TRAILING_LETTERS_USES);
   X(Set, rated_things, "number.rated_things")                 \
   X(Text, rated_unit, "number.rated_unit")
 RVM_USES(EnglishTrailingLettersUses, ENGLISH_TRAILING_LETTERS_USES);
+// The English form also knows the capital units that are a unit only after
+// a count of at most three digits (a pot's 2L, a drum's 200L): a longer
+// number before one is a code (model 1257L), its letter spelled. The count
+// is the number's whole, as the cardinal reader counted it.
+#define ENGLISH_COUNTED_TRAILING_LETTERS_USES(X)                         \
+  ENGLISH_TRAILING_LETTERS_USES(X)                                       \
+  X(Set, counted_capital_units, "number.counted_capital_units")          \
+  X(Short, digit_total, "digit_count_total")
+RVM_USES(EnglishCountedTrailingLettersUses, ENGLISH_COUNTED_TRAILING_LETTERS_USES);
 // Castilian names what is rated before the number too, or before a link to
 // it (un fusible de 16A: amperios), and says the unit in the singular after
 // a lone one; a one that ends the number's words (uno, veintiuno, as the
@@ -229,6 +238,9 @@ RVM_USES(EnglishTrailingLettersUses, ENGLISH_TRAILING_LETTERS_USES);
   X(Text, lone_one, "number.lone_one")                        \
   X(Text, one_form, "number.one_before_unit")
 RVM_USES(RatedBeforeTrailingLettersUses, RATED_BEFORE_TRAILING_LETTERS_USES);
+
+// The most digits of a count before a counted capital unit (200L).
+inline constexpr int kCountedUnitDigits = 3;
 
 template <class U>
 bool process_trailing_letters(rvm::Rule& r, const U& u, rvm::PtrVar number_start, rvm::PtrVar number_end,
@@ -293,7 +305,11 @@ bool process_trailing_letters(rvm::Rule& r, const U& u, rvm::PtrVar number_start
   // C of a temperature, 24C) is read as the unit, as with a blank between:
   // spelled, 4GB was four gee bee. A tyre's speed letter against its load
   // index after the rim (205/55 R16 91V) is spelled: no volts.
-  if (all_upper && (!r.in_set(u.capital_units, u.inp, number_end, stop) ||
+  bool code_letter = false;
+  if constexpr (requires { u.counted_capital_units; })
+    code_letter = u.digit_total.get(r) > kCountedUnitDigits &&
+                  r.in_set(u.counted_capital_units, u.inp, number_end, stop);
+  if (all_upper && (!r.in_set(u.capital_units, u.inp, number_end, stop) || code_letter ||
                     (n == 1 && tyre_index_at(r, u, number_start.get())))) {
     r.call(u.spell_sequence, number_end, stop);
     end.set(r, stop.get());
@@ -636,7 +652,7 @@ constexpr ::rvm::SharedRule process_trailing_letters_rule =
 namespace english_form {
 RVM_SHARED_DECL(process_trailing_letters);
 constexpr ::rvm::SharedRule process_trailing_letters_rule =
-    ::rvm::shared_rule<process_trailing_letters<EnglishTrailingLettersUses>, 9>("process_trailing_letters");
+    ::rvm::shared_rule<process_trailing_letters<EnglishCountedTrailingLettersUses>, 9>("process_trailing_letters");
 }  // namespace english_form
 namespace rated_before_form {
 RVM_SHARED_DECL(process_trailing_letters);

@@ -725,8 +725,18 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       if (r.call(u.before_num, end) || code_follows(r, u, end, true, true)) return e.first;
       // Numbered 1, before an amount too (cat. £375: the catalogue's value).
       const rvm::PtrVar p = r.ptr_local(end.get());
-      return e.number == 1 && r.consume(u.period, p) && skip_gaps(r, u, p) != 0 && number_at(r, u, p) ? e.first
-                                                                                                      : nullptr;
+      if (e.number == 1 && r.consume(u.period, p) && skip_gaps(r, u, p) != 0 && number_at(r, u, p)) return e.first;
+      // After the record it numbers, with its period before a small letter
+      // (quote inv. no. on all mail, the policy no. and date): the number,
+      // its period going on with the sentence as a title's does (just say
+      // no. and go stays no).
+      const rvm::PtrVar q = r.ptr_local(end.get()), s = r.ptr_local(), e2 = r.ptr_local();
+      if (e.action == &u.a_number && r.call(u.previous, s, e2, start) && r.in_set(u.numbered_records, u.inp, s, e2) &&
+          r.consume(u.period, q) && skip_gaps(r, u, q) != 0 && next_is(r, u.inp, q, u.lower)) {
+        u.abbr_kind.set(r, u.title_abbr.get(r));
+        return e.first;
+      }
+      return nullptr;
     }
     case Kind::number_or_code:
       // Before a number the first reading (Reg. 12); before a code of
@@ -1231,7 +1241,12 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // that qualify.
       // A job's field before it (Software Eng., civil eng.) makes the
       // entry's second reading the trade (engineer), whatever follows.
-      if (e.second != nullptr) {
+      // What is taught or set at a higher level after an advance's Adv.
+      // (Adv. Class, adv. settings) makes its second reading advanced.
+      if (e.second != nullptr && e.number == 3) {
+        if (word_of_set_follows(r, u, ext_end, u.advanced_words) || word_of_set_follows(r, u, end, u.advanced_words))
+          return e.second;
+      } else if (e.second != nullptr) {
         const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
         if (r.call(u.previous, s, e2, start) && r.in_set(u.trade_fields, u.inp, s, e2)) return e.second;
       }
@@ -1406,9 +1421,11 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   const bool code_after = numbered && code_follows(r, u, end, true, false);
   const bool numbering_word = numbered && !code_after && code_follows(r, u, end, true, true);
   if (code_after) u.abbr_kind.set(r, u.title_abbr.get(r));
-  // So after vit. before its letter (vit. C, Vit. B12), which opens no
+  // So after vit. before its letter (vit. C, Vit. B12), and after Adv.
+  // read advanced before what it qualifies (Adv. Class), which opens no
   // sentence.
-  if (entry->action == &u.a_vitamin_short) u.abbr_kind.set(r, u.title_abbr.get(r));
+  if (entry->action == &u.a_vitamin_short || (entry->action == &u.a_advance_short && text == entry->second))
+    u.abbr_kind.set(r, u.title_abbr.get(r));
   end.set(r, u.span_end.get(r));
   // A listing's rooms counted one after the other (4BR/3BA): the slash
   // parts the counts as a blank would, where its name was said between.
@@ -1567,6 +1584,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, language_words, "language_label_words")   \
   X(Set, interest_words, "interest_label_words")   \
   X(Set, advance_words, "advance_label_words")     \
+  X(Set, advanced_words, "advanced_label_words")   \
+  X(Set, numbered_records, "numbered_records")     \
   X(Set, trade_fields, "engineering_fields")       \
   X(Set, minute_words, "running_time_minutes")     \
   X(Set, unit_scale_words, "unit_scale_words")     \

@@ -51,6 +51,7 @@ enum class Context { none, after_number, word_start, no_slash_after, before_numb
   R(X, tuesday_thursday, none)            \
   R(X, within, none)                      \
   R(X, week_commencing, none)             \
+  R(X, air_conditioning, none)            \
   R(X, control, none)                     \
   R(X, command, none)                     \
   R(X, without, none)                     \
@@ -62,6 +63,7 @@ enum class Context { none, after_number, word_start, no_slash_after, before_numb
   R(X, world_war_two, none)               \
   R(X, hba_one_c, none)                   \
   R(X, en_ay_see_el, none)                \
+  R(X, oh_dee_oh_ess, none)               \
   R(X, date_of_birth, none)               \
   R(X, not_applicable, none)              \
   R(X, year_on_year, none)                \
@@ -191,6 +193,7 @@ enum class Context { none, after_number, word_start, no_slash_after, before_numb
   X(Text, micrometers_alone, "tok_dict.micrometers.alone") \
   X(Text, t_for, "tok_dict.for")                \
   X(Set, course_units, "course_units")          \
+  X(Set, x_length_units, "x_length_units")    \
   X(Text, course_one, "tok_dict.course.one")    \
   X(Text, week_days, "tok_dict.course.week")    \
   X(Text, year_weeks, "tok_dict.course.year")   \
@@ -291,8 +294,9 @@ bool stitch_count(rvm::Rule& r, const EngTokDictUses& u, const rvm::use::Value& 
 // A count's word and the things it counts before the span, a number after
 // it (20 bags x 2g, 3 sets x 10 reps): the x multiplies what follows, as
 // it does after a number; a course's days after it are its length (2
-// tablets x 7 days), tried first.
-bool counted_things_before(rvm::Rule& r, const EngTokDictUses& u) {
+// tablets x 7 days), tried first. When the things are a length's unit
+// (180 cm x 80 cm), length is set: the x is a dimension's.
+bool counted_things_before(rvm::Rule& r, const EngTokDictUses& u, bool& length) {
   const rvm::PtrVar p = r.ptr_local(), ws = r.ptr_local(), we = r.ptr_local();
   p.set(r, u.span_end.get(r));
   if (skip_run(r, u, p, u.blank, rvm::rightwards, kMaxInputRun) == 0 || !next_is(r, u, p, u.digit)) return false;
@@ -300,6 +304,7 @@ bool counted_things_before(rvm::Rule& r, const EngTokDictUses& u) {
   if (skip_run(r, u, we, u.blank, rvm::leftwards, kMaxInputRun) == 0) return false;
   ws.set(r, we.get());
   if (skip_run(r, u, ws, u.letter, rvm::leftwards, kMaxInputRun) == 0) return false;
+  length = r.in_set(u.x_length_units, u.inp, ws, we);
   we.set(r, ws.get());
   if (skip_run(r, u, we, u.blank, rvm::leftwards, kMaxInputRun) == 0) return false;
   ws.set(r, we.get());
@@ -515,7 +520,8 @@ bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm:
       return r.insert(*unit, slash, after) && replace(u.t_for);
   }
   if (u.a_by == code && course_follows(r, u)) return replace(u.t_for);
-  if (u.a_by == code && counted_things_before(r, u)) return replace(u.times);
+  if (bool length = false; u.a_by == code && counted_things_before(r, u, length))
+    return replace(length ? u.t_by : u.times);
   if (u.a_years_old == code && noun_follows(r, u)) return replace(u.year_old);
   // A scale's sign with no number before it (temperatures in the degree
   // sign and C) names its degrees in the plural; after a number the unit's

@@ -229,9 +229,15 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       // An acidity's spelled pH and a temperature's word before their ranges.
       {"Soil pH 6.5-7.5, temp 18-24.",
        "soil pee aitch six point five to seven point five temp eighteen to twenty four"},
+      // A sale's estimate before its range.
+      {"Lot 17 (est. 2,000-3,000), estimate 300-500.",
+       "lot seventeen estimated two thousand to three thousand estimate three hundred to five hundred"},
       // A dose's times after its range, against it or apart, before how often; a size's x is by.
       {"Take 2-3x daily, 1-2 x a week, a 2m x 3m rug.",
        "take two to three times daily one to two times a week a two metre by three metres rug"},
+      // A count of times before what it compares is a range too.
+      {"It is 2-3x bigger, 5-10x the price, 2-3 x as fast.",
+       "it is two to three times bigger five to ten times the price two to three times as fast"},
       {"Serves 4-6 in a size 8-10, Zones 1-2.", "serves four to six in a size eight to ten zones one to two"},
       {"Tel. +44 20 7946 0018 now.", "telephone plus four four two zero seven nine four six zero zero one eight now"},
       {"See J. Appl. Phys. for it, or Phys. Lett. B 12.",
@@ -335,6 +341,11 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       // A stay's night after a slash or a number; the letters elsewhere.
       {"Yoga \xa3" "6/class, \xa3" "40/session, 8 dogs/class.",
        "yoga six pounds per class forty pounds per session eight dogs per class"},
+      // A price per unit of area after the slash.
+      {"Tiles \xa3" "0.25/sq ft, \xa3" "4/sq m.",
+       "tiles twenty five pence per square foot four pounds per square metre"},
+      // A freight's cubic metres as their letters after a number; elsewhere spelled.
+      {"Load 62 CBM, 1 cbm, the CBM group.", "load sixty two cubic metres one cubic metre the see bee em group"},
       {"From \xa3" "129/nt, 7 nts, 1 nt, the nt version.",
        "from one hundred and twenty nine pounds per night seven nights one night the en tee version"},
       // kt is a knot after a word of the wind or the sea before its number; a gold's kt keeps its letters.
@@ -403,6 +414,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Fert. in spring, lot cov. 40%, all equip. included, welc. pack.",
        "fertiliser in spring lot coverage forty per cent all equipment included welcome pack"},
       {"We equip them and the cov is set, we will equip.", "we equip them and the cov is set we will equip"},
+      // A no. after the record it numbers keeps its period in the sentence before a small letter.
+      {"Quote inv. no. on all mail, the policy no. and date.",
+       "quote inventory number on all mail the policy number and date"},
       {"A valid lic., a txn fee, 10 mg vit. C daily and Vit. B12.",
        "a valid licence a transaction fee ten milligrams vitamin see daily and vitamin bee twelve"},
       {"Semester 2, wk 7, WK 8, 3 wks later.", "semester two week seven week eight three weeks later"},
@@ -413,6 +427,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       // Eng. after a job's field is the engineer; Adv. before a booking the advance.
       {"Sr. Software Eng. wanted, civil eng. dept, Adv. booking, adv. tickets.",
        "senior software engineer wanted civil engineer department advance booking advance tickets"},
+      // Before what is taught or set at a higher level, advanced, the capital going on with the
+      // sentence.
+      {"Adv. Class at 9, Adv. Level 3, adv. settings.",
+       "advanced class at nine advanced level three advanced settings"},
       {"With Eng. subs, Int. rate 19.9%, Eng v Aus.",
        "with english subtitles interest rate nineteen point nine per cent eng versus aus"},
       // A film's subs after its English, their period in the sentence; a team's subs elsewhere.

@@ -485,6 +485,12 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"It has 4GB RAM, 2TB, 240V, 1KB and 3MW, not 4WD or 3D.",
        "it has four gigabytes ram two terabytes two hundred forty volts one kilobyte and three megawatts not four "
        "double you dee or three dee"},
+      // The litre against a count of up to three digits (a code's 1257L is
+      // spelled, below).
+      {"A 2L pot, a 1.5L jug and 200L drums.",
+       "a two liter pot a one point five liter jug and two hundred liters drums"},
+      // A freight's cubic meters as their letters after a number; elsewhere spelled.
+      {"Load 62 CBM, 1 cbm, the CBM group.", "load sixty two cubic meters one cubic meter the see bee em group"},
       // A tyre's speed letter against its load index after the rim is the
       // letter; a lone R before them is no rim.
       {"Tires 205/55 R16 91V, 225/45 ZR17 110W, set R 5V.",
@@ -715,6 +721,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Fert. in spring, lot cov. 40%, all equip. included, welc. pack.",
        "fertilizer in spring lot coverage forty percent all equipment included welcome pack"},
       {"We equip them and the cov is set, we will equip.", "we equip them and the cov is set we will equip"},
+      // A no. after the record it numbers keeps its period in the sentence before a small letter; elsewhere the
+      // word's period is its own.
+      {"Quote inv. no. on all mail, the policy no. and date.",
+       "quote inventory number on all mail the policy number and date"},
+      {"Just say no. and go.", "just say no"},
       {"A valid lic., a txn fee, 10 mg vit. C daily and Vit. B12.",
        "a valid license a transaction fee ten milligrams vitamin see daily and vitamin bee twelve"},
       // A quarter's letter after a wind's word; the watt after a number, the letters elsewhere.
@@ -729,6 +740,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // Eng. after a job's field is the engineer; Adv. before a booking the advance.
       {"Sr. Software Eng. wanted, civil eng. dept, Adv. booking, adv. tickets.",
        "senior software engineer wanted civil engineer department advance booking advance tickets"},
+      // Before what is taught or set at a higher level, advanced, the capital going on with the
+      // sentence.
+      {"Adv. Class at 9, Adv. Level 3, adv. settings.",
+       "advanced class at nine advanced level three advanced settings"},
       {"With Eng. subs, Int. rate 19.9%, Eng v Aus.",
        "with english subtitles interest rate nineteen point nine percent eng versus aus"},
       // A film's subs after its English, their period in the sentence; a team's subs elsewhere.
@@ -812,9 +827,15 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // An acidity's spelled pH and a temperature's word before their ranges.
       {"Soil pH 6.5-7.5, temp 18-24.",
        "soil pee aitch six point five to seven point five temp eighteen to twenty four"},
+      // A sale's estimate before its range.
+      {"Lot 17 (est. 2,000-3,000), estimate 300-500.",
+       "lot seventeen estimated two thousand to three thousand estimate three hundred to five hundred"},
       // A dose's times after its range, against it or apart, before how often; a size's x is by.
       {"Take 2-3x daily, 1-2 x a week, a 2m x 3m rug.",
        "take two to three times daily one to two times a week a two meter by three meters rug"},
+      // A count of times before what it compares is a range too.
+      {"It is 2-3x bigger, 5-10x the price, 2-3 x as fast.",
+       "it is two to three times bigger five to ten times the price two to three times as fast"},
       {"Serves 4-6, sleeps 4-6, a size 8-10 dress, Zone 1-2 fares.",
        "serves four to six sleeps four to six a size eight to ten dress zone one to two fares"},
       // A second number in groups of thousands hides no unit; the metre and
@@ -905,6 +926,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // So is a class or a session at a class's price, and its count.
       {"Yoga $12/class, $40/session, 8 dogs/class.",
        "yoga twelve dollars per class forty dollars per session eight dogs per class"},
+      // So is a unit of area.
+      {"Tiles $4/sq m, $2/sq yd.", "tiles four dollars per square meter two dollars per square yard"},
       // est. before a year is when a firm began, before another number what
       // is expected; alone it stays a word.
       {"Est. 1990, delivery est. 3 days, the est was odd, a table est. $200-300.",

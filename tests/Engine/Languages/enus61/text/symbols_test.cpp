@@ -169,6 +169,9 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       // So is an x after a count and the things it counts, before a number.
       {"20 bags x 2g, 3 sets x 10 reps, a Model x 2.",
        "twenty bags times two grams three sets times ten reps a model ex two"},
+      // After a length's unit the x is a dimension's.
+      {"Size 180 cm x 80 cm, a 6 ft x 4 ft shed.",
+       "size one hundred eighty centimeters by eighty centimeters a six foot by four feet shed"},
       // A dose's interval as a prescription writes it.
       {"Give 1 tablet q12h and 2 mg/kg q24h.",
        "give one tablet every twelve hours and two milligrams per kilogram every twenty four hours"},
@@ -190,6 +193,10 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
        "yoga monday wednesday friday six pee em pilates tuesday thursday seven thirty"},
       // A notice's within and a course's week commencing, written with a slash.
       {"Paid w/in 14 days, starts w/c 3 Feb.", "paid within fourteen days starts week commencing february third"},
+      // A car's air conditioning in capitals; the small a/c is left to the slash.
+      {"Group C, 5 seats, A/C, a/c no. 5.", "group see five seats air conditioning a slash see number five"},
+      // An eye prescription's eyes by their letters; a dose's OD alone is once daily.
+      {"Drops OD/OS twice daily, 1 tab OD.", "drops oh dee oh ess twice daily one tablet once daily"},
       // The tilde against a number is about; on its own it is named.
       {"~15% of ~200 people, not ~ alone.", "about fifteen percent of about two hundred people not tilde alone"},
       {"It costs ~$5 or ~\xa3" "20.", "it costs about five dollars or about twenty pounds"},
