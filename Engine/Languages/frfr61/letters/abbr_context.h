@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -29,7 +31,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 #define FREN_ABBR_EVERYDAY(R, X)                                                                          \
   R(X, paragr) R(X, ann) R(X, tab) R(X, suiv) R(X, ibid) R(X, dir) R(X, adj) R(X, soc) R(X, pl)   \
   R(X, corr) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets) R(X, cit)   \
-  R(X, trim) R(X, educ) R(X, etage) R(X, asc) R(X, deb) R(X, moy) R(X, tlj) R(X, incl) R(X, aig) R(X, alc) \
+  R(X, trim) R(X, educ) R(X, etage) R(X, asc) R(X, deb) R(X, moy) R(X, tlj) R(X, incl) R(X, indiv) R(X, aig) R(X, alc) \
   R(X, dispo) R(X, suppl) R(X, coef) R(X, dej) R(X, dev) R(X, conso) R(X, rev) R(X, augm)  \
   R(X, rel) R(X, fr) R(X, sociol) R(X, ill) R(X, remb) R(X, diam) R(X, temp) R(X, immo)  \
   R(X, add) R(X, livr) R(X, rem) R(X, niv) R(X, rediff) R(X, main_oeuvre)
@@ -195,6 +197,12 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Set, included_feminine, "abbr.incl.feminine")                            \
   X(Text, included_plural_form, "abbr.incl.feminine_plural_form")            \
   X(Text, included_form, "abbr.incl.feminine_form")                          \
+  X(Set, individual_feminine_plural, "abbr.indiv.feminine_plural")           \
+  X(Set, individual_feminine, "abbr.indiv.feminine")                         \
+  X(Set, individual_plural, "abbr.indiv.plural")                             \
+  X(Text, individual_feminine_plural_form, "abbr.indiv.feminine_plural_form") \
+  X(Text, individual_feminine_form, "abbr.indiv.feminine_form")              \
+  X(Text, individual_plural_form, "abbr.indiv.plural_form")                  \
   X(Text, habitable, "abbr.hab.area")                                        \
   X(Action, a_spoon, "abbreviations:c")                                      \
   X(Text, spoon, "abbr.c")                                                   \
@@ -836,14 +844,34 @@ const rvm::use::Text* experience_after_word(rvm::Rule& r, const U& u, int32_t ac
   return after ? &u.e_exp : nullptr;
 }
 
+// The form of a short adjective that agrees with the noun before it, where
+// the noun is one of the form's set; null after any other word, which
+// keeps the entry's masculine.
+using NounForm = std::pair<const rvm::use::Set*, const rvm::use::Text*>;
+
+template <class U>
+const rvm::use::Text* agreeing_with_noun(rvm::Rule& r, const U& u, uint32_t start,
+                                          std::initializer_list<NounForm> forms) {
+  for (const auto& [nouns, form] : forms)
+    if (lang_common::text::word_before_in(r, u, start, *nouns)) return form;
+  return nullptr;
+}
+
 // "incl." after one of the feminine nouns a rent or a price list names
 // (charges incl., livraison incl.) agrees with it: incluses, incluse,
-// where inclus was said. Null for any other entry or word.
+// where inclus was said; "indiv." after a lesson's or a room's noun
+// (séances indiv., chambre indiv., cours indiv.) likewise: individuelles,
+// individuelle, individuels, where its letters were read and the period
+// ended the sentence. Null for any other entry or word.
 template <class U>
 const rvm::use::Text* included_agreeing(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
-  if (action != u.a_incl) return nullptr;
-  if (lang_common::text::word_before_in(r, u, start, u.included_feminine_plural)) return &u.included_plural_form;
-  if (lang_common::text::word_before_in(r, u, start, u.included_feminine)) return &u.included_form;
+  if (action == u.a_incl)
+    return agreeing_with_noun(r, u, start, {{&u.included_feminine_plural, &u.included_plural_form},
+                                            {&u.included_feminine, &u.included_form}});
+  if (action == u.a_indiv)
+    return agreeing_with_noun(r, u, start, {{&u.individual_feminine_plural, &u.individual_feminine_plural_form},
+                                            {&u.individual_feminine, &u.individual_feminine_form},
+                                            {&u.individual_plural, &u.individual_plural_form}});
   return nullptr;
 }
 

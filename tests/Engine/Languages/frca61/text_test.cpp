@@ -1195,6 +1195,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // a price list names (inclus was said); elsewhere the masculine.
       {"Loyer charges incl., livraison incl., petit-déjeuner incl.",
        "loyer charges incluses livraison incluse petit déjeuner inclus"},
+      // A listing's individual lessons and rooms agree with their noun too.
+      {"Deux séances indiv. par mois, chambre indiv., cours indiv., suivi indiv.",
+       "deux séances individuelles par mois chambre individuelle cours individuels suivi individuel"},
+      // A code's letters before its digits (francs belges were read).
+      {"Code FB 123 4567, prix FB 500.",
+       "code effe bé cent vingt trois quatre mille cinq cent soixante sept prix cinq cents francs belges"},
       // And the spans it shares out over (sem was read as a word).
       {"Kiné 2 par sem., 3 fois par h. et 2 par min.", "kiné deux par semaine trois fois par heure et deux par minute"},
       {"Le v. du poème.", "le vé du poème"},

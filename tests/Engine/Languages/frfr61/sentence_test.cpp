@@ -469,6 +469,12 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // were read and the period ended the sentence).
       {"Petit-d\xe9j. inclus, d\xe9j. offert.", "petit d" SENTENCE_TEST_E_ACUTE "jeuner inclus d" SENTENCE_TEST_E_ACUTE
        "jeuner offert"},
+      // A course's or a hotel's individual lessons and rooms, agreeing with
+      // the noun before (the letters were read and the period ended the
+      // sentence).
+      {"Deux s\xe9" "ances indiv. par mois, chambre indiv., cours indiv., suivi indiv.",
+       "deux s" SENTENCE_TEST_E_ACUTE "ances individuelles par mois chambre individuelle cours individuels suivi "
+       "individuel"},
       // A note's taux and pendant written short, a software guide's ABI
       // (each was spelled or read as a word); a recipe's pdt after de
       // stays as it was.
@@ -754,6 +760,11 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // francs elsewhere stays one.
       {"Si\xe8ge 23F, il co\xfbtait 100F.",
        "si" SENTENCE_TEST_E_GRAVE "ge vingt trois effe il co\xfbtait cent francs"},
+      // A code's letters before its digits (francs belges were read about
+      // them); a price in Belgian francs stays one.
+      {"Code FB 123 4567, prix FB 500.",
+       "code effe b" SENTENCE_TEST_E_ACUTE " cent vingt trois quatre mille cinq cent soixante sept prix cinq cents "
+       "francs belges"},
       // The knots of the wind after their number (spelled), and the
       // second written with its ending (deux ène dé was read).
       {"Rafales 25 nd, 30 nds et 1 nd.", "rafales vingt cinq n\x9cuds trente n\x9cuds et un n\x9cud"},
