@@ -104,6 +104,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Value, upper, "inp.letcase=upper")                                       \
   X(Value, lower, "inp.letcase=lower")                                       \
   X(Value, digit, "inp.character_type=digit")                                \
+  X(Texts, digit_names, "numbers.digit0..numbers.digit9")                    \
   X(Value, letter_value, "inp.character_type=letter")                        \
   X(Short, prev_token_type, "prev_token_type")                               \
   X(Short, number, "tt_number")                                              \
@@ -886,22 +887,27 @@ const rvm::use::Text* height_before_number(rvm::Rule& r, const U& u, int32_t act
   return &u.e_height;
 }
 
-// "dim." before a length of three digits or more, which no day of the
-// month is written with (dim. 278 x 175 x 190 mm), is a sheet's
-// dimensions, where dimanche was read; before a day's number (dim. 12
-// mars) it stays the day. Only the number after it is read by then: a
-// length of two digits (dim. 45 x 30 cm) is left to the day.
+// "dim." before a length no day of the month is written with, three
+// digits or more or two above the 31st (dim. 278 x 175 x 190 mm, Dim. 45
+// x 30 cm), is a sheet's dimensions, where dimanche was read; before a
+// day's number (dim. 12 mars) it stays the day. Only the number after it
+// is read by then: a length a day could be (dim. 25 x 30 cm) is left to
+// the day.
 inline constexpr int kDayDigits = 2;
+inline constexpr int kLastDay = 31;
 
 template <class U>
 const rvm::use::Text* dimensions_before_size(const rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
   if (action != u.a_dim) return nullptr;
   const uint32_t at = past_period_and_blank(r, u, end);
   uint32_t t = at == 0 ? 0 : r.next_token(at, u.inp);
-  int digits = 0;
-  for (; digits <= kDayDigits && t != 0 && r.token_is(t, u.digit); ++digits)
+  int digits = 0, value = 0;
+  for (; digits <= kDayDigits && t != 0 && r.token_is(t, u.digit); ++digits) {
+    for (int k = 0; k < 10; ++k)
+      if (r.token_named(t, u.digit_names[k])) value = value * 10 + k;
     t = r.next_token(rvm::tok_right(t), u.inp);
-  return digits > kDayDigits ? &u.dimensions : nullptr;
+  }
+  return digits > kDayDigits || value > kLastDay ? &u.dimensions : nullptr;
 }
 
 // "min." after a number is the minutes (3 min.), with neither a number

@@ -1558,6 +1558,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // Before a length no day has, a sheet's dimensions.
       {"Dim. 278 x 175 mm, dim. 12 mars.", "dimensions deux cent soixante dix huit fois cent soixante quinze "
                                            "millimètres dimanche douze mars"},
+      // Two digits above the 31st are no day either; the 31st stays one.
+      {"Dim. 45 x 30 cm, dim. 31 mai.", "dimensions quarante cinq fois trente centimètres dimanche trente et un mai"},
       {"Ouvert du Lun. au Sam.", "ouvert du lundi au samedi"},
       // A compass point in capitals after the wind or an aspect.
       {"Vent de NO, puis vent de S-E.", "vent de nord ouest puis vent de sud est"},

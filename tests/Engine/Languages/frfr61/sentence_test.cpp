@@ -410,6 +410,11 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // and a day after a range's au is the day (du lun. au Sam.: sam).
       {"Dim. 5 mai, Dim. et lun.", "dimanche cinq mai dimanche et lundi"},
       {"Ouvert du Lun. au Sam.", "ouvert du lundi au samedi"},
+      // Before a length no day has, a sheet's dimensions (dimanche was
+      // read); the 31st stays a day.
+      {"Dim. 45 x 30 cm, dim. 278 x 175 mm, dim. 31 mai.",
+       "dimensions quarante cinq fois trente centim" SENTENCE_TEST_E_GRAVE "tres dimensions deux cent soixante dix "
+       "huit fois cent soixante quinze millim" SENTENCE_TEST_E_GRAVE "tres dimanche trente et un mai"},
       // The lawyer's title with its period or without: said as the
       // letters the walk reads for it (its i without the circumflex
       // French of France drops), and the name stays in the sentence.
