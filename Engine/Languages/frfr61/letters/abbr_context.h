@@ -461,6 +461,50 @@ bool counts_speeds(rvm::Rule& r, const U& u, uint32_t at) {
   return lang_common::text::word_earlier_in(r, u, at, u.gear_words, kGearWordReach);
 }
 
+// What a result's tally reads: its three letters, the words the draws and
+// the defeats follow, and the blank between two counts.
+#define TALLY_USES(X)                                                      \
+  X(Texts, tally_letters, "tokens.tally_win tokens.tally_draw tokens.tally_defeat") \
+  X(Set, tally_wins, "tokens.tally_wins")                                  \
+  X(Set, tally_draws, "tokens.tally_draws")                                \
+  X(Text, tally_blank, "blank")
+
+// The words back from a tally's draws or defeats to the wins or draws
+// before them: their count's, at most four (quatre vingt dix neuf).
+inline constexpr int kTallyReach = 5;
+// The most digits of a tally's count.
+inline constexpr int kTallyDigits = 3;
+// What a tally's letter counts, in the order of its letters.
+inline constexpr int kTallyWins = 0, kTallyDraws = 1, kTallyDefeats = 2;
+
+// A result's wins, draws and defeats, each letter written against its
+// count ((11V 2N 3D), 5V 0N 1D): what the one letter from `from` to `to`
+// counts, 0 the wins, 1 the draws, 2 the defeats, or -1 for none. The V
+// opens the tally before a blank and the next count's N; the N and the D
+// follow the words the wins' and the draws' counts were read as, within
+// kTallyReach of `at` (une imprimante 3D keeps its letter).
+template <class U>
+int tally_kind(rvm::Rule& r, const U& u, uint32_t at, uint32_t from, uint32_t to) {
+  int kind = -1;
+  for (int k = 0; k < 3 && kind < 0; ++k)
+    if (r.token_named(r.next_token(from, u.inp), u.tally_letters.member[k]) &&
+        rvm::tok_right(r.next_token(from, u.inp)) == to)
+      kind = k;
+  if (kind == kTallyWins) {
+    uint32_t t = r.next_token(to, u.inp);
+    if (t == 0 || !r.token_named(t, u.tally_blank)) return -1;
+    t = r.next_token(rvm::tok_right(t), u.inp);
+    int digits = 0;
+    for (; t != 0 && r.token_is(t, u.digit) && digits <= kTallyDigits; t = r.next_token(rvm::tok_right(t), u.inp))
+      ++digits;
+    return digits > 0 && t != 0 && r.token_named(t, u.tally_letters.member[kTallyDraws]) ? kind : -1;
+  }
+  const rvm::use::Set& before = kind == kTallyDraws ? u.tally_wins : u.tally_draws;
+  if (kind > 0 && lang_common::text::word_earlier_in(r, u, at, before, kTallyReach))
+    return kind;
+  return -1;
+}
+
 // "no." before a number is the number's abbreviation ("no. 5"); any
 // other is left to the letter readers (the word no): null then.
 template <class U>

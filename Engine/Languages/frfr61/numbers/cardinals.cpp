@@ -796,6 +796,7 @@ bool convert_fren_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Pt
   X(Set, gear_words, "abbr.circa.gear_words")            \
   X(Text, kilotonne_letters, "numbers.kilotonne_letters") \
   X(Set, blast_words, "tokens.blast_words")              \
+  TALLY_USES(X)                                          \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(GenderUses, GENDER_USES);
 
@@ -891,6 +892,14 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
     if (k == 0 && spells(r, u.inp, w1, u.speed_letter, &letter_end) && letter_end == ends[k] &&
         abbr_context::counts_speeds(r, u, at.get()))
       return u.gender.set(r, u.feminine.get(r));
+    // A result's tally counts its wins and defeats (1V 0N 1D: une
+    // victoire, une défaite), which the token reader reads once the number
+    // is said.
+    if (k == 0) {
+      const int tally = abbr_context::tally_kind(r, u, at.get(), w1, ends[k]);
+      if (tally == abbr_context::kTallyWins || tally == abbr_context::kTallyDefeats)
+        return u.gender.set(r, u.feminine.get(r));
+    }
     // A bomb's power (une bombe de 1 kt: une kilotonne), where the knots'
     // masculine was kept.
     if (spells(r, u.inp, w1, u.kilotonne_letters, &letter_end) && letter_end == ends[k] &&

@@ -356,6 +356,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, feet_after, "tokens.feet_after")               \
   X(Text, foot_after, "tokens.foot_after")               \
   X(Texts, match_words, "tokens.match_la")               \
+  X(Texts, tally, "tokens.victoires tokens.nuls tokens.defaites") \
+  X(Texts, tally_one, "tokens.victoires.one tokens.nuls.one tokens.defaites.one") \
+  TALLY_USES(X)                                          \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
       FREN_TOKENS_TITLE_BEFORE_NAME(FREN_TOKEN_ROW, X)
 RVM_USES(FrenTokDictUses, FREN_TOK_DICT_USES);
@@ -740,6 +743,16 @@ bool letter_unit(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left, con
   return r.insert(counted(r, u, reading, left), left, right);
 }
 
+// A result's wins, draws and defeats each written against its count
+// ((11V 2N 3D)): victoires, nuls, défaites, where volts were read and the
+// N and the D spelled. Null for anything else.
+const rvm::use::Text* tally_reading(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left, const PtrVar& right) {
+  if (u.prev_token_type.get(r) != u.number.get(r) || !r.call(u.inside_typed_word, left)) return nullptr;
+  const int kind = abbr_context::tally_kind(r, u, left.get(), left.get(), right.get());
+  if (kind < 0) return nullptr;
+  return abbr_context::counted_once(r, u) ? &u.tally_one.member[kind] : &u.tally.member[kind];
+}
+
 // The most words a spectral type's subclass is said in (neuf virgule cinq).
 constexpr int kMaxSubclassWords = 4;
 
@@ -845,6 +858,8 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   if (arc_seconds_mark(r, u, left)) return true;
   const int32_t action = r.lookup(u.table, left, right);
   if (action < 0) return false;
+  if (const rvm::use::Text* tally = tally_reading(r, u, left, right); tally != nullptr)
+    return r.insert(*tally, left, right);
   // A price's plus before it: the taxes added (180 $ + tx), not a rate.
   if (action == u.a_taux && lang_common::text::word_before_in(r, u, left.get(), u.taxes_after))
     return r.insert(u.taxes, left, right);

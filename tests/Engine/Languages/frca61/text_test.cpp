@@ -1198,6 +1198,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A listing's individual lessons and rooms agree with their noun too.
       {"Deux séances indiv. par mois, chambre indiv., cours indiv., suivi indiv.",
        "deux séances individuelles par mois chambre individuelle cours individuels suivi individuel"},
+      // A result's wins, draws and defeats against their counts (volts were
+      // read); a battery's volts and a printer's 3D stay.
+      {"Bilan (11V 2N 3D), retour 1V 0N 1D, pile 12V, imprimante 3D.",
+       "bilan onze victoires deux nuls trois défaites retour une victoire zéro nul une défaite pile douze volts "
+       "imprimante trois dé"},
       // A code's letters before its digits (francs belges were read).
       {"Code FB 123 4567, prix FB 500.",
        "code effe bé cent vingt trois quatre mille cinq cent soixante sept prix cinq cents francs belges"},

@@ -765,6 +765,12 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // francs elsewhere stays one.
       {"Si\xe8ge 23F, il co\xfbtait 100F.",
        "si" SENTENCE_TEST_E_GRAVE "ge vingt trois effe il co\xfbtait cent francs"},
+      // A result's wins, draws and defeats against their counts (volts were
+      // read, the N and the D spelled); a battery's volts and a printer's 3D
+      // stay as they were.
+      {"Bilan (11V 2N 3D), retour 1V 0N 1D, pile 12V, imprimante 3D.",
+       "bilan onze victoires deux nuls trois d" SENTENCE_TEST_E_ACUTE "faites retour une victoire z" SENTENCE_TEST_E_ACUTE
+       "ro nul une d" SENTENCE_TEST_E_ACUTE "faite pile douze volts imprimante trois d" SENTENCE_TEST_E_ACUTE},
       // A code's letters before its digits (francs belges were read about
       // them); a price in Belgian francs stays one.
       {"Code FB 123 4567, prix FB 500.",
