@@ -84,13 +84,14 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // and a laboratory's; a solar panel's peak watts (400 Wc, 6 kWc) and a
 // farm's tonnes, quintals and hectolitres (7,5 t/ha, 75 q/ha, 45 hl/ha),
 // which were spelled; a water's hardness in French and German degrees (15
-// °f, 8 °dGH), spelled too.
+// °f, 8 °dGH), spelled too; a capacitor's farads (100 nF, 470 µF).
 #define FREN_TOKENS_SHEET_UNITS(R, X)                                                                         \
   R(X, watts_crete) R(X, kilowatts_crete) R(X, megawatts_crete) R(X, tonnes) R(X, quintaux) R(X, hectolitres) \
   R(X, octets) R(X, kilooctets) R(X, megaoctets) R(X, gigaoctets) R(X, teraoctets) R(X, hertz)              \
   R(X, kilohertz) R(X, megahertz) R(X, gigahertz) R(X, watts) R(X, kilowatts) R(X, kilowattheures)          \
   R(X, wattheures)                                                                                          \
   R(X, megawatts) R(X, milliamperes) R(X, amperes) R(X, millivolts) R(X, microvolts) R(X, microamperes)     \
+  R(X, picofarads) R(X, nanofarads) R(X, microfarads)                                                     \
   R(X, volts) R(X, volts_alternatifs) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals)            \
   R(X, amperes_heures) R(X, onces) R(X, gallons) R(X, mots_minute)                                          \
   R(X, centimetres_cubes) R(X, hectares) R(X, chevaux) R(X, newtons_metres) R(X, tours_minute)             \

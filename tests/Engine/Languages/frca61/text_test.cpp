@@ -1338,6 +1338,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // said); the letters alone stay.
       {"Signal de 3 µV, 1 µV, 5 mV, 1 mV et 2 µA, sans mV.",
        "signal de trois microvolts un microvolt cinq millivolts un millivolt et deux microampères sans ème vé"},
+      // A capacitor's farads (the letters were named, the F before a number
+      // read as francs); the letters alone stay.
+      {"Condo 22 pF, 1 µF, 470 µF 25 V, 100 nF, le nF.",
+       "condo vingt deux picofarads un microfarad quatre cent soixante dix microfarads vingt cinq volts cent "
+       "nanofarads le ène effe"},
       // A blood count's cells per litre after their number (the letters and
       // the slash were named); alone they stay the letters.
       {"Plaquettes 250 G/L, hématies 4,5 T/L, un G/L.",

@@ -765,6 +765,11 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // francs elsewhere stays one.
       {"Si\xe8ge 23F, il co\xfbtait 100F.",
        "si" SENTENCE_TEST_E_GRAVE "ge vingt trois effe il co\xfbtait cent francs"},
+      // A capacitor's farads (the letters were named, the F before a number
+      // read as francs); the letters alone stay.
+      {"Condo 22 pF, 1 \xb5" "F, 470 \xb5" "F 25 V, 100 nF, le nF.",
+       "condo vingt deux picofarads un microfarad quatre cent soixante dix microfarads vingt cinq volts cent "
+       "nanofarads le " SENTENCE_TEST_E_GRAVE "ne effe"},
       // A result's wins, draws and defeats against their counts (volts were
       // read, the N and the D spelled); a battery's volts and a printer's 3D
       // stay as they were.
