@@ -223,7 +223,7 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
       *period = context::Period::inside;
       return title;
     }
-    return context::numbered(r, u, action, end.get());
+    return context::numbered(r, u, action, start.get(), end.get());
   }
   if (action == u.a_work) {
     *period = context::Period::inside;

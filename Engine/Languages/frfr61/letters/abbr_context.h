@@ -49,12 +49,13 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // magnitude (mag. -2,5), a museum label's height (H. 45 cm), a dive
 // log's depth (prof. 28 m), a stamp's perforation (dent. 13), a
 // glasses prescription's sphere and cylinder (sph. -1,25 cyl. -0,50) and a
-// lottery draw's complementary number (compl. 8), only before its number
+// lottery draw's complementary number (compl. 8) and an auction lot's
+// estimate (est. 800-1 200 €), only before its number
 // ("no. 5"): the input step closes the text with a period, so a last "no"
 // of a text came as "no." and was read numéro.
 #define FREN_ABBR_BEFORE_NUMBER(R, X) \
   R(X, no) R(X, th) R(X, exp) R(X, ep) R(X, kochel) R(X, circa) R(X, height) R(X, question) R(X, tome) R(X, mag) \
-  R(X, prof) R(X, dent) R(X, sph) R(X, cyl) R(X, compl)
+  R(X, prof) R(X, dent) R(X, sph) R(X, cyl) R(X, compl) R(X, est)
 // The article before its number ("art. 5") is the word art where its
 // period ends the sentence ("l'art. Il").
 #define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam) R(X, art)
@@ -193,6 +194,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, expiry, "abbr.exp.expiry")                                         \
   X(Text, month_slash, "abbr.exp.month_slash")                               \
   X(Text, dimensions, "abbr.dim.dimensions")                                 \
+  X(Set, east_after, "abbr.est.east_after")                                  \
+  X(Text, east_hyphen, "abbr.est.east_hyphen")                               \
   X(Set, minutes_ranks, "abbr.min.ranks")                                    \
   X(Set, included_feminine_plural, "abbr.incl.feminine_plural")              \
   X(Set, included_feminine, "abbr.incl.feminine")                            \
@@ -508,7 +511,14 @@ int tally_kind(rvm::Rule& r, const U& u, uint32_t at, uint32_t from, uint32_t to
 // "no." before a number is the number's abbreviation ("no. 5"); any
 // other is left to the letter readers (the word no): null then.
 template <class U>
-const rvm::use::Text* numbered(rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
+const rvm::use::Text* numbered(rvm::Rule& r, const U& u, int32_t action, uint32_t start, uint32_t end) {
+  // After an elided article or a compass point's hyphen (vent d'est. 5
+  // jours, nord-est. 3) est. is the east, its period the sentence's.
+  if (action == u.a_est) {
+    const uint32_t left = r.next_token(start, u.inp, rvm::leftwards);
+    if (left != 0 && r.token_named(left, u.east_hyphen)) return nullptr;
+    if (lang_common::text::word_before_in(r, u, start, u.east_after)) return nullptr;
+  }
   // After its number the t. is a weight's tonnes (un camion de 5 t.: té
   // was read), the volume's only before one.
   if (action == u.a_tome && u.prev_token_type.get(r) == u.number.get(r))

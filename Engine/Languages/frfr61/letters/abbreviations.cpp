@@ -187,7 +187,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   // "no. 5" is the number, "op. cit." the work cited; else the letters.
   if (abbr_context::read_before_number(u, action)) {
     expansion = abbr_context::experience_after_word(r, u, action, start.get(), end.get());
-    if (expansion == nullptr) expansion = abbr_context::numbered(r, u, action, end.get());
+    if (expansion == nullptr) expansion = abbr_context::numbered(r, u, action, start.get(), end.get());
     if (expansion == nullptr && (expansion = abbr_context::title_before_name(r, u, action, end.get())) != nullptr)
       flag = true;
     if (expansion == nullptr) return false;

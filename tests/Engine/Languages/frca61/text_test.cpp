@@ -1203,6 +1203,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Bilan (11V 2N 3D), retour 1V 0N 1D, pile 12V, imprimante 3D.",
        "bilan onze victoires deux nuls trois défaites retour une victoire zéro nul une défaite pile douze volts "
        "imprimante trois dé"},
+      // An auction lot's estimate before its amount (est was read and the
+      // period cut the sentence); after an elided article the east.
+      {"Lot 3, est. 800-1 200 €, vent d'est. 5 jours.",
+       "lot trois estimation huit cents à mille deux cents euros vent d' est"},
+      {"Vent de nord-est. 5 jours.", "vent de nord est"},
       // A code's letters before its digits (francs belges were read).
       {"Code FB 123 4567, prix FB 500.",
        "code effe bé cent vingt trois quatre mille cinq cent soixante sept prix cinq cents francs belges"},
@@ -1476,6 +1481,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // After a boat's word the mark counts its length in feet.
       {"Catamaran 40', voilier 1', il a joué 36'.",
        "catamaran quarante pieds voilier un pied il a joué trente six minutes"},
+      // So after a shipping container's (quarante minutes was said).
+      {"Conteneur 40' HC, 2 conteneurs 20'.", "conteneur quarante pieds ache cé deux conteneurs vingt pieds"},
       // After an elided word's apostrophe (l'angle, l'équipe), no quote,
       // the minutes and the seconds are read as they are elsewhere (the
       // minutes went unsaid, the seconds were inches); a quotation's

@@ -776,6 +776,13 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Bilan (11V 2N 3D), retour 1V 0N 1D, pile 12V, imprimante 3D.",
        "bilan onze victoires deux nuls trois d" SENTENCE_TEST_E_ACUTE "faites retour une victoire z" SENTENCE_TEST_E_ACUTE
        "ro nul une d" SENTENCE_TEST_E_ACUTE "faite pile douze volts imprimante trois d" SENTENCE_TEST_E_ACUTE},
+      // An auction lot's estimate before its amount (est was read and the
+      // period cut the sentence); after an elided article or a hyphen the
+      // east; a container's length in feet (minutes were said).
+      {"Lot 3, est. 800-1 200 \x80, conteneur 40' HC, vent d'est. 5 jours.",
+       "lot trois estimation huit cents " SENTENCE_TEST_A_GRAVE " mille deux cents euros conteneur quarante pieds "
+       "ache c" SENTENCE_TEST_E_ACUTE " vent d' est"},
+      {"Vent de nord-est. 5 jours.", "vent de nord est"},
       // A code's letters before its digits (francs belges were read about
       // them); a price in Belgian francs stays one.
       {"Code FB 123 4567, prix FB 500.",
