@@ -91,6 +91,9 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   uint32_t name_end = start.get();
   lang_common::text::numbers::spells_before(r, u.inp, name_end, u.blank, &name_end);
   if (lang_common::text::numbers::spells_before(r, u.inp, name_end, u.backslash_name)) return nullptr;
+  // Its period may end the sentence (lire une bd.).
+  if (const Text* comic = context::comic_after_determiner(r, u, action == u.a_bd, start.get()); comic != nullptr)
+    return comic;
   const int16_t before = u.prev_token_type.get(r);
   const bool after_number = before == u.number.get(r);
   const bool after_slash = before == u.slash.get(r);

@@ -95,6 +95,12 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // marks an expansion leaves on its period, and the entries read by the
 // number before them (the month or the day), by the text after them (the
 // era or the avenue; par before ex.) and the saint's initial.
+// What the comic's test reads: the feminine determiners and the comic's
+// words.
+#define COMIC_USES(X)                                             \
+  X(Set, comic_determiners, "abbr.bd.comic_determiners")         \
+  X(Text, comic, "abbr.bd.comic")
+
 #define FREN_ABBR_CONTEXT_USES(X)                                            \
   X(Stream, inp, "inp")                                                      \
   X(Short, sent_flag, "abbr_sent_flag")                                      \
@@ -195,6 +201,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, month_slash, "abbr.exp.month_slash")                               \
   X(Text, dimensions, "abbr.dim.dimensions")                                 \
   X(Set, east_after, "abbr.est.east_after")                                  \
+  COMIC_USES(X)                                                               \
   X(Text, east_hyphen, "abbr.est.east_hyphen")                               \
   X(Set, minutes_ranks, "abbr.min.ranks")                                    \
   X(Set, included_feminine_plural, "abbr.incl.feminine_plural")              \
@@ -506,6 +513,14 @@ int tally_kind(rvm::Rule& r, const U& u, uint32_t at, uint32_t from, uint32_t to
   if (kind > 0 && lang_common::text::word_earlier_in(r, u, at, before, kTallyReach))
     return kind;
   return -1;
+}
+
+// "bd" after a feminine determiner (une bd., la bd Astérix) is a comic,
+// the bande dessinée, where the boulevard was read: the boulevard is
+// masculine (le bd Voltaire). Null for any other entry or word.
+template <class U>
+const rvm::use::Text* comic_after_determiner(rvm::Rule& r, const U& u, bool boulevard, uint32_t start) {
+  return boulevard && lang_common::text::word_before_in(r, u, start, u.comic_determiners) ? &u.comic : nullptr;
 }
 
 // "no." before a number is the number's abbreviation ("no. 5"); any

@@ -276,6 +276,11 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = title;
   if (expansion != nullptr && abbr_context::before_journal_word(r, u, action, end.get())) flag = true;
   if (expansion != nullptr && abbr_context::before_bracketed_lone_capital(r, u, end.get())) flag = true;
+  // Its period may end the sentence (lire une bd.).
+  if (const Text* comic = abbr_context::comic_after_determiner(r, u, action == u.a_bd, start.get()); comic != nullptr) {
+    expansion = comic;
+    flag = false;
+  }
   expansion = abbr_context::counted(r, u, expansion);
   if (expansion == nullptr || !r.insert(*expansion, start, end)) return false;
   abbr_context::mark_period(r, u, flag   ? abbr_context::Period::inside

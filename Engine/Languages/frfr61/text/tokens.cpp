@@ -118,8 +118,10 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // capital.
 #define FREN_TOKENS_BEFORE_NAME(R, X) R(X, saint) R(X, sainte)
 // The titles that are words too: read only before a blank and a
-// capitalised name.
-#define FREN_TOKENS_TITLE_BEFORE_NAME(R, X) R(X, maitre)
+// capitalised name; so is the boulevard without its period (15 bd
+// Voltaire: bé dé was said), a comic after a feminine determiner (une bd
+// Astérix).
+#define FREN_TOKENS_TITLE_BEFORE_NAME(R, X) R(X, maitre) R(X, boulevard)
 // A currency's sign after a scale word written out (2 millions €, 3
 // milliards $): the unit counted through de (deux millions euro was
 // read); anywhere else the sign is named.
@@ -360,6 +362,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Texts, tally, "tokens.victoires tokens.nuls tokens.defaites") \
   X(Texts, tally_one, "tokens.victoires.one tokens.nuls.one tokens.defaites.one") \
   TALLY_USES(X)                                          \
+  COMIC_USES(X)                                          \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
       FREN_TOKENS_TITLE_BEFORE_NAME(FREN_TOKEN_ROW, X)
 RVM_USES(FrenTokDictUses, FREN_TOK_DICT_USES);
@@ -1080,6 +1083,9 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   FREN_TOKENS_TITLE_BEFORE_NAME(FREN_TOKEN_CASE, X)
 #undef FREN_TOKEN_CASE
   if (reading == nullptr) return false;
+  if (const rvm::use::Text* comic = abbr_context::comic_after_determiner(r, u, reading == &u.t_boulevard, left.get());
+      comic != nullptr)
+    return r.insert(*comic, left, right);
   if (reading != before_name) {
     // The blank, then a capital and a small letter; with its period the
     // title is the abbreviation dictionary's.

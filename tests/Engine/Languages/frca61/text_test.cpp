@@ -421,6 +421,10 @@ TEST_F(CanadianText, ACanadianAddressIsReadInOneSentence) {
       {"Au 50 rue Sherbrooke E., puis au 10 av. du Parc O.",
        "au cinquante rue sherbrooke est puis au dix avenue du parc ouest"},
       {"Au 8 rue Jean E. Tremblay.", "au huit rue jean e tremblay"},
+      // The boulevard without its period before a name (bé dé was said);
+      // after a feminine determiner the comic.
+      {"Au 15 bd Voltaire, une bd Astérix, cette bd.",
+       "au quinze boulevard voltaire une bande dessinée astérix cette bande dessinée"},
       // A folder's name after a backslash (escaped as the voice hands a
       // typed one over) is no apartment (appartement was read); in an
       // address app. stays one.

@@ -283,6 +283,11 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "voir tremblay " SENTENCE_TEST_E_GRAVE "me deux mille vingt et un puis bonjour monsieur roy"},
       // The boulevard's period stays in the address, as the avenue's.
       {"Il habite 12 bd. Saint-Michel.", "il habite douze boulevard saint michel"},
+      // Without its period before a name too (b\xe9 d\xe9 was said); after a
+      // feminine determiner the comic, whose period ends the sentence.
+      {"Au 15 bd Voltaire, une bd Ast\xe9rix, cette bd.",
+       "au quinze boulevard voltaire une bande dessin" SENTENCE_TEST_E_ACUTE "e ast" SENTENCE_TEST_E_ACUTE "rix cette "
+       "bande dessin" SENTENCE_TEST_E_ACUTE "e"},
       {"Il habite 12 boul. Haussmann.", "il habite douze boulevard haussmann"},
       // A book's format in Latin (in huit degrés was read); those said as
       // numbers stay numbers.
