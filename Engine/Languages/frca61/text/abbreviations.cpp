@@ -315,8 +315,11 @@ bool fren_abbr(rvm::Rule& r, const FrcaAbbrUses& u, PtrVar start, PtrVar end) {
   if (expansion != nullptr && context::before_bracketed_lone_capital(r, u, end.get())) period = context::Period::inside;
   // Before a building's letter the building's period ends no sentence.
   if (action == u.a_bat && context::before_lone_capital(r, u, end.get())) period = context::Period::inside;
-  // Before its code a reference's period ends no sentence (réf. FR123).
-  if (action == u.a_ref && context::before_code(r, u, end.get())) period = context::Period::inside;
+  // Before its code or a part's lone capital a reference's period ends no
+  // sentence (réf. FR123, réf. A).
+  if (action == u.a_ref &&
+      (context::before_code(r, u, end.get()) || context::before_lone_capital(r, u, end.get())))
+    period = context::Period::inside;
   // Before the era's name (av. J.-C., apr. J.-C.) the period stands
   // inside the sentence, ahead of the capital of Jésus-Christ.
   if (expansion != nullptr && context::spelled_at(r, u, end.get(), u.before_era)) period = context::Period::inside;

@@ -199,8 +199,11 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // Before a building's letter the building's period ends no sentence.
   if (action == u.a_bat && abbr_context::before_lone_capital(r, u, end.get())) flag = true;
-  // Before its code a reference's period ends no sentence (réf. FR123).
-  if (action == u.a_ref && abbr_context::before_code(r, u, end.get())) flag = true;
+  // Before its code or a part's lone capital a reference's period ends no
+  // sentence (réf. FR123, réf. A).
+  if (action == u.a_ref &&
+      (abbr_context::before_code(r, u, end.get()) || abbr_context::before_lone_capital(r, u, end.get())))
+    flag = true;
   // The recipe's spoon; any other "c." is left to the letter readers.
   if (action == u.a_spoon && expansion != &u.coffee) {
     expansion = abbr_context::spoon_before(r, u, end.get());

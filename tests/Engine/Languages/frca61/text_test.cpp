@@ -767,6 +767,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // before the capitals); before a word it still may.
       {"Colis (réf. ABC12) en route.", "colis référence a bé cé douze en route"},
       {"Voir la réf. Puis rien.", "voir la référence"},
+      // So does a part's lone capital (the sentence was cut before it).
+      {"Vis (réf. A) x 16, chevilles (réf. B) x 16.", "vis référence a fois seize chevilles référence bé fois seize"},
       // So do two capitals a blank from its digits, the digits after a
       // leading zero's group said one by one with it (cent douze was read).
       {"Voir réf. PD 075 112.", "voir référence pé dé zéro sept cinq un un deux"},

@@ -285,6 +285,11 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Il habite 12 bd. Saint-Michel.", "il habite douze boulevard saint michel"},
       // Without its period before a name too (b\xe9 d\xe9 was said); after a
       // feminine determiner the comic, whose period ends the sentence.
+      // A part's lone capital after a reference's period opens no sentence
+      // (it was cut there).
+      {"Vis (r\xe9" "f. A) x 16, chevilles (r\xe9" "f. B) x 16.",
+       "vis r" SENTENCE_TEST_E_ACUTE "f" SENTENCE_TEST_E_ACUTE "rence a fois seize chevilles r" SENTENCE_TEST_E_ACUTE
+       "f" SENTENCE_TEST_E_ACUTE "rence b" SENTENCE_TEST_E_ACUTE " fois seize"},
       {"Au 15 bd Voltaire, une bd Ast\xe9rix, cette bd.",
        "au quinze boulevard voltaire une bande dessin" SENTENCE_TEST_E_ACUTE "e ast" SENTENCE_TEST_E_ACUTE "rix cette "
        "bande dessin" SENTENCE_TEST_E_ACUTE "e"},
