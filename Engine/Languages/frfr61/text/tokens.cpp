@@ -362,6 +362,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Texts, tally, "tokens.victoires tokens.nuls tokens.defaites") \
   X(Texts, tally_one, "tokens.victoires.one tokens.nuls.one tokens.defaites.one") \
   TALLY_USES(X)                                          \
+  X(Action, a_onces_liquides, "token_dictionary:onces_liquides") \
+  X(Texts, fluid_ounces, "tokens.onces_liquides tokens.onces_liquides.one") \
+  X(Text, ounce_letters, "tokens.ounce_letters")         \
   COMIC_USES(X)                                          \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
       FREN_TOKENS_TITLE_BEFORE_NAME(FREN_TOKEN_ROW, X)
@@ -757,6 +760,22 @@ const rvm::use::Text* tally_reading(rvm::Rule& r, const FrenTokDictUses& u, cons
   return abbr_context::counted_once(r, u) ? &u.tally_one.member[kind] : &u.tally.member[kind];
 }
 
+// A fluid ounce after its number written as its two short forms (3,4 fl.
+// oz., 1 fl oz): onces liquides in the place of both, where effe elle was
+// spelled, the period cut the sentence and the oz was read as a word; fl
+// before anything else is left to the letters.
+bool fluid_ounces(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left, const PtrVar& right) {
+  if (u.prev_token_type.get(r) != u.number.get(r)) return false;
+  const PtrVar end = r.ptr_local(right.get());
+  r.consume(u.period, end);
+  if (!r.consume(u.blank, end) || !r.consume(u.ounce_letters, end) || !r.call(u.end_of_word, end)) return false;
+  // The second short form gives way to a blank, as the token's reading
+  // takes only the first one's place.
+  const PtrVar second = r.ptr_local(right.get());
+  return r.insert(u.blank, second, end) &&
+         r.insert(u.fluid_ounces.member[abbr_context::counted_once(r, u) ? 1 : 0], left, right);
+}
+
 // The most words a spectral type's subclass is said in (neuf virgule cinq).
 constexpr int kMaxSubclassWords = 4;
 
@@ -864,6 +883,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   if (action < 0) return false;
   if (const rvm::use::Text* tally = tally_reading(r, u, left, right); tally != nullptr)
     return r.insert(*tally, left, right);
+  if (action == u.a_onces_liquides) return fluid_ounces(r, u, left, right);
   // A price's plus before it: the taxes added (180 $ + tx), not a rate.
   if (action == u.a_taux && lang_common::text::word_before_in(r, u, left.get(), u.taxes_after))
     return r.insert(u.taxes, left, right);

@@ -1214,6 +1214,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Lot 3, est. 800-1 200 €, vent d'est. 5 jours.",
        "lot trois estimation huit cents à mille deux cents euros vent d' est"},
       {"Vent de nord-est. 5 jours.", "vent de nord est"},
+      // A fluid ounce's two short forms after its number (effe elle was
+      // spelled, the period cut the sentence and oz was read as a word);
+      // fl before no number stays the letters.
+      {"Flacon 3,4 fl. oz., 1 fl oz et 21 fl oz, le fl. ici.",
+       "flacon trois virgule quatre onces liquides une once liquide et vingt et une onces liquides le effe elle"},
       // A code's letters before its digits (francs belges were read).
       {"Code FB 123 4567, prix FB 500.",
        "code effe bé cent vingt trois quatre mille cinq cent soixante sept prix cinq cents francs belges"},

@@ -793,6 +793,11 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
        "lot trois estimation huit cents " SENTENCE_TEST_A_GRAVE " mille deux cents euros conteneur quarante pieds "
        "ache c" SENTENCE_TEST_E_ACUTE " vent d' est"},
       {"Vent de nord-est. 5 jours.", "vent de nord est"},
+      // A fluid ounce's two short forms after its number (effe elle was
+      // spelled, the period cut the sentence and oz was read as a word);
+      // fl before no number stays the letters.
+      {"Flacon 3,4 fl. oz., 1 fl oz et 21 fl oz, le fl. ici.",
+       "flacon trois virgule quatre onces liquides une once liquide et vingt et une onces liquides le effe elle"},
       // A code's letters before its digits (francs belges were read about
       // them); a price in Belgian francs stays one.
       {"Code FB 123 4567, prix FB 500.",
