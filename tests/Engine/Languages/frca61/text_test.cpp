@@ -1492,6 +1492,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // After a boat's word the mark counts its length in feet.
       {"Catamaran 40', voilier 1', il a joué 36'.",
        "catamaran quarante pieds voilier un pied il a joué trente six minutes"},
+      // A number's double quote just after a time's or an angle's seconds
+      // counts seconds too (pouces was said); after another word the inch.
+      {"À 1'21\" et 44\", puis 99\", attendre 30 secondes, écran 27\".",
+       "à une minute vingt et une secondes et quarante quatre secondes puis quatre vingt dix neuf secondes attendre "
+       "trente secondes écran vingt sept pouces"},
       // So after a shipping container's (quarante minutes was said).
       {"Conteneur 40' HC, 2 conteneurs 20'.", "conteneur quarante pieds ache cé deux conteneurs vingt pieds"},
       // After an elided word's apostrophe (l'angle, l'équipe), no quote,

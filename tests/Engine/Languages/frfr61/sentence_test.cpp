@@ -798,6 +798,12 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // fl before no number stays the letters.
       {"Flacon 3,4 fl. oz., 1 fl oz et 21 fl oz, le fl. ici.",
        "flacon trois virgule quatre onces liquides une once liquide et vingt et une onces liquides le effe elle"},
+      // A number's double quote just after a time's or an angle's seconds
+      // counts seconds too (pouces was said); after another word the inch.
+      {"Angle 40\xb0 25' 21\" et 44\", puis 99\", attendre 30 secondes, \xe9" "cran 27\".",
+       "angle quarante degr" SENTENCE_TEST_E_ACUTE "s vingt cinq minutes vingt et une secondes et quarante quatre "
+       "secondes puis quatre vingt dix neuf secondes attendre trente secondes " SENTENCE_TEST_E_ACUTE "cran vingt sept "
+       "pouces"},
       // A code's letters before its digits (francs belges were read about
       // them); a price in Belgian francs stays one.
       {"Code FB 123 4567, prix FB 500.",
