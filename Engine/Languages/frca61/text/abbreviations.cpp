@@ -145,6 +145,7 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   if (context::only_in_law_code(u, action)) return nullptr;
   // An author's initial before the work's year is left to the letters.
   if (action == u.a_m && context::initial_before_year(r, u, start.get(), end.get())) return nullptr;
+  if (context::size_letter(r, u, action, start.get())) return nullptr;
   // A book's series or preface before a sentence's opening word ends it
   // as the edition's may (de la coll. Puis rien).
 #define FRCA_ABBR_BOOK_WHEN(X, n)                              \

@@ -202,6 +202,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, dimensions, "abbr.dim.dimensions")                                 \
   X(Set, east_after, "abbr.est.east_after")                                  \
   COMIC_USES(X)                                                               \
+  X(Set, size_words, "abbr.m.size_words")                                    \
   X(Text, east_hyphen, "abbr.est.east_hyphen")                               \
   X(Set, minutes_ranks, "abbr.min.ranks")                                    \
   X(Set, included_feminine_plural, "abbr.incl.feminine_plural")              \
@@ -513,6 +514,13 @@ int tally_kind(rvm::Rule& r, const U& u, uint32_t at, uint32_t from, uint32_t to
   if (kind > 0 && lang_common::text::word_earlier_in(r, u, at, before, kTallyReach))
     return kind;
   return -1;
+}
+
+// "M." after a size's word (taille M.) is the size's letter, its period
+// the sentence's, where monsieur was read and the sentence went on.
+template <class U>
+bool size_letter(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
+  return action == u.a_m && lang_common::text::word_before_in(r, u, start, u.size_words);
 }
 
 // "bd" after a feminine determiner (une bd., la bd Astérix) is a comic,

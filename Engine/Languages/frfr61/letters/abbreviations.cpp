@@ -148,6 +148,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // An author's initial before the work's year is left to the letters.
   if (action == u.a_m && abbr_context::initial_before_year(r, u, start.get(), end.get())) return false;
+  if (abbr_context::size_letter(r, u, action, start.get())) return false;
   // A book's series or preface before a sentence's opening word ends it
   // as the edition's may (de la coll. Puis rien).
 #define FREN_ABBR_BOOK_PERIOD(X, n) \

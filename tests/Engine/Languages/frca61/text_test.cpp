@@ -1219,6 +1219,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // fl before no number stays the letters.
       {"Flacon 3,4 fl. oz., 1 fl oz et 21 fl oz, le fl. ici.",
        "flacon trois virgule quatre onces liquides une once liquide et vingt et une onces liquides le effe elle"},
+      // A size's letter after its word with its period is no title
+      // (monsieur was read and the sentence went on).
+      {"Le pull taille M. Il est bleu.", "le pull taille ème"},
       // A code's letters before its digits (francs belges were read).
       {"Code FB 123 4567, prix FB 500.",
        "code effe bé cent vingt trois quatre mille cinq cent soixante sept prix cinq cents francs belges"},

@@ -804,6 +804,9 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
        "angle quarante degr" SENTENCE_TEST_E_ACUTE "s vingt cinq minutes vingt et une secondes et quarante quatre "
        "secondes puis quatre vingt dix neuf secondes attendre trente secondes " SENTENCE_TEST_E_ACUTE "cran vingt sept "
        "pouces"},
+      // A size's letter after its word with its period is no title
+      // (monsieur was read and the sentence went on).
+      {"Le pull taille M. Il est bleu.", "le pull taille " SENTENCE_TEST_E_GRAVE "me"},
       // A code's letters before its digits (francs belges were read about
       // them); a price in Belgian francs stays one.
       {"Code FB 123 4567, prix FB 500.",
