@@ -472,6 +472,36 @@ bool counts_speeds(rvm::Rule& r, const U& u, uint32_t at) {
   return lang_common::text::word_earlier_in(r, u, at, u.gear_words, kGearWordReach);
 }
 
+// What the seconds' test reads: the seconds said, the joins and the
+// number's words.
+#define SECONDS_AFTER_USES(X)                          \
+  X(Set, seconds_said, "tokens.seconds_said")          \
+  X(Set, seconds_joins, "tokens.seconds_joins")        \
+  X(Set, number_words, "numbers.number_words")
+
+// The words back from a number's double quote to the seconds said for the
+// time before it (1'21" et 44": the number's words, at most four, and the
+// joins), and the joins passed over: the one before the number and a
+// vingt et un's et.
+inline constexpr int kSecondsReach = 7;
+inline constexpr int kSecondsJoins = 2;
+
+// The number before `at` follows the seconds of a time or an angle just
+// read, only its words and a join or two between (à 1'21" et 44"; 30
+// secondes, écran 27" is no such number): its double quote counts
+// seconds too.
+template <class U>
+bool after_seconds(rvm::Rule& r, const U& u, uint32_t at) {
+  bool seconds = false;
+  int joins = 0;
+  lang_common::text::word_earlier_where(r, u, at, kSecondsReach, [&](const rvm::PtrVar& a, const rvm::PtrVar& b) {
+    if ((seconds = r.in_set(u.seconds_said, u.inp, a, b))) return true;
+    if (r.in_set(u.number_words, u.inp, a, b)) return false;
+    return !r.in_set(u.seconds_joins, u.inp, a, b) || ++joins > kSecondsJoins;
+  });
+  return seconds;
+}
+
 // What a result's tally reads: its three letters, the words the draws and
 // the defeats follow, and the blank between two counts.
 #define TALLY_USES(X)                                                      \

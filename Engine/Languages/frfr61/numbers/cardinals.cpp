@@ -791,7 +791,10 @@ bool convert_fren_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Pt
   X(Text, knit_on_key, "abbr.knit.on_key")               \
   X(Set, cast_on_verbs, "abbr.knit.cast_on_verbs")       \
   X(Set, knitted_sides, "abbr.knit.sides")               \
+  X(Set, seconds_said, "tokens.seconds_said")            \
+  X(Set, seconds_joins, "tokens.seconds_joins")          \
   X(Set, number_words, "numbers.number_words")           \
+  X(Text, quote, "tokens.quote")                         \
   X(Text, speed_letter, "abbr.circa.letter")             \
   X(Set, gear_words, "abbr.circa.gear_words")            \
   X(Text, kilotonne_letters, "numbers.kilotonne_letters") \
@@ -862,6 +865,11 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
     if (sign != 0 && r.in_set(u.feminine_signs, u.inp, word_start, word_end))
       return u.gender.set(r, u.feminine.get(r));
   }
+  // A double quote after the seconds just read counts seconds (1'21" et
+  // 1": une seconde), as the quote's reader reads it once the number is
+  // said.
+  if (n == 0 && r.token_named(char_after(r, u.inp, w1), u.quote) && abbr_context::after_seconds(r, u, at.get()))
+    return u.gender.set(r, u.feminine.get(r));
   for (int k = n - 1; k >= 0; --k) {
     word_end.set(r, ends[k]);
     if (!r.call(u.end_of_word, word_end)) continue;

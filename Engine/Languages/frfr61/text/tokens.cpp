@@ -1170,21 +1170,12 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   X(Set, arc_words, "arc_seconds.words")          \
   X(Text, arc_seconds, "arc_seconds.many")        \
   X(Text, arc_second, "arc_seconds.one")          \
-  X(Set, seconds_said, "tokens.seconds_said")     \
-  X(Set, seconds_joins, "tokens.seconds_joins")   \
-  X(Set, number_words, "numbers.number_words")    \
+  SECONDS_AFTER_USES(X)                           \
   X(Text, seconds, "tokens.secondes")             \
   X(Text, second, "tokens.secondes.one")          \
   X(Rule, insert_space, "insert_space")           \
   X(Rule, unspoken, "unspoken_quote_mark")
 RVM_USES(FrenQuoteMarkUses, FREN_QUOTE_MARK_USES);
-
-// The words back from a number's double quote to the seconds said for the
-// time before it (1'21" et 44": the number's words, at most four, and the
-// joins), and the joins passed over: the one before the number and a
-// vingt et un's et.
-constexpr int kSecondsReach = 7;
-constexpr int kSecondsJoins = 2;
 
 // A double quote against a number is the inch, counted as a unit is, in
 // the singular below two (un écran de 6,1": six virgule un pouces; the
@@ -1205,17 +1196,7 @@ bool fren_quote_mark(rvm::Rule& r, const FrenQuoteMarkUses& u, PtrVar tok, PtrVa
   const PtrVar end = r.ptr_local(rvm::tok_right(r.next_token(tok.get(), u.inp)));
   const bool singular = half || u.number_singular.get(r) != 0;
   const bool arc = after_number && tx::word_earlier_in(r, u, tok.get(), u.arc_words, kArcWordReach);
-  // Only the number's words and a join or two stand between (30
-  // secondes, écran 27" keeps its inches).
-  bool seconds = false;
-  if (after_number && !arc) {
-    int joins = 0;
-    tx::word_earlier_where(r, u, tok.get(), kSecondsReach, [&](const PtrVar& a, const PtrVar& b) {
-      if ((seconds = r.in_set(u.seconds_said, u.inp, a, b))) return true;
-      if (r.in_set(u.number_words, u.inp, a, b)) return false;
-      return !r.in_set(u.seconds_joins, u.inp, a, b) || ++joins > kSecondsJoins;
-    });
-  }
+  const bool seconds = after_number && !arc && abbr_context::after_seconds(r, u, tok.get());
   const rvm::use::Text& unit = arc       ? (singular ? u.arc_second : u.arc_seconds)
                                : seconds ? (singular ? u.second : u.seconds)
                                : part_of ? u.inch_of

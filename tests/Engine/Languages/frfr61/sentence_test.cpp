@@ -799,11 +799,11 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Flacon 3,4 fl. oz., 1 fl oz et 21 fl oz, le fl. ici.",
        "flacon trois virgule quatre onces liquides une once liquide et vingt et une onces liquides le effe elle"},
       // A number's double quote just after a time's or an angle's seconds
-      // counts seconds too (pouces was said); after another word the inch.
-      {"Angle 40\xb0 25' 21\" et 44\", puis 99\", attendre 30 secondes, \xe9" "cran 27\".",
+      // counts seconds too, one of them feminine (pouces was said); after
+      // another word the inch.
+      {"Angle 40\xb0 25' 21\" et 44\", puis 1\", attendre 30 secondes, \xe9" "cran 27\".",
        "angle quarante degr" SENTENCE_TEST_E_ACUTE "s vingt cinq minutes vingt et une secondes et quarante quatre "
-       "secondes puis quatre vingt dix neuf secondes attendre trente secondes " SENTENCE_TEST_E_ACUTE "cran vingt sept "
-       "pouces"},
+       "secondes puis une seconde attendre trente secondes " SENTENCE_TEST_E_ACUTE "cran vingt sept pouces"},
       // A size's letter after its word with its period is no title
       // (monsieur was read and the sentence went on).
       {"Le pull taille M. Il est bleu.", "le pull taille " SENTENCE_TEST_E_GRAVE "me"},
