@@ -91,6 +91,9 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   uint32_t name_end = start.get();
   lang_common::text::numbers::spells_before(r, u.inp, name_end, u.blank, &name_end);
   if (lang_common::text::numbers::spells_before(r, u.inp, name_end, u.backslash_name)) return nullptr;
+  // Its period may end the sentence (lire une bd.).
+  if (const Text* comic = context::comic_after_determiner(r, u, action == u.a_bd, start.get()); comic != nullptr)
+    return comic;
   const int16_t before = u.prev_token_type.get(r);
   const bool after_number = before == u.number.get(r);
   const bool after_slash = before == u.slash.get(r);
@@ -142,6 +145,7 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   if (context::only_in_law_code(u, action)) return nullptr;
   // An author's initial before the work's year is left to the letters.
   if (action == u.a_m && context::initial_before_year(r, u, start.get(), end.get())) return nullptr;
+  if (context::size_letter(r, u, action, start.get())) return nullptr;
   // A book's series or preface before a sentence's opening word ends it
   // as the edition's may (de la coll. Puis rien).
 #define FRCA_ABBR_BOOK_WHEN(X, n)                              \
@@ -223,7 +227,7 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
       *period = context::Period::inside;
       return title;
     }
-    return context::numbered(r, u, action, end.get());
+    return context::numbered(r, u, action, start.get(), end.get());
   }
   if (action == u.a_work) {
     *period = context::Period::inside;
@@ -312,8 +316,11 @@ bool fren_abbr(rvm::Rule& r, const FrcaAbbrUses& u, PtrVar start, PtrVar end) {
   if (expansion != nullptr && context::before_bracketed_lone_capital(r, u, end.get())) period = context::Period::inside;
   // Before a building's letter the building's period ends no sentence.
   if (action == u.a_bat && context::before_lone_capital(r, u, end.get())) period = context::Period::inside;
-  // Before its code a reference's period ends no sentence (réf. FR123).
-  if (action == u.a_ref && context::before_code(r, u, end.get())) period = context::Period::inside;
+  // Before its code or a part's lone capital a reference's period ends no
+  // sentence (réf. FR123, réf. A).
+  if (action == u.a_ref &&
+      (context::before_code(r, u, end.get()) || context::before_lone_capital(r, u, end.get())))
+    period = context::Period::inside;
   // Before the era's name (av. J.-C., apr. J.-C.) the period stands
   // inside the sentence, ahead of the capital of Jésus-Christ.
   if (expansion != nullptr && context::spelled_at(r, u, end.get(), u.before_era)) period = context::Period::inside;

@@ -484,14 +484,18 @@ bool convert_fren_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar start, P
   X(Text, dollar_sign, "money.mark.dollar")                    \
   X(Text, euro, "money.mark.euro_code")                        \
   X(Text, word_goes_on, "money.letters_go_on")                 \
+  X(Stream, word, "word")                                      \
+  X(Set, code_words, "money.code_words")                       \
   X(Rule, money, "convert_fren_monetary_exp")                  \
   X(Rule, non_letter, "mark_non_letter")
 RVM_USES(LettersUses, MONEY_LETTERS_USES);
 
 // A currency in letters before the amount: FF 25, FB 25, F 25, USD 10,
 // US$ 10, EUR 25. The letters are no word of their own once the amount
-// is read.
+// is read. After a code's word they are the code's letters (Code FB 123
+// 4567: francs belges was read about the digits).
 bool fren_monetary_exp(rvm::Rule& r, const LettersUses& u, PtrVar start, PtrVar end) {
+  if (lang_common::text::word_before_in(r, u, start.get(), u.code_words)) return false;
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   int16_t kind = 0, qualifier = 0;
   uint32_t x = start.get();

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -29,7 +31,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 #define FREN_ABBR_EVERYDAY(R, X)                                                                          \
   R(X, paragr) R(X, ann) R(X, tab) R(X, suiv) R(X, ibid) R(X, dir) R(X, adj) R(X, soc) R(X, pl)   \
   R(X, corr) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets) R(X, cit)   \
-  R(X, trim) R(X, educ) R(X, etage) R(X, asc) R(X, deb) R(X, moy) R(X, tlj) R(X, incl) R(X, aig) R(X, alc) \
+  R(X, trim) R(X, educ) R(X, etage) R(X, asc) R(X, deb) R(X, moy) R(X, tlj) R(X, incl) R(X, indiv) R(X, aig) R(X, alc) \
   R(X, dispo) R(X, suppl) R(X, coef) R(X, dej) R(X, dev) R(X, conso) R(X, rev) R(X, augm)  \
   R(X, rel) R(X, fr) R(X, sociol) R(X, ill) R(X, remb) R(X, diam) R(X, temp) R(X, immo)  \
   R(X, add) R(X, livr) R(X, rem) R(X, niv) R(X, rediff) R(X, main_oeuvre)
@@ -47,12 +49,13 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // magnitude (mag. -2,5), a museum label's height (H. 45 cm), a dive
 // log's depth (prof. 28 m), a stamp's perforation (dent. 13), a
 // glasses prescription's sphere and cylinder (sph. -1,25 cyl. -0,50) and a
-// lottery draw's complementary number (compl. 8), only before its number
+// lottery draw's complementary number (compl. 8) and an auction lot's
+// estimate (est. 800-1 200 €), only before its number
 // ("no. 5"): the input step closes the text with a period, so a last "no"
 // of a text came as "no." and was read numéro.
 #define FREN_ABBR_BEFORE_NUMBER(R, X) \
   R(X, no) R(X, th) R(X, exp) R(X, ep) R(X, kochel) R(X, circa) R(X, height) R(X, question) R(X, tome) R(X, mag) \
-  R(X, prof) R(X, dent) R(X, sph) R(X, cyl) R(X, compl)
+  R(X, prof) R(X, dent) R(X, sph) R(X, cyl) R(X, compl) R(X, est)
 // The article before its number ("art. 5") is the word art where its
 // period ends the sentence ("l'art. Il").
 #define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam) R(X, art)
@@ -92,6 +95,12 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // marks an expansion leaves on its period, and the entries read by the
 // number before them (the month or the day), by the text after them (the
 // era or the avenue; par before ex.) and the saint's initial.
+// What the comic's test reads: the feminine determiners and the comic's
+// words.
+#define COMIC_USES(X)                                             \
+  X(Set, comic_determiners, "abbr.bd.comic_determiners")         \
+  X(Text, comic, "abbr.bd.comic")
+
 #define FREN_ABBR_CONTEXT_USES(X)                                            \
   X(Stream, inp, "inp")                                                      \
   X(Short, sent_flag, "abbr_sent_flag")                                      \
@@ -102,6 +111,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Value, upper, "inp.letcase=upper")                                       \
   X(Value, lower, "inp.letcase=lower")                                       \
   X(Value, digit, "inp.character_type=digit")                                \
+  X(Texts, digit_names, "numbers.digit0..numbers.digit9")                    \
   X(Value, letter_value, "inp.character_type=letter")                        \
   X(Short, prev_token_type, "prev_token_type")                               \
   X(Short, number, "tt_number")                                              \
@@ -190,11 +200,21 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, expiry, "abbr.exp.expiry")                                         \
   X(Text, month_slash, "abbr.exp.month_slash")                               \
   X(Text, dimensions, "abbr.dim.dimensions")                                 \
+  X(Set, east_after, "abbr.est.east_after")                                  \
+  COMIC_USES(X)                                                               \
+  X(Set, size_words, "abbr.m.size_words")                                    \
+  X(Text, east_hyphen, "abbr.est.east_hyphen")                               \
   X(Set, minutes_ranks, "abbr.min.ranks")                                    \
   X(Set, included_feminine_plural, "abbr.incl.feminine_plural")              \
   X(Set, included_feminine, "abbr.incl.feminine")                            \
   X(Text, included_plural_form, "abbr.incl.feminine_plural_form")            \
   X(Text, included_form, "abbr.incl.feminine_form")                          \
+  X(Set, individual_feminine_plural, "abbr.indiv.feminine_plural")           \
+  X(Set, individual_feminine, "abbr.indiv.feminine")                         \
+  X(Set, individual_plural, "abbr.indiv.plural")                             \
+  X(Text, individual_feminine_plural_form, "abbr.indiv.feminine_plural_form") \
+  X(Text, individual_feminine_form, "abbr.indiv.feminine_form")              \
+  X(Text, individual_plural_form, "abbr.indiv.plural_form")                  \
   X(Text, habitable, "abbr.hab.area")                                        \
   X(Action, a_spoon, "abbreviations:c")                                      \
   X(Text, spoon, "abbr.c")                                                   \
@@ -452,10 +472,106 @@ bool counts_speeds(rvm::Rule& r, const U& u, uint32_t at) {
   return lang_common::text::word_earlier_in(r, u, at, u.gear_words, kGearWordReach);
 }
 
+// What the seconds' test reads: the seconds said, the joins and the
+// number's words.
+#define SECONDS_AFTER_USES(X)                          \
+  X(Set, seconds_said, "tokens.seconds_said")          \
+  X(Set, seconds_joins, "tokens.seconds_joins")        \
+  X(Set, number_words, "numbers.number_words")
+
+// The words back from a number's double quote to the seconds said for the
+// time before it (1'21" et 44": the number's words, at most four, and the
+// joins), and the joins passed over: the one before the number and a
+// vingt et un's et.
+inline constexpr int kSecondsReach = 7;
+inline constexpr int kSecondsJoins = 2;
+
+// The number before `at` follows the seconds of a time or an angle just
+// read, only its words and a join or two between (à 1'21" et 44"; 30
+// secondes, écran 27" is no such number): its double quote counts
+// seconds too.
+template <class U>
+bool after_seconds(rvm::Rule& r, const U& u, uint32_t at) {
+  bool seconds = false;
+  int joins = 0;
+  lang_common::text::word_earlier_where(r, u, at, kSecondsReach, [&](const rvm::PtrVar& a, const rvm::PtrVar& b) {
+    if ((seconds = r.in_set(u.seconds_said, u.inp, a, b))) return true;
+    if (r.in_set(u.number_words, u.inp, a, b)) return false;
+    return !r.in_set(u.seconds_joins, u.inp, a, b) || ++joins > kSecondsJoins;
+  });
+  return seconds;
+}
+
+// What a result's tally reads: its three letters, the words the draws and
+// the defeats follow, and the blank between two counts.
+#define TALLY_USES(X)                                                      \
+  X(Texts, tally_letters, "tokens.tally_win tokens.tally_draw tokens.tally_defeat") \
+  X(Set, tally_wins, "tokens.tally_wins")                                  \
+  X(Set, tally_draws, "tokens.tally_draws")                                \
+  X(Text, tally_blank, "blank")
+
+// The words back from a tally's draws or defeats to the wins or draws
+// before them: their count's, at most four (quatre vingt dix neuf).
+inline constexpr int kTallyReach = 5;
+// The most digits of a tally's count.
+inline constexpr int kTallyDigits = 3;
+// What a tally's letter counts, in the order of its letters.
+inline constexpr int kTallyWins = 0, kTallyDraws = 1, kTallyDefeats = 2;
+
+// A result's wins, draws and defeats, each letter written against its
+// count ((11V 2N 3D), 5V 0N 1D): what the one letter from `from` to `to`
+// counts, 0 the wins, 1 the draws, 2 the defeats, or -1 for none. The V
+// opens the tally before a blank and the next count's N; the N and the D
+// follow the words the wins' and the draws' counts were read as, within
+// kTallyReach of `at` (une imprimante 3D keeps its letter).
+template <class U>
+int tally_kind(rvm::Rule& r, const U& u, uint32_t at, uint32_t from, uint32_t to) {
+  int kind = -1;
+  for (int k = 0; k < 3 && kind < 0; ++k)
+    if (r.token_named(r.next_token(from, u.inp), u.tally_letters.member[k]) &&
+        rvm::tok_right(r.next_token(from, u.inp)) == to)
+      kind = k;
+  if (kind == kTallyWins) {
+    uint32_t t = r.next_token(to, u.inp);
+    if (t == 0 || !r.token_named(t, u.tally_blank)) return -1;
+    t = r.next_token(rvm::tok_right(t), u.inp);
+    int digits = 0;
+    for (; t != 0 && r.token_is(t, u.digit) && digits <= kTallyDigits; t = r.next_token(rvm::tok_right(t), u.inp))
+      ++digits;
+    return digits > 0 && t != 0 && r.token_named(t, u.tally_letters.member[kTallyDraws]) ? kind : -1;
+  }
+  const rvm::use::Set& before = kind == kTallyDraws ? u.tally_wins : u.tally_draws;
+  if (kind > 0 && lang_common::text::word_earlier_in(r, u, at, before, kTallyReach))
+    return kind;
+  return -1;
+}
+
+// "M." after a size's word (taille M.) is the size's letter, its period
+// the sentence's, where monsieur was read and the sentence went on.
+template <class U>
+bool size_letter(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
+  return action == u.a_m && lang_common::text::word_before_in(r, u, start, u.size_words);
+}
+
+// "bd" after a feminine determiner (une bd., la bd Astérix) is a comic,
+// the bande dessinée, where the boulevard was read: the boulevard is
+// masculine (le bd Voltaire). Null for any other entry or word.
+template <class U>
+const rvm::use::Text* comic_after_determiner(rvm::Rule& r, const U& u, bool boulevard, uint32_t start) {
+  return boulevard && lang_common::text::word_before_in(r, u, start, u.comic_determiners) ? &u.comic : nullptr;
+}
+
 // "no." before a number is the number's abbreviation ("no. 5"); any
 // other is left to the letter readers (the word no): null then.
 template <class U>
-const rvm::use::Text* numbered(rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
+const rvm::use::Text* numbered(rvm::Rule& r, const U& u, int32_t action, uint32_t start, uint32_t end) {
+  // After an elided article or a compass point's hyphen (vent d'est. 5
+  // jours, nord-est. 3) est. is the east, its period the sentence's.
+  if (action == u.a_est) {
+    const uint32_t left = r.next_token(start, u.inp, rvm::leftwards);
+    if (left != 0 && r.token_named(left, u.east_hyphen)) return nullptr;
+    if (lang_common::text::word_before_in(r, u, start, u.east_after)) return nullptr;
+  }
   // After its number the t. is a weight's tonnes (un camion de 5 t.: té
   // was read), the volume's only before one.
   if (action == u.a_tome && u.prev_token_type.get(r) == u.number.get(r))
@@ -836,14 +952,34 @@ const rvm::use::Text* experience_after_word(rvm::Rule& r, const U& u, int32_t ac
   return after ? &u.e_exp : nullptr;
 }
 
+// The form of a short adjective that agrees with the noun before it, where
+// the noun is one of the form's set; null after any other word, which
+// keeps the entry's masculine.
+using NounForm = std::pair<const rvm::use::Set*, const rvm::use::Text*>;
+
+template <class U>
+const rvm::use::Text* agreeing_with_noun(rvm::Rule& r, const U& u, uint32_t start,
+                                          std::initializer_list<NounForm> forms) {
+  for (const auto& [nouns, form] : forms)
+    if (lang_common::text::word_before_in(r, u, start, *nouns)) return form;
+  return nullptr;
+}
+
 // "incl." after one of the feminine nouns a rent or a price list names
 // (charges incl., livraison incl.) agrees with it: incluses, incluse,
-// where inclus was said. Null for any other entry or word.
+// where inclus was said; "indiv." after a lesson's or a room's noun
+// (séances indiv., chambre indiv., cours indiv.) likewise: individuelles,
+// individuelle, individuels, where its letters were read and the period
+// ended the sentence. Null for any other entry or word.
 template <class U>
 const rvm::use::Text* included_agreeing(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
-  if (action != u.a_incl) return nullptr;
-  if (lang_common::text::word_before_in(r, u, start, u.included_feminine_plural)) return &u.included_plural_form;
-  if (lang_common::text::word_before_in(r, u, start, u.included_feminine)) return &u.included_form;
+  if (action == u.a_incl)
+    return agreeing_with_noun(r, u, start, {{&u.included_feminine_plural, &u.included_plural_form},
+                                            {&u.included_feminine, &u.included_form}});
+  if (action == u.a_indiv)
+    return agreeing_with_noun(r, u, start, {{&u.individual_feminine_plural, &u.individual_feminine_plural_form},
+                                            {&u.individual_feminine, &u.individual_feminine_form},
+                                            {&u.individual_plural, &u.individual_plural_form}});
   return nullptr;
 }
 
@@ -858,22 +994,27 @@ const rvm::use::Text* height_before_number(rvm::Rule& r, const U& u, int32_t act
   return &u.e_height;
 }
 
-// "dim." before a length of three digits or more, which no day of the
-// month is written with (dim. 278 x 175 x 190 mm), is a sheet's
-// dimensions, where dimanche was read; before a day's number (dim. 12
-// mars) it stays the day. Only the number after it is read by then: a
-// length of two digits (dim. 45 x 30 cm) is left to the day.
+// "dim." before a length no day of the month is written with, three
+// digits or more or two above the 31st (dim. 278 x 175 x 190 mm, Dim. 45
+// x 30 cm), is a sheet's dimensions, where dimanche was read; before a
+// day's number (dim. 12 mars) it stays the day. Only the number after it
+// is read by then: a length a day could be (dim. 25 x 30 cm) is left to
+// the day.
 inline constexpr int kDayDigits = 2;
+inline constexpr int kLastDay = 31;
 
 template <class U>
 const rvm::use::Text* dimensions_before_size(const rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
   if (action != u.a_dim) return nullptr;
   const uint32_t at = past_period_and_blank(r, u, end);
   uint32_t t = at == 0 ? 0 : r.next_token(at, u.inp);
-  int digits = 0;
-  for (; digits <= kDayDigits && t != 0 && r.token_is(t, u.digit); ++digits)
+  int digits = 0, value = 0;
+  for (; digits <= kDayDigits && t != 0 && r.token_is(t, u.digit); ++digits) {
+    for (int k = 0; k < 10; ++k)
+      if (r.token_named(t, u.digit_names[k])) value = value * 10 + k;
     t = r.next_token(rvm::tok_right(t), u.inp);
-  return digits > kDayDigits ? &u.dimensions : nullptr;
+  }
+  return digits > kDayDigits || value > kLastDay ? &u.dimensions : nullptr;
 }
 
 // "min." after a number is the minutes (3 min.), with neither a number

@@ -148,6 +148,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // An author's initial before the work's year is left to the letters.
   if (action == u.a_m && abbr_context::initial_before_year(r, u, start.get(), end.get())) return false;
+  if (abbr_context::size_letter(r, u, action, start.get())) return false;
   // A book's series or preface before a sentence's opening word ends it
   // as the edition's may (de la coll. Puis rien).
 #define FREN_ABBR_BOOK_PERIOD(X, n) \
@@ -187,7 +188,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   // "no. 5" is the number, "op. cit." the work cited; else the letters.
   if (abbr_context::read_before_number(u, action)) {
     expansion = abbr_context::experience_after_word(r, u, action, start.get(), end.get());
-    if (expansion == nullptr) expansion = abbr_context::numbered(r, u, action, end.get());
+    if (expansion == nullptr) expansion = abbr_context::numbered(r, u, action, start.get(), end.get());
     if (expansion == nullptr && (expansion = abbr_context::title_before_name(r, u, action, end.get())) != nullptr)
       flag = true;
     if (expansion == nullptr) return false;
@@ -199,8 +200,11 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // Before a building's letter the building's period ends no sentence.
   if (action == u.a_bat && abbr_context::before_lone_capital(r, u, end.get())) flag = true;
-  // Before its code a reference's period ends no sentence (réf. FR123).
-  if (action == u.a_ref && abbr_context::before_code(r, u, end.get())) flag = true;
+  // Before its code or a part's lone capital a reference's period ends no
+  // sentence (réf. FR123, réf. A).
+  if (action == u.a_ref &&
+      (abbr_context::before_code(r, u, end.get()) || abbr_context::before_lone_capital(r, u, end.get())))
+    flag = true;
   // The recipe's spoon; any other "c." is left to the letter readers.
   if (action == u.a_spoon && expansion != &u.coffee) {
     expansion = abbr_context::spoon_before(r, u, end.get());
@@ -276,6 +280,11 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = title;
   if (expansion != nullptr && abbr_context::before_journal_word(r, u, action, end.get())) flag = true;
   if (expansion != nullptr && abbr_context::before_bracketed_lone_capital(r, u, end.get())) flag = true;
+  // Its period may end the sentence (lire une bd.).
+  if (const Text* comic = abbr_context::comic_after_determiner(r, u, action == u.a_bd, start.get()); comic != nullptr) {
+    expansion = comic;
+    flag = false;
+  }
   expansion = abbr_context::counted(r, u, expansion);
   if (expansion == nullptr || !r.insert(*expansion, start, end)) return false;
   abbr_context::mark_period(r, u, flag   ? abbr_context::Period::inside

@@ -800,11 +800,15 @@ bool convert_fren_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Pt
   X(Text, knit_on_key, "abbr.knit.on_key")               \
   X(Set, cast_on_verbs, "abbr.knit.cast_on_verbs")       \
   X(Set, knitted_sides, "abbr.knit.sides")               \
+  X(Set, seconds_said, "tokens.seconds_said")            \
+  X(Set, seconds_joins, "tokens.seconds_joins")          \
   X(Set, number_words, "numbers.number_words")           \
+  X(Text, quote, "tokens.quote")                         \
   X(Text, speed_letter, "abbr.circa.letter")             \
   X(Set, gear_words, "abbr.circa.gear_words")            \
   X(Text, kilotonne_letters, "numbers.kilotonne_letters") \
   X(Set, blast_words, "tokens.blast_words")              \
+  TALLY_USES(X)                                          \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(GenderUses, GENDER_USES);
 
@@ -870,6 +874,11 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
     if (sign != 0 && r.in_set(u.feminine_signs, u.inp, word_start, word_end))
       return u.gender.set(r, u.feminine.get(r));
   }
+  // A double quote after the seconds just read counts seconds (1'21" et
+  // 1": une seconde), as the quote's reader reads it once the number is
+  // said.
+  if (n == 0 && r.token_named(char_after(r, u.inp, w1), u.quote) && abbr_context::after_seconds(r, u, at.get()))
+    return u.gender.set(r, u.feminine.get(r));
   for (int k = n - 1; k >= 0; --k) {
     word_end.set(r, ends[k]);
     if (!r.call(u.end_of_word, word_end)) continue;
@@ -900,6 +909,14 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
     if (k == 0 && spells(r, u.inp, w1, u.speed_letter, &letter_end) && letter_end == ends[k] &&
         abbr_context::counts_speeds(r, u, at.get()))
       return u.gender.set(r, u.feminine.get(r));
+    // A result's tally counts its wins and defeats (1V 0N 1D: une
+    // victoire, une défaite), which the token reader reads once the number
+    // is said.
+    if (k == 0) {
+      const int tally = abbr_context::tally_kind(r, u, at.get(), w1, ends[k]);
+      if (tally == abbr_context::kTallyWins || tally == abbr_context::kTallyDefeats)
+        return u.gender.set(r, u.feminine.get(r));
+    }
     // A bomb's power (une bombe de 1 kt: une kilotonne), where the knots'
     // masculine was kept.
     if (spells(r, u.inp, w1, u.kilotonne_letters, &letter_end) && letter_end == ends[k] &&

@@ -84,13 +84,14 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // and a laboratory's; a solar panel's peak watts (400 Wc, 6 kWc) and a
 // farm's tonnes, quintals and hectolitres (7,5 t/ha, 75 q/ha, 45 hl/ha),
 // which were spelled; a water's hardness in French and German degrees (15
-// °f, 8 °dGH), spelled too.
+// °f, 8 °dGH), spelled too; a capacitor's farads (100 nF, 470 µF).
 #define FREN_TOKENS_SHEET_UNITS(R, X)                                                                         \
   R(X, watts_crete) R(X, kilowatts_crete) R(X, megawatts_crete) R(X, tonnes) R(X, quintaux) R(X, hectolitres) \
   R(X, octets) R(X, kilooctets) R(X, megaoctets) R(X, gigaoctets) R(X, teraoctets) R(X, hertz)              \
   R(X, kilohertz) R(X, megahertz) R(X, gigahertz) R(X, watts) R(X, kilowatts) R(X, kilowattheures)          \
   R(X, wattheures)                                                                                          \
   R(X, megawatts) R(X, milliamperes) R(X, amperes) R(X, millivolts) R(X, microvolts) R(X, microamperes)     \
+  R(X, picofarads) R(X, nanofarads) R(X, microfarads)                                                     \
   R(X, volts) R(X, volts_alternatifs) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals)            \
   R(X, amperes_heures) R(X, onces) R(X, gallons) R(X, mots_minute)                                          \
   R(X, centimetres_cubes) R(X, hectares) R(X, chevaux) R(X, newtons_metres) R(X, tours_minute)             \
@@ -117,8 +118,10 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // capital.
 #define FREN_TOKENS_BEFORE_NAME(R, X) R(X, saint) R(X, sainte)
 // The titles that are words too: read only before a blank and a
-// capitalised name.
-#define FREN_TOKENS_TITLE_BEFORE_NAME(R, X) R(X, maitre)
+// capitalised name; so is the boulevard without its period (15 bd
+// Voltaire: bé dé was said), a comic after a feminine determiner (une bd
+// Astérix).
+#define FREN_TOKENS_TITLE_BEFORE_NAME(R, X) R(X, maitre) R(X, boulevard)
 // A currency's sign after a scale word written out (2 millions €, 3
 // milliards $): the unit counted through de (deux millions euro was
 // read); anywhere else the sign is named.
@@ -356,6 +359,13 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, feet_after, "tokens.feet_after")               \
   X(Text, foot_after, "tokens.foot_after")               \
   X(Texts, match_words, "tokens.match_la")               \
+  X(Texts, tally, "tokens.victoires tokens.nuls tokens.defaites") \
+  X(Texts, tally_one, "tokens.victoires.one tokens.nuls.one tokens.defaites.one") \
+  TALLY_USES(X)                                          \
+  X(Action, a_onces_liquides, "token_dictionary:onces_liquides") \
+  X(Texts, fluid_ounces, "tokens.onces_liquides tokens.onces_liquides.one") \
+  X(Text, ounce_letters, "tokens.ounce_letters")         \
+  COMIC_USES(X)                                          \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
       FREN_TOKENS_TITLE_BEFORE_NAME(FREN_TOKEN_ROW, X)
 RVM_USES(FrenTokDictUses, FREN_TOK_DICT_USES);
@@ -740,6 +750,32 @@ bool letter_unit(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left, con
   return r.insert(counted(r, u, reading, left), left, right);
 }
 
+// A result's wins, draws and defeats each written against its count
+// ((11V 2N 3D)): victoires, nuls, défaites, where volts were read and the
+// N and the D spelled. Null for anything else.
+const rvm::use::Text* tally_reading(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left, const PtrVar& right) {
+  if (u.prev_token_type.get(r) != u.number.get(r) || !r.call(u.inside_typed_word, left)) return nullptr;
+  const int kind = abbr_context::tally_kind(r, u, left.get(), left.get(), right.get());
+  if (kind < 0) return nullptr;
+  return abbr_context::counted_once(r, u) ? &u.tally_one.member[kind] : &u.tally.member[kind];
+}
+
+// A fluid ounce after its number written as its two short forms (3,4 fl.
+// oz., 1 fl oz): onces liquides in the place of both, where effe elle was
+// spelled, the period cut the sentence and the oz was read as a word; fl
+// before anything else is left to the letters.
+bool fluid_ounces(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left, const PtrVar& right) {
+  if (u.prev_token_type.get(r) != u.number.get(r)) return false;
+  const PtrVar end = r.ptr_local(right.get());
+  r.consume(u.period, end);
+  if (!r.consume(u.blank, end) || !r.consume(u.ounce_letters, end) || !r.call(u.end_of_word, end)) return false;
+  // The second short form gives way to a blank, as the token's reading
+  // takes only the first one's place.
+  const PtrVar second = r.ptr_local(right.get());
+  return r.insert(u.blank, second, end) &&
+         r.insert(u.fluid_ounces.member[abbr_context::counted_once(r, u) ? 1 : 0], left, right);
+}
+
 // The most words a spectral type's subclass is said in (neuf virgule cinq).
 constexpr int kMaxSubclassWords = 4;
 
@@ -833,6 +869,9 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   if (arc_seconds_mark(r, u, left)) return true;
   const int32_t action = r.lookup(u.table, left, right);
   if (action < 0) return false;
+  if (const rvm::use::Text* tally = tally_reading(r, u, left, right); tally != nullptr)
+    return r.insert(*tally, left, right);
+  if (action == u.a_onces_liquides) return fluid_ounces(r, u, left, right);
   // A price's plus before it: the taxes added (180 $ + tx), not a rate.
   if (action == u.a_taux && lang_common::text::word_before_in(r, u, left.get(), u.taxes_after))
     return r.insert(u.taxes, left, right);
@@ -1052,6 +1091,9 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   FREN_TOKENS_TITLE_BEFORE_NAME(FREN_TOKEN_CASE, X)
 #undef FREN_TOKEN_CASE
   if (reading == nullptr) return false;
+  if (const rvm::use::Text* comic = abbr_context::comic_after_determiner(r, u, reading == &u.t_boulevard, left.get());
+      comic != nullptr)
+    return r.insert(*comic, left, right);
   if (reading != before_name) {
     // The blank, then a capital and a small letter; with its period the
     // title is the abbreviation dictionary's.
@@ -1116,6 +1158,9 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   X(Set, arc_words, "arc_seconds.words")          \
   X(Text, arc_seconds, "arc_seconds.many")        \
   X(Text, arc_second, "arc_seconds.one")          \
+  SECONDS_AFTER_USES(X)                           \
+  X(Text, seconds, "tokens.secondes")             \
+  X(Text, second, "tokens.secondes.one")          \
   X(Rule, insert_space, "insert_space")           \
   X(Rule, unspoken, "unspoken_quote_mark")
 RVM_USES(FrenQuoteMarkUses, FREN_QUOTE_MARK_USES);
@@ -1126,7 +1171,9 @@ RVM_USES(FrenQuoteMarkUses, FREN_QUOTE_MARK_USES);
 // vulgar fraction's sign standing alone, named by now (un tuyau de ½": un
 // demi pouce; ¾": trois quarts de pouce), it is the inch too, one inch's
 // part, where it went unsaid. A few words after an apparent diameter's
-// or a parallax's word it counts the angle's seconds.
+// or a parallax's word it counts the angle's seconds, and a few after the
+// seconds of a time or an angle just read (à 1'21" et 44": pouces was
+// said) it counts seconds too.
 bool fren_quote_mark(rvm::Rule& r, const FrenQuoteMarkUses& u, PtrVar tok, PtrVar next) {
   namespace tx = lang_common::text;
   const bool after_number = u.prev_token_type.get(r) == u.number.get(r);
@@ -1137,7 +1184,9 @@ bool fren_quote_mark(rvm::Rule& r, const FrenQuoteMarkUses& u, PtrVar tok, PtrVa
   const PtrVar end = r.ptr_local(rvm::tok_right(r.next_token(tok.get(), u.inp)));
   const bool singular = half || u.number_singular.get(r) != 0;
   const bool arc = after_number && tx::word_earlier_in(r, u, tok.get(), u.arc_words, kArcWordReach);
+  const bool seconds = after_number && !arc && abbr_context::after_seconds(r, u, tok.get());
   const rvm::use::Text& unit = arc       ? (singular ? u.arc_second : u.arc_seconds)
+                               : seconds ? (singular ? u.second : u.seconds)
                                : part_of ? u.inch_of
                                : singular ? u.inch
                                           : u.inches;

@@ -421,6 +421,10 @@ TEST_F(CanadianText, ACanadianAddressIsReadInOneSentence) {
       {"Au 50 rue Sherbrooke E., puis au 10 av. du Parc O.",
        "au cinquante rue sherbrooke est puis au dix avenue du parc ouest"},
       {"Au 8 rue Jean E. Tremblay.", "au huit rue jean e tremblay"},
+      // The boulevard without its period before a name (bé dé was said);
+      // after a feminine determiner the comic.
+      {"Au 15 bd Voltaire, une bd Astérix, cette bd.",
+       "au quinze boulevard voltaire une bande dessinée astérix cette bande dessinée"},
       // A folder's name after a backslash (escaped as the voice hands a
       // typed one over) is no apartment (appartement was read); in an
       // address app. stays one.
@@ -763,6 +767,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // before the capitals); before a word it still may.
       {"Colis (réf. ABC12) en route.", "colis référence a bé cé douze en route"},
       {"Voir la réf. Puis rien.", "voir la référence"},
+      // So does a part's lone capital (the sentence was cut before it).
+      {"Vis (réf. A) x 16, chevilles (réf. B) x 16.", "vis référence a fois seize chevilles référence bé fois seize"},
       // So do two capitals a blank from its digits, the digits after a
       // leading zero's group said one by one with it (cent douze was read).
       {"Voir réf. PD 075 112.", "voir référence pé dé zéro sept cinq un un deux"},
@@ -1195,6 +1201,30 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // a price list names (inclus was said); elsewhere the masculine.
       {"Loyer charges incl., livraison incl., petit-déjeuner incl.",
        "loyer charges incluses livraison incluse petit déjeuner inclus"},
+      // A listing's individual lessons and rooms agree with their noun too.
+      {"Deux séances indiv. par mois, chambre indiv., cours indiv., suivi indiv.",
+       "deux séances individuelles par mois chambre individuelle cours individuels suivi individuel"},
+      // A result's wins, draws and defeats against their counts (volts were
+      // read); a battery's volts and a printer's 3D stay.
+      {"Bilan (11V 2N 3D), retour 1V 0N 1D, pile 12V, imprimante 3D.",
+       "bilan onze victoires deux nuls trois défaites retour une victoire zéro nul une défaite pile douze volts "
+       "imprimante trois dé"},
+      // An auction lot's estimate before its amount (est was read and the
+      // period cut the sentence); after an elided article the east.
+      {"Lot 3, est. 800-1 200 €, vent d'est. 5 jours.",
+       "lot trois estimation huit cents à mille deux cents euros vent d' est"},
+      {"Vent de nord-est. 5 jours.", "vent de nord est"},
+      // A fluid ounce's two short forms after its number (effe elle was
+      // spelled, the period cut the sentence and oz was read as a word);
+      // fl before no number stays the letters.
+      {"Flacon 3,4 fl. oz., 1 fl oz et 21 fl oz, le fl. ici.",
+       "flacon trois virgule quatre onces liquides une once liquide et vingt et une onces liquides le effe elle"},
+      // A size's letter after its word with its period is no title
+      // (monsieur was read and the sentence went on).
+      {"Le pull taille M. Il est bleu.", "le pull taille ème"},
+      // A code's letters before its digits (francs belges were read).
+      {"Code FB 123 4567, prix FB 500.",
+       "code effe bé cent vingt trois quatre mille cinq cent soixante sept prix cinq cents francs belges"},
       // And the spans it shares out over (sem was read as a word).
       {"Kiné 2 par sem., 3 fois par h. et 2 par min.", "kiné deux par semaine trois fois par heure et deux par minute"},
       {"Le v. du poème.", "le vé du poème"},
@@ -1327,6 +1357,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // said); the letters alone stay.
       {"Signal de 3 µV, 1 µV, 5 mV, 1 mV et 2 µA, sans mV.",
        "signal de trois microvolts un microvolt cinq millivolts un millivolt et deux microampères sans ème vé"},
+      // A capacitor's farads (the letters were named, the F before a number
+      // read as francs); the letters alone stay.
+      {"Condo 22 pF, 1 µF, 470 µF 25 V, 100 nF, le nF.",
+       "condo vingt deux picofarads un microfarad quatre cent soixante dix microfarads vingt cinq volts cent "
+       "nanofarads le ène effe"},
       // A blood count's cells per litre after their number (the letters and
       // the slash were named); alone they stay the letters.
       {"Plaquettes 250 G/L, hématies 4,5 T/L, un G/L.",
@@ -1460,6 +1495,13 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // After a boat's word the mark counts its length in feet.
       {"Catamaran 40', voilier 1', il a joué 36'.",
        "catamaran quarante pieds voilier un pied il a joué trente six minutes"},
+      // A number's double quote just after a time's or an angle's seconds
+      // counts seconds too (pouces was said); after another word the inch.
+      {"À 1'21\" et 44\", puis 99\", attendre 30 secondes, écran 27\".",
+       "à une minute vingt et une secondes et quarante quatre secondes puis quatre vingt dix neuf secondes attendre "
+       "trente secondes écran vingt sept pouces"},
+      // So after a shipping container's (quarante minutes was said).
+      {"Conteneur 40' HC, 2 conteneurs 20'.", "conteneur quarante pieds ache cé deux conteneurs vingt pieds"},
       // After an elided word's apostrophe (l'angle, l'équipe), no quote,
       // the minutes and the seconds are read as they are elsewhere (the
       // minutes went unsaid, the seconds were inches); a quotation's
@@ -1552,6 +1594,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // Before a length no day has, a sheet's dimensions.
       {"Dim. 278 x 175 mm, dim. 12 mars.", "dimensions deux cent soixante dix huit fois cent soixante quinze "
                                            "millimètres dimanche douze mars"},
+      // Two digits above the 31st are no day either; the 31st stays one.
+      {"Dim. 45 x 30 cm, dim. 31 mai.", "dimensions quarante cinq fois trente centimètres dimanche trente et un mai"},
       {"Ouvert du Lun. au Sam.", "ouvert du lundi au samedi"},
       // A compass point in capitals after the wind or an aspect.
       {"Vent de NO, puis vent de S-E.", "vent de nord ouest puis vent de sud est"},

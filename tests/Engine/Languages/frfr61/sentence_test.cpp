@@ -283,6 +283,16 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "voir tremblay " SENTENCE_TEST_E_GRAVE "me deux mille vingt et un puis bonjour monsieur roy"},
       // The boulevard's period stays in the address, as the avenue's.
       {"Il habite 12 bd. Saint-Michel.", "il habite douze boulevard saint michel"},
+      // Without its period before a name too (b\xe9 d\xe9 was said); after a
+      // feminine determiner the comic, whose period ends the sentence.
+      // A part's lone capital after a reference's period opens no sentence
+      // (it was cut there).
+      {"Vis (r\xe9" "f. A) x 16, chevilles (r\xe9" "f. B) x 16.",
+       "vis r" SENTENCE_TEST_E_ACUTE "f" SENTENCE_TEST_E_ACUTE "rence a fois seize chevilles r" SENTENCE_TEST_E_ACUTE
+       "f" SENTENCE_TEST_E_ACUTE "rence b" SENTENCE_TEST_E_ACUTE " fois seize"},
+      {"Au 15 bd Voltaire, une bd Ast\xe9rix, cette bd.",
+       "au quinze boulevard voltaire une bande dessin" SENTENCE_TEST_E_ACUTE "e ast" SENTENCE_TEST_E_ACUTE "rix cette "
+       "bande dessin" SENTENCE_TEST_E_ACUTE "e"},
       {"Il habite 12 boul. Haussmann.", "il habite douze boulevard haussmann"},
       // A book's format in Latin (in huit degrés was read); those said as
       // numbers stay numbers.
@@ -410,6 +420,11 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // and a day after a range's au is the day (du lun. au Sam.: sam).
       {"Dim. 5 mai, Dim. et lun.", "dimanche cinq mai dimanche et lundi"},
       {"Ouvert du Lun. au Sam.", "ouvert du lundi au samedi"},
+      // Before a length no day has, a sheet's dimensions (dimanche was
+      // read); the 31st stays a day.
+      {"Dim. 45 x 30 cm, dim. 278 x 175 mm, dim. 31 mai.",
+       "dimensions quarante cinq fois trente centim" SENTENCE_TEST_E_GRAVE "tres dimensions deux cent soixante dix "
+       "huit fois cent soixante quinze millim" SENTENCE_TEST_E_GRAVE "tres dimanche trente et un mai"},
       // The lawyer's title with its period or without: said as the
       // letters the walk reads for it (its i without the circumflex
       // French of France drops), and the name stays in the sentence.
@@ -469,6 +484,12 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // were read and the period ended the sentence).
       {"Petit-d\xe9j. inclus, d\xe9j. offert.", "petit d" SENTENCE_TEST_E_ACUTE "jeuner inclus d" SENTENCE_TEST_E_ACUTE
        "jeuner offert"},
+      // A course's or a hotel's individual lessons and rooms, agreeing with
+      // the noun before (the letters were read and the period ended the
+      // sentence).
+      {"Deux s\xe9" "ances indiv. par mois, chambre indiv., cours indiv., suivi indiv.",
+       "deux s" SENTENCE_TEST_E_ACUTE "ances individuelles par mois chambre individuelle cours individuels suivi "
+       "individuel"},
       // A note's taux and pendant written short, a software guide's ABI
       // (each was spelled or read as a word); a recipe's pdt after de
       // stays as it was.
@@ -754,6 +775,43 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // francs elsewhere stays one.
       {"Si\xe8ge 23F, il co\xfbtait 100F.",
        "si" SENTENCE_TEST_E_GRAVE "ge vingt trois effe il co\xfbtait cent francs"},
+      // A capacitor's farads (the letters were named, the F before a number
+      // read as francs); the letters alone stay.
+      {"Condo 22 pF, 1 \xb5" "F, 470 \xb5" "F 25 V, 100 nF, le nF.",
+       "condo vingt deux picofarads un microfarad quatre cent soixante dix microfarads vingt cinq volts cent "
+       "nanofarads le " SENTENCE_TEST_E_GRAVE "ne effe"},
+      // A result's wins, draws and defeats against their counts (volts were
+      // read, the N and the D spelled); a battery's volts and a printer's 3D
+      // stay as they were.
+      {"Bilan (11V 2N 3D), retour 1V 0N 1D, pile 12V, imprimante 3D.",
+       "bilan onze victoires deux nuls trois d" SENTENCE_TEST_E_ACUTE "faites retour une victoire z" SENTENCE_TEST_E_ACUTE
+       "ro nul une d" SENTENCE_TEST_E_ACUTE "faite pile douze volts imprimante trois d" SENTENCE_TEST_E_ACUTE},
+      // An auction lot's estimate before its amount (est was read and the
+      // period cut the sentence); after an elided article or a hyphen the
+      // east; a container's length in feet (minutes were said).
+      {"Lot 3, est. 800-1 200 \x80, conteneur 40' HC, vent d'est. 5 jours.",
+       "lot trois estimation huit cents " SENTENCE_TEST_A_GRAVE " mille deux cents euros conteneur quarante pieds "
+       "ache c" SENTENCE_TEST_E_ACUTE " vent d' est"},
+      {"Vent de nord-est. 5 jours.", "vent de nord est"},
+      // A fluid ounce's two short forms after its number (effe elle was
+      // spelled, the period cut the sentence and oz was read as a word);
+      // fl before no number stays the letters.
+      {"Flacon 3,4 fl. oz., 1 fl oz et 21 fl oz, le fl. ici.",
+       "flacon trois virgule quatre onces liquides une once liquide et vingt et une onces liquides le effe elle"},
+      // A number's double quote just after a time's or an angle's seconds
+      // counts seconds too, one of them feminine (pouces was said); after
+      // another word the inch.
+      {"Angle 40\xb0 25' 21\" et 44\", puis 1\", attendre 30 secondes, \xe9" "cran 27\".",
+       "angle quarante degr" SENTENCE_TEST_E_ACUTE "s vingt cinq minutes vingt et une secondes et quarante quatre "
+       "secondes puis une seconde attendre trente secondes " SENTENCE_TEST_E_ACUTE "cran vingt sept pouces"},
+      // A size's letter after its word with its period is no title
+      // (monsieur was read and the sentence went on).
+      {"Le pull taille M. Il est bleu.", "le pull taille " SENTENCE_TEST_E_GRAVE "me"},
+      // A code's letters before its digits (francs belges were read about
+      // them); a price in Belgian francs stays one.
+      {"Code FB 123 4567, prix FB 500.",
+       "code effe b" SENTENCE_TEST_E_ACUTE " cent vingt trois quatre mille cinq cent soixante sept prix cinq cents "
+       "francs belges"},
       // The knots of the wind after their number (spelled), and the
       // second written with its ending (deux ène dé was read).
       {"Rafales 25 nd, 30 nds et 1 nd.", "rafales vingt cinq n\x9cuds trente n\x9cuds et un n\x9cud"},
