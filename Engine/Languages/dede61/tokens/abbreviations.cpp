@@ -1027,8 +1027,32 @@ bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
   X(Text, class_expansion, "compound_abbr.class")          \
   X(Text, category_expansion, "compound_abbr.category")    \
   X(Stream, inp, "inp")                                    \
+  X(Text, period, "period")                                \
+  X(Text, blank, "blank")                                  \
+  X(Value, digit, "inp.character_type=digit")              \
+  X(Value, upper, "inp.letcase=upper")                     \
   X(Value, letter, "inp.character_type=letter")
 RVM_USES(CompoundAbbrUses, COMPOUND_ABBR_USES);
+
+// A category's short form names the category after it (Preiskat. B,
+// Preiskat. 2, Preiskat. II): a digit, or capitals no small letter follows.
+// A word that only ends in -kat (Prädikat., Zertifikat. Das ...) is none.
+bool category_named_after(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar end) {
+  const PtrVar at = r.ptr_local(end.get());
+  if (!r.consume(u.period, at) || pass_all(r, u.blank, at) == 0) return false;
+  const uint32_t t = r.next_token(at.get(), u.inp.number);
+  if (t == 0) return false;
+  if (r.token_is(t, u.digit)) return true;
+  if (!r.token_is(t, u.upper)) return false;
+  uint32_t x = rvm::tok_right(t);
+  for (int n = 0; n < kMaxLetterRun; ++n) {
+    const uint32_t next = r.next_token(x, u.inp.number);
+    if (next == 0 || !r.token_is(next, u.letter)) return true;
+    if (!r.token_is(next, u.upper)) return false;
+    x = rvm::tok_right(next);
+  }
+  return false;
+}
 
 // The last part of a compound, when the dictionary of compound-final
 // abbreviations has it, expanded: the street of Hauptstr., and the number
@@ -1048,6 +1072,7 @@ bool ger_compound_abbr(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar start, Pt
   // (Marktpl.); a shorter one is another abbreviation's (Dipl.). So has a
   // class's or a category's (Energieeffizienzkl., Preiskat.; inkl., Erkl.
   // are no class).
+  if (action == u.expand_category && !category_named_after(r, u, end)) return false;
   if (action == u.expand_square || action == u.expand_class || action == u.expand_category) {
     constexpr int kFirstPartLetters = 4;
     uint32_t x = start.get();

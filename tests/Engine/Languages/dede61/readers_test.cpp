@@ -1053,6 +1053,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // word or spelled, and the period cut the sentence).
       {"Energieeffizienzkl. D, Preiskl. 2, Preiskat. B, inkl. Versand, fiel um 3 Ct. auf", "energieeffizienzklasse "
        "deh preisklasse zwei preiskategorie beh inklusive versand fiel um drei cent auf"},
+      // A word that only ends in -kat keeps its reading where no category's
+      // letter or number follows (its -kat was read as a category).
+      {"Das Zertifikat. Das Pr\xe4" "dikat.", "das zertifikat"},
+      {"Im Pr\xe4" "dikat. Kein Muskat.", "im pr\xe4" "dikat"},
       // A rental's car or the like, small as its adjective (its letters were
       // read), and a freight list's cubic metres (spelled).
       {"VW Golf o. \xe4., Fahrrad o. \xc4., Volumen 28 cbm", "fau weh golf oder \xe4hnlich fahrrad oder "
