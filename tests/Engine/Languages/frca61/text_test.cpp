@@ -1219,6 +1219,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // fl before no number stays the letters.
       {"Flacon 3,4 fl. oz., 1 fl oz et 21 fl oz, le fl. ici.",
        "flacon trois virgule quatre onces liquides une once liquide et vingt et une onces liquides le effe elle"},
+      // A unit's period where the sentence goes on (onces, the token's units
+      // before de: the period cut the sentence); before a capital it ends it.
+      {"Ajoutez 3 oz. de lait, 1 oz. de sucre et 5 kg. de farine, 20 ml. de lait, 2 cm. de plus.",
+       "ajoutez trois onces de lait une once de sucre et cinq kilogrammes de farine vingt millilitres de lait deux "
+       "centimètres de plus"},
+      {"Il boit 8 oz. Puis 5 kg. Puis rien.", "il boit huit onces"},
       // A size's letter after its word with its period is no title
       // (monsieur was read and the sentence went on).
       {"Le pull taille M. Il est bleu.", "le pull taille ème"},
