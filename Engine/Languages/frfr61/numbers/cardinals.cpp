@@ -323,6 +323,47 @@ void drop_degree_zeros(rvm::Rule& r, const FrenDigitsUses& u, const PtrVar& star
   if (spells(r, u.inp, sign, u.degree_sign, nullptr)) drop_leading_zeros(r, u, start, digits);
 }
 
+// A number to dial written in pairs or short groups after its country's
+// code and bracketed trunk zero (+33 (0)1 23 45 67 89, +41 (0)44 123 45
+// 67) is said as French says it at home: the zero, then each group as its
+// own number. The brackets go and every group after the zero is set apart
+// by a second blank, which the group reader does not pass: read as they
+// stood, the closing bracket was named and 44 123 read as thousands. The
+// dialling walk before has taken the numbers with a long group; the
+// country's plus and the bracketed zero alone make the shape, as the
+// groups may not all be read in yet.
+constexpr int kMaxTrunkGroups = 8;
+void part_groups_after_trunk_zero(rvm::Rule& r, const FrenDigitsUses& u, const PtrVar& start) {
+  uint32_t code_end = 0, zero_end = 0;
+  if (digit_run(r, u, start.get(), &code_end) == 0 || !spells_before(r, u.inp, start.get(), u.country_plus)) return;
+  const uint32_t open = char_after(r, u.inp, past_blank_run(r, u, code_end));
+  if (open == 0 || !r.token_is(open, u.open_bracket) || digit_run(r, u, past(open), &zero_end) != 1 ||
+      digit_at(r, u, past(open)) != 0)
+    return;
+  const uint32_t close = char_after(r, u.inp, zero_end);
+  if (close == 0 || !r.token_is(close, u.close_bracket)) return;
+  uint32_t groups[kMaxTrunkGroups] = {};
+  int count = 0;
+  for (uint32_t at = past_blank_run(r, u, past(close)); count < kMaxTrunkGroups && is_digit_at(r, u, at);
+       at = past_blank_run(r, u, at)) {
+    groups[count++] = at;
+    digit_run(r, u, at, &at);
+  }
+  if (count == 0) return;
+  // Right to left, so that each place is still where it was found.
+  const PtrVar from = r.ptr_local(), to = r.ptr_local();
+  for (int n = count - 1; n >= 0; --n) {
+    from.set(r, groups[n]);
+    r.insert_before(u.blank, from);
+  }
+  from.set(r, before(close));
+  to.set(r, past(close));
+  r.insert(u.blank, from, to);
+  from.set(r, before(open));
+  to.set(r, past(open));
+  r.erase(u.inp, from, to);
+}
+
 bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar end) {
   // A unit after the number reads this mark: whatever read the digits
   // before (1 km and then 3 h 10 min) must not make this one's singular.
@@ -351,6 +392,7 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
     u.token_type.set(r, u.tt_number.get(r));
     return true;
   }
+  part_groups_after_trunk_zero(r, u, start);
   if (spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.isbn_check, u.letter, start, end) ||
       spell_isbn_groups(r, u, u.single_chars, u.issn_spelled, u.isbn_check, u.letter, start, end)) {
     u.token_type.set(r, u.tt_number.get(r));
@@ -1074,7 +1116,7 @@ RVM_SHARED_AS(convert_millions, (::lang_common::frame::language_hook<MillionsHoo
 RVM_SHARED_AS(convert_billions, (::lang_common::frame::language_hook<BillionsHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(add_point_digits, (::lang_common::frame::language_hook<PointDigitsHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(lang_hyphen_between_nums, (::lang_common::frame::language_hook<LangHyphenHookUses, PtrVar, PtrVar, PtrVar, PtrVar>));
-RVM_SHARED_LOCALS(convert_fren_digits_to_words, 13);
+RVM_SHARED_LOCALS(convert_fren_digits_to_words, 15);
 RVM_SHARED(convert_fren_single_digit);
 RVM_SHARED(convert_fren_teens);
 RVM_SHARED(convert_fren_double);

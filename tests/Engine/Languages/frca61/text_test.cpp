@@ -1229,6 +1229,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // (monsieur was read and the sentence went on).
       {"Le pull taille M. Il est bleu.", "le pull taille ème"},
       // A code's letters before its digits (francs belges were read).
+      // A number to dial in pairs or short groups after its bracketed trunk
+      // zero: the zero, then each group a number (the closing bracket was
+      // named and 44 123 read as thousands).
+      {"Tél. +33 (0)1 23 45 67 89, +41 (0)44 123 45 67.",
+       "téléphone plus trente trois zéro un vingt trois quarante cinq soixante sept quatre vingt neuf plus quarante "
+       "et un zéro quarante quatre cent vingt trois quarante cinq soixante sept"},
       {"Code FB 123 4567, prix FB 500.",
        "code effe bé cent vingt trois quatre mille cinq cent soixante sept prix cinq cents francs belges"},
       // And the spans it shares out over (sem was read as a word).

@@ -203,6 +203,14 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        " un deux trois quatre cinq six sept huit neuf"},
       {"SIRET 123 456 789 00012.", "siret un deux trois quatre cinq six sept huit neuf z" SENTENCE_TEST_E_ACUTE
        "ro z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE "ro un deux"},
+      // A number to dial in pairs or short groups after its bracketed trunk
+      // zero: the zero, then each group a number (the closing bracket was
+      // named and 44 123 read as thousands).
+      {"T" SENTENCE_TEST_E_ACUTE "l. +33 (0)1 23 45 67 89.",
+       "t" SENTENCE_TEST_E_ACUTE "l" SENTENCE_TEST_E_ACUTE "phone plus trente trois z" SENTENCE_TEST_E_ACUTE
+       "ro un vingt trois quarante cinq soixante sept quatre vingt neuf"},
+      {"Ou +41 (0)44 123 45 67.",
+       "ou plus quarante et un z" SENTENCE_TEST_E_ACUTE "ro quarante quatre cent vingt trois quarante cinq soixante sept"},
       {"Le RCS compte 123 456 789 entreprises.",
        "le erre c" SENTENCE_TEST_E_ACUTE " esse compte cent vingt trois millions quatre cent cinquante six mille sept "
        "cent quatre vingt neuf entreprises"},
