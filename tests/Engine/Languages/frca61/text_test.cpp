@@ -1259,6 +1259,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "panneaux de quatre cents watts crête un kilowatt crête un euro cinquante par watt crête soixante quinze "
        "quintaux par hectare sept virgule cinq tonnes par hectare et une tonne le qu"},
       {"La vigne donne 45 hl/ha et 1 hL.", "la vigne donne quarante cinq hectolitres par hectare et un hectolitre"},
+      // A heat sink's and a panel price's watts after a slash (barre oblique
+      // was said); a letter after a letter's slash keeps it.
+      {"Dissipateur 1,5 °C/W, 0,80 €/W, 300 €/kW, A/W.",
+       "dissipateur un virgule cinq degré celsius par watt quatre vingts centimes par watt trois cents euros par "
+       "kilowatt a barre oblique double vé"},
       // A rank's word between the count and its unit (spelled); with no
       // count before the rank the letters stay.
       {"Les 40 premiers kWh, les 25 derniers Go, les premiers kWh.",
