@@ -1346,6 +1346,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // carré was said, the ampere's letter named).
       {"Section 2,5 mm² ou 1,5 mm2, protection 16 A.",
        "section deux virgule cinq millimètres carrés ou un virgule cinq millimètre carré protection seize ampères"},
+      // A listing's area and a meter's volume with the power's digit (ème
+      // deux was said); a capital's line or model stays its letter.
+      {"Appartement 45 m2, terrasse 1 m2, conso 128 m3/an, ligne M2.",
+       "appartement quarante cinq mètres carrés terrasse un mètre carré conso cent vingt huit mètres cubes par an "
+       "ligne ème deux"},
       // A datasheet's package in capitals (read as a word); the word in
       // small letters stays one.
       {"Boîtier SOT-23, il est sot.", "boitier esse o té vingt trois il est sot"},
