@@ -985,6 +985,7 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
   X(Text, range_word, "hyphen.before_range")               \
   X(Set, after_pair, "hyphen.after_pair")                  \
   X(Set, months_after_pair, "hyphen.months_after_pair")    \
+  X(Set, counts_after_pair, "hyphen.counts_after_pair")    \
   X(Set, signs_after_pair, "hyphen.after_pair_signs")      \
   X(Set, reference_units, "hyphen.reference_units")        \
   X(Value, open_bracket, "inp.name=(")                     \
@@ -1024,7 +1025,8 @@ bool fren_hyphen_between_nums(rvm::Rule& r, const FrenHyphenUses& u, PtrVar firs
   const PtrVar pair_end =
       r.ptr_local(past_groups_and_decimals(r, u, second_end.get(), u.blank, u.decimal_comma));
   if (u.reading.get(r) == 0 && r.call(u.next, pair_end, c, d) &&
-      (r.in_set(u.after_pair, u.inp, c, d) || r.in_set(u.months_after_pair, u.inp, c, d)))
+      (r.in_set(u.after_pair, u.inp, c, d) || r.in_set(u.months_after_pair, u.inp, c, d) ||
+       r.in_set(u.counts_after_pair, u.inp, c, d)))
     u.reading.set(r, u.next_word.get(r));
   // A second number with decimals makes the pair a range with no word
   // after it (a result's reference, 3,9-5,5 or (3,5-5,0): tiret was said);

@@ -931,6 +931,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
        "potassium quatre virgule un milli\xe9quivalents par litre un milli\xe9quivalent par litre"},
       // A seed packet's days and weeks written short (tiret was said).
       {"Germination en 7-14 j, 2-3 sem.", "germination en sept \xe0 quatorze jours deux \xe0 trois semaines"},
+      // A game's players and a booking's people after their range (tiret
+      // was said).
+      {"Jeu 2-5 joueurs, salle pour 4-6 personnes.",
+       "jeu deux \xe0 cinq joueurs salle pour quatre \xe0 six personnes"},
       // Two days before their month, written out or short (tiret was said).
       {"Semis du 5-12 mai, ferm" SENTENCE_TEST_E_ACUTE " 24-26 d" SENTENCE_TEST_E_ACUTE "c.",
        "semis du cinq \xe0 douze mai ferm" SENTENCE_TEST_E_ACUTE " vingt quatre \xe0 vingt six d" SENTENCE_TEST_E_ACUTE
@@ -1071,6 +1075,10 @@ void marks_and_stars(Fixture& f) {
       {"Risque d'avalanche 3/5.", "risque d' avalanche trois sur cinq"},
       {"Parfum intensit\xe9 4/5, caf\xe9 intensit\xe9 8/10.",
        "parfum intensit\xe9 quatre sur cinq caf\xe9 intensit\xe9 huit sur dix"},
+      // An escape room's level and difficulty out of five (barre oblique
+      // was said).
+      {"Salle niveau 4/5, difficult" SENTENCE_TEST_E_ACUTE " 3/5.",
+       "salle niveau quatre sur cinq difficult" SENTENCE_TEST_E_ACUTE " trois sur cinq"},
       // A mark opening its sentence, with no word before it to name it
       // (barre oblique was said); a date's day stays as it was.
       {"5/5 pour ce film.", "cinq sur cinq pour ce film"},
