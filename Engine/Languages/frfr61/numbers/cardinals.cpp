@@ -102,6 +102,7 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Text, isbn_check, "numbers.isbn_check")             \
   X(Text, issn_spelled, "numbers.issn_spelled")         \
   X(Text, country_plus, "numbers.country_plus")         \
+  X(Text, dot, "period")                                \
   X(Value, open_bracket, "inp.name=(")                  \
   X(Value, close_bracket, "inp.name=)")                 \
   X(Text, scale_colon, "numbers.scale_colon")           \
@@ -364,6 +365,33 @@ void part_groups_after_trunk_zero(rvm::Rule& r, const FrenDigitsUses& u, const P
   r.erase(u.inp, from, to);
 }
 
+// A number to dial as French writes it with periods, five pairs from a
+// zero (01.23.45.67.89), is said pair by pair as with blanks: its periods
+// go blank. Read as they stood, the periods were named and the first
+// three pairs taken for a date (06.12.34: le six décembre trente-quatre).
+constexpr int kDottedPairs = 5, kPairDigits = 2;
+void blank_dotted_pairs(rvm::Rule& r, const FrenDigitsUses& u, const PtrVar& start) {
+  if (digit_at(r, u, start.get()) != 0) return;
+  uint32_t dots[kDottedPairs - 1] = {};
+  uint32_t at = start.get();
+  for (int n = 0; n < kDottedPairs; ++n) {
+    if (digit_run(r, u, at, &at) != kPairDigits) return;
+    if (n == kDottedPairs - 1) break;
+    uint32_t after = 0;
+    if (!spells(r, u.inp, at, u.dot, &after) || !is_digit_at(r, u, after)) return;
+    dots[n] = at;
+    at = after;
+  }
+  if (is_digit_at(r, u, at) || !r.call(u.end_of_word, r.ptr_local(at))) return;
+  const PtrVar from = r.ptr_local(), to = r.ptr_local();
+  for (int n = kDottedPairs - 2; n >= 0; --n) {
+    from.set(r, dots[n]);
+    to.set(r, dots[n]);
+    r.consume(u.dot, to);
+    r.insert(u.blank, from, to);
+  }
+}
+
 bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar end) {
   // A unit after the number reads this mark: whatever read the digits
   // before (1 km and then 3 h 10 min) must not make this one's singular.
@@ -393,6 +421,7 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
     return true;
   }
   part_groups_after_trunk_zero(r, u, start);
+  blank_dotted_pairs(r, u, start);
   if (spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.isbn_check, u.letter, start, end) ||
       spell_isbn_groups(r, u, u.single_chars, u.issn_spelled, u.isbn_check, u.letter, start, end)) {
     u.token_type.set(r, u.tt_number.get(r));
@@ -1118,7 +1147,7 @@ RVM_SHARED_AS(convert_millions, (::lang_common::frame::language_hook<MillionsHoo
 RVM_SHARED_AS(convert_billions, (::lang_common::frame::language_hook<BillionsHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(add_point_digits, (::lang_common::frame::language_hook<PointDigitsHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(lang_hyphen_between_nums, (::lang_common::frame::language_hook<LangHyphenHookUses, PtrVar, PtrVar, PtrVar, PtrVar>));
-RVM_SHARED_LOCALS(convert_fren_digits_to_words, 15);
+RVM_SHARED_LOCALS(convert_fren_digits_to_words, 18);
 RVM_SHARED(convert_fren_single_digit);
 RVM_SHARED(convert_fren_teens);
 RVM_SHARED(convert_fren_double);

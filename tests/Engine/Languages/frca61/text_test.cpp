@@ -1235,6 +1235,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Tél. +33 (0)1 23 45 67 89, +41 (0)44 123 45 67.",
        "téléphone plus trente trois zéro un vingt trois quarante cinq soixante sept quatre vingt neuf plus quarante "
        "et un zéro quarante quatre cent vingt trois quarante cinq soixante sept"},
+      // A number to dial with periods between its five pairs: pair by pair
+      // (the periods were named and 06.12.34 read as a date); a date keeps
+      // its reading.
+      {"Taxi au 06.12.34.56.78, le 12.03.2026.",
+       "taxi au zéro six douze trente quatre cinquante six soixante dix huit le douze mars deux mille vingt six"},
       {"Code FB 123 4567, prix FB 500.",
        "code effe bé cent vingt trois quatre mille cinq cent soixante sept prix cinq cents francs belges"},
       // And the spans it shares out over (sem was read as a word).

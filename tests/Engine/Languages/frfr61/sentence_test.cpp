@@ -211,6 +211,12 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "ro un vingt trois quarante cinq soixante sept quatre vingt neuf"},
       {"Ou +41 (0)44 123 45 67.",
        "ou plus quarante et un z" SENTENCE_TEST_E_ACUTE "ro quarante quatre cent vingt trois quarante cinq soixante sept"},
+      // A number to dial with periods between its five pairs: pair by pair
+      // (the periods were named and 06.12.34 read as a date); a date keeps
+      // its reading.
+      {"Taxi au 06.12.34.56.78, le 12.03.2026.",
+       "taxi au z" SENTENCE_TEST_E_ACUTE "ro six douze trente quatre cinquante six soixante dix huit le douze mars "
+       "deux mille vingt six"},
       {"Le RCS compte 123 456 789 entreprises.",
        "le erre c" SENTENCE_TEST_E_ACUTE " esse compte cent vingt trois millions quatre cent cinquante six mille sept "
        "cent quatre vingt neuf entreprises"},
