@@ -26,7 +26,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // its expansion, the literal after "abbr.".
 #define FREN_ABBR_AFTER_SLASH(R, X)                                                                   \
   R(X, h) R(X, km) R(X, kg) R(X, cm) R(X, metre) R(X, millim) R(X, g) R(X, mg) R(X, l) R(X, ml) R(X, cl) \
-  R(X, ha) R(X, mn)
+  R(X, ha) R(X, mn) R(X, oz)
 // Everyday abbreviations both dictionaries expand wherever they stand.
 #define FREN_ABBR_EVERYDAY(R, X)                                                                          \
   R(X, paragr) R(X, ann) R(X, tab) R(X, suiv) R(X, ibid) R(X, dir) R(X, adj) R(X, soc) R(X, pl)   \
@@ -87,7 +87,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // (abbr.<name>.one: 1 min., 1,5 kg., 10 €/kg.).
 #define FREN_ABBR_COUNTED(R, X)                                                                          \
   R(X, min) R(X, sec) R(X, hab) R(X, sem) R(X, h) FREN_ABBR_COUNTS(R, X) R(X, km) R(X, kg) R(X, cm)        \
-  R(X, metre) R(X, millim) R(X, g) R(X, mg) R(X, l) R(X, ml) R(X, cl) R(X, ha) R(X, mn)
+  R(X, metre) R(X, millim) R(X, g) R(X, mg) R(X, l) R(X, ml) R(X, cl) R(X, ha) R(X, mn) R(X, oz)
 #define FREN_ABBR_ONE_ROW(X, n) X(Text, one_##n, "abbr." #n ".one")
 
 // What both dictionaries read: the streams, the dictionary, the letter

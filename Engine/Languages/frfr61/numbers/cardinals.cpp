@@ -102,6 +102,7 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Text, isbn_check, "numbers.isbn_check")             \
   X(Text, issn_spelled, "numbers.issn_spelled")         \
   X(Text, country_plus, "numbers.country_plus")         \
+  X(Text, dot, "period")                                \
   X(Value, open_bracket, "inp.name=(")                  \
   X(Value, close_bracket, "inp.name=)")                 \
   X(Text, scale_colon, "numbers.scale_colon")           \
@@ -323,6 +324,74 @@ void drop_degree_zeros(rvm::Rule& r, const FrenDigitsUses& u, const PtrVar& star
   if (spells(r, u.inp, sign, u.degree_sign, nullptr)) drop_leading_zeros(r, u, start, digits);
 }
 
+// A number to dial written in pairs or short groups after its country's
+// code and bracketed trunk zero (+33 (0)1 23 45 67 89, +41 (0)44 123 45
+// 67) is said as French says it at home: the zero, then each group as its
+// own number. The brackets go and every group after the zero is set apart
+// by a second blank, which the group reader does not pass: read as they
+// stood, the closing bracket was named and 44 123 read as thousands. The
+// dialling walk before has taken the numbers with a long group; the
+// country's plus and the bracketed zero alone make the shape, as the
+// groups may not all be read in yet.
+constexpr int kMaxTrunkGroups = 8;
+void part_groups_after_trunk_zero(rvm::Rule& r, const FrenDigitsUses& u, const PtrVar& start) {
+  uint32_t code_end = 0, zero_end = 0;
+  if (digit_run(r, u, start.get(), &code_end) == 0 || !spells_before(r, u.inp, start.get(), u.country_plus)) return;
+  const uint32_t open = char_after(r, u.inp, past_blank_run(r, u, code_end));
+  if (open == 0 || !r.token_is(open, u.open_bracket) || digit_run(r, u, past(open), &zero_end) != 1 ||
+      digit_at(r, u, past(open)) != 0)
+    return;
+  const uint32_t close = char_after(r, u.inp, zero_end);
+  if (close == 0 || !r.token_is(close, u.close_bracket)) return;
+  uint32_t groups[kMaxTrunkGroups] = {};
+  int count = 0;
+  for (uint32_t at = past_blank_run(r, u, past(close)); count < kMaxTrunkGroups && is_digit_at(r, u, at);
+       at = past_blank_run(r, u, at)) {
+    groups[count++] = at;
+    digit_run(r, u, at, &at);
+  }
+  if (count == 0) return;
+  // Right to left, so that each place is still where it was found.
+  const PtrVar from = r.ptr_local(), to = r.ptr_local();
+  for (int n = count - 1; n >= 0; --n) {
+    from.set(r, groups[n]);
+    r.insert_before(u.blank, from);
+  }
+  from.set(r, before(close));
+  to.set(r, past(close));
+  r.insert(u.blank, from, to);
+  from.set(r, before(open));
+  to.set(r, past(open));
+  r.erase(u.inp, from, to);
+}
+
+// A number to dial as French writes it with periods, five pairs from a
+// zero (01.23.45.67.89), is said pair by pair as with blanks: its periods
+// go blank. Read as they stood, the periods were named and the first
+// three pairs taken for a date (06.12.34: le six décembre trente-quatre).
+constexpr int kDottedPairs = 5, kPairDigits = 2;
+void blank_dotted_pairs(rvm::Rule& r, const FrenDigitsUses& u, const PtrVar& start) {
+  if (digit_at(r, u, start.get()) != 0) return;
+  uint32_t dots[kDottedPairs - 1] = {};
+  uint32_t at = start.get();
+  for (int n = 0; n < kDottedPairs; ++n) {
+    if (digit_run(r, u, at, &at) != kPairDigits) return;
+    if (n == kDottedPairs - 1) break;
+    uint32_t after = 0;
+    if (!spells(r, u.inp, at, u.dot, &after) || !is_digit_at(r, u, after)) return;
+    dots[n] = at;
+    at = after;
+  }
+  if (is_digit_at(r, u, at) || !r.call(u.end_of_word, r.ptr_local(at))) return;
+  const PtrVar from = r.ptr_local(), to = r.ptr_local();
+  for (int n = kDottedPairs - 2; n >= 0; --n) {
+    from.set(r, dots[n]);
+    to.set(r, dots[n]);
+    r.consume(u.dot, to);
+    r.insert(u.blank, from, to);
+  }
+}
+
 bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar end) {
   // A unit after the number reads this mark: whatever read the digits
   // before (1 km and then 3 h 10 min) must not make this one's singular.
@@ -351,6 +420,8 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
     u.token_type.set(r, u.tt_number.get(r));
     return true;
   }
+  part_groups_after_trunk_zero(r, u, start);
+  blank_dotted_pairs(r, u, start);
   if (spell_isbn_groups(r, u, u.single_chars, u.isbn_spelled, u.isbn_check, u.letter, start, end) ||
       spell_isbn_groups(r, u, u.single_chars, u.issn_spelled, u.isbn_check, u.letter, start, end)) {
     u.token_type.set(r, u.tt_number.get(r));
@@ -943,6 +1014,7 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
   X(Text, range_word, "hyphen.before_range")               \
   X(Set, after_pair, "hyphen.after_pair")                  \
   X(Set, months_after_pair, "hyphen.months_after_pair")    \
+  X(Set, counts_after_pair, "hyphen.counts_after_pair")    \
   X(Set, signs_after_pair, "hyphen.after_pair_signs")      \
   X(Set, reference_units, "hyphen.reference_units")        \
   X(Value, open_bracket, "inp.name=(")                     \
@@ -982,7 +1054,8 @@ bool fren_hyphen_between_nums(rvm::Rule& r, const FrenHyphenUses& u, PtrVar firs
   const PtrVar pair_end =
       r.ptr_local(past_groups_and_decimals(r, u, second_end.get(), u.blank, u.decimal_comma));
   if (u.reading.get(r) == 0 && r.call(u.next, pair_end, c, d) &&
-      (r.in_set(u.after_pair, u.inp, c, d) || r.in_set(u.months_after_pair, u.inp, c, d)))
+      (r.in_set(u.after_pair, u.inp, c, d) || r.in_set(u.months_after_pair, u.inp, c, d) ||
+       r.in_set(u.counts_after_pair, u.inp, c, d)))
     u.reading.set(r, u.next_word.get(r));
   // A second number with decimals makes the pair a range with no word
   // after it (a result's reference, 3,9-5,5 or (3,5-5,0): tiret was said);
@@ -1074,7 +1147,7 @@ RVM_SHARED_AS(convert_millions, (::lang_common::frame::language_hook<MillionsHoo
 RVM_SHARED_AS(convert_billions, (::lang_common::frame::language_hook<BillionsHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(add_point_digits, (::lang_common::frame::language_hook<PointDigitsHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(lang_hyphen_between_nums, (::lang_common::frame::language_hook<LangHyphenHookUses, PtrVar, PtrVar, PtrVar, PtrVar>));
-RVM_SHARED_LOCALS(convert_fren_digits_to_words, 13);
+RVM_SHARED_LOCALS(convert_fren_digits_to_words, 18);
 RVM_SHARED(convert_fren_single_digit);
 RVM_SHARED(convert_fren_teens);
 RVM_SHARED(convert_fren_double);

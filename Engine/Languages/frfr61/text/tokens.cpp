@@ -1137,6 +1137,12 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     const uint32_t name = past_separator(r, u, right, u.before_name);
     if (name == 0 || !r.token_is(name, u.letter) || !r.token_is(name, u.upper)) return false;
   }
+  // A unit after its number or a slash, with its period (5 kg. de farine,
+  // 20 ml. de lait, 10 €/kg.), is the abbreviation dictionary's, whose
+  // unit's period goes on with the sentence: read here, the period cut it.
+  if (const int16_t before = u.prev_token_type.get(r);
+      (before == u.number.get(r) || before == u.slash.get(r)) && abbreviation_reads(r, u, left, right))
+    return false;
   return r.insert(counted(r, u, *reading, left), left, right);
 }
 

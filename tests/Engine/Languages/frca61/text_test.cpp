@@ -1219,10 +1219,27 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // fl before no number stays the letters.
       {"Flacon 3,4 fl. oz., 1 fl oz et 21 fl oz, le fl. ici.",
        "flacon trois virgule quatre onces liquides une once liquide et vingt et une onces liquides le effe elle"},
+      // A unit's period where the sentence goes on (onces, the token's units
+      // before de: the period cut the sentence); before a capital it ends it.
+      {"Ajoutez 3 oz. de lait, 1 oz. de sucre et 5 kg. de farine, 20 ml. de lait, 2 cm. de plus.",
+       "ajoutez trois onces de lait une once de sucre et cinq kilogrammes de farine vingt millilitres de lait deux "
+       "centimètres de plus"},
+      {"Il boit 8 oz. Puis 5 kg. Puis rien.", "il boit huit onces"},
       // A size's letter after its word with its period is no title
       // (monsieur was read and the sentence went on).
       {"Le pull taille M. Il est bleu.", "le pull taille ème"},
       // A code's letters before its digits (francs belges were read).
+      // A number to dial in pairs or short groups after its bracketed trunk
+      // zero: the zero, then each group a number (the closing bracket was
+      // named and 44 123 read as thousands).
+      {"Tél. +33 (0)1 23 45 67 89, +41 (0)44 123 45 67.",
+       "téléphone plus trente trois zéro un vingt trois quarante cinq soixante sept quatre vingt neuf plus quarante "
+       "et un zéro quarante quatre cent vingt trois quarante cinq soixante sept"},
+      // A number to dial with periods between its five pairs: pair by pair
+      // (the periods were named and 06.12.34 read as a date); a date keeps
+      // its reading.
+      {"Taxi au 06.12.34.56.78, le 12.03.2026.",
+       "taxi au zéro six douze trente quatre cinquante six soixante dix huit le douze mars deux mille vingt six"},
       {"Code FB 123 4567, prix FB 500.",
        "code effe bé cent vingt trois quatre mille cinq cent soixante sept prix cinq cents francs belges"},
       // And the spans it shares out over (sem was read as a word).
@@ -1247,6 +1264,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "panneaux de quatre cents watts crête un kilowatt crête un euro cinquante par watt crête soixante quinze "
        "quintaux par hectare sept virgule cinq tonnes par hectare et une tonne le qu"},
       {"La vigne donne 45 hl/ha et 1 hL.", "la vigne donne quarante cinq hectolitres par hectare et un hectolitre"},
+      // A heat sink's and a panel price's watts after a slash (barre oblique
+      // was said); a letter after a letter's slash keeps it.
+      {"Dissipateur 1,5 °C/W, 0,80 €/W, 300 €/kW, A/W.",
+       "dissipateur un virgule cinq degré celsius par watt quatre vingts centimes par watt trois cents euros par "
+       "kilowatt a barre oblique double vé"},
       // A rank's word between the count and its unit (spelled); with no
       // count before the rank the letters stay.
       {"Les 40 premiers kWh, les 25 derniers Go, les premiers kWh.",
@@ -1329,6 +1351,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // carré was said, the ampere's letter named).
       {"Section 2,5 mm² ou 1,5 mm2, protection 16 A.",
        "section deux virgule cinq millimètres carrés ou un virgule cinq millimètre carré protection seize ampères"},
+      // A listing's area and a meter's volume with the power's digit (ème
+      // deux was said); a capital's line or model stays its letter.
+      {"Appartement 45 m2, terrasse 1 m2, conso 128 m3/an, ligne M2.",
+       "appartement quarante cinq mètres carrés terrasse un mètre carré conso cent vingt huit mètres cubes par an "
+       "ligne ème deux"},
       // A datasheet's package in capitals (read as a word); the word in
       // small letters stays one.
       {"Boîtier SOT-23, il est sot.", "boitier esse o té vingt trois il est sot"},

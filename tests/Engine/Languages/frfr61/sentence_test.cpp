@@ -203,6 +203,20 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        " un deux trois quatre cinq six sept huit neuf"},
       {"SIRET 123 456 789 00012.", "siret un deux trois quatre cinq six sept huit neuf z" SENTENCE_TEST_E_ACUTE
        "ro z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE "ro un deux"},
+      // A number to dial in pairs or short groups after its bracketed trunk
+      // zero: the zero, then each group a number (the closing bracket was
+      // named and 44 123 read as thousands).
+      {"T" SENTENCE_TEST_E_ACUTE "l. +33 (0)1 23 45 67 89.",
+       "t" SENTENCE_TEST_E_ACUTE "l" SENTENCE_TEST_E_ACUTE "phone plus trente trois z" SENTENCE_TEST_E_ACUTE
+       "ro un vingt trois quarante cinq soixante sept quatre vingt neuf"},
+      {"Ou +41 (0)44 123 45 67.",
+       "ou plus quarante et un z" SENTENCE_TEST_E_ACUTE "ro quarante quatre cent vingt trois quarante cinq soixante sept"},
+      // A number to dial with periods between its five pairs: pair by pair
+      // (the periods were named and 06.12.34 read as a date); a date keeps
+      // its reading.
+      {"Taxi au 06.12.34.56.78, le 12.03.2026.",
+       "taxi au z" SENTENCE_TEST_E_ACUTE "ro six douze trente quatre cinquante six soixante dix huit le douze mars "
+       "deux mille vingt six"},
       {"Le RCS compte 123 456 789 entreprises.",
        "le erre c" SENTENCE_TEST_E_ACUTE " esse compte cent vingt trois millions quatre cent cinquante six mille sept "
        "cent quatre vingt neuf entreprises"},
@@ -798,6 +812,12 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // fl before no number stays the letters.
       {"Flacon 3,4 fl. oz., 1 fl oz et 21 fl oz, le fl. ici.",
        "flacon trois virgule quatre onces liquides une once liquide et vingt et une onces liquides le effe elle"},
+      // A unit's period where the sentence goes on (onces, the token's units
+      // before de: the period cut the sentence); before a capital it ends it.
+      {"Ajoutez 3 oz. de lait, 1 oz. de sucre et 5 kg. de farine, 20 ml. de lait, 2 cm. de plus.",
+       "ajoutez trois onces de lait une once de sucre et cinq kilogrammes de farine vingt millilitres de lait deux "
+       "centim" SENTENCE_TEST_E_GRAVE "tres de plus"},
+      {"Il boit 8 oz. Puis 5 kg. Puis rien.", "il boit huit onces"},
       // A number's double quote just after a time's or an angle's seconds
       // counts seconds too, one of them feminine (pouces was said); after
       // another word the inch.
@@ -917,6 +937,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
        "potassium quatre virgule un milli\xe9quivalents par litre un milli\xe9quivalent par litre"},
       // A seed packet's days and weeks written short (tiret was said).
       {"Germination en 7-14 j, 2-3 sem.", "germination en sept \xe0 quatorze jours deux \xe0 trois semaines"},
+      // A game's players and a booking's people after their range (tiret
+      // was said).
+      {"Jeu 2-5 joueurs, salle pour 4-6 personnes.",
+       "jeu deux \xe0 cinq joueurs salle pour quatre \xe0 six personnes"},
       // Two days before their month, written out or short (tiret was said).
       {"Semis du 5-12 mai, ferm" SENTENCE_TEST_E_ACUTE " 24-26 d" SENTENCE_TEST_E_ACUTE "c.",
        "semis du cinq \xe0 douze mai ferm" SENTENCE_TEST_E_ACUTE " vingt quatre \xe0 vingt six d" SENTENCE_TEST_E_ACUTE
@@ -1057,6 +1081,10 @@ void marks_and_stars(Fixture& f) {
       {"Risque d'avalanche 3/5.", "risque d' avalanche trois sur cinq"},
       {"Parfum intensit\xe9 4/5, caf\xe9 intensit\xe9 8/10.",
        "parfum intensit\xe9 quatre sur cinq caf\xe9 intensit\xe9 huit sur dix"},
+      // An escape room's level and difficulty out of five (barre oblique
+      // was said).
+      {"Salle niveau 4/5, difficult" SENTENCE_TEST_E_ACUTE " 3/5.",
+       "salle niveau quatre sur cinq difficult" SENTENCE_TEST_E_ACUTE " trois sur cinq"},
       // A mark opening its sentence, with no word before it to name it
       // (barre oblique was said); a date's day stays as it was.
       {"5/5 pour ce film.", "cinq sur cinq pour ce film"},
