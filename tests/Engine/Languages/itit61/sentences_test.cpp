@@ -599,6 +599,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Entro 3 g. lavorativi, 1 g. in meno, 100 g. di farina.",
        "entro tre giorni lavorativi un giorno in meno cento grammi di farina"},
       {"Aspetta 10 min. e 1 min. e 5 g e 1 l.", "aspetta dieci minuti e un minuto e cinque grammi e un litro"},
+      // The grams written gr, with its period or without (its letters were spelled, the period cut the sentence);
+      // alone gr stays its letters.
+      {"Unisci 100 gr. di farina e 1 gr di sale.", "unisci cento grammi di farina e un grammo di sale"},
       // A label's ounces and fluid ounces after their count (oz was read as a word, fl spelled); fl elsewhere stays
       // its letters.
       {"Versa 12 fl. oz. di latte, 1 fl oz di panna e 8 oz di burro, non il fl.",
