@@ -602,6 +602,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // The grams written gr, with its period or without (its letters were spelled, the period cut the sentence);
       // alone gr stays its letters.
       {"Unisci 100 gr. di farina e 1 gr di sale.", "unisci cento grammi di farina e un grammo di sale"},
+      // A potentiometer's taper after its value (the letters were read as a word, the period cut the sentence);
+      // alone each stays as written.
+      {"Trimmer 10k lin. e 47k log. nuovo, il log.",
+       "trimmer diecimila lineare e quarantasettemila logaritmico nuovo il log"},
       // A label's ounces and fluid ounces after their count (oz was read as a word, fl spelled); fl elsewhere stays
       // its letters.
       {"Versa 12 fl. oz. di latte, 1 fl oz di panna e 8 oz di burro, non il fl.",
