@@ -326,14 +326,18 @@ constexpr int kQuakeReach = 6;
 // (20 x 30 cm, 2 h x 40,00 €: ics was said): a blank and a digit after it,
 // a number before it or a unit after one (1,20 m x 0,80 m). So is one
 // after a count before a part's or a port's capitals (2 x USB-C, 4 x AA,
-// 3 x M6): ics was said. Anywhere else it is the letter (il fattore x 2,
-// x = 3).
+// 3 x M6): ics was said. So is one after a count before a word in small
+// letters (10x resistenze, 4 x viti), as before capitals (10x LED): a
+// letter alone there (2 x y) stays the letter. Anywhere else it is the
+// letter (il fattore x 2, x = 3).
 bool product_between(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg, const PtrVar& end) {
   const uint32_t next = r.next_token(end.get(), u.inp);
   if (next == 0 || !r.token_named(next, u.blank)) return false;
   const uint32_t number = r.next_token(rvm::tok_right(next), u.inp);
-  if (number != 0 && r.token_is(number, u.upper) && u.prev_tok_type.get(r) == u.number.get(r)) {
+  if (number != 0 && u.prev_tok_type.get(r) == u.number.get(r) &&
+      (r.token_is(number, u.upper) || r.token_is(number, u.lower))) {
     const uint32_t second = r.next_token(rvm::tok_right(number), u.inp);
+    if (r.token_is(number, u.lower)) return second != 0 && r.token_is(second, u.lower);
     return second != 0 && (r.token_is(second, u.upper) || r.token_is(second, u.digit));
   }
   if (number == 0 || !r.token_is(number, u.digit)) return false;

@@ -1158,6 +1158,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // lone capital it stays the letter.
       {"Servono 2 x USB-C e 3 x M6, non 2 x Alberto n\xc3\xa9 2 x B.",
        "servono due per u esse bi ci e tre per emme sei non due ics alberto n\xc3\xa9 due ics bi"},
+      // So before a word in small letters, glued to the count or not (ics was said); before a lone letter it stays.
+      {"Nel kit 10x resistenze, 4 x viti e 10x LED, non 2 x y.",
+       "nel kit dieci per resistenze quattro per viti e dieci per led non due ics ipsilon"},
       // A climbing grade's letter before its plus or after the grade's word is the grade's (sesta was read); the
       // feminine ordinal's a stays elsewhere.
       {"Una via di grado 6a e 5c, un tiro di 6a+ e uno di 7b+, la 6a edizione.",
