@@ -51,6 +51,7 @@ RVM_USES(AbbreviationUses, ABBREVIATION_USES);
   ABBREVIATION_USES(X)                                        \
   X(Text, volt_letter, "abbr.volt_letter")                    \
   X(Text, alternating, "abbr.alternating")                    \
+  X(Text, alternating_words, "abbr.in_corrente_alternata")    \
   X(Value, digit, "inp.character_type=digit")
 RVM_USES(ItalAbbreviationUses, ITAL_ABBREVIATION_USES);
 
@@ -79,9 +80,10 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   }
   if (letters_end.get() == 0) return false;
   // A rating plate's alternating current (230 V~, 230 V~50 Hz): the sign
-  // after the volt's letter is no word of its own, and the letter still
-  // ends its word there. Named, the sign was "tilde" and kept the letter
-  // from being read as the unit.
+  // after the volt's letter ends the letter's word there and reads the
+  // current, as Vac does (volt in corrente alternata). Named, the sign was
+  // "tilde" and kept the letter from being read as the unit; dropped, the
+  // current went unsaid.
   const PtrVar sign_end = r.ptr_local(after.get());
   bool alternating = false;
   if (!r.call(u.end_of_word, after)) {
@@ -95,7 +97,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   }
   end.set(r, letters_end.get());
   if (!lang_common::text::look_up_abbreviation(r, u, start, end, after, period)) return false;
-  if (alternating) r.erase(u.inp, after, sign_end);
+  if constexpr (requires { u.alternating_words; })
+    if (alternating) r.insert(u.alternating_words, after, sign_end);
   u.reading.set(r, u.as_abbreviation.get(r));
   return true;
 }

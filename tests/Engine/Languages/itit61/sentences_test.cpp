@@ -1604,8 +1604,11 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "minuto misura quarantadue metri"},
       // So does one set apart from its letter; a code's zero before a lone digit is still said.
       {"Durata 05 h circa, codice 05 e 07.", "durata cinque ore circa codice zero cinque e zero sette"},
-      // The alternating current's sign after the volt is unsaid (it was vu tilde); alone it keeps its name.
-      {"Ingresso 230 V~50 Hz, 12V~ e la V~.", "ingresso duecentotrenta volt cinquanta hertz dodici volt e la vu tilde"},
+      // The alternating current's sign after the volt reads the current, as Vac does (it was vu tilde, then
+      // unsaid); alone it keeps its name.
+      {"Ingresso 230 V~50 Hz, 12V~ e la V~.",
+       "ingresso duecentotrenta volt in corrente alternata cinquanta hertz dodici volt in corrente alternata e la vu "
+       "tilde"},
       // ca and cc after a tension's unit are the currents (circa and the cubic centimetres were read); with its
       // period ca stays circa, and cc after another number the cubic centimetres.
       {"Da 230 V ca, 3 kV cc, 5 volt ca. e 125 cc.",
