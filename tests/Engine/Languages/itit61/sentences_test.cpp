@@ -875,6 +875,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // One glued to a lone capital no abbreviation reads is plain, the letter a code's or a class's (it
       // agreed with the letter's name: una zeta, un bi); a unit's letter keeps the short one.
       {"Il codice 1Z, la classe 1B e 1W.", "il codice uno zeta la classe uno bi e un watt"},
+      // So is a unit's capital between the one and further digits, a diode's code (un enne was said).
+      {"Il diodo 1N4007 e 1N.", "il diodo uno enne quattromila sette e un enne"},
       // Letters split from their digits at the text's start have nothing
       // before them to ask of.
       {"Cos5 miliardi.", "cos cinque miliardi"},
