@@ -107,7 +107,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 // literal after "abbr.".
 #define ITAL_ABBR_PLAIN(R, X)                                                                                   \
   R(X, eccetera) R(X, traduzione) R(X, prefazione) R(X, esempio) R(X, telefono) R(X, articolo) R(X, confronta) \
-  R(X, capitolo) \
+  R(X, capitolo) R(X, certificato) \
   R(X, sezione) R(X, circa) R(X, corrente_anno) R(X, figura) R(X, tabella) R(X, nota_bene) R(X, pagina)      \
   R(X, fuori_testo) R(X, volume) R(X, volumi) R(X, edizione) R(X, seguenti) R(X, citato) R(X, vedi)         \
   R(X, approssimativamente) R(X, prossimo_venturo) R(X, corrente_mese) R(X, ultimo_scorso)         \
@@ -1410,10 +1410,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     if (!r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
     return expand(r, u, action == u.a_confezione ? u.e_confezione : u.e_lunghezza, actd_beg, actd_end, false);
   }
-  // A course's price for each lesson (8 € a lez., 5 € per lez.): one
-  // lesson, where its letters were read as a word.
-  if (action == u.a_lezione && after_word_in(r, u, actd_beg, u.each_before))
-    return expand(r, u, u.e_lezione, actd_beg, actd_end, false);
+  // A course's price for each lesson (8 € a lez., 5 € per lez.) and a
+  // booking's for each guest (5,00 € a pers.): one lesson, one person,
+  // where their letters were read as a word and the period cut the
+  // sentence.
+  if ((action == u.a_lezione || action == u.a_persona) && after_word_in(r, u, actd_beg, u.each_before))
+    return expand(r, u, action == u.a_lezione ? u.e_lezione : u.e_persona, actd_beg, actd_end, false);
   // A label's fluid ounces after their count (12 fl. oz., 1 fl oz): fl
   // before the ounce's letters is the ounces, in the number the count asks
   // for, and oz after them is fluide; each was spelled or read as a word.

@@ -1371,6 +1371,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // word, int. as the flat's interno); int. before a number stays the flat's, princ. after no per the letters.
       {"Tango 8 \u20ac a lez., salsa livello int., int. 5, yoga per princ., il princ. Carlo.",
        "tango otto euro a lezione salsa livello intermedio interno cinque yoga per principianti il princ / carlo"},
+      // So one guest's price after a, and its slash written short (the letters were read as a word, the slash
+      // named and the period cut the sentence); a race's medical certificate (read as a word, the period cut it).
+      {"Bowling 5,00 \u20ac a pers., escape room 25 \u20ac/pers. per 4 pers., cert. medico obbligatorio.",
+       "bowling cinque euro a persona escape room venticinque euro a persona per quattro persone certificato medico "
+       "obbligatorio"},
       // A subscription before its period, a club's card or fee before its member's word and an event's committee
       // (the letters were read as a word and the period cut the sentence); elsewhere abb. and ass. are left.
       {"Abb. mensile 40 \u20ac, tessera ass. 10 \u20ac, quota ass. 20 \u20ac, il comitato org. comunica, negozio di "
