@@ -437,7 +437,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_ROW(X, abbonamento) X(Set, subscription_after, "abbr.subscription_after")                       \
   ITAL_ABBR_ROW(X, associativa) X(Set, membership_before, "abbr.membership_before")                         \
   ITAL_ABBR_ROW(X, organizzatore) X(Set, organiser_before, "abbr.organiser_before")                         \
-  X(Set, rear_parts, "abbr.rear_parts")                                                                      \
+  X(Set, rear_parts, "abbr.rear_parts") X(Text, e_ingressi, "abbr.ingressi")                                 \
   X(Text, e_pezzo, "abbr.pezzo") ITAL_ABBR_ROW(X, notifica) X(Set, costs_before, "abbr.costs_before")       \
   X(Text, e_incontro, "abbr.incontro") X(Text, e_incontri, "abbr.incontri") X(Text, e_battute, "abbr.battute") \
   X(Set, surcharge_words, "abbr.surcharge_words") X(Set, household_words, "abbr.household_words")            \
@@ -1234,6 +1234,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     if (!after_word_in(r, u, actd_beg, u.call_ordinals)) return false;
     return expand(r, u, u.e_convocazione, actd_beg, actd_end, false);
   }
+  // ingr. after a count of more than one is the entries (abb. 10 ingr.):
+  // ingressi, where the singular was read.
+  if (action == u.a_ingresso && u.prev_tok_type.get(r) == u.number.get(r) && !r.call(u.singular, actd_beg))
+    expansion = &u.e_ingressi;
   // straord. after the hours is their overtime, feminine plural (ore
   // straord.: straordinarie).
   if (action == u.a_straordinario && after_word_in(r, u, actd_beg, u.overtime_hours))
@@ -1271,8 +1275,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // A parking's or a gym's subscription before its period (abb. mensile):
   // abbonamento, where the letters were read as a word and the period cut
   // the sentence; elsewhere abb. is left.
+  // So before the count of the entries it buys (abb. 10 ingr.).
   if (action == u.a_abbonamento) {
-    if (!before_word_in(r, u, end.get(), u.subscription_after)) return false;
+    const PtrVar past_period = r.ptr_local(end.get());
+    const bool count_after = r.consume(u.period, past_period) && number_after_blanks(r, u, past_period);
+    if (!count_after && !before_word_in(r, u, end.get(), u.subscription_after)) return false;
     return expand(r, u, u.e_abbonamento, actd_beg, actd_end, true);
   }
   // A bike's or a car's rear part after its noun (ruota post., freno

@@ -1382,6 +1382,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "abb. Poi.",
        "abbonamento mensile quaranta euro tessera associativa dieci euro quota associativa venti euro il comitato "
        "organizzatore comunica negozio di abb / poi"},
+      // So before its count of entries, which after more than one are plural (ingresso was read).
+      {"Piscina: abb. 10 ingr. 55 \u20ac, 1 ingr. 6 \u20ac.",
+       "piscina / abbonamento dieci ingressi cinquantacinque euro un ingresso sei euro"},
       // A week after a feminine ordinal (September was read); after the first of the month it stays the month.
       {"Yoga dalla 14\u00aa sett., la 3\u00aa sett. di maggio e il 1\u00b0 sett.",
        "yoga dalla quattordicesima settimana la terza settimana di maggio e il primo settembre"},
