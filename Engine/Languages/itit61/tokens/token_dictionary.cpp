@@ -695,6 +695,9 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   ITAL_PRICE_UNIT_TOKENS(ITAL_PRICE_UNIT_CASE, X)
 #undef ITAL_PRICE_UNIT_CASE
   if (action == u.a_prodotto && !product_between(r, u, beg, end)) return false;
+  // A size's letter before the slash (taglie S/M/L/XL) is no count the
+  // litre is reckoned by: per litro was said.
+  if (action == u.a_per_litro && lang_common::text::word_before_in(r, u, beg.get(), u.code_letter_names)) return false;
   if (action == u.a_eccellente && !number_after(r, u, end, kPlaceDigits)) return false;
   // The law decree before its number only (il DL 3/2020).
   if (action == u.a_decreto_legge && !number_after(r, u, end, kLawDigits)) return false;

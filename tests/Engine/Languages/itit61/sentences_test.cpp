@@ -1581,6 +1581,9 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // A lab's count per microlitre (the slash was named); x10 after no number stays the letter (its power after
       // a number is read through the whole text path).
       {"Cellule 500/\xc2\xb5l e il codice x10.", "cellule cinquecento per microlitro e il codice ics dieci"},
+      // A count's litre in capitals after its slash; after a size's letter the slash is named (per litro was said).
+      {"Cellule 500/L, taglie S/M/L.",
+       "cellule cinquecento per litro taglie esse barra obliqua emme barra obliqua elle"},
       // A hormone's international units (the letters were spelled and the slash named).
       {"TSH 2,1 \xc2\xb5UI/mL, vitamina D 1000 UI/L e 5 UI/ml.",
        "ti esse acca due virgola uno microunit\xc3\xa0 internazionali per millilitro vitamina di mille unit\xc3\xa0 "
