@@ -438,6 +438,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_ROW(X, associativa) X(Set, membership_before, "abbr.membership_before")                         \
   ITAL_ABBR_ROW(X, organizzatore) X(Set, organiser_before, "abbr.organiser_before")                         \
   X(Set, rear_parts, "abbr.rear_parts") X(Text, e_ingressi, "abbr.ingressi")                                 \
+  X(Text, e_varieta, "abbr.varieta") X(Text, e_ristorante, "abbr.ristorante")                                 \
+  X(Set, restaurant_name_openers, "abbr.restaurant_name_openers")                                            \
   X(Text, e_pezzo, "abbr.pezzo") ITAL_ABBR_ROW(X, notifica) X(Set, costs_before, "abbr.costs_before")       \
   X(Text, e_incontro, "abbr.incontro") X(Text, e_incontri, "abbr.incontri") X(Text, e_battute, "abbr.battute") \
   X(Set, surcharge_words, "abbr.surcharge_words") X(Set, household_words, "abbr.household_words")            \
@@ -1076,6 +1078,16 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     const uint32_t before = lang_common::text::numbers::char_before(r, u.inp, actd_beg.get());
     if (before != 0 && r.token_is(before, u.elision)) return false;
   }
+  // A seed's var. before its variety's name (lattuga var. Gentilina) is
+  // the variety, and a restaurant's Rist. before its name (il Rist.
+  // Bianchi), or before the capital preposition or article a restaurant's
+  // name opens with (il Rist. Da Mario, Rist. La Pergola), the restaurant,
+  // their periods the title's: their letters were read, or the reprint
+  // said, and the period cut the sentence.
+  if ((action == u.a_variazione || action == u.a_ristampa) &&
+      (::lang_common::text::period_before_name(r, u, end.get()) ||
+       (action == u.a_ristampa && before_word_in(r, u, end.get(), u.restaurant_name_openers))))
+    return expand(r, u, action == u.a_variazione ? u.e_varieta : u.e_ristorante, actd_beg, actd_end, true);
   // A book's coll. before a series' name is the series (coll. Classici
   // Rizzoli), its period the title's; before a small word the collection.
   if (action == u.a_collezione && ::lang_common::text::period_before_name(r, u, end.get())) {
@@ -1788,8 +1800,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // Bianchi"). After the day with no year it was read as the general.
   if (action == u.a_gen) {
     const PtrVar digit = r.ptr_local();
+    // So before a range's second month (gen.-feb. 2027), where the
+    // general was read.
     const bool month = u.prev_tok_type.get(r) == u.number.get(r) || r.call(u.before_number, actd_end, digit) ||
-                       after_word_in(r, u, actd_beg, u.month_of_before);
+                       after_word_in(r, u, actd_beg, u.month_of_before) ||
+                       before_range_of(r, u, end.get(), u.range_months);
     expansion = month ? &u.e_gennaio : &u.e_generale;
     marked = !month;
     // After a plural noun it is the adjective's plural (Condizioni gen.

@@ -517,6 +517,8 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Tra feb.-mar. si semina, mag.\xe2\x80\x93giu. fiorisce, da mar.-apr. si pota, chiuso lun.-mar.",
        "tra febbraio marzo si semina maggio giugno fiorisce da marzo aprile si pota chiuso luned\xc3\xac a "
        "marted\xc3\xac"},
+      // So January first in a range (the general was read); the general's title stays before a name.
+      {"Periodo gen.-feb. 2027, il gen. Bianchi.", "periodo gennaio febbraio duemila ventisette il generale bianchi"},
       // Two dates with the hyphen after the first one's month are a range (the hyphen was the next day's minus).
       {"Mostra dal 5 mar.-10 apr., poi 3 marzo-10 aprile.",
        "mostra dal cinque marzo al dieci aprile poi tre marzo al dieci aprile"},
@@ -810,6 +812,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Enel var. +0,42%, Eni Var. -1,2% e una var. locale.",
        "enel variazione pi\xc3\xb9 zero virgola quarantadue per cento eni variazione meno uno virgola due per cento e "
        "una var / locale"},
+      // Before a name var. is a seed's variety and Rist. a restaurant, also before the capital preposition or
+      // article its name opens with (the letters were read or the reprint said, and the period cut the sentence).
+      {"Lattuga var. Gentilina, cena al Rist. Da Mario e al Rist. Bianchi.",
+       "lattuga variet\xc3\xa0 gentilina cena al ristorante da mario e al ristorante bianchi"},
       // A timetable's afternoon (its letters were read and the period cut the sentence), a gold's carats and a
       // wind's knots (spelled).
       {"Aperto gio. pom. 15-18, anello in oro giallo 18 kt, vento 15 kt.",
