@@ -996,6 +996,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Hotel 4/5 stelle, 4,5/5 stelle, voto 8/10 e il Reg. UE 2016/679.",
        "hotel quattro su cinque stelle quattro virgola cinque su cinque stelle voto otto su dieci e il regolamento u "
        "e duemila sedici barra obliqua seicentosettantanove"},
+      // So an escape room's difficulty (quattro quinti was read).
+      {"Sala 2, livello difficolt\xc3\xa0 4/5.", "sala due livello difficolt\xc3\xa0 quattro su cinque"},
       // The word for a score may stand a few words before it (the slash was named); beyond them it asks nothing.
       {"Il voto finale \xc3\xa8 95/100; il voto \xc3\xa8 alto per il 5/6 maggio.",
        "il voto finale \xc3\xa8 novantacinque su cento / il voto \xc3\xa8 alto per il cinque barra obliqua sei maggio"},
