@@ -212,11 +212,12 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 // So are a citation's court and section (Cass. civ., Corte cost.), cost
 // and pen alone words, and a find's diameter (diam. 14 cm), and an
 // employee (lav. dip.), dip alone a word, and a timetable's departure and
-// arrival (part. 07:05, arr. 08:20) and a driving licence (pat. B).
+// arrival (part. 07:05, arr. 08:20) and a driving licence (pat. B), and
+// a garment's size (t-shirt tg. M), tg alone the news.
 #define ITAL_ABBR_PERIOD_ONLY(R, X)                                                                    \
   R(X, sentenza) R(X, ordinanza) R(X, temperatura) R(X, distanza) R(X, appartamento) R(X, divisione) \
   R(X, cassazione) R(X, civile) R(X, penale) R(X, costituzionale) R(X, diametro) R(X, dipendente)     \
-  R(X, partenza) R(X, arrivo) R(X, patente) R(X, successivo) R(X, livello) R(X, pomeriggio)
+  R(X, partenza) R(X, arrivo) R(X, patente) R(X, successivo) R(X, livello) R(X, pomeriggio) R(X, taglia)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12").
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
@@ -1032,6 +1033,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // A licence's class letter after it (pat. B) is no sentence of its own,
   // nor a society's name after a national congress (congresso naz. SIC).
   if (action == u.a_patente && before_building_letter(r, u, end.get())) marked = true;
+  // Nor a garment's size letters after its size (tg. M, tg. XL).
+  if (action == u.a_taglia && (before_building_letter(r, u, end.get()) ||
+                               ::lang_common::text::period_before_name(r, u, end.get())))
+    marked = true;
   if (action == u.a_nazionale && ::lang_common::text::period_before_name(r, u, end.get())) marked = true;
   // magg. before no name is May after its day's di (il 3 di magg.) and a
   // surcharge elsewhere (con magg. del 20%): the rank wants its name. After

@@ -816,6 +816,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // article its name opens with (the letters were read or the reprint said, and the period cut the sentence).
       {"Lattuga var. Gentilina, cena al Rist. Da Mario e al Rist. Bianchi.",
        "lattuga variet\xc3\xa0 gentilina cena al ristorante da mario e al ristorante bianchi"},
+      // A garment's size with its period, before its letters or its number (its letters were spelled and the
+      // period cut the sentence); the news without it stays spelled.
+      {"Maglia tg. M, tg. XL o tg. 42, dopo il tg delle 20.",
+       "maglia taglia emme taglia ics elle o taglia quarantadue dopo il ti gi delle venti"},
       // A timetable's afternoon (its letters were read and the period cut the sentence), a gold's carats and a
       // wind's knots (spelled).
       {"Aperto gio. pom. 15-18, anello in oro giallo 18 kt, vento 15 kt.",
