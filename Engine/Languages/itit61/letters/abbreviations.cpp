@@ -313,6 +313,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, gold_words, "abbr.gold_words")                                                   \
   X(Action, a_carato_stone, "abbreviations:carato_stone")                                 \
   X(Text, e_giorno, "abbr.giorno") X(Set, days_after, "abbr.days_after")                  \
+  X(Set, day_kinds_after, "abbr.day_kinds_after")                                         \
   X(Texts, digit_names, "numbers.digit0..numbers.digit9")                                 \
   X(Action, a_altezza_before_extreme, "abbreviations:altezza_before_extreme")             \
   X(Set, ounce_letters, "abbr.ounce_letters")                                             \
@@ -1184,9 +1185,15 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // g. with its period after a count, before a word that counts days (3
   // g. lavorativi, 1 g. in meno), is the day: grammi was said. The gram
-  // keeps the rest (100 g. di farina).
-  if (action == u.a_gramm && u.prev_tok_type.get(r) == u.number.get(r) && before_word_in(r, u, end.get(), u.days_after))
-    return expand(r, u, r.call(u.singular, actd_beg) ? u.e_giorno : u.e_giorni, actd_beg, actd_end, false);
+  // keeps the rest (100 g. di farina). Without its period g is the day
+  // before the kind of days alone (consegna in 1 g lavorativo), where a
+  // gram may stand before in or fa.
+  if (action == u.a_gramm && u.prev_tok_type.get(r) == u.number.get(r)) {
+    const PtrVar from = r.ptr_local(end.get()), to = r.ptr_local();
+    if (before_word_in(r, u, end.get(), u.days_after) ||
+        (word_after_blanks(r, u, from, to) && r.in_set(u.day_kinds_after, u.inp, from, to)))
+      return expand(r, u, r.call(u.singular, actd_beg) ? u.e_giorno : u.e_giorni, actd_beg, actd_end, false);
+  }
 #define ITAL_ABBR_AFTER_CASE(X, n)                                                              \
   if (action == u.a_##n) {                                                                      \
     if (u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg) && !rate_letter) return false; \

@@ -600,6 +600,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // it stays the gram.
       {"Entro 3 g. lavorativi, 1 g. in meno, 100 g. di farina.",
        "entro tre giorni lavorativi un giorno in meno cento grammi di farina"},
+      // Without its period before the kind of days alone (grammi was said); before in it stays the gram.
+      {"Consegna in 1 g lavorativo o 3 g feriali, 100 g in una ciotola.",
+       "consegna in un giorno lavorativo o tre giorni feriali cento grammi in una ciotola"},
       {"Aspetta 10 min. e 1 min. e 5 g e 1 l.", "aspetta dieci minuti e un minuto e cinque grammi e un litro"},
       // The grams written gr, with its period or without (its letters were spelled, the period cut the sentence);
       // alone gr stays its letters.
