@@ -420,6 +420,9 @@ TEST_F(SentenceReadings, ASlashBeforeAWordIsNamedOnce) {
       // A guest's price and the unit after it (the slashes were named); a count's slash before a word stays.
       {"Tassa 2,50 \xe2\x82\xac/persona/notte, 3 persone/camera.",
        "tassa due euro e cinquanta centesimi a persona a notte tre persone barra obliqua camera"},
+      // So a taxi's price for each piece of luggage; after no price the slash stays named.
+      {"Bagagli 0,50 \xe2\x82\xac/collo, il peso/collo.",
+       "bagagli cinquanta centesimi a collo il peso barra obliqua collo"},
       // A bill's quarter and two months after the price's slash (it was named).
       {"Canone 12,30 \xe2\x82\xac/trim. e 45 \xe2\x82\xac/bim. circa.",
        "canone dodici euro e trenta centesimi al trimestre e quarantacinque euro al bimestre circa"},
