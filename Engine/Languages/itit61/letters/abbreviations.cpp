@@ -314,6 +314,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Action, a_carato_stone, "abbreviations:carato_stone")                                 \
   X(Text, e_giorno, "abbr.giorno") X(Set, days_after, "abbr.days_after")                  \
   X(Set, day_kinds_after, "abbr.day_kinds_after")                                         \
+  X(Set, depth_of, "abbr.depth_of") X(Set, depth_units, "abbr.depth_units")               \
   X(Texts, digit_names, "numbers.digit0..numbers.digit9")                                 \
   X(Action, a_altezza_before_extreme, "abbreviations:altezza_before_extreme")             \
   X(Set, ounce_letters, "abbr.ounce_letters")                                             \
@@ -1018,6 +1019,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     if (r.call(u.before_number, actd_end, digit) || before_word_in(r, u, end.get(), u.extremes) ||
         before_length_unit(r, u, end.get()))
       return expand(r, u, u.e_profondita, actd_beg, actd_end, true);
+    // So after a length's unit and di (vasca ludica 1,20 m di prof.),
+    // where its period may end the sentence.
+    if (after_words_in(r, u, actd_beg, u.depth_of, u.depth_units))
+      return expand(r, u, u.e_profondita, actd_beg, actd_end, false);
   }
   if (action == u.a_professor_in_sentence) {
     if (r.call(u.ambiguous, actd_end) && !::lang_common::text::period_before_name(r, u, end.get())) return false;

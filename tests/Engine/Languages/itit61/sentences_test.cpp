@@ -1471,6 +1471,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Prof. max 28 m, prof. 12 m, 18 l/min, 1,35 \xe2\x82\xac/kg, il prof. Rossi.",
        "profondit\xc3\xa0 massima ventotto metri profondit\xc3\xa0 dodici metri diciotto litri al minuto un euro e "
        "trentacinque centesimi al chilo il professor rossi"},
+      // So after a length's unit and di, its period free to end the sentence (the professor was read).
+      {"Vasca 1,20 m di prof. Poi il voto di prof. Rossi.",
+       "vasca uno virgola venti metri di profondit\xc3\xa0 / poi il voto di professor rossi"},
       // A price per the unit it is reckoned by, after a currency's sign or word (the slash was named, the unit
       // plural or spelled); a unit's own slash and a slash between words stay as they were.
       {"Luce a 0,25 \xe2\x82\xac/kWh, 22 cent/kWh, gasolio 1,80 euro/litro, in \xe2\x82\xac/l, affitto 12 "
