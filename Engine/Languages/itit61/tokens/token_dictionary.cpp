@@ -89,7 +89,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro) R(X, fdi) R(X, pdl) R(X, cda) R(X, cdm) R(X, nacl)    \
   R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) R(X, eccellente) \
   R(X, grande_maestro) R(X, per_dieci) R(X, per_microlitro) R(X, per_litro) ITAL_TRAIN_TOKENS(R, X) \
-  R(X, doppia_a) R(X, tripla_a)                                                                              \
+  R(X, doppia_a) R(X, tripla_a) R(X, corrente_alternata_segno)                                               \
   R(X, ventiquattro_su_sette) R(X, micro_sd) R(X, mini_sd) R(X, micro_sdhc) R(X, micro_sdxc) R(X, micro_usb)  \
   R(X, mini_usb) R(X, micro_hdmi) R(X, mini_hdmi) R(X, i_os) R(X, mac_os) R(X, spo2) R(X, hba1c) R(X, destro)  \
   R(X, sinistro) R(X, prodotto) R(X, molare) R(X, al_giorno_die) R(X, magnitudo_momento) R(X, magnitudo_locale) \
@@ -183,6 +183,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Set, train_words, "tokens.train_words")                                                             \
   X(Set, title_articles, "tokens.title_articles")                                                       \
   X(Set, battery_words, "tokens.battery_words")                                                         \
+  X(Set, tension_words, "tokens.tension_words")                                                         \
   X(Rule, spell, "spell_out_sequence")                                                                  \
   X(Texts, province_codes, ITAL_PROVINCES(ITAL_PROVINCE_CODE))                                          \
   X(Texts, province_names, ITAL_PROVINCES(ITAL_PROVINCE_NAME))                                          \
@@ -701,6 +702,10 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   if (action == u.a_eccellente && !number_after(r, u, end, kPlaceDigits)) return false;
   // The law decree before its number only (il DL 3/2020).
   if (action == u.a_decreto_legge && !number_after(r, u, end, kLawDigits)) return false;
+  // The alternating current's sign set apart after the volts (230 V ~) reads the current, as V~ does, where
+  // the sign was named tilde; elsewhere it keeps its name.
+  if (action == u.a_corrente_alternata_segno && !lang_common::text::word_before_in(r, u, beg.get(), u.tension_words))
+    return false;
   if (action == u.a_per_dieci && u.prev_tok_type.get(r) != u.number.get(r)) return false;
   if (action == u.a_grande_maestro &&
       (!name_after(r, u, end) || !lang_common::text::word_before_in(r, u, beg.get(), u.title_articles)))

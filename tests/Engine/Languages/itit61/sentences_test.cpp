@@ -1643,6 +1643,9 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Ingresso 230 V~50 Hz, 12V~ e la V~.",
        "ingresso duecentotrenta volt in corrente alternata cinquanta hertz dodici volt in corrente alternata e la vu "
        "tilde"},
+      // So set apart after the volts (tilde was said); after another word it keeps its name.
+      {"Ingresso 230 V ~ 50 Hz, il segno ~.",
+       "ingresso duecentotrenta volt in corrente alternata cinquanta hertz il segno tilde"},
       // ca and cc after a tension's unit are the currents (circa and the cubic centimetres were read); with its
       // period ca stays circa, and cc after another number the cubic centimetres.
       {"Da 230 V ca, 3 kV cc, 5 volt ca. e 125 cc.",
