@@ -51,6 +51,7 @@ RVM_USES(AbbreviationUses, ABBREVIATION_USES);
   ABBREVIATION_USES(X)                                        \
   X(Text, volt_letter, "abbr.volt_letter")                    \
   X(Text, alternating, "abbr.alternating")                    \
+  X(Text, alternating_words, "abbr.in_corrente_alternata")    \
   X(Value, digit, "inp.character_type=digit")
 RVM_USES(ItalAbbreviationUses, ITAL_ABBREVIATION_USES);
 
@@ -79,9 +80,10 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   }
   if (letters_end.get() == 0) return false;
   // A rating plate's alternating current (230 V~, 230 V~50 Hz): the sign
-  // after the volt's letter is no word of its own, and the letter still
-  // ends its word there. Named, the sign was "tilde" and kept the letter
-  // from being read as the unit.
+  // after the volt's letter ends the letter's word there and reads the
+  // current, as Vac does (volt in corrente alternata). Named, the sign was
+  // "tilde" and kept the letter from being read as the unit; dropped, the
+  // current went unsaid.
   const PtrVar sign_end = r.ptr_local(after.get());
   bool alternating = false;
   if (!r.call(u.end_of_word, after)) {
@@ -95,7 +97,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   }
   end.set(r, letters_end.get());
   if (!lang_common::text::look_up_abbreviation(r, u, start, end, after, period)) return false;
-  if (alternating) r.erase(u.inp, after, sign_end);
+  if constexpr (requires { u.alternating_words; })
+    if (alternating) r.insert(u.alternating_words, after, sign_end);
   u.reading.set(r, u.as_abbreviation.get(r));
   return true;
 }
@@ -104,7 +107,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 // literal after "abbr.".
 #define ITAL_ABBR_PLAIN(R, X)                                                                                   \
   R(X, eccetera) R(X, traduzione) R(X, prefazione) R(X, esempio) R(X, telefono) R(X, articolo) R(X, confronta) \
-  R(X, capitolo) \
+  R(X, capitolo) R(X, certificato) \
   R(X, sezione) R(X, circa) R(X, corrente_anno) R(X, figura) R(X, tabella) R(X, nota_bene) R(X, pagina)      \
   R(X, fuori_testo) R(X, volume) R(X, volumi) R(X, edizione) R(X, seguenti) R(X, citato) R(X, vedi)         \
   R(X, approssimativamente) R(X, prossimo_venturo) R(X, corrente_mese) R(X, ultimo_scorso)         \
@@ -173,7 +176,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, terabyte) R(X, megawatt) R(X, milliampere) R(X, punti_base_after_number) R(X, seguenti_after) \
   R(X, chilojoule) R(X, nanofarad) R(X, microfarad) R(X, picofarad) R(X, millivolt) R(X, chilovolt) R(X, milliwatt) \
   R(X, sfera) R(X, cilindro) R(X, millibar) R(X, joule) R(X, pascal) R(X, ampere) R(X, chiloampere) R(X, megapixel) \
-  R(X, dpi) R(X, immagini_al_minuto)
+  R(X, dpi) R(X, immagini_al_minuto) R(X, lineare) R(X, logaritmico)
 // Read only as written with their period: the minute, which after a
 // number is the minute with or without it ("10 min", "10 min."), else the
 // least ("min. -3 °C", "il min. indispensabile");
@@ -209,11 +212,12 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 // So are a citation's court and section (Cass. civ., Corte cost.), cost
 // and pen alone words, and a find's diameter (diam. 14 cm), and an
 // employee (lav. dip.), dip alone a word, and a timetable's departure and
-// arrival (part. 07:05, arr. 08:20) and a driving licence (pat. B).
+// arrival (part. 07:05, arr. 08:20) and a driving licence (pat. B), and
+// a garment's size (t-shirt tg. M), tg alone the news.
 #define ITAL_ABBR_PERIOD_ONLY(R, X)                                                                    \
   R(X, sentenza) R(X, ordinanza) R(X, temperatura) R(X, distanza) R(X, appartamento) R(X, divisione) \
   R(X, cassazione) R(X, civile) R(X, penale) R(X, costituzionale) R(X, diametro) R(X, dipendente)     \
-  R(X, partenza) R(X, arrivo) R(X, patente) R(X, successivo) R(X, livello) R(X, pomeriggio)
+  R(X, partenza) R(X, arrivo) R(X, patente) R(X, successivo) R(X, livello) R(X, pomeriggio) R(X, taglia)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12").
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
@@ -309,6 +313,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, gold_words, "abbr.gold_words")                                                   \
   X(Action, a_carato_stone, "abbreviations:carato_stone")                                 \
   X(Text, e_giorno, "abbr.giorno") X(Set, days_after, "abbr.days_after")                  \
+  X(Set, day_kinds_after, "abbr.day_kinds_after")                                         \
+  X(Set, depth_of, "abbr.depth_of") X(Set, depth_units, "abbr.depth_units")               \
   X(Texts, digit_names, "numbers.digit0..numbers.digit9")                                 \
   X(Action, a_altezza_before_extreme, "abbreviations:altezza_before_extreme")             \
   X(Set, ounce_letters, "abbr.ounce_letters")                                             \
@@ -434,7 +440,9 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_ROW(X, abbonamento) X(Set, subscription_after, "abbr.subscription_after")                       \
   ITAL_ABBR_ROW(X, associativa) X(Set, membership_before, "abbr.membership_before")                         \
   ITAL_ABBR_ROW(X, organizzatore) X(Set, organiser_before, "abbr.organiser_before")                         \
-  X(Set, rear_parts, "abbr.rear_parts")                                                                      \
+  X(Set, rear_parts, "abbr.rear_parts") X(Text, e_ingressi, "abbr.ingressi")                                 \
+  X(Text, e_varieta, "abbr.varieta") X(Text, e_ristorante, "abbr.ristorante")                                 \
+  X(Set, restaurant_name_openers, "abbr.restaurant_name_openers")                                            \
   X(Text, e_pezzo, "abbr.pezzo") ITAL_ABBR_ROW(X, notifica) X(Set, costs_before, "abbr.costs_before")       \
   X(Text, e_incontro, "abbr.incontro") X(Text, e_incontri, "abbr.incontri") X(Text, e_battute, "abbr.battute") \
   X(Set, surcharge_words, "abbr.surcharge_words") X(Set, household_words, "abbr.household_words")            \
@@ -1011,6 +1019,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     if (r.call(u.before_number, actd_end, digit) || before_word_in(r, u, end.get(), u.extremes) ||
         before_length_unit(r, u, end.get()))
       return expand(r, u, u.e_profondita, actd_beg, actd_end, true);
+    // So after a length's unit and di (vasca ludica 1,20 m di prof.),
+    // where its period may end the sentence.
+    if (after_words_in(r, u, actd_beg, u.depth_of, u.depth_units))
+      return expand(r, u, u.e_profondita, actd_beg, actd_end, false);
   }
   if (action == u.a_professor_in_sentence) {
     if (r.call(u.ambiguous, actd_end) && !::lang_common::text::period_before_name(r, u, end.get())) return false;
@@ -1027,6 +1039,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // A licence's class letter after it (pat. B) is no sentence of its own,
   // nor a society's name after a national congress (congresso naz. SIC).
   if (action == u.a_patente && before_building_letter(r, u, end.get())) marked = true;
+  // Nor a garment's size letters after its size (tg. M, tg. XL).
+  if (action == u.a_taglia && (before_building_letter(r, u, end.get()) ||
+                               ::lang_common::text::period_before_name(r, u, end.get())))
+    marked = true;
   if (action == u.a_nazionale && ::lang_common::text::period_before_name(r, u, end.get())) marked = true;
   // magg. before no name is May after its day's di (il 3 di magg.) and a
   // surcharge elsewhere (con magg. del 20%): the rank wants its name. After
@@ -1073,6 +1089,16 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     const uint32_t before = lang_common::text::numbers::char_before(r, u.inp, actd_beg.get());
     if (before != 0 && r.token_is(before, u.elision)) return false;
   }
+  // A seed's var. before its variety's name (lattuga var. Gentilina) is
+  // the variety, and a restaurant's Rist. before its name (il Rist.
+  // Bianchi), or before the capital preposition or article a restaurant's
+  // name opens with (il Rist. Da Mario, Rist. La Pergola), the restaurant,
+  // their periods the title's: their letters were read, or the reprint
+  // said, and the period cut the sentence.
+  if ((action == u.a_variazione || action == u.a_ristampa) &&
+      (::lang_common::text::period_before_name(r, u, end.get()) ||
+       (action == u.a_ristampa && before_word_in(r, u, end.get(), u.restaurant_name_openers))))
+    return expand(r, u, action == u.a_variazione ? u.e_varieta : u.e_ristorante, actd_beg, actd_end, true);
   // A book's coll. before a series' name is the series (coll. Classici
   // Rizzoli), its period the title's; before a small word the collection.
   if (action == u.a_collezione && ::lang_common::text::period_before_name(r, u, end.get())) {
@@ -1164,9 +1190,15 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // g. with its period after a count, before a word that counts days (3
   // g. lavorativi, 1 g. in meno), is the day: grammi was said. The gram
-  // keeps the rest (100 g. di farina).
-  if (action == u.a_gramm && u.prev_tok_type.get(r) == u.number.get(r) && before_word_in(r, u, end.get(), u.days_after))
-    return expand(r, u, r.call(u.singular, actd_beg) ? u.e_giorno : u.e_giorni, actd_beg, actd_end, false);
+  // keeps the rest (100 g. di farina). Without its period g is the day
+  // before the kind of days alone (consegna in 1 g lavorativo), where a
+  // gram may stand before in or fa.
+  if (action == u.a_gramm && u.prev_tok_type.get(r) == u.number.get(r)) {
+    const PtrVar from = r.ptr_local(end.get()), to = r.ptr_local();
+    if (before_word_in(r, u, end.get(), u.days_after) ||
+        (word_after_blanks(r, u, from, to) && r.in_set(u.day_kinds_after, u.inp, from, to)))
+      return expand(r, u, r.call(u.singular, actd_beg) ? u.e_giorno : u.e_giorni, actd_beg, actd_end, false);
+  }
 #define ITAL_ABBR_AFTER_CASE(X, n)                                                              \
   if (action == u.a_##n) {                                                                      \
     if (u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg) && !rate_letter) return false; \
@@ -1231,6 +1263,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     if (!after_word_in(r, u, actd_beg, u.call_ordinals)) return false;
     return expand(r, u, u.e_convocazione, actd_beg, actd_end, false);
   }
+  // ingr. after a count of more than one is the entries (abb. 10 ingr.):
+  // ingressi, where the singular was read.
+  if (action == u.a_ingresso && u.prev_tok_type.get(r) == u.number.get(r) && !r.call(u.singular, actd_beg))
+    expansion = &u.e_ingressi;
   // straord. after the hours is their overtime, feminine plural (ore
   // straord.: straordinarie).
   if (action == u.a_straordinario && after_word_in(r, u, actd_beg, u.overtime_hours))
@@ -1268,8 +1304,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // A parking's or a gym's subscription before its period (abb. mensile):
   // abbonamento, where the letters were read as a word and the period cut
   // the sentence; elsewhere abb. is left.
+  // So before the count of the entries it buys (abb. 10 ingr.).
   if (action == u.a_abbonamento) {
-    if (!before_word_in(r, u, end.get(), u.subscription_after)) return false;
+    const PtrVar past_period = r.ptr_local(end.get());
+    const bool count_after = r.consume(u.period, past_period) && number_after_blanks(r, u, past_period);
+    if (!count_after && !before_word_in(r, u, end.get(), u.subscription_after)) return false;
     return expand(r, u, u.e_abbonamento, actd_beg, actd_end, true);
   }
   // A bike's or a car's rear part after its noun (ruota post., freno
@@ -1407,10 +1446,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     if (!r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
     return expand(r, u, action == u.a_confezione ? u.e_confezione : u.e_lunghezza, actd_beg, actd_end, false);
   }
-  // A course's price for each lesson (8 € a lez., 5 € per lez.): one
-  // lesson, where its letters were read as a word.
-  if (action == u.a_lezione && after_word_in(r, u, actd_beg, u.each_before))
-    return expand(r, u, u.e_lezione, actd_beg, actd_end, false);
+  // A course's price for each lesson (8 € a lez., 5 € per lez.) and a
+  // booking's for each guest (5,00 € a pers.): one lesson, one person,
+  // where their letters were read as a word and the period cut the
+  // sentence.
+  if ((action == u.a_lezione || action == u.a_persona) && after_word_in(r, u, actd_beg, u.each_before))
+    return expand(r, u, action == u.a_lezione ? u.e_lezione : u.e_persona, actd_beg, actd_end, false);
   // A label's fluid ounces after their count (12 fl. oz., 1 fl oz): fl
   // before the ounce's letters is the ounces, in the number the count asks
   // for, and oz after them is fluide; each was spelled or read as a word.
@@ -1776,8 +1817,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // Bianchi"). After the day with no year it was read as the general.
   if (action == u.a_gen) {
     const PtrVar digit = r.ptr_local();
+    // So before a range's second month (gen.-feb. 2027), where the
+    // general was read.
     const bool month = u.prev_tok_type.get(r) == u.number.get(r) || r.call(u.before_number, actd_end, digit) ||
-                       after_word_in(r, u, actd_beg, u.month_of_before);
+                       after_word_in(r, u, actd_beg, u.month_of_before) ||
+                       before_range_of(r, u, end.get(), u.range_months);
     expansion = month ? &u.e_gennaio : &u.e_generale;
     marked = !month;
     // After a plural noun it is the adjective's plural (Condizioni gen.

@@ -1954,12 +1954,15 @@ bool insert_ital_number_one(rvm::Rule& r, const OneUses& u, PtrVar start, PtrVar
   // one is plain there. Left short, it agreed with the letter's name as
   // with a noun (una zeta, un bi); a unit's letter (1W, un watt) keeps the
   // short one. The ampere's A is read only set apart from its number.
+  // Between the one and further digits the capital is a code's whatever
+  // unit it may name (a diode's 1N4007: un enne was said).
   if (next != 0 && r.token_is(next, u.upper)) {
     const uint32_t after_letter = char_after(r, u.inp, past(next));
     const PtrVar from = r.ptr_local(end.get()), to = r.ptr_local(past(next));
     const int32_t action = r.lookup(u.abbreviations, from, to);
-    if ((after_letter == 0 || !r.token_is(after_letter, u.letter)) && (action < 0 || action == u.a_ampere) &&
-        put(u.plain))
+    const bool code = after_letter != 0 && r.token_is(after_letter, u.digit);
+    if ((after_letter == 0 || !r.token_is(after_letter, u.letter)) &&
+        (code || action < 0 || action == u.a_ampere) && put(u.plain))
       return true;
   }
   // Written against letters before it (A1, F1, T1, RAI1: a road's, a

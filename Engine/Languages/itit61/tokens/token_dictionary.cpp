@@ -89,7 +89,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro) R(X, fdi) R(X, pdl) R(X, cda) R(X, cdm) R(X, nacl)    \
   R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) R(X, eccellente) \
   R(X, grande_maestro) R(X, per_dieci) R(X, per_microlitro) R(X, per_litro) ITAL_TRAIN_TOKENS(R, X) \
-  R(X, doppia_a) R(X, tripla_a)                                                                              \
+  R(X, doppia_a) R(X, tripla_a) R(X, corrente_alternata_segno)                                               \
   R(X, ventiquattro_su_sette) R(X, micro_sd) R(X, mini_sd) R(X, micro_sdhc) R(X, micro_sdxc) R(X, micro_usb)  \
   R(X, mini_usb) R(X, micro_hdmi) R(X, mini_hdmi) R(X, i_os) R(X, mac_os) R(X, spo2) R(X, hba1c) R(X, destro)  \
   R(X, sinistro) R(X, prodotto) R(X, molare) R(X, al_giorno_die) R(X, magnitudo_momento) R(X, magnitudo_locale) \
@@ -107,7 +107,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, al_metro_quadrato) R(X, al_metro_cubo) R(X, al_metro_cubo_standard) R(X, al_grammo) R(X, all_etto) \
   R(X, al_quintale) R(X, alla_tonnellata) R(X, al_pezzo) R(X, all_ora) R(X, al_giorno) R(X, al_mese)      \
   R(X, all_anno) R(X, a_notte) R(X, al_minuto) R(X, a_sms) R(X, al_gigabyte) R(X, a_settimana)    \
-  R(X, a_persona_prezzo) R(X, al_trimestre) R(X, al_bimestre) R(X, al_chilometro)
+  R(X, a_persona_prezzo) R(X, al_trimestre) R(X, al_bimestre) R(X, al_chilometro) R(X, a_collo)
 // A compass point in capitals, read only after a word of the wind's or
 // of an aspect's (vento da NO, esposizione SE), or right after a distance
 // with no comma between (5 km SE di Norcia): anywhere else NO, SE, SO and
@@ -183,6 +183,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Set, train_words, "tokens.train_words")                                                             \
   X(Set, title_articles, "tokens.title_articles")                                                       \
   X(Set, battery_words, "tokens.battery_words")                                                         \
+  X(Set, tension_words, "tokens.tension_words")                                                         \
   X(Rule, spell, "spell_out_sequence")                                                                  \
   X(Texts, province_codes, ITAL_PROVINCES(ITAL_PROVINCE_CODE))                                          \
   X(Texts, province_names, ITAL_PROVINCES(ITAL_PROVINCE_NAME))                                          \
@@ -326,14 +327,18 @@ constexpr int kQuakeReach = 6;
 // (20 x 30 cm, 2 h x 40,00 €: ics was said): a blank and a digit after it,
 // a number before it or a unit after one (1,20 m x 0,80 m). So is one
 // after a count before a part's or a port's capitals (2 x USB-C, 4 x AA,
-// 3 x M6): ics was said. Anywhere else it is the letter (il fattore x 2,
-// x = 3).
+// 3 x M6): ics was said. So is one after a count before a word in small
+// letters (10x resistenze, 4 x viti), as before capitals (10x LED): a
+// letter alone there (2 x y) stays the letter. Anywhere else it is the
+// letter (il fattore x 2, x = 3).
 bool product_between(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg, const PtrVar& end) {
   const uint32_t next = r.next_token(end.get(), u.inp);
   if (next == 0 || !r.token_named(next, u.blank)) return false;
   const uint32_t number = r.next_token(rvm::tok_right(next), u.inp);
-  if (number != 0 && r.token_is(number, u.upper) && u.prev_tok_type.get(r) == u.number.get(r)) {
+  if (number != 0 && u.prev_tok_type.get(r) == u.number.get(r) &&
+      (r.token_is(number, u.upper) || r.token_is(number, u.lower))) {
     const uint32_t second = r.next_token(rvm::tok_right(number), u.inp);
+    if (r.token_is(number, u.lower)) return second != 0 && r.token_is(second, u.lower);
     return second != 0 && (r.token_is(second, u.upper) || r.token_is(second, u.digit));
   }
   if (number == 0 || !r.token_is(number, u.digit)) return false;
@@ -691,9 +696,16 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   ITAL_PRICE_UNIT_TOKENS(ITAL_PRICE_UNIT_CASE, X)
 #undef ITAL_PRICE_UNIT_CASE
   if (action == u.a_prodotto && !product_between(r, u, beg, end)) return false;
+  // A size's letter before the slash (taglie S/M/L/XL) is no count the
+  // litre is reckoned by: per litro was said.
+  if (action == u.a_per_litro && lang_common::text::word_before_in(r, u, beg.get(), u.code_letter_names)) return false;
   if (action == u.a_eccellente && !number_after(r, u, end, kPlaceDigits)) return false;
   // The law decree before its number only (il DL 3/2020).
   if (action == u.a_decreto_legge && !number_after(r, u, end, kLawDigits)) return false;
+  // The alternating current's sign set apart after the volts (230 V ~) reads the current, as V~ does, where
+  // the sign was named tilde; elsewhere it keeps its name.
+  if (action == u.a_corrente_alternata_segno && !lang_common::text::word_before_in(r, u, beg.get(), u.tension_words))
+    return false;
   if (action == u.a_per_dieci && u.prev_tok_type.get(r) != u.number.get(r)) return false;
   if (action == u.a_grande_maestro &&
       (!name_after(r, u, end) || !lang_common::text::word_before_in(r, u, beg.get(), u.title_articles)))

@@ -420,6 +420,9 @@ TEST_F(SentenceReadings, ASlashBeforeAWordIsNamedOnce) {
       // A guest's price and the unit after it (the slashes were named); a count's slash before a word stays.
       {"Tassa 2,50 \xe2\x82\xac/persona/notte, 3 persone/camera.",
        "tassa due euro e cinquanta centesimi a persona a notte tre persone barra obliqua camera"},
+      // So a taxi's price for each piece of luggage; after no price the slash stays named.
+      {"Bagagli 0,50 \xe2\x82\xac/collo, il peso/collo.",
+       "bagagli cinquanta centesimi a collo il peso barra obliqua collo"},
       // A bill's quarter and two months after the price's slash (it was named).
       {"Canone 12,30 \xe2\x82\xac/trim. e 45 \xe2\x82\xac/bim. circa.",
        "canone dodici euro e trenta centesimi al trimestre e quarantacinque euro al bimestre circa"},
@@ -517,6 +520,8 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Tra feb.-mar. si semina, mag.\xe2\x80\x93giu. fiorisce, da mar.-apr. si pota, chiuso lun.-mar.",
        "tra febbraio marzo si semina maggio giugno fiorisce da marzo aprile si pota chiuso luned\xc3\xac a "
        "marted\xc3\xac"},
+      // So January first in a range (the general was read); the general's title stays before a name.
+      {"Periodo gen.-feb. 2027, il gen. Bianchi.", "periodo gennaio febbraio duemila ventisette il generale bianchi"},
       // Two dates with the hyphen after the first one's month are a range (the hyphen was the next day's minus).
       {"Mostra dal 5 mar.-10 apr., poi 3 marzo-10 aprile.",
        "mostra dal cinque marzo al dieci aprile poi tre marzo al dieci aprile"},
@@ -598,7 +603,17 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // it stays the gram.
       {"Entro 3 g. lavorativi, 1 g. in meno, 100 g. di farina.",
        "entro tre giorni lavorativi un giorno in meno cento grammi di farina"},
+      // Without its period before the kind of days alone (grammi was said); before in it stays the gram.
+      {"Consegna in 1 g lavorativo o 3 g feriali, 100 g in una ciotola.",
+       "consegna in un giorno lavorativo o tre giorni feriali cento grammi in una ciotola"},
       {"Aspetta 10 min. e 1 min. e 5 g e 1 l.", "aspetta dieci minuti e un minuto e cinque grammi e un litro"},
+      // The grams written gr, with its period or without (its letters were spelled, the period cut the sentence);
+      // alone gr stays its letters.
+      {"Unisci 100 gr. di farina e 1 gr di sale.", "unisci cento grammi di farina e un grammo di sale"},
+      // A potentiometer's taper after its value (the letters were read as a word, the period cut the sentence);
+      // alone each stays as written.
+      {"Trimmer 10k lin. e 47k log. nuovo, il log.",
+       "trimmer diecimila lineare e quarantasettemila logaritmico nuovo il log"},
       // A label's ounces and fluid ounces after their count (oz was read as a word, fl spelled); fl elsewhere stays
       // its letters.
       {"Versa 12 fl. oz. di latte, 1 fl oz di panna e 8 oz di burro, non il fl.",
@@ -803,6 +818,14 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Enel var. +0,42%, Eni Var. -1,2% e una var. locale.",
        "enel variazione pi\xc3\xb9 zero virgola quarantadue per cento eni variazione meno uno virgola due per cento e "
        "una var / locale"},
+      // Before a name var. is a seed's variety and Rist. a restaurant, also before the capital preposition or
+      // article its name opens with (the letters were read or the reprint said, and the period cut the sentence).
+      {"Lattuga var. Gentilina, cena al Rist. Da Mario e al Rist. Bianchi.",
+       "lattuga variet\xc3\xa0 gentilina cena al ristorante da mario e al ristorante bianchi"},
+      // A garment's size with its period, before its letters or its number (its letters were spelled and the
+      // period cut the sentence); the news without it stays spelled.
+      {"Maglia tg. M, tg. XL o tg. 42, dopo il tg delle 20.",
+       "maglia taglia emme taglia ics elle o taglia quarantadue dopo il ti gi delle venti"},
       // A timetable's afternoon (its letters were read and the period cut the sentence), a gold's carats and a
       // wind's knots (spelled).
       {"Aperto gio. pom. 15-18, anello in oro giallo 18 kt, vento 15 kt.",
@@ -868,6 +891,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // One glued to a lone capital no abbreviation reads is plain, the letter a code's or a class's (it
       // agreed with the letter's name: una zeta, un bi); a unit's letter keeps the short one.
       {"Il codice 1Z, la classe 1B e 1W.", "il codice uno zeta la classe uno bi e un watt"},
+      // So is a unit's capital between the one and further digits, a diode's code (un enne was said).
+      {"Il diodo 1N4007 e 1N.", "il diodo uno enne quattromila sette e un enne"},
       // Letters split from their digits at the text's start have nothing
       // before them to ask of.
       {"Cos5 miliardi.", "cos cinque miliardi"},
@@ -981,6 +1006,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Hotel 4/5 stelle, 4,5/5 stelle, voto 8/10 e il Reg. UE 2016/679.",
        "hotel quattro su cinque stelle quattro virgola cinque su cinque stelle voto otto su dieci e il regolamento u "
        "e duemila sedici barra obliqua seicentosettantanove"},
+      // So an escape room's difficulty (quattro quinti was read).
+      {"Sala 2, livello difficolt\xc3\xa0 4/5.", "sala due livello difficolt\xc3\xa0 quattro su cinque"},
       // The word for a score may stand a few words before it (the slash was named); beyond them it asks nothing.
       {"Il voto finale \xc3\xa8 95/100; il voto \xc3\xa8 alto per il 5/6 maggio.",
        "il voto finale \xc3\xa8 novantacinque su cento / il voto \xc3\xa8 alto per il cinque barra obliqua sei maggio"},
@@ -1151,6 +1178,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // lone capital it stays the letter.
       {"Servono 2 x USB-C e 3 x M6, non 2 x Alberto n\xc3\xa9 2 x B.",
        "servono due per u esse bi ci e tre per emme sei non due ics alberto n\xc3\xa9 due ics bi"},
+      // So before a word in small letters, glued to the count or not (ics was said); before a lone letter it stays.
+      {"Nel kit 10x resistenze, 4 x viti e 10x LED, non 2 x y.",
+       "nel kit dieci per resistenze quattro per viti e dieci per led non due ics ipsilon"},
       // A climbing grade's letter before its plus or after the grade's word is the grade's (sesta was read); the
       // feminine ordinal's a stays elsewhere.
       {"Una via di grado 6a e 5c, un tiro di 6a+ e uno di 7b+, la 6a edizione.",
@@ -1359,12 +1389,20 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // word, int. as the flat's interno); int. before a number stays the flat's, princ. after no per the letters.
       {"Tango 8 \u20ac a lez., salsa livello int., int. 5, yoga per princ., il princ. Carlo.",
        "tango otto euro a lezione salsa livello intermedio interno cinque yoga per principianti il princ / carlo"},
+      // So one guest's price after a, and its slash written short (the letters were read as a word, the slash
+      // named and the period cut the sentence); a race's medical certificate (read as a word, the period cut it).
+      {"Bowling 5,00 \u20ac a pers., escape room 25 \u20ac/pers. per 4 pers., cert. medico obbligatorio.",
+       "bowling cinque euro a persona escape room venticinque euro a persona per quattro persone certificato medico "
+       "obbligatorio"},
       // A subscription before its period, a club's card or fee before its member's word and an event's committee
       // (the letters were read as a word and the period cut the sentence); elsewhere abb. and ass. are left.
       {"Abb. mensile 40 \u20ac, tessera ass. 10 \u20ac, quota ass. 20 \u20ac, il comitato org. comunica, negozio di "
        "abb. Poi.",
        "abbonamento mensile quaranta euro tessera associativa dieci euro quota associativa venti euro il comitato "
        "organizzatore comunica negozio di abb / poi"},
+      // So before its count of entries, which after more than one are plural (ingresso was read).
+      {"Piscina: abb. 10 ingr. 55 \u20ac, 1 ingr. 6 \u20ac.",
+       "piscina / abbonamento dieci ingressi cinquantacinque euro un ingresso sei euro"},
       // A week after a feminine ordinal (September was read); after the first of the month it stays the month.
       {"Yoga dalla 14\u00aa sett., la 3\u00aa sett. di maggio e il 1\u00b0 sett.",
        "yoga dalla quattordicesima settimana la terza settimana di maggio e il primo settembre"},
@@ -1433,6 +1471,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Prof. max 28 m, prof. 12 m, 18 l/min, 1,35 \xe2\x82\xac/kg, il prof. Rossi.",
        "profondit\xc3\xa0 massima ventotto metri profondit\xc3\xa0 dodici metri diciotto litri al minuto un euro e "
        "trentacinque centesimi al chilo il professor rossi"},
+      // So after a length's unit and di, its period free to end the sentence (the professor was read).
+      {"Vasca 1,20 m di prof. Poi il voto di prof. Rossi.",
+       "vasca uno virgola venti metri di profondit\xc3\xa0 / poi il voto di professor rossi"},
       // A price per the unit it is reckoned by, after a currency's sign or word (the slash was named, the unit
       // plural or spelled); a unit's own slash and a slash between words stay as they were.
       {"Luce a 0,25 \xe2\x82\xac/kWh, 22 cent/kWh, gasolio 1,80 euro/litro, in \xe2\x82\xac/l, affitto 12 "
@@ -1561,6 +1602,9 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // A lab's count per microlitre (the slash was named); x10 after no number stays the letter (its power after
       // a number is read through the whole text path).
       {"Cellule 500/\xc2\xb5l e il codice x10.", "cellule cinquecento per microlitro e il codice ics dieci"},
+      // A count's litre in capitals after its slash; after a size's letter the slash is named (per litro was said).
+      {"Cellule 500/L, taglie S/M/L.",
+       "cellule cinquecento per litro taglie esse barra obliqua emme barra obliqua elle"},
       // A hormone's international units (the letters were spelled and the slash named).
       {"TSH 2,1 \xc2\xb5UI/mL, vitamina D 1000 UI/L e 5 UI/ml.",
        "ti esse acca due virgola uno microunit\xc3\xa0 internazionali per millilitro vitamina di mille unit\xc3\xa0 "
@@ -1594,8 +1638,14 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "minuto misura quarantadue metri"},
       // So does one set apart from its letter; a code's zero before a lone digit is still said.
       {"Durata 05 h circa, codice 05 e 07.", "durata cinque ore circa codice zero cinque e zero sette"},
-      // The alternating current's sign after the volt is unsaid (it was vu tilde); alone it keeps its name.
-      {"Ingresso 230 V~50 Hz, 12V~ e la V~.", "ingresso duecentotrenta volt cinquanta hertz dodici volt e la vu tilde"},
+      // The alternating current's sign after the volt reads the current, as Vac does (it was vu tilde, then
+      // unsaid); alone it keeps its name.
+      {"Ingresso 230 V~50 Hz, 12V~ e la V~.",
+       "ingresso duecentotrenta volt in corrente alternata cinquanta hertz dodici volt in corrente alternata e la vu "
+       "tilde"},
+      // So set apart after the volts (tilde was said); after another word it keeps its name.
+      {"Ingresso 230 V ~ 50 Hz, il segno ~.",
+       "ingresso duecentotrenta volt in corrente alternata cinquanta hertz il segno tilde"},
       // ca and cc after a tension's unit are the currents (circa and the cubic centimetres were read); with its
       // period ca stays circa, and cc after another number the cubic centimetres.
       {"Da 230 V ca, 3 kV cc, 5 volt ca. e 125 cc.",
