@@ -620,8 +620,10 @@ bool lens_power_after(const rvm::Rule& r, const U& u, uint32_t at, const rvm::us
   return t != 0 && r.token_is(t, u.digit);
 }
 
-// The most words a tyre's rim is read by (zee ar seventeen).
-inline constexpr int kRimWords = 4;
+// The most words a tyre's rim is read by, a size glued before it too
+// (two hundred and twenty five slash forty five zed ar seventeen), with
+// the blanks a reader doubles between them.
+inline constexpr int kRimWords = 16;
 
 // Where a tyre's rim would stand: the input token before the one that
 // begins at `token_start`, past the blanks between them (a count token may
@@ -649,13 +651,17 @@ bool rim_before(const rvm::Rule& r, const U& u, uint32_t token_start, uint32_t& 
 // of its R as a word of its own before its size (R16: ar sixteen; ZR17:
 // zède erre dix-sept); a lone R (R 5V) is no rim. Only the Z of a rated
 // tyre's rim stands before its R: after another letter the R is a code's
-// (a button cell's CR2032 or LR44, then its 3V is volts). `at` is the
-// caller's cell. The view names the input stream inp, the blank (Value
-// rim_blank) and the names the rim's R and Z are read by (Text rim_letter
-// and rim_zed).
+// (a button cell's CR2032 or LR44, then its 3V is volts). The rim ends
+// in its size's words, its load index after it in the same phrase: a
+// sign at its end (a refrigerant's R32, 220 V) parts it from the number
+// after, whose letter is a unit. `at` is the caller's cell. The view
+// names the input stream inp, the blank (Value rim_blank), a letter's
+// type (Value rim_word_letter) and the names the rim's R and Z are read
+// by (Text rim_letter and rim_zed).
 template <class U>
 bool rim_letter_before_size(rvm::Rule& r, const U& u, uint32_t start, uint32_t end, const rvm::PtrVar& at) {
   const int32_t inp = u.inp.number;
+  if (!r.token_is(r.token_before(end, inp), u.rim_word_letter)) return false;
   uint32_t x = start, word_before = 0;
   for (int n = 0; n <= kRimWords; ++n) {
     if (r.only_marks_between(x, end, inp)) return false;

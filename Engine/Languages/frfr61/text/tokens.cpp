@@ -225,6 +225,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, rim_letter, "char.r")                          \
   X(Text, rim_zed, "char.z")                             \
   X(Value, rim_blank, "inp.name= ")                      \
+  X(Value, rim_word_letter, "inp.character_type=letter") \
   OIL_GRADE_USES(X)                                      \
   X(Value, plus_char, "inp.name=+")                      \
   X(Texts, span_hours, "tokens.heures tokens.heures.one") \
