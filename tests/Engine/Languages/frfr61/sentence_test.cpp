@@ -798,6 +798,8 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
        "lot trois estimation huit cents " SENTENCE_TEST_A_GRAVE " mille deux cents euros conteneur quarante pieds "
        "ache c" SENTENCE_TEST_E_ACUTE " vent d' est"},
       {"Vent de nord-est. 5 jours.", "vent de nord est"},
+      // So is a container's a few words after its word, and a boat's one foot.
+      {"Conteneur frigorifique 40', voilier 1'.", "conteneur frigorifique quarante pieds voilier un pied"},
       // A fluid ounce's two short forms after its number (effe elle was
       // spelled, the period cut the sentence and oz was read as a word);
       // fl before no number stays the letters.
