@@ -1484,6 +1484,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, letter_c, "char.c")                      \
   X(Value, rim_blank, "inp.name= ")                \
   X(Value, rim_word_letter, "inp.character_type=letter") \
+  X(Text, rim_slash, "char.slash")                       \
   X(Dictionary, dict, "abbreviations")             \
   X(Value, digit, "inp.character_type=digit")      \
   X(Value, letter, "inp.character_type=letter")    \

@@ -226,6 +226,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, rim_zed, "char.z")                             \
   X(Value, rim_blank, "inp.name= ")                      \
   X(Value, rim_word_letter, "inp.character_type=letter") \
+  X(Text, rim_slash, "char.slash")                       \
   OIL_GRADE_USES(X)                                      \
   X(Value, plus_char, "inp.name=+")                      \
   X(Texts, span_hours, "tokens.heures tokens.heures.one") \

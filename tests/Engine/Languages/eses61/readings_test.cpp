@@ -584,8 +584,10 @@ TEST_F(TextRoad, CastilianSpellsATyresSpeedLetter) {
                      "quince ochenta y uno hache a un voltio]"},
                     // A button cell's code is no rim: only a Z stands before a rim's R.
                     {"Pila CR2032 3V.", "[pila ce erre dos mil treinta y dos tres voltios]"},
-                    // A size glued before a rated rim is reached too; a refrigerant's comma
-                    // parts its R from the volts after it.
+                    // A size glued before its rim is reached too, its R after the size's number
+                    // as after a Z; a refrigerant's comma parts its R from the volts after it.
+                    {"Ruedas 205/55R16 91V.",
+                     "[ruedas doscientos cinco barra cincuenta y cinco erre diecis\xe9is noventa y uno uve]"},
                     {"Ruedas 225/45ZR17 94W y gas R32, 220 V.",
                      "[ruedas doscientos veinticinco barra cuarenta y cinco zeta erre diecisiete noventa y "
                      "cuatro uve doble y gas erre treinta y dos doscientos veinte voltios]"}});

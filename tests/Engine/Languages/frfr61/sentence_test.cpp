@@ -697,8 +697,11 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
        "pneus deux cent cinq cinquante cinq erre seize quatre vingt onze v" SENTENCE_TEST_E_ACUTE " et deux cent "
        "vingt cinq quarante cinq z" SENTENCE_TEST_E_GRAVE "de erre dix sept quatre vingt quatorze double v"
        SENTENCE_TEST_E_ACUTE " erre cinq volts"},
-      // A size glued before a rated rim is reached too; a refrigerant's
-      // comma parts its R from the volts after it.
+      // A size glued before its rim is reached too, its R after the size's
+      // number as after a Z; a refrigerant's comma parts its R from the
+      // volts after it.
+      {"Pneus 205/55R16 91V.", "pneus deux cent cinq barre oblique cinquante cinq erre seize quatre vingt onze v"
+       SENTENCE_TEST_E_ACUTE},
       {"Pneus 225/45ZR17 94W, gaz R32, 230 V.",
        "pneus deux cent vingt cinq barre oblique quarante cinq z" SENTENCE_TEST_E_GRAVE "de erre dix sept quatre "
        "vingt quatorze double v" SENTENCE_TEST_E_ACUTE " gaz erre trente deux deux cent trente volts"},
