@@ -2501,18 +2501,22 @@ class Front {
            !joined(right, pos + 3);
   }
 
-  // A run of three or more stars at pos before digits or the next masked
-  // group (**** **** 5678, ************1234), a masked number's: where the
-  // run ends, 0 when none starts at pos. A footnote's or a hotel's stars
-  // are fewer or stand before no digits.
+  // A run of three or more stars at pos before the digits shown, two or
+  // more, or before the next masked group (**** **** 5678, ****12,
+  // ************1234), a masked number's: where the run ends, 0 when none
+  // starts at pos. A footnote's or a hotel's stars are fewer or stand
+  // before no digits or a lone digit's count (ξενοδοχείο *** 3 νύχτες).
   std::size_t masked_run_end(std::size_t pos) const {
-    constexpr std::size_t kMaskRun = 3;
+    constexpr std::size_t kMaskRun = 3, kShownDigits = 2;
     std::size_t run_end = pos;
     while (run_end < n_ && byte(run_end) == '*') ++run_end;
     if (run_end - pos < kMaskRun) return 0;
     std::size_t next = run_end;
     while (next < n_ && blank_at(next)) ++next;
-    return next < n_ && (ascii_digit(byte(next)) || byte(next) == '*') ? run_end : 0;
+    if (next < n_ && byte(next) == '*') return masked_run_end(next) != 0 ? run_end : 0;
+    std::size_t shown = next;
+    while (shown < n_ && shown - next < kShownDigits && ascii_digit(byte(shown))) ++shown;
+    return shown - next >= kShownDigits ? run_end : 0;
   }
 
   // The digits at pos follow a masked number's stars (**** 1234).

@@ -620,8 +620,10 @@ bool lens_power_after(const rvm::Rule& r, const U& u, uint32_t at, const rvm::us
   return t != 0 && r.token_is(t, u.digit);
 }
 
-// The most words a tyre's rim is read by (zee ar seventeen).
-inline constexpr int kRimWords = 4;
+// The most words a tyre's rim is read by, a size glued before it too
+// (two hundred and twenty five slash forty five zed ar seventeen), with
+// the blanks a reader doubles between them.
+inline constexpr int kRimWords = 16;
 
 // Where a tyre's rim would stand: the input token before the one that
 // begins at `token_start`, past the blanks between them (a count token may
@@ -648,18 +650,26 @@ bool rim_before(const rvm::Rule& r, const U& u, uint32_t token_start, uint32_t& 
 // The input from start to end, a tyre's rim as read by now, holds the name
 // of its R as a word of its own before its size (R16: ar sixteen; ZR17:
 // zède erre dix-sept); a lone R (R 5V) is no rim. Only the Z of a rated
-// tyre's rim stands before its R: after another letter the R is a code's
-// (a button cell's CR2032 or LR44, then its 3V is volts). `at` is the
-// caller's cell. The view names the input stream inp, the blank (Value
-// rim_blank) and the names the rim's R and Z are read by (Text rim_letter
-// and rim_zed).
+// tyre's rim stands before its R, or the size's number after the slash's
+// name where the size is glued to it (205/55R16: fifty five ar sixteen):
+// after another letter the R is a code's (a button cell's CR2032 or
+// LR44, then its 3V is volts). The rim ends in its size's words, its
+// load index after it in the same phrase: a sign at its end (a
+// refrigerant's R32, 220 V) parts it from the number after, whose letter
+// is a unit. `at` is the caller's cell. The view
+// names the input stream inp, the blank (Value rim_blank), a letter's
+// type (Value rim_word_letter) and the names the rim's R and Z and the
+// slash are read by (Text rim_letter, rim_zed and rim_slash).
 template <class U>
 bool rim_letter_before_size(rvm::Rule& r, const U& u, uint32_t start, uint32_t end, const rvm::PtrVar& at) {
   const int32_t inp = u.inp.number;
+  if (!r.token_is(r.token_before(end, inp), u.rim_word_letter)) return false;
   uint32_t x = start, word_before = 0;
+  // Words read since the slash's name: the size's number after it.
+  int after_slash = -1;
   for (int n = 0; n <= kRimWords; ++n) {
     if (r.only_marks_between(x, end, inp)) return false;
-    bool placed = word_before == 0;
+    bool placed = word_before == 0 || after_slash > 0;
     if (!placed) {
       at.set(r, word_before);
       // Z's name and the blanks after it (one or more, as the program
@@ -679,7 +689,18 @@ bool rim_letter_before_size(rvm::Rule& r, const U& u, uint32_t start, uint32_t e
       if (after != 0 && !r.only_marks_between(at.get(), end, inp) && r.token_is(after, u.rim_blank)) return true;
     }
     // A blank the count token begins with is no word before the R.
-    if (!r.token_is(r.next_token(x, inp), u.rim_blank)) word_before = x;
+    if (!r.token_is(r.next_token(x, inp), u.rim_blank)) {
+      word_before = x;
+      // The slash's name in either case (German lowers its nouns here),
+      // two words perhaps (barre oblique): the walk goes on past it.
+      if (uint32_t slash_end = 0; after_slash < 0 && numbers::spells_any_case(r, inp, x, u.rim_slash, &slash_end)) {
+        after_slash = 0;
+        x = slash_end;
+        if (r.only_marks_between(x, end, inp)) return false;
+      } else if (after_slash >= 0) {
+        ++after_slash;
+      }
+    }
     // The next word: past this one's characters and the blank after it.
     for (int k = 0; k < kMaxInputRun; ++k) {
       const uint32_t t = r.next_token(x, inp);

@@ -31,17 +31,19 @@ MaskedStars masked_stars(const U& u) {
   return {u.inp, u.mask_star, u.mask_blank, u.mask_digit, u.mask_letter};
 }
 
-// Fewer stars are a rating's or a footnote's.
-inline constexpr int kFewestMaskStars = 3;
+// Fewer stars are a rating's or a footnote's; a lone digit after them a
+// hotel's or a rating's count that follows it (Hotel *** 3 nights), where
+// a card shows its last four and an account its last two or more.
+inline constexpr int kFewestMaskStars = 3, kFewestShownDigits = 2;
 
 // The end of the run of stars the character right of pos belongs to,
 // where the run masks digits: three stars or more, in groups parted by
 // blanks perhaps (a reader that names each sign in turn sets it off by a
 // blank of its own), not written against a letter or a digit before
-// them, and before the digits shown. 0 where it masks none: a hotel's or
-// a rating's stars after its name (Sol***, Hotel ***) stand before no
-// digits and keep their names, and so do a product's between numbers (3
-// * 4).
+// them, and before the digits shown, two or more. 0 where it masks
+// none: a hotel's or a rating's stars after its name (Sol***, Hotel ***,
+// Hotel *** 3 nights) stand before no digits or a small count and keep
+// their names, and so do a product's between numbers (3 * 4).
 inline uint32_t masked_stars_end(const rvm::Rule& r, const MaskedStars& m, uint32_t pos) {
   using numbers::before;
   using numbers::char_after;
@@ -72,7 +74,11 @@ inline uint32_t masked_stars_end(const rvm::Rule& r, const MaskedStars& m, uint3
     end = past(char_after(r, m.inp, at));
     ++stars;
   }
-  return stars >= kFewestMaskStars && is(char_after(r, m.inp, past_blanks(end)), m.digit) ? end : 0;
+  if (stars < kFewestMaskStars) return 0;
+  int shown = 0;
+  for (uint32_t at = past_blanks(end); shown < kFewestShownDigits && is(char_after(r, m.inp, at), m.digit); ++shown)
+    at = past(char_after(r, m.inp, at));
+  return shown >= kFewestShownDigits ? end : 0;
 }
 
 }  // namespace lang_common::text

@@ -205,6 +205,8 @@ bool romance_hyphen_between_nums(rvm::Rule& r, const RomanceHyphenUses& u, rvm::
   X(Rule, trailing_period, "process_trailing_period")    \
   X(Stream, char_count, "char_count")                    \
   X(Value, rim_blank, "inp.name= ")                      \
+  X(Value, rim_word_letter, "inp.character_type=letter") \
+  X(Text, rim_slash, "char.slash")                       \
   X(Text, rim_letter, "char.r")                          \
   X(Text, rim_zed, "char.z")
 RVM_USES(TrailingLettersUses, TRAILING_LETTERS_USES);

@@ -236,6 +236,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, rim_letter, "char.r")                      \
   X(Text, rim_zed, "char.z")                         \
   X(Value, rim_blank, "inp.name= ")                  \
+  X(Value, rim_word_letter, "inp.character_type=letter") \
+  X(Text, rim_slash, "char.slash")                       \
   X(Text, altersklasse, "tokens.altersklasse")       \
   X(Texts, age_class_letters, "tokens.age_class.m tokens.age_class.w tokens.age_class.u") \
   X(Text, age_class_hyphen, "tokens.age_class.hyphen") \

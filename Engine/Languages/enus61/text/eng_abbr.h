@@ -1483,6 +1483,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, rim_zed, "char.z")                       \
   X(Text, letter_c, "char.c")                      \
   X(Value, rim_blank, "inp.name= ")                \
+  X(Value, rim_word_letter, "inp.character_type=letter") \
+  X(Text, rim_slash, "char.slash")                       \
   X(Dictionary, dict, "abbreviations")             \
   X(Value, digit, "inp.character_type=digit")      \
   X(Value, letter, "inp.character_type=letter")    \

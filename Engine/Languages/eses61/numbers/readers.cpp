@@ -96,6 +96,8 @@ using Text = rvm::use::Text;
   X(Stream, char_count, "char_count")                     \
   X(Texts, letter_names, kLetterNames)                    \
   X(Value, rim_blank, "inp.name= ")                       \
+  X(Value, rim_word_letter, "inp.character_type=letter")  \
+  X(Text, rim_slash, "char.slash")                        \
   X(Text, rim_letter, "char.r")                           \
   X(Text, rim_zed, "char.z")
 RVM_USES(ReadersUses, READERS_USES);

@@ -111,6 +111,8 @@ using Text = rvm::use::Text;
   X(Text, rim_letter, "char.r")                         \
   X(Text, rim_zed, "char.z")                            \
   X(Value, rim_blank, "inp.name= ")                     \
+  X(Value, rim_word_letter, "inp.character_type=letter") \
+  X(Text, rim_slash, "char.slash")                       \
   X(Texts, span_hours, "abbr.hour abbr.hours")          \
   X(Set, current_words, "abbr.current_words")           \
   X(Set, ampere_label_words, "abbr.ampere_label_words") \

@@ -202,6 +202,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, rim_letter, "name.r")                                            \
   X(Text, rim_zed, "name.z")                                               \
   X(Value, rim_blank, "inp.name= ")                                        \
+  X(Value, rim_word_letter, "inp.character_type=letter")                   \
+  X(Text, rim_slash, "name.slash")                                         \
   X(Texts, span_hours, "abbr.tunti abbr.span_hours")                       \
   OIL_GRADE_USES(X)                                                        \
   X(Dictionary, abbreviations, "abbreviations")                            \

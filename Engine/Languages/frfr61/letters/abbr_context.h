@@ -130,6 +130,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, rim_letter, "char.r")                                              \
   X(Text, rim_zed, "char.z")                                                 \
   X(Value, rim_blank, "inp.name= ")                                          \
+  X(Value, rim_word_letter, "inp.character_type=letter")                     \
+  X(Text, rim_slash, "char.slash")                                           \
   X(Texts, span_hours, "tokens.heures tokens.heures.one")                    \
   X(Action, a_month, "abbreviations:mar")                                    \
   X(Text, month_after_number, "abbr.mar.after_number")                       \

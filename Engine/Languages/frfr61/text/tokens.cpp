@@ -225,6 +225,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, rim_letter, "char.r")                          \
   X(Text, rim_zed, "char.z")                             \
   X(Value, rim_blank, "inp.name= ")                      \
+  X(Value, rim_word_letter, "inp.character_type=letter") \
+  X(Text, rim_slash, "char.slash")                       \
   OIL_GRADE_USES(X)                                      \
   X(Value, plus_char, "inp.name=+")                      \
   X(Texts, span_hours, "tokens.heures tokens.heures.one") \
@@ -835,21 +837,6 @@ bool arc_seconds_mark(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& star
   return true;
 }
 
-// A boat's length in feet with the minute's mark against it, the boat's
-// word just before the number (Catamaran 40', voilier 36'): the feet are
-// put in the mark's place, where a match's minutes were said.
-bool boat_feet_mark(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& start) {
-  namespace tx = lang_common::text;
-  uint32_t first = 0;
-  int digits = 0;
-  const PtrVar mark = r.ptr_local(), after = r.ptr_local();
-  if (!tx::mark_ending_number(r, u, start.get(), tx::kMaxMinuteDigits, u.minute_mark, mark, after, &first,
-                              &digits) ||
-      !tx::marks_paired_before(r, u, u.minute_mark, mark.get()) || !tx::word_before_in(r, u, start.get(), u.boat_words))
-    return false;
-  return r.insert(digits == 1 && r.token_named(first, u.one) ? u.foot_after : u.feet_after, mark, after);
-}
-
 // The Canadian dollar's CA after the amount's dollars (40 $ CA:
 // quarante dollars canadiens), where its letters were spelled; the
 // singular after one dollar.
@@ -863,7 +850,8 @@ bool canadian_dollars(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left
 }
 
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
-  if (boat_feet_mark(r, u, left)) return true;
+  // A boat's or a container's length (voilier 36', conteneur frigorifique 40'): feet, where minutes were said.
+  if (lang_common::text::boat_feet(r, u, left)) return true;
   if (canadian_dollars(r, u, left, right)) return true;
   if (!span_past_slash(r, u, left, right) && lang_common::text::minute_mark(r, u, left)) return true;
   if (arc_seconds_mark(r, u, left)) return true;

@@ -244,6 +244,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, rim_letter, "char.r")                                                           \
   X(Text, rim_zed, "char.z")                                                              \
   X(Value, rim_blank, "inp.name= ")                                                       \
+  X(Value, rim_word_letter, "inp.character_type=letter")                                  \
+  X(Text, rim_slash, "char.slash")                                                        \
   OIL_GRADE_USES(X)                                                                       \
   X(Texts, span_hours, "abbr.ora abbr.ora.plural")                                        \
   X(Stream, word, "word")                                                                 \

@@ -111,6 +111,8 @@ using rvm::use::Text;
   X(Text, rim_zed, "char.z")                                          \
   X(Texts, span_hours, "abbr.hora abbr.horas")                        \
   X(Value, rim_blank, "inp.name= ")                                   \
+  X(Value, rim_word_letter, "inp.character_type=letter")              \
+  X(Text, rim_slash, "char.slash")                                    \
   X(Dictionary, abbreviations, "abbreviations")                       \
   X(Value, upper, "inp.letcase=upper")                                \
   X(Short, prev_token_kind, "prev_token_kind")                        \

@@ -136,22 +136,6 @@ bool race_seconds(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
   return r.insert(one ? u.second_after : u.seconds_after, mark, after);
 }
 
-// A boat's length: the minute's mark against a number of one to three
-// digits after a boat's word a few words before (veleiro 40', lancha de
-// 32'), read as the feet it counts, where a match's minutes were said.
-constexpr int kBoatLengthDigits = 3;
-bool boat_feet(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
-  const PtrVar mark = r.ptr_local(), after = r.ptr_local();
-  uint32_t first = 0;
-  int digits = 0;
-  if (!lang_common::text::mark_ending_number(r, u, start.get(), kBoatLengthDigits, u.minute_mark, mark, after, &first,
-                                             &digits) ||
-      !lang_common::text::word_earlier_in(r, u, start.get(), u.boat_words, kAngleWordReach))
-    return false;
-  const bool one = digits == 1 && r.token_named(first, u.one);
-  return r.insert(one ? u.foot_after : u.feet_after, mark, after);
-}
-
 // A caliber written with its point before the digits and nothing against
 // it before (calibre .22, uma .38): the point is said, ponto vinte e dois,
 // where the period ended the sentence before the number.
@@ -260,7 +244,8 @@ bool word_after_in(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& end, con
 bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar end) {
   // A boat's feet (veleiro 40'), then a match's minute (gol aos 12'): the
   // mark read as what it counts.
-  if (boat_feet(r, u, start)) return true;
+  // A boat's or a container's length (veleiro 40', contêiner de 40'): feet, where minutes were said.
+  if (lang_common::text::boat_feet(r, u, start)) return true;
   if (point_before_digits(r, u, start)) return true;
   if (lang_common::text::minute_mark(r, u, start)) return true;
   if (race_seconds(r, u, start)) return true;

@@ -76,13 +76,16 @@ class BookNumbers : public frfr61_marked::SentenceReader<program_test::ProgramOf
     EXPECT_EQ(this->words_of(kTrunkZero), narrow(want.c_str())) << kTrunkZero;
   }
   // The stars before the digits a card's or an account's number shows,
-  // in one group, in several or against the digits, say nothing.
-  void check_masked(const std::string& card) {
+  // in one group, in several or against the digits, say nothing; a
+  // hotel's before a lone digit's count of nights keep their names.
+  void check_masked(const std::string& card, const std::string& hotel, const std::string& nights) {
     const std::pair<std::string, std::string> masked[] = {{card + " **** 1234.", card + " 1234."},
                                                           {card + " **** **** 5678.", card + " 5678."},
                                                           {card + " ************1234.", card + " 1234."}};
     for (const auto& [text, shown] : masked)
       EXPECT_EQ(this->words_of(text.c_str()), this->words_of(shown.c_str())) << text;
+    const std::string rated = hotel + " *** 3 " + nights + ".", unrated = hotel + " 3 " + nights + ".";
+    EXPECT_NE(this->words_of(rated.c_str()), this->words_of(unrated.c_str())) << rated;
   }
 };
 
@@ -164,14 +167,14 @@ TEST_F(French, ANumberToDialSaysItsBracketedTrunkZero) { check_trunk_zero("plus"
 TEST_F(CanadianFrench, ANumberToDialSaysItsBracketedTrunkZero) { check_trunk_zero("plus", kFrench); }
 TEST_F(Portuguese, ANumberToDialSaysItsBracketedTrunkZero) { check_trunk_zero("mais", kPortuguese); }
 TEST_F(Finnish, ANumberToDialSaysItsBracketedTrunkZero) { check_trunk_zero("plus", kFinnish); }
-TEST_F(AmericanEnglish, AMaskedCardsStarsSayNothing) { check_masked("card ending"); }
-TEST_F(BritishEnglish, AMaskedCardsStarsSayNothing) { check_masked("card ending"); }
-TEST_F(Castilian, AMaskedCardsStarsSayNothing) { check_masked("Tarjeta"); }
-TEST_F(French, AMaskedCardsStarsSayNothing) { check_masked("carte"); }
-TEST_F(CanadianFrench, AMaskedCardsStarsSayNothing) { check_masked("carte"); }
-TEST_F(German, AMaskedCardsStarsSayNothing) { check_masked("Karte"); }
-TEST_F(Italian, AMaskedCardsStarsSayNothing) { check_masked("carta"); }
-TEST_F(Portuguese, AMaskedCardsStarsSayNothing) { check_masked("conta"); }
+TEST_F(AmericanEnglish, AMaskedCardsStarsSayNothing) { check_masked("card ending", "Hotel", "nights"); }
+TEST_F(BritishEnglish, AMaskedCardsStarsSayNothing) { check_masked("card ending", "Hotel", "nights"); }
+TEST_F(Castilian, AMaskedCardsStarsSayNothing) { check_masked("Tarjeta", "Hotel", "noches"); }
+TEST_F(French, AMaskedCardsStarsSayNothing) { check_masked("carte", "Hôtel", "nuits"); }
+TEST_F(CanadianFrench, AMaskedCardsStarsSayNothing) { check_masked("carte", "Hôtel", "nuits"); }
+TEST_F(German, AMaskedCardsStarsSayNothing) { check_masked("Karte", "Hotel", "Nächte"); }
+TEST_F(Italian, AMaskedCardsStarsSayNothing) { check_masked("carta", "Hotel", "notti"); }
+TEST_F(Portuguese, AMaskedCardsStarsSayNothing) { check_masked("conta", "Hotel", "noites"); }
 // Finnish dictates the digits a masked number shows.
 TEST_F(Finnish, AMaskedCardsStarsSayNothing) {
   EXPECT_EQ(words_of("kortti **** 1234. ************1234."),

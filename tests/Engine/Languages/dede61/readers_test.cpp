@@ -1479,6 +1479,14 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Die R5 hat 40 W", "die err f\xfcnf hat vierzig watt"},
       // A button cell's code is no rim: only a Z stands before a rim's R.
       {"Knopfzelle CR2032 3V", "knopfzelle zeh err zweitausend zweiunddrei\xdfig drei volt"},
+      // A size glued before its rim is reached too, its R after the size's
+      // number as after a Z; a refrigerant's comma parts its R from the
+      // volts after it.
+      {"Reifen 205/55R16 91V", "reifen zweihundert f\xfcnf schr\xe4gstrich f\xfcnfundf\xfcnfzig err sechzehn "
+       "einundneunzig fau"},
+      {"Reifen 225/45ZR17 94W, K\xe4ltemittel R32, 230 V",
+       "reifen zweihundert f\xfcnfundzwanzig schr\xe4gstrich f\xfcnfundvierzig zett err siebzehn vierundneunzig weh "
+       "k\xe4ltemittel err zweiunddrei\xdfig zweihundert drei\xdfig volt"},
       // A motor oil's W before its summer number is the letter; a range of
       // watts keeps its unit.
       {"Motor\xf6l 5W-30, Lampen 100W-200W", "motor\xf6l f\xfcnf weh drei\xdfig lampen einhundert watt "

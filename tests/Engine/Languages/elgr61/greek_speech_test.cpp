@@ -490,10 +490,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "τριακόσια είκοσι ένα."},
       // A masked card's stars are not said (each star's name was read) and
       // the digits it shows are dictated (a cardinal was read); a hotel's
-      // stars and the product's sign keep their names.
+      // stars, before a lone digit's count too, and the product's sign keep
+      // their names.
       {"Κάρτα **** **** 5678, λογαριασμός ****12, ξενοδοχείο *** και 5 * 3.",
        "Κάρτα πέντε έξι επτά οκτώ, λογαριασμός ένα δύο, ξενοδοχείο αστερίσκος αστερίσκος αστερίσκος και πέντε "
        "αστερίσκος τρία."},
+      {"Ξενοδοχείο *** 3 νύχτες.", "Ξενοδοχείο αστερίσκος αστερίσκος αστερίσκος τρεις νύχτες."},
       {"Ήρθε 1η στον αγώνα.", "Ήρθε πρώτη στον αγώνα."},
       // One capital after the digits in a sentence in small letters is a
       // platform's or a class's letter (an ordinal's ending was read).

@@ -583,7 +583,14 @@ TEST_F(TextRoad, CastilianSpellsATyresSpeedLetter) {
                      "[ruedas doscientos cinco barra cincuenta y cinco erre diecis\xe9is noventa y uno uve y erre "
                      "quince ochenta y uno hache a un voltio]"},
                     // A button cell's code is no rim: only a Z stands before a rim's R.
-                    {"Pila CR2032 3V.", "[pila ce erre dos mil treinta y dos tres voltios]"}});
+                    {"Pila CR2032 3V.", "[pila ce erre dos mil treinta y dos tres voltios]"},
+                    // A size glued before its rim is reached too, its R after the size's number
+                    // as after a Z; a refrigerant's comma parts its R from the volts after it.
+                    {"Ruedas 205/55R16 91V.",
+                     "[ruedas doscientos cinco barra cincuenta y cinco erre diecis\xe9is noventa y uno uve]"},
+                    {"Ruedas 225/45ZR17 94W y gas R32, 220 V.",
+                     "[ruedas doscientos veinticinco barra cuarenta y cinco zeta erre diecisiete noventa y "
+                     "cuatro uve doble y gas erre treinta y dos doscientos veinte voltios]"}});
 }
 
 // The m after a span's hours is its minutes (metros was said); alone, the

@@ -663,6 +663,14 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // letter (volttia and wattia were said); after a lone R the unit still.
       {"Rengas R16 91V, R 5 V.", "rengas är kuusitoista yhdeksänkymmentäyksi vee är viisi volttia",
        {"get_case", "fin_abbr"}},
+      // A size glued before its rim is reached too, its R after the size's
+      // number as after a Z; a refrigerant's comma parts its R from the
+      // volts after it.
+      {"Rengas 205/55R16 91V.", "rengas kaksisataaviisi kauttaviiva viisikymmentäviisi är kuusitoista "
+       "yhdeksänkymmentäyksi vee", {"get_case", "fin_abbr"}},
+      {"Rengas 225/45ZR17 94W, kaasu R32, 230 V.", "rengas kaksisataakaksikymmentäviisi kauttaviiva "
+       "neljäkymmentäviisi tset är seitsemäntoista yhdeksänkymmentäneljä kaksoisvee kaasu är kolmekymmentäkaksi "
+       "kaksisataakolmekymmentä volttia", {"get_case", "fin_abbr"}},
       // A book's ISBN is dictated group by group, the hyphens unsaid (its
       // groups were read as amounts); a range of years keeps its numbers.
       {"ISBN 951-0-11369-7, vuodet 1990-1995.", "ii äs bee än yhdeksän viisi yksi nolla yksi yksi kolme "

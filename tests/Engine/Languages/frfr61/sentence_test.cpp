@@ -711,6 +711,14 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
        "pneus deux cent cinq cinquante cinq erre seize quatre vingt onze v" SENTENCE_TEST_E_ACUTE " et deux cent "
        "vingt cinq quarante cinq z" SENTENCE_TEST_E_GRAVE "de erre dix sept quatre vingt quatorze double v"
        SENTENCE_TEST_E_ACUTE " erre cinq volts"},
+      // A size glued before its rim is reached too, its R after the size's
+      // number as after a Z; a refrigerant's comma parts its R from the
+      // volts after it.
+      {"Pneus 205/55R16 91V.", "pneus deux cent cinq barre oblique cinquante cinq erre seize quatre vingt onze v"
+       SENTENCE_TEST_E_ACUTE},
+      {"Pneus 225/45ZR17 94W, gaz R32, 230 V.",
+       "pneus deux cent vingt cinq barre oblique quarante cinq z" SENTENCE_TEST_E_GRAVE "de erre dix sept quatre "
+       "vingt quatorze double v" SENTENCE_TEST_E_ACUTE " gaz erre trente deux deux cent trente volts"},
       // A motor oil's W before its summer number is the letter; a range of
       // watts keeps its unit.
       {"Huile 5W-30 et lampes 100W-200W.",
@@ -807,6 +815,8 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
        "lot trois estimation huit cents " SENTENCE_TEST_A_GRAVE " mille deux cents euros conteneur quarante pieds "
        "ache c" SENTENCE_TEST_E_ACUTE " vent d' est"},
       {"Vent de nord-est. 5 jours.", "vent de nord est"},
+      // So is a container's a few words after its word, and a boat's one foot.
+      {"Conteneur frigorifique 40', voilier 1'.", "conteneur frigorifique quarante pieds voilier un pied"},
       // A fluid ounce's two short forms after its number (effe elle was
       // spelled, the period cut the sentence and oz was read as a word);
       // fl before no number stays the letters.

@@ -1623,6 +1623,12 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Gomme 205/55 R16 91V e 225/45 ZR17 94W, R 5 V.",
        "gomme duecentocinque barra obliqua cinquantacinque erre sedici novantuno vu e duecentoventicinque barra "
        "obliqua quarantacinque zeta erre diciassette novantaquattro doppia vu erre cinque volt"},
+      // A size glued before its rim is reached too, its R after the size's
+      // number as after a Z; a refrigerant's comma parts its R from the
+      // volts after it.
+      {"Gomme 205/55R16 91V.", "gomme duecentocinque barra obliqua cinque cinque erre sedici novantuno vu"},
+      {"Gomme 225/45ZR17 94W, gas R32, 230 V.", "gomme duecentoventicinque barra obliqua quattro cinque zeta erre "
+       "diciassette novantaquattro doppia vu gas erre trentadue duecentotrenta volt"},
       // A motor oil's W before its summer number is the letter; a range of
       // watts keeps its unit.
       {"Olio 5W-30 e lampade 100W-200W.", "olio cinque doppia vu trenta e lampade cento watt duecento watt"},

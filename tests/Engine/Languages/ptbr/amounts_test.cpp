@@ -968,6 +968,13 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Pneus 205/55 R16 91V e 225/45 ZR17 94W, R 5 V.",
        "pneus duzentos e cinco barra cinquenta e cinco erre dezesseis noventa e um v\xea e duzentos e vinte e cinco "
        "barra quarenta e cinco z\xea erre dezessete noventa e quatro d\xe1" "blio erre cinco volts"},
+      // A size glued before its rim is reached too, its R after the size's
+      // number as after a Z; a refrigerant's comma parts its R from the
+      // volts after it.
+      {"Pneus 205/55R16 91V.", "pneus duzentos e cinco barra cinquenta e cinco erre dezesseis noventa e um v\xea"},
+      {"Pneus 225/45ZR17 94W, g\xe1s R32, 220 V.",
+       "pneus duzentos e vinte e cinco barra quarenta e cinco z\xea erre dezessete noventa e quatro d\xe1" "blio "
+       "g\xe1s erre trinta e dois duzentos e vinte volts"},
       // The m after a span's hours is its minutes (metros was said); alone,
       // the metre.
       {"AR 00h 42m 44s e 1 h 1 m, mede 42m.",

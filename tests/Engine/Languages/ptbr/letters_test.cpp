@@ -1269,9 +1269,11 @@ TEST_F(PortugueseLetterSentences, AMatchsMinuteMarkIsReadAsItsMinutes) {
       {"Gol aos 1' e no 45' e no minuto 90'.",
        "gol aos um minuto e no minuto quarenta e cinco e no minuto noventa"},
       {"Ele disse 'tenho 5' ontem.", "ele disse tenho cinco ontem"},
-      // After a boat's word it is the boat's length in feet (minutes were
-      // said).
+      // After a boat's or a container's word, a few words back too, it is
+      // the length in feet (minutes were said).
       {"Lancha de 32', veleiro 1'.", "lancha de trinta e dois p\xe9s veleiro um p\xe9"},
+      {"Cont\xeainer 40' HC, cont\xeainer refrigerado de 20'.",
+       "cont\xeainer quarenta p\xe9s ag\xe1 c\xea cont\xeainer refrigerado de vinte p\xe9s"},
       // A minute or a second written with its zero is read as its number
       // (zero cinco segundos was said), one in the singular.
       {"Fez 3'05\", 2'01\" e 01'.", "fez tr\xeas minutos cinco segundos dois minutos um segundo e um minuto"},

@@ -498,6 +498,12 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "zee ar seventeen one hundred ten double you set ar five volts"},
       {"Tires 205/55 R16 91 V and R17 94 W.",
        "tires two hundred five slash fifty five ar sixteen ninety one vee and ar seventeen ninety four double you"},
+      // A size glued before its rim is reached too, its R after the size's
+      // number as after a Z; a refrigerant's R and the comma after its
+      // number part it from the volts that follow.
+      {"Tires 225/45ZR17 94W, 205/55R16 91V, an R32, 220 V unit.", "tires two hundred twenty five slash forty five "
+       "zee ar seventeen ninety four double you two hundred five slash fifty five ar sixteen ninety one vee an ar "
+       "thirty two two hundred twenty volts unit"},
       // Only a Z stands before a rim's R: a button cell's code is no rim, its
       // volts are said.
       {"A CR2032 3V cell, two LR44 1.5V.", "a see ar twenty thirty two three volts cell two el ar forty four one "
