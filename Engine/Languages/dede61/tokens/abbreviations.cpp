@@ -1017,6 +1017,7 @@ bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
   X(Action, expand_temperature, "compound_abbreviations:expand_temperature") \
   X(Action, expand_class, "compound_abbreviations:expand_class") \
   X(Action, expand_category, "compound_abbreviations:expand_category") \
+  X(Action, expand_coefficient, "compound_abbreviations:expand_coefficient") \
   X(Ptr, action_start, "action_start_ptr")                 \
   X(Ptr, action_end, "action_end_ptr")                     \
   X(Text, expansion, "compound_abbr.expansion")            \
@@ -1026,6 +1027,7 @@ bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
   X(Text, temperature_expansion, "compound_abbr.temperature") \
   X(Text, class_expansion, "compound_abbr.class")          \
   X(Text, category_expansion, "compound_abbr.category")    \
+  X(Text, coefficient_expansion, "compound_abbr.coefficient") \
   X(Stream, inp, "inp")                                    \
   X(Value, letter, "inp.character_type=letter")
 RVM_USES(CompoundAbbrUses, COMPOUND_ABBR_USES);
@@ -1034,8 +1036,9 @@ RVM_USES(CompoundAbbrUses, COMPOUND_ABBR_USES);
 // abbreviations has it, expanded: the street of Hauptstr., and the number
 // of a customer's, an invoice's or a meter's (Kundennr., Zählernr.), the
 // hours of a week's or a school's (Wochenstd., Unterrichtsstd.), the
-// square of Schillerpl., the temperature of Wassertemp. and the class or the
-// category of Energieeffizienzkl., Preiskat.
+// square of Schillerpl., the temperature of Wassertemp., a solar module's
+// coefficient (Temperaturkoeff.) and the class or the category of
+// Energieeffizienzkl., Preiskat.
 bool ger_compound_abbr(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.finals, start, end);
   if (action < 0) return false;
@@ -1044,6 +1047,7 @@ bool ger_compound_abbr(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar start, Pt
   if (action == u.expand_number) return r.insert(u.number_expansion, u.action_start, u.action_end);
   if (action == u.expand_hours) return r.insert(u.hours_expansion, u.action_start, u.action_end);
   if (action == u.expand_temperature) return r.insert(u.temperature_expansion, u.action_start, u.action_end);
+  if (action == u.expand_coefficient) return r.insert(u.coefficient_expansion, u.action_start, u.action_end);
   // A square's name has a word of four letters or more before it
   // (Marktpl.); a shorter one is another abbreviation's (Dipl.). So has a
   // class's or a category's (Energieeffizienzkl., Preiskat.; inkl., Erkl.

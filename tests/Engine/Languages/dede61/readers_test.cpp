@@ -979,6 +979,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Ca. 3 Wo. und 1 Wo. Pause, Wo. Hier", "zirka drei wochen und eine woche pause wo"},
       // A classified ad's price open to haggling, after the amount too.
       {"Verkaufe Rad, 450 \x80 VHB", "verkaufe rad vierhundert f\xfcnfzig euro verhandlungsbasis"},
+      // A listing's utility room (it was spelled).
+      {"Keller, HWR und Garage", "keller hauswirtschaftsraum und garage"},
       // Its short form after the amount too (it was spelled); elsewhere VB
       // stays spelled.
       {"Rad, 450 \x80 VB, und 3 EUR VB, die VB", "rad vierhundert f\xfcnfzig euro verhandlungsbasis und drei euro "
@@ -1053,6 +1055,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // word or spelled, and the period cut the sentence).
       {"Energieeffizienzkl. D, Preiskl. 2, Preiskat. B, inkl. Versand, fiel um 3 Ct. auf", "energieeffizienzklasse "
        "deh preisklasse zwei preiskategorie beh inklusive versand fiel um drei cent auf"},
+      // A solar module's coefficient at a compound's end (read as letters,
+      // and the period cut the sentence).
+      {"Temperaturkoeff. -0,35", "temperaturkoeffizient minus null komma drei f\xfcnf"},
       // A rental's car or the like, small as its adjective (its letters were
       // read), and a freight list's cubic metres (spelled).
       {"VW Golf o. \xe4., Fahrrad o. \xc4., Volumen 28 cbm", "fau weh golf oder \xe4hnlich fahrrad oder "
