@@ -68,7 +68,7 @@ using rvm::use::Text;
   R(X, gesetzl) R(X, fruehestmoegl) R(X, ueberarb) R(X, durchges) R(X, verb) R(X, erw_edition) R(X, bearb)  \
   R(X, neubearb) R(X, unveraend) R(X, aktual) R(X, voraussichtl) R(X, zusaetzl) R(X, erforderl) \
   R(X, autom) R(X, oeffentl) R(X, gr_small) R(X, ausgew) R(X, eff) R(X, ev) R(X, kath) R(X, vglb)   \
-  R(X, angef) R(X, hydr) R(X, hl_holy) R(X, empf) R(X, chem) R(X, tel_small)
+  R(X, angef) R(X, hydr) R(X, hl_holy) R(X, empf) R(X, chem) R(X, tel_small) R(X, opt)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \

@@ -885,6 +885,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // So before the unit written out (the slash was named).
       {"Diesel 1,89 \x80/Liter, Gold 2.340 $/Unze, Stoff 12 \x80/Meter", "diesel ein euro neunundachtzig cent pro "
        "liter gold zweitausend dreihundert vierzig dollar pro unze stoff zw\xf6lf euro pro meter"},
+      {"Schuhe 2,50 \x80/Paar", "schuhe zwei euro f\xfcnfzig cent pro paar"},
       {"Eine Kraft (m/w/d) f\xfcr 45k brutto", "eine kraft m\xe4nnlich weiblich divers f\xfcr f\xfcnfundvierzig "
                                             "tausend brutto"},
       {"Mit Strg+C und 0,8 Pp. und 1 Pp. mehr", "mit steuerung plus zeh und null komma acht prozentpunkte und ein "
@@ -1678,6 +1679,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "anschlie\xdf" "end diskussion alkohol f\xfcnf prozent"},
       {"Erw. 12 \x80, Jugendl. 8 \x80", "erwachsene zw\xf6lf euro jugendliche acht euro"},
       {"W\xe4schesack empf., ein empf. Verkaufspreis", "w\xe4schesack empfohlen ein empfohlener verkaufspreis"},
+      {"Verein (opt.), ein opt. Sitz", "verein optional ein optionaler sitz"},
       {"chem. Reinigung, nach tel. Vereinbarung, tel. erreichbar, Tel. 12, Blk. C", "chemische reinigung nach "
        "telefonischer vereinbarung telefonisch erreichbar telefon zw\xf6lf block zeh"},
       // A surgery's hours and a kit's screws after their count (spelled or
