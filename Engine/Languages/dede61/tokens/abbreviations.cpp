@@ -55,7 +55,8 @@ using rvm::use::Text;
   R(X, temp_first) R(X, verw) R(X, dtl) R(X, abg) R(X, maennl) R(X, weibl) R(X, gew) R(X, temp) R(X, gg)  \
   R(X, gelegentl) R(X, grdst) R(X, einw) R(X, zyl) R(X, lst) R(X, kist) R(X, mi_nr) R(X, add) R(X, kat) R(X, kueche) \
   R(X, insg) R(X, sign) R(X, dat) R(X, pfr) R(X, rp) R(X, tr) R(X, rgt) R(X, div) R(X, btl) R(X, inf_rgt) \
-  R(X, best_first) R(X, art_first) R(X, kat_first) R(X, beschl) R(X, dm) R(X, bl) R(X, pf) R(X, gez) R(X, entspr) \
+  R(X, best_first) R(X, art_first) R(X, kat_first) R(X, div_first) R(X, beschl) R(X, dm) R(X, bl) R(X, pf) \
+  R(X, gez) R(X, entspr) \
   R(X, dekl) R(X, hob) R(X, signatur) R(X, slg) R(X, vers_first) R(X, versst) R(X, abk) \
   R(X, jgst) R(X, brosch) R(X, kart) R(X, gh) R(X, pers_first) R(X, ri) R(X, kennz) R(X, ltg) R(X, stpl) \
   R(X, enth_small) R(X, kart_first)
@@ -178,6 +179,8 @@ using rvm::use::Text;
   X(Text, length_comma, "money.decimal_comma")             \
   X(Texts, length_units, "abbr.length.cm abbr.length.mm abbr.length.m") \
   X(Text, n_hoehe, "abbr.hoehe")                           \
+  X(Texts, seat_words, "abbr.seat.platz abbr.seat.pl")   \
+  X(Text, n_raum_row, "abbr.raum.row")                    \
   X(Action, a_breite, "abbreviations:breite")              \
   X(Text, n_breite, "abbr.breite")                         \
   X(Action, a_tiefe, "abbreviations:tiefe")                \
@@ -392,6 +395,21 @@ bool length_after(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& number) {
   for (const Text& unit : u.length_units) {
     uint32_t z = x;
     if (in.take(z, unit) && !in.next_is(z, u.letter)) return true;
+  }
+  return false;
+}
+
+// A seat's word after the number, a comma between or none (R. 14, Platz 7;
+// R. 3 Pl. 12).
+bool seat_after(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& number) {
+  const dede61::text::InputChars in(r, u.inp.number, 0);
+  uint32_t x = number.get();
+  if (in.take_values(x, u.digit) == 0) return false;
+  in.take(x, u.length_comma);
+  if (!in.take(x, u.blank)) return false;
+  for (const Text& seat : u.seat_words) {
+    uint32_t z = x;
+    if (in.take(z, seat) && !in.next_is(z, u.letter)) return true;
   }
   return false;
 }
@@ -665,6 +683,11 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   // journal's issue was read; B. and T. there are its width and depth, and
   // elsewhere an initial's letters.
   if (action == u.a_heft && name != nullptr && length_after(r, u, number)) name = &u.n_hoehe;
+  // R. before a number and its seat is a ticket's row (R. 14, Platz 7:
+  // Reihe), where the room was read.
+  if (action == u.a_raum && name != nullptr && r.call(u.before_number, u.action_end, number) &&
+      seat_after(r, u, number))
+    name = &u.n_raum_row;
   if (action == u.a_breite || action == u.a_tiefe)
     name = r.call(u.before_number, u.action_end, number) && length_after(r, u, number)
                ? (action == u.a_breite ? &u.n_breite : &u.n_tiefe)

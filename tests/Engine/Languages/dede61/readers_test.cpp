@@ -1048,6 +1048,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // An auction's catalogue numbers (the category was read); a car's
       // category stays.
       {"Kat.-Nr. 1-450, Kat. B", "katalognummer eins bis vierhundert f\xfcnfzig kategorie beh"},
+      // A share's dividend yield (the division was read); the division stays.
+      {"Div.-Rendite 3,2 %, die 6. Div.", "dividendenrendite drei komma zwei prozent die sechste division"},
+      // A ticket's row before its number and its seat (the room was read);
+      // elsewhere the room stays.
+      {"R. 14, Platz 7, R. 3 Pl. 12, Treffpunkt R. 204", "reihe vierzehn platz sieben reihe drei platz zw\xf6lf "
+       "treffpunkt raum zweihundert vier"},
       // A parish's holy before its noun (spelled, and the period cut the
       // sentence); the small letters are a wine's hectolitres.
       {"Hl. Messe, nach der Hl. Messe 5 hl Wein", "heilige messe nach der heiligen messe f\xfcnf hektoliter wein"},
