@@ -106,6 +106,8 @@ using rvm::use::Text;
               "abbr.siehe.2 abbr.siehe.2.word abbr.alternative abbr.siehe.sine abbr.siehe.3 abbr.siehe.3.word") \
   R(X, e, "abbr.alternative abbr.e abbr.e.1 abbr.e.1.word")                                                \
   R(X, b, "abbr.alternative abbr.b abbr.b.1 abbr.b.1.word")                                                \
+  R(X, a, "abbr.alternative abbr.a abbr.a.1 abbr.a.1.word abbr.alternative abbr.a.out abbr.a.2 abbr.a.2.word " \
+          "abbr.alternative abbr.a.am abbr.a.3 abbr.a.3.word")                                             \
   R(X, i, "abbr.alternative abbr.i.in abbr.i.2 abbr.i.3.word abbr.i.4 abbr.i.4.word "                         \
           "abbr.alternative abbr.i.im abbr.i.1 abbr.i.1.word abbr.alternative abbr.i.in abbr.i.2 abbr.i.2.word "  \
           "abbr.alternative abbr.i.in abbr.i.5 abbr.i.5.word abbr.i.6 abbr.i.6.word "                        \

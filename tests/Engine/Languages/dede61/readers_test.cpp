@@ -1069,6 +1069,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // read), and a freight list's cubic metres (spelled).
       {"VW Golf o. \xe4., Fahrrad o. \xc4., Volumen 28 cbm", "fau weh golf oder \xe4hnlich fahrrad oder "
        "\xe4hnliches volumen achtundzwanzig kubikmeter"},
+      // A menu's on request, an officer's retired and a town's river (the
+      // letters were spelled), and an invitation's request for an answer
+      // (spelled, and its periods named).
+      {"vegetarisch a. A., Oberst a. D. aus Frankfurt a. M., u.A.w.g. bis 1.3.", "vegetarisch auf anfrage oberst "
+       "au\xdf" "er dienst aus frankfurt am main um antwort wird gebeten bis ersten m\xe4rz"},
       // A payslip's staff number (Personen was read) and an inn before its
       // name (spelled, and the period cut the sentence).
       {"Pers.-Nr. 004711, Einkehr im Gh. Adler", "personalnummer null null vier sieben eins eins einkehr im gasthaus "
