@@ -119,6 +119,11 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
 #define GER_TOKEN_ROW(X, n) X(Action, a_##n, "ger_token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define GER_UNIT_PLURAL_ROW(X, n) X(Text, plural_##n, "tokens." #n ".plural")
 
+// The nouns of a term before its number (Laufzeit 10 J., Garantie 24 M.), as
+// their readers leave them.
+#define GER_TERM_NOUNS                                                                                  \
+  "tokens.term.laufzeit tokens.term.garantie tokens.term.gewaehrleistung tokens.term.dauer tokens.term.frist " \
+  "tokens.term.alter tokens.term.zinsbindung tokens.term.probezeit tokens.term.mindestlaufzeit"
 #define GER_TOK_DICT_USES(X)                         \
   X(Stream, inp, "inp")                              \
   X(Dictionary, table, "ger_token_dictionary")       \
@@ -156,9 +161,10 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Texts, hours_choices, "tokens.hours_link.oder tokens.hours_link.und") \
   X(Texts, hours_words, "tokens.hours_word.vollzeit tokens.hours_word.teilzeit") \
   X(Texts, floor_links, "tokens.floor_link.im tokens.floor_link.ins") \
-  X(Texts, term_words, "tokens.term.laufzeit tokens.term.garantie tokens.term.gewaehrleistung tokens.term.dauer " \
-                       "tokens.term.frist tokens.term.alter tokens.term.zinsbindung tokens.term.in "          \
-                       "tokens.term.nach tokens.term.seit tokens.term.alle")                                  \
+  X(Texts, term_words, GER_TERM_NOUNS " tokens.term.in tokens.term.nach tokens.term.seit tokens.term.alle") \
+  X(Texts, term_nouns, GER_TERM_NOUNS)               \
+  X(Text, month, "tokens.monat")                     \
+  X(Text, months, "tokens.monat.plural")             \
   X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)      \
   X(Texts, one_dative_words, GER_COUNT_DATIVE_WORDS) \
   X(Set, day_words, "ranges.day_words")              \
@@ -873,7 +879,15 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   const bool molar = action == u.a_masche && !magnitude && u.previous_kind.get(r) == u.number_kind.get(r) &&
                      lang_common::text::formula_follows(r, u, right.get());
   if (molar) reading = &u.molar;
-  if ((action == u.a_masche || action == u.a_reihe) && !molar && !magnitude) {
+  // M. after a term's noun and its number is its months (Laufzeit 12 M.,
+  // Garantie 1 M.), at a sentence's end too: Maschen was read, or the
+  // letter named.
+  const rvm::PtrVar after_m = r.ptr_local(right.get());
+  const bool months = action == u.a_masche && !magnitude && !molar &&
+                      u.previous_kind.get(r) == u.number_kind.get(r) && r.consume(u.period, after_m) &&
+                      after_word_before_number(r, u, left, u.term_nouns);
+  if (months) reading = &u.month;
+  if ((action == u.a_masche || action == u.a_reihe) && !molar && !magnitude && !months) {
     const rvm::PtrVar past = r.ptr_local();
     if (!lang_common::text::period_is_words_own(r, u, right, past)) return false;
     const text::InputChars in(r, u.inp.number, 0);
@@ -1067,10 +1081,11 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     const rvm::PtrVar at = r.ptr_local(u.action_start.get(r));
     const bool counted_one = one || ((action == u.a_masche || action == u.a_reihe) && !r.call(u.plural_after, at));
 #define GER_UNIT_PLURAL_CASE(X, n) \
-  if (action == u.a_##n && after_number && !counted_one && !r.insert(u.plural_##n, from, to)) return false;
+  if (action == u.a_##n && !months && after_number && !counted_one && !r.insert(u.plural_##n, from, to)) return false;
     GER_LETTER_UNIT_PLURAL_TOKENS(GER_UNIT_PLURAL_CASE, X)
 #undef GER_UNIT_PLURAL_CASE
     if (years && after_number && !one && !r.insert(dative_years ? u.years_dative : u.years, from, to)) return false;
+    if (months && !one && !r.insert(u.months, from, to)) return false;
     // A plural in -er takes the dative's n, as the abbreviations' counts do.
     if (dative && !counted_one && ends_in_er(*reading, u.dative_er)) {
       r.insert_after(u.dative_n, to);

@@ -578,6 +578,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es sind 10 J.", "es sind zehn joule"},
       // After a term's noun as well (joule was said); an energy keeps it.
       {"Laufzeit 10 J.", "laufzeit zehn jahre"},
+      // Its M. is its months, at the sentence's end too (Maschen was read,
+      // or the letter named); a knitting pattern keeps its stitches.
+      {"Laufzeit 12 M., Garantie 1 M. mehr, alle 6 M. 1 M. zunehmen", "laufzeit zw\xf6lf monate garantie ein monat "
+       "mehr alle sechs maschen eine masche zunehmen"},
+      {"Probezeit 6 M.", "probezeit sechs monate"},
       // So after a preposition that counts a time, in the dative it asks
       // (it was joule); an energy's stays.
       {"Wdh. in 3 J.", "wiederholung in drei jahren"},
