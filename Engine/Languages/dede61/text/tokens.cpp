@@ -170,6 +170,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Set, day_words, "ranges.day_words")              \
   X(Texts, span_hours, "tokens.span_hour tokens.span_hours tokens.span_hour.joined tokens.span_hours.joined") \
   X(Text, span_bis, "tokens.day_hours.bis")          \
+  X(Text, span_ab, "tokens.day_hours.ab")            \
+  X(Texts, day_joints, "tokens.day_joint.u tokens.day_joint.und") \
   X(Texts, day_closed, "tokens.day_closed.1 tokens.day_closed.2") \
   X(Texts, floor_before, "tokens.floor_before.1 tokens.floor_before.2 tokens.floor_before.3 " \
                          "tokens.floor_before.4") \
@@ -416,16 +418,42 @@ bool day_then_date(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x, bool
   return !also_a_word || in.next_is(x, u.digit);
 }
 
-// A weekday before the hour it is open until or before its closing (Do
-// bis 20 Uhr, Mo geschlossen, Mo Ruhetag): bis and a number, or the word.
-// So is not asked: it begins too many sentences (So geschlossen war es nie).
+// A weekday before the hour it is open until or from or before its closing
+// (Do bis 20 Uhr, Do ab 18 Uhr, Mo geschlossen, Mo Ruhetag): bis or ab and
+// a number, or the word. So is not asked: it begins too many sentences (So
+// geschlossen war es nie).
 bool day_then_until_or_closed(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x) {
   const InputChars in(r, u.inp.number, 0);
   if (!in.take(x, u.blank)) return false;
-  if (uint32_t y = x; in.take(y, u.span_bis) && in.take(y, u.blank) && in.next_is(y, u.digit)) return true;
+  for (const rvm::use::Text* t : {&u.span_bis, &u.span_ab})
+    if (uint32_t y = x; in.take(y, *t) && in.take(y, u.blank) && in.next_is(y, u.digit)) return true;
   for (const rvm::use::Text& t : u.day_closed)
     if (uint32_t y = x; in.take(y, t) && !in.next_is(y, u.letter)) return true;
   return false;
+}
+
+// A weekday joined by u. or und to another day before that one's hours
+// (Di u. Do ab 6 Uhr, Sa und So 10-18 Uhr): the other's two letters, its
+// period if it has one, then what a day's hours begin with.
+bool day_then_joined_day(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x) {
+  const InputChars in(r, u.inp.number, 0);
+  if (!in.take(x, u.blank)) return false;
+  bool joined = false, day = false;
+  for (const rvm::use::Text& t : u.day_joints)
+    if (uint32_t y = x; !joined && in.take(y, t)) {
+      x = y;
+      joined = true;
+    }
+  if (!joined || !in.take(x, u.blank)) return false;
+  for (const rvm::use::Text& t : u.list_day_letters)
+    if (uint32_t y = x; !day && in.take(y, t) && !in.next_is(y, u.letter)) {
+      x = y;
+      day = true;
+    }
+  if (!day) return false;
+  in.take(x, u.period);
+  if (day_then_until_or_closed(r, u, x)) return true;
+  return in.take(x, u.blank) && in.next_is(x, u.digit);
 }
 
 // An agenda's item stands before its number and a colon (TOP 3: Haushalt;
@@ -946,7 +974,8 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   if ((action == u.a_day_mo || action == u.a_day_di || action == u.a_day_mi || action == u.a_day_do ||
        action == u.a_day_fr || action == u.a_day_sa || action == u.a_day_so) &&
       !day_then_date(r, u, right.get(), action == u.a_day_so || action == u.a_day_do) &&
-      (action == u.a_day_so || !day_then_until_or_closed(r, u, right.get()))) {
+      (action == u.a_day_so ||
+       (!day_then_until_or_closed(r, u, right.get()) && !day_then_joined_day(r, u, right.get())))) {
     const rvm::PtrVar number = r.ptr_local();
     if (!r.call(u.before_number, right, number)) return false;
     const text::InputChars in(r, u.inp.number, 0);

@@ -2034,6 +2034,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                              "zw\xf6lften januar mi den rest"},
       // A weekday's span of hours (the hyphen was named).
       {"Mo 9-12, Samstag 10-14 offen", "montag neun bis zw\xf6lf samstag zehn bis vierzehn offen"},
+      // So before the hour it opens from, and a day joined by u. or und to
+      // another before its hours (the letters were read as words); alone
+      // they stay.
+      {"Do ab 18 Uhr, Di u. Do ab 6 Uhr, Mi und Fr 9-12 Uhr, Di u. Do", "donnerstag ab achtzehn uhr dienstag und "
+       "donnerstag ab sechs uhr mittwoch und freitag neun bis zw\xf6lf uhr di und do"},
       // An h after a weekday's span of hours is the clock's; a span of hours
       // elsewhere and a count after the day are hours.
       {"Parken Mo-Fr 7-19 h, Sa 8-13 h, Akku 10-15 h, Mo-Fr 2 h",
