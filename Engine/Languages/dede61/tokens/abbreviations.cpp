@@ -358,18 +358,22 @@ bool after_number_of(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, co
   return false;
 }
 
+// One of words stands at x, with no letter after it.
+bool whole_word_at(const dede61::text::InputChars& in, const GerAbbrUses& u, uint32_t x, const rvm::use::Texts& words) {
+  for (const Text& w : words) {
+    uint32_t y = x;
+    if (in.take(y, w) && !in.next_is(y, u.letter)) return true;
+  }
+  return false;
+}
+
 // A garment's size in letters follows the abbreviation's period (Gr. XL,
 // Gr. M): the letters alone, up to the word's end.
 bool clothing_size_after(rvm::Rule& r, const GerAbbrUses& u) {
   const dede61::text::InputChars in(r, u.inp.number, 0);
   uint32_t x = u.action_end.get(r);
   in.take(x, u.period);
-  if (!in.take(x, u.blank)) return false;
-  for (const Text& size : u.clothing_sizes) {
-    uint32_t y = x;
-    if (in.take(y, size) && !in.next_is(y, u.letter)) return true;
-  }
-  return false;
+  return in.take(x, u.blank) && whole_word_at(in, u, x, u.clothing_sizes);
 }
 
 // A stamp's perforation follows: a number, or one capital before it that
@@ -393,12 +397,7 @@ bool length_after(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& number) {
   if (in.take_values(x, u.digit) == 0) return false;
   uint32_t y = x;
   if (in.take(y, u.length_comma) && in.take_values(y, u.digit) > 0) x = y;
-  if (!in.take(x, u.blank)) return false;
-  for (const Text& unit : u.length_units) {
-    uint32_t z = x;
-    if (in.take(z, unit) && !in.next_is(z, u.letter)) return true;
-  }
-  return false;
+  return in.take(x, u.blank) && whole_word_at(in, u, x, u.length_units);
 }
 
 // A seat's word after the number, a comma between or none (R. 14, Platz 7;
@@ -408,12 +407,7 @@ bool seat_after(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& number) {
   uint32_t x = number.get();
   if (in.take_values(x, u.digit) == 0) return false;
   in.take(x, u.length_comma);
-  if (!in.take(x, u.blank)) return false;
-  for (const Text& seat : u.seat_words) {
-    uint32_t z = x;
-    if (in.take(z, seat) && !in.next_is(z, u.letter)) return true;
-  }
-  return false;
+  return in.take(x, u.blank) && whole_word_at(in, u, x, u.seat_words);
 }
 
 // A count in the accusative: after a preposition that asks for it (für 1
