@@ -1694,6 +1694,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "burg erbaut elfhundert dreiundzwanzig einhundert tausend einwohner erwachsene zw\xf6lf euro familienkarte "
        "anschlie\xdf" "end diskussion alkohol f\xfcnf prozent"},
       {"Erw. 12 \x80, Jugendl. 8 \x80", "erwachsene zw\xf6lf euro jugendliche acht euro"},
+      {"Bahn 3 f\xfcr Fam. Schmidt, 19-23 Uhr", "bahn drei f\xfcr familie schmidt neunzehn bis dreiundzwanzig uhr"},
       {"W\xe4schesack empf., ein empf. Verkaufspreis", "w\xe4schesack empfohlen ein empfohlener verkaufspreis"},
       {"Verein (opt.), ein opt. Sitz", "verein optional ein optionaler sitz"},
       {"chem. Reinigung, nach tel. Vereinbarung, tel. erreichbar, Tel. 12, Blk. C", "chemische reinigung nach "
