@@ -279,6 +279,14 @@ bool german_clock_at(const char* t, std::size_t n, std::size_t pos, match& m) {
     m.end = duration_end(t, n, minutes_end);
     return true;
   }
+  // After a word of a time taken, minutes past a day's hours are its
+  // minutes and seconds (Laufzeit 52:18), where a score's zu was read.
+  if (past_hours && !m.point && m.seconds_end == m.seconds && m.minutes_end - m.minutes == 2 &&
+      !(i < n && word_byte(after)) && taken_time_word_before(t, pos)) {
+    m.duration = m.minutes_first = true;
+    m.uhr = m.end = i;
+    return true;
+  }
   if (past_hours) return false;
   if (is_uhr(t, n, k)) {
     m.uhr = i;

@@ -75,7 +75,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, weiblich_kurz) R(X, anschlussstelle) R(X, autobahndreieck) \
       R(X, autobahnkreuz) \
       R(X, nordwest) R(X, nordost) R(X, suedwest) R(X, suedost) R(X, veroeffentlichung) GER_COMPASS_POINTS(R, X) \
-      R(X, hoehe) R(X, breite) R(X, tiefe) R(X, sphaere) R(X, zylinder)
+      R(X, hoehe) R(X, breite) R(X, tiefe) R(X, sphaere) R(X, zylinder) R(X, hauswirtschaftsraum) \
+      R(X, um_antwort_wird_gebeten)
 // The sixteen points' three capitals (Wind aus WSW).
 #define GER_COMPASS_POINTS(R, X) R(X, nordnordwest) R(X, nordnordost) R(X, ostnordost) R(X, ostsuedost) \
   R(X, suedsuedost) R(X, suedsuedwest) R(X, westsuedwest) R(X, westnordwest)
@@ -118,6 +119,11 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
 #define GER_TOKEN_ROW(X, n) X(Action, a_##n, "ger_token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define GER_UNIT_PLURAL_ROW(X, n) X(Text, plural_##n, "tokens." #n ".plural")
 
+// The nouns of a term before its number (Laufzeit 10 J., Garantie 24 M.), as
+// their readers leave them.
+#define GER_TERM_NOUNS                                                                                  \
+  "tokens.term.laufzeit tokens.term.garantie tokens.term.gewaehrleistung tokens.term.dauer tokens.term.frist " \
+  "tokens.term.alter tokens.term.zinsbindung tokens.term.probezeit tokens.term.mindestlaufzeit"
 #define GER_TOK_DICT_USES(X)                         \
   X(Stream, inp, "inp")                              \
   X(Dictionary, table, "ger_token_dictionary")       \
@@ -155,14 +161,17 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Texts, hours_choices, "tokens.hours_link.oder tokens.hours_link.und") \
   X(Texts, hours_words, "tokens.hours_word.vollzeit tokens.hours_word.teilzeit") \
   X(Texts, floor_links, "tokens.floor_link.im tokens.floor_link.ins") \
-  X(Texts, term_words, "tokens.term.laufzeit tokens.term.garantie tokens.term.gewaehrleistung tokens.term.dauer " \
-                       "tokens.term.frist tokens.term.alter tokens.term.zinsbindung tokens.term.in "          \
-                       "tokens.term.nach tokens.term.seit tokens.term.alle")                                  \
+  X(Texts, term_words, GER_TERM_NOUNS " tokens.term.in tokens.term.nach tokens.term.seit tokens.term.alle") \
+  X(Texts, term_nouns, GER_TERM_NOUNS)               \
+  X(Text, month, "tokens.monat")                     \
+  X(Text, months, "tokens.monat.plural")             \
   X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)      \
   X(Texts, one_dative_words, GER_COUNT_DATIVE_WORDS) \
   X(Set, day_words, "ranges.day_words")              \
   X(Texts, span_hours, "tokens.span_hour tokens.span_hours tokens.span_hour.joined tokens.span_hours.joined") \
   X(Text, span_bis, "tokens.day_hours.bis")          \
+  X(Text, span_ab, "tokens.day_hours.ab")            \
+  X(Texts, day_joints, "tokens.day_joint.u tokens.day_joint.und") \
   X(Texts, day_closed, "tokens.day_closed.1 tokens.day_closed.2") \
   X(Texts, floor_before, "tokens.floor_before.1 tokens.floor_before.2 tokens.floor_before.3 " \
                          "tokens.floor_before.4") \
@@ -411,16 +420,42 @@ bool day_then_date(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x, bool
   return !also_a_word || in.next_is(x, u.digit);
 }
 
-// A weekday before the hour it is open until or before its closing (Do
-// bis 20 Uhr, Mo geschlossen, Mo Ruhetag): bis and a number, or the word.
-// So is not asked: it begins too many sentences (So geschlossen war es nie).
+// A weekday before the hour it is open until or from or before its closing
+// (Do bis 20 Uhr, Do ab 18 Uhr, Mo geschlossen, Mo Ruhetag): bis or ab and
+// a number, or the word. So is not asked: it begins too many sentences (So
+// geschlossen war es nie).
 bool day_then_until_or_closed(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x) {
   const InputChars in(r, u.inp.number, 0);
   if (!in.take(x, u.blank)) return false;
-  if (uint32_t y = x; in.take(y, u.span_bis) && in.take(y, u.blank) && in.next_is(y, u.digit)) return true;
+  for (const rvm::use::Text* t : {&u.span_bis, &u.span_ab})
+    if (uint32_t y = x; in.take(y, *t) && in.take(y, u.blank) && in.next_is(y, u.digit)) return true;
   for (const rvm::use::Text& t : u.day_closed)
     if (uint32_t y = x; in.take(y, t) && !in.next_is(y, u.letter)) return true;
   return false;
+}
+
+// A weekday joined by u. or und to another day before that one's hours
+// (Di u. Do ab 6 Uhr, Sa und So 10-18 Uhr): the other's two letters, its
+// period if it has one, then what a day's hours begin with.
+bool day_then_joined_day(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x) {
+  const InputChars in(r, u.inp.number, 0);
+  if (!in.take(x, u.blank)) return false;
+  bool joined = false, day = false;
+  for (const rvm::use::Text& t : u.day_joints)
+    if (uint32_t y = x; !joined && in.take(y, t)) {
+      x = y;
+      joined = true;
+    }
+  if (!joined || !in.take(x, u.blank)) return false;
+  for (const rvm::use::Text& t : u.list_day_letters)
+    if (uint32_t y = x; !day && in.take(y, t) && !in.next_is(y, u.letter)) {
+      x = y;
+      day = true;
+    }
+  if (!day) return false;
+  in.take(x, u.period);
+  if (day_then_until_or_closed(r, u, x)) return true;
+  return in.take(x, u.blank) && in.next_is(x, u.digit);
 }
 
 // An agenda's item stands before its number and a colon (TOP 3: Haushalt;
@@ -874,7 +909,15 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   const bool molar = action == u.a_masche && !magnitude && u.previous_kind.get(r) == u.number_kind.get(r) &&
                      lang_common::text::formula_follows(r, u, right.get());
   if (molar) reading = &u.molar;
-  if ((action == u.a_masche || action == u.a_reihe) && !molar && !magnitude) {
+  // M. after a term's noun and its number is its months (Laufzeit 12 M.,
+  // Garantie 1 M.), at a sentence's end too: Maschen was read, or the
+  // letter named.
+  const rvm::PtrVar after_m = r.ptr_local(right.get());
+  const bool months = action == u.a_masche && !magnitude && !molar &&
+                      u.previous_kind.get(r) == u.number_kind.get(r) && r.consume(u.period, after_m) &&
+                      after_word_before_number(r, u, left, u.term_nouns);
+  if (months) reading = &u.month;
+  if ((action == u.a_masche || action == u.a_reihe) && !molar && !magnitude && !months) {
     const rvm::PtrVar past = r.ptr_local();
     if (!lang_common::text::period_is_words_own(r, u, right, past)) return false;
     const text::InputChars in(r, u.inp.number, 0);
@@ -933,7 +976,8 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   if ((action == u.a_day_mo || action == u.a_day_di || action == u.a_day_mi || action == u.a_day_do ||
        action == u.a_day_fr || action == u.a_day_sa || action == u.a_day_so) &&
       !day_then_date(r, u, right.get(), action == u.a_day_so || action == u.a_day_do) &&
-      (action == u.a_day_so || !day_then_until_or_closed(r, u, right.get()))) {
+      (action == u.a_day_so ||
+       (!day_then_until_or_closed(r, u, right.get()) && !day_then_joined_day(r, u, right.get())))) {
     const rvm::PtrVar number = r.ptr_local();
     if (!r.call(u.before_number, right, number)) return false;
     const text::InputChars in(r, u.inp.number, 0);
@@ -1068,10 +1112,11 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     const rvm::PtrVar at = r.ptr_local(u.action_start.get(r));
     const bool counted_one = one || ((action == u.a_masche || action == u.a_reihe) && !r.call(u.plural_after, at));
 #define GER_UNIT_PLURAL_CASE(X, n) \
-  if (action == u.a_##n && after_number && !counted_one && !r.insert(u.plural_##n, from, to)) return false;
+  if (action == u.a_##n && !months && after_number && !counted_one && !r.insert(u.plural_##n, from, to)) return false;
     GER_LETTER_UNIT_PLURAL_TOKENS(GER_UNIT_PLURAL_CASE, X)
 #undef GER_UNIT_PLURAL_CASE
     if (years && after_number && !one && !r.insert(dative_years ? u.years_dative : u.years, from, to)) return false;
+    if (months && !one && !r.insert(u.months, from, to)) return false;
     // A plural in -er takes the dative's n, as the abbreviations' counts do.
     if (dative && !counted_one && ends_in_er(*reading, u.dative_er)) {
       r.insert_after(u.dative_n, to);

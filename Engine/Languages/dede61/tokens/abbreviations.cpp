@@ -48,14 +48,15 @@ using rvm::use::Text;
   R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft) R(X, lit) R(X, kto) R(X, schriftl) R(X, muendl) \
   R(X, geb_first) R(X, str_first) R(X, abt_first) R(X, inv_first) R(X, st_first) R(X, vors) R(X, prot) \
   R(X, ebd) R(X, wdh) R(X, geschl) R(X, lkr) R(X, st_after) R(X, erb) R(X, erw) R(X, jugendl) \
-  R(X, sprechz) R(X, ct) R(X, blk) R(X, ew) \
+  R(X, sprechz) R(X, ct) R(X, blk) R(X, ew) R(X, fam) \
   R(X, anschl) R(X, alc) \
   R(X, fam_first) R(X, moegl) R(X, re) R(X, li) R(X, wdh_verb) R(X, zus) R(X, erm) R(X, neg) R(X, ref) R(X, vol) \
   R(X, gen) R(X, br) \
   R(X, temp_first) R(X, verw) R(X, dtl) R(X, abg) R(X, maennl) R(X, weibl) R(X, gew) R(X, temp) R(X, gg)  \
   R(X, gelegentl) R(X, grdst) R(X, einw) R(X, zyl) R(X, lst) R(X, kist) R(X, mi_nr) R(X, add) R(X, kat) R(X, kueche) \
   R(X, insg) R(X, sign) R(X, dat) R(X, pfr) R(X, rp) R(X, tr) R(X, rgt) R(X, div) R(X, btl) R(X, inf_rgt) \
-  R(X, best_first) R(X, art_first) R(X, kat_first) R(X, beschl) R(X, dm) R(X, bl) R(X, pf) R(X, gez) R(X, entspr) \
+  R(X, best_first) R(X, art_first) R(X, kat_first) R(X, div_first) R(X, beschl) R(X, dm) R(X, bl) R(X, pf) \
+  R(X, gez) R(X, entspr) \
   R(X, dekl) R(X, hob) R(X, signatur) R(X, slg) R(X, vers_first) R(X, versst) R(X, abk) \
   R(X, jgst) R(X, brosch) R(X, kart) R(X, gh) R(X, pers_first) R(X, ri) R(X, kennz) R(X, ltg) R(X, stpl) \
   R(X, enth_small) R(X, kart_first)
@@ -68,7 +69,7 @@ using rvm::use::Text;
   R(X, gesetzl) R(X, fruehestmoegl) R(X, ueberarb) R(X, durchges) R(X, verb) R(X, erw_edition) R(X, bearb)  \
   R(X, neubearb) R(X, unveraend) R(X, aktual) R(X, voraussichtl) R(X, zusaetzl) R(X, erforderl) \
   R(X, autom) R(X, oeffentl) R(X, gr_small) R(X, ausgew) R(X, eff) R(X, ev) R(X, kath) R(X, vglb)   \
-  R(X, angef) R(X, hydr) R(X, hl_holy) R(X, empf) R(X, chem) R(X, tel_small)
+  R(X, angef) R(X, hydr) R(X, hl_holy) R(X, empf) R(X, chem) R(X, tel_small) R(X, opt)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \
@@ -105,6 +106,8 @@ using rvm::use::Text;
               "abbr.siehe.2 abbr.siehe.2.word abbr.alternative abbr.siehe.sine abbr.siehe.3 abbr.siehe.3.word") \
   R(X, e, "abbr.alternative abbr.e abbr.e.1 abbr.e.1.word")                                                \
   R(X, b, "abbr.alternative abbr.b abbr.b.1 abbr.b.1.word")                                                \
+  R(X, a, "abbr.alternative abbr.a abbr.a.1 abbr.a.1.word abbr.alternative abbr.a.out abbr.a.2 abbr.a.2.word " \
+          "abbr.alternative abbr.a.am abbr.a.3 abbr.a.3.word")                                             \
   R(X, i, "abbr.alternative abbr.i.in abbr.i.2 abbr.i.3.word abbr.i.4 abbr.i.4.word "                         \
           "abbr.alternative abbr.i.im abbr.i.1 abbr.i.1.word abbr.alternative abbr.i.in abbr.i.2 abbr.i.2.word "  \
           "abbr.alternative abbr.i.in abbr.i.5 abbr.i.5.word abbr.i.6 abbr.i.6.word "                        \
@@ -178,6 +181,8 @@ using rvm::use::Text;
   X(Text, length_comma, "money.decimal_comma")             \
   X(Texts, length_units, "abbr.length.cm abbr.length.mm abbr.length.m") \
   X(Text, n_hoehe, "abbr.hoehe")                           \
+  X(Texts, seat_words, "abbr.seat.platz abbr.seat.pl")   \
+  X(Text, n_raum_row, "abbr.raum.row")                    \
   X(Action, a_breite, "abbreviations:breite")              \
   X(Text, n_breite, "abbr.breite")                         \
   X(Action, a_tiefe, "abbreviations:tiefe")                \
@@ -353,18 +358,22 @@ bool after_number_of(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, co
   return false;
 }
 
+// One of words stands at x, with no letter after it.
+bool whole_word_at(const dede61::text::InputChars& in, const GerAbbrUses& u, uint32_t x, const rvm::use::Texts& words) {
+  for (const Text& w : words) {
+    uint32_t y = x;
+    if (in.take(y, w) && !in.next_is(y, u.letter)) return true;
+  }
+  return false;
+}
+
 // A garment's size in letters follows the abbreviation's period (Gr. XL,
 // Gr. M): the letters alone, up to the word's end.
 bool clothing_size_after(rvm::Rule& r, const GerAbbrUses& u) {
   const dede61::text::InputChars in(r, u.inp.number, 0);
   uint32_t x = u.action_end.get(r);
   in.take(x, u.period);
-  if (!in.take(x, u.blank)) return false;
-  for (const Text& size : u.clothing_sizes) {
-    uint32_t y = x;
-    if (in.take(y, size) && !in.next_is(y, u.letter)) return true;
-  }
-  return false;
+  return in.take(x, u.blank) && whole_word_at(in, u, x, u.clothing_sizes);
 }
 
 // A stamp's perforation follows: a number, or one capital before it that
@@ -388,12 +397,17 @@ bool length_after(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& number) {
   if (in.take_values(x, u.digit) == 0) return false;
   uint32_t y = x;
   if (in.take(y, u.length_comma) && in.take_values(y, u.digit) > 0) x = y;
-  if (!in.take(x, u.blank)) return false;
-  for (const Text& unit : u.length_units) {
-    uint32_t z = x;
-    if (in.take(z, unit) && !in.next_is(z, u.letter)) return true;
-  }
-  return false;
+  return in.take(x, u.blank) && whole_word_at(in, u, x, u.length_units);
+}
+
+// A seat's word after the number, a comma between or none (R. 14, Platz 7;
+// R. 3 Pl. 12).
+bool seat_after(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& number) {
+  const dede61::text::InputChars in(r, u.inp.number, 0);
+  uint32_t x = number.get();
+  if (in.take_values(x, u.digit) == 0) return false;
+  in.take(x, u.length_comma);
+  return in.take(x, u.blank) && whole_word_at(in, u, x, u.seat_words);
 }
 
 // A count in the accusative: after a preposition that asks for it (für 1
@@ -665,6 +679,11 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   // journal's issue was read; B. and T. there are its width and depth, and
   // elsewhere an initial's letters.
   if (action == u.a_heft && name != nullptr && length_after(r, u, number)) name = &u.n_hoehe;
+  // R. before a number and its seat is a ticket's row (R. 14, Platz 7:
+  // Reihe), where the room was read.
+  if (action == u.a_raum && name != nullptr && r.call(u.before_number, u.action_end, number) &&
+      seat_after(r, u, number))
+    name = &u.n_raum_row;
   if (action == u.a_breite || action == u.a_tiefe)
     name = r.call(u.before_number, u.action_end, number) && length_after(r, u, number)
                ? (action == u.a_breite ? &u.n_breite : &u.n_tiefe)
@@ -1017,6 +1036,7 @@ bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
   X(Action, expand_temperature, "compound_abbreviations:expand_temperature") \
   X(Action, expand_class, "compound_abbreviations:expand_class") \
   X(Action, expand_category, "compound_abbreviations:expand_category") \
+  X(Action, expand_coefficient, "compound_abbreviations:expand_coefficient") \
   X(Ptr, action_start, "action_start_ptr")                 \
   X(Ptr, action_end, "action_end_ptr")                     \
   X(Text, expansion, "compound_abbr.expansion")            \
@@ -1026,6 +1046,7 @@ bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
   X(Text, temperature_expansion, "compound_abbr.temperature") \
   X(Text, class_expansion, "compound_abbr.class")          \
   X(Text, category_expansion, "compound_abbr.category")    \
+  X(Text, coefficient_expansion, "compound_abbr.coefficient") \
   X(Stream, inp, "inp")                                    \
   X(Text, period, "period")                                \
   X(Text, blank, "blank")                                  \
@@ -1058,8 +1079,9 @@ bool category_named_after(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar end) {
 // abbreviations has it, expanded: the street of Hauptstr., and the number
 // of a customer's, an invoice's or a meter's (Kundennr., Zählernr.), the
 // hours of a week's or a school's (Wochenstd., Unterrichtsstd.), the
-// square of Schillerpl., the temperature of Wassertemp. and the class or the
-// category of Energieeffizienzkl., Preiskat.
+// square of Schillerpl., the temperature of Wassertemp., a solar module's
+// coefficient (Temperaturkoeff.) and the class or the category of
+// Energieeffizienzkl., Preiskat.
 bool ger_compound_abbr(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.finals, start, end);
   if (action < 0) return false;
@@ -1068,6 +1090,7 @@ bool ger_compound_abbr(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar start, Pt
   if (action == u.expand_number) return r.insert(u.number_expansion, u.action_start, u.action_end);
   if (action == u.expand_hours) return r.insert(u.hours_expansion, u.action_start, u.action_end);
   if (action == u.expand_temperature) return r.insert(u.temperature_expansion, u.action_start, u.action_end);
+  if (action == u.expand_coefficient) return r.insert(u.coefficient_expansion, u.action_start, u.action_end);
   // A square's name has a word of four letters or more before it
   // (Marktpl.); a shorter one is another abbreviation's (Dipl.). So has a
   // class's or a category's (Energieeffizienzkl., Preiskat.; inkl., Erkl.

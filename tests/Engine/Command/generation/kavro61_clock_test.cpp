@@ -128,6 +128,10 @@ TEST(ClockText, German) {
       {"bei 13:45 Min. vor 42:30 min und 1:00 Minuten", kDE, 0,
        "bei 13 Minuten 45 Sekunden vor 42 Minuten 30 Sekunden und 1 Minute"},
       {"3:1 min, 42:30 Minutenpreis", kDE, 0, nullptr},
+      // After a word of a time taken, minutes past a day's hours are minutes
+      // and seconds (a score's zu was read); alone they stay a score.
+      {"Laufzeit 52:18, Zeit: 45:00. Es steht 52:18", kDE, 0,
+       "Laufzeit 52 Minuten 18 Sekunden, Zeit: 45 Minuten. Es steht 52:18"},
       // With a decimal comma after the seconds they are a race's time, with
       // or without a word of minutes (it was a time of day and its comma's
       // decimal); under a minute no minutes are said; a comma before a word

@@ -578,6 +578,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es sind 10 J.", "es sind zehn joule"},
       // After a term's noun as well (joule was said); an energy keeps it.
       {"Laufzeit 10 J.", "laufzeit zehn jahre"},
+      // Its M. is its months, at the sentence's end too (Maschen was read,
+      // or the letter named); a knitting pattern keeps its stitches.
+      {"Laufzeit 12 M., Garantie 1 M. mehr, alle 6 M. 1 M. zunehmen", "laufzeit zw\xf6lf monate garantie ein monat "
+       "mehr alle sechs maschen eine masche zunehmen"},
+      {"Probezeit 6 M.", "probezeit sechs monate"},
       // So after a preposition that counts a time, in the dative it asks
       // (it was joule); an energy's stays.
       {"Wdh. in 3 J.", "wiederholung in drei jahren"},
@@ -885,6 +890,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // So before the unit written out (the slash was named).
       {"Diesel 1,89 \x80/Liter, Gold 2.340 $/Unze, Stoff 12 \x80/Meter", "diesel ein euro neunundachtzig cent pro "
        "liter gold zweitausend dreihundert vierzig dollar pro unze stoff zw\xf6lf euro pro meter"},
+      {"Schuhe 2,50 \x80/Paar", "schuhe zwei euro f\xfcnfzig cent pro paar"},
       {"Eine Kraft (m/w/d) f\xfcr 45k brutto", "eine kraft m\xe4nnlich weiblich divers f\xfcr f\xfcnfundvierzig "
                                             "tausend brutto"},
       {"Mit Strg+C und 0,8 Pp. und 1 Pp. mehr", "mit steuerung plus zeh und null komma acht prozentpunkte und ein "
@@ -979,6 +985,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Ca. 3 Wo. und 1 Wo. Pause, Wo. Hier", "zirka drei wochen und eine woche pause wo"},
       // A classified ad's price open to haggling, after the amount too.
       {"Verkaufe Rad, 450 \x80 VHB", "verkaufe rad vierhundert f\xfcnfzig euro verhandlungsbasis"},
+      // A listing's utility room (it was spelled).
+      {"Keller, HWR und Garage", "keller hauswirtschaftsraum und garage"},
       // Its short form after the amount too (it was spelled); elsewhere VB
       // stays spelled.
       {"Rad, 450 \x80 VB, und 3 EUR VB, die VB", "rad vierhundert f\xfcnfzig euro verhandlungsbasis und drei euro "
@@ -1045,6 +1053,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // An auction's catalogue numbers (the category was read); a car's
       // category stays.
       {"Kat.-Nr. 1-450, Kat. B", "katalognummer eins bis vierhundert f\xfcnfzig kategorie beh"},
+      // A share's dividend yield (the division was read); the division stays.
+      {"Div.-Rendite 3,2 %, die 6. Div.", "dividendenrendite drei komma zwei prozent die sechste division"},
+      // A ticket's row before its number and its seat (the room was read);
+      // elsewhere the room stays.
+      {"R. 14, Platz 7, R. 3 Pl. 12, Treffpunkt R. 204", "reihe vierzehn platz sieben reihe drei platz zw\xf6lf "
+       "treffpunkt raum zweihundert vier"},
       // A parish's holy before its noun (spelled, and the period cut the
       // sentence); the small letters are a wine's hectolitres.
       {"Hl. Messe, nach der Hl. Messe 5 hl Wein", "heilige messe nach der heiligen messe f\xfcnf hektoliter wein"},
@@ -1057,10 +1071,18 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // letter or number follows (its -kat was read as a category).
       {"Das Zertifikat. Das Pr\xe4" "dikat.", "das zertifikat"},
       {"Im Pr\xe4" "dikat. Kein Muskat.", "im pr\xe4" "dikat"},
+      // A solar module's coefficient at a compound's end (read as letters,
+      // and the period cut the sentence).
+      {"Temperaturkoeff. -0,35", "temperaturkoeffizient minus null komma drei f\xfcnf"},
       // A rental's car or the like, small as its adjective (its letters were
       // read), and a freight list's cubic metres (spelled).
       {"VW Golf o. \xe4., Fahrrad o. \xc4., Volumen 28 cbm", "fau weh golf oder \xe4hnlich fahrrad oder "
        "\xe4hnliches volumen achtundzwanzig kubikmeter"},
+      // A menu's on request, an officer's retired and a town's river (the
+      // letters were spelled), and an invitation's request for an answer
+      // (spelled, and its periods named).
+      {"vegetarisch a. A., Oberst a. D. aus Frankfurt a. M., u.A.w.g. bis 1.3.", "vegetarisch auf anfrage oberst "
+       "au\xdf" "er dienst aus frankfurt am main um antwort wird gebeten bis ersten m\xe4rz"},
       // A payslip's staff number (Personen was read) and an inn before its
       // name (spelled, and the period cut the sentence).
       {"Pers.-Nr. 004711, Einkehr im Gh. Adler", "personalnummer null null vier sieben eins eins einkehr im gasthaus "
@@ -1684,7 +1706,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "burg erbaut elfhundert dreiundzwanzig einhundert tausend einwohner erwachsene zw\xf6lf euro familienkarte "
        "anschlie\xdf" "end diskussion alkohol f\xfcnf prozent"},
       {"Erw. 12 \x80, Jugendl. 8 \x80", "erwachsene zw\xf6lf euro jugendliche acht euro"},
+      {"Bahn 3 f\xfcr Fam. Schmidt, 19-23 Uhr", "bahn drei f\xfcr familie schmidt neunzehn bis dreiundzwanzig uhr"},
       {"W\xe4schesack empf., ein empf. Verkaufspreis", "w\xe4schesack empfohlen ein empfohlener verkaufspreis"},
+      {"Verein (opt.), ein opt. Sitz", "verein optional ein optionaler sitz"},
       {"chem. Reinigung, nach tel. Vereinbarung, tel. erreichbar, Tel. 12, Blk. C", "chemische reinigung nach "
        "telefonischer vereinbarung telefonisch erreichbar telefon zw\xf6lf block zeh"},
       // A surgery's hours and a kit's screws after their count (spelled or
@@ -2023,6 +2047,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                              "zw\xf6lften januar mi den rest"},
       // A weekday's span of hours (the hyphen was named).
       {"Mo 9-12, Samstag 10-14 offen", "montag neun bis zw\xf6lf samstag zehn bis vierzehn offen"},
+      // So before the hour it opens from, and a day joined by u. or und to
+      // another before its hours (the letters were read as words); alone
+      // they stay.
+      {"Do ab 18 Uhr, Di u. Do ab 6 Uhr, Mi und Fr 9-12 Uhr, Di u. Do", "donnerstag ab achtzehn uhr dienstag und "
+       "donnerstag ab sechs uhr mittwoch und freitag neun bis zw\xf6lf uhr di und do"},
       // An h after a weekday's span of hours is the clock's; a span of hours
       // elsewhere and a count after the day are hours.
       {"Parken Mo-Fr 7-19 h, Sa 8-13 h, Akku 10-15 h, Mo-Fr 2 h",
