@@ -688,6 +688,10 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       if (!numbered) {
         // After a per cent, a drink's strength by volume (14.5% vol.).
         if (e.action == &u.a_volume && word_of_set_just_before(r, u, start, u.percent_words)) return &u.by_volume;
+        // After an area's word, a foot written in capitals (a price's $0.25/sq ft, whose ft the US text
+        // preparation turns to capitals, the slash's price before it being no count), where the letters were
+        // spelled: one foot, as per makes it.
+        if (e.action == &u.a_full_time && word_of_set_just_before(r, u, start, u.unit_makers)) return &u.e_foot;
         // With its period before a capitalised name, a show's champion
         // (Ch. Oakwood Blue), the name going on with the sentence; a word
         // that opens sentences after it leaves the period its own.
@@ -865,8 +869,9 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
         picked = !measure && r.in_set(u.unit_ordinals, u.inp, s, e2);
         // After a count the second is time's unit, no ordinal (an angle's
         // 1"W: one second west), and picks out nothing; after and it ends
-        // an ordinal of its own (the hundred and second km).
-        if (picked) {
+        // an ordinal of its own (the hundred and second km). A count's per
+        // still picks its unit (5 per ft: per foot).
+        if (picked && !(r.scan(s, u.inp, rvm::rightwards) && r.text(u.sg_per) && r.at(e2))) {
           const rvm::PtrVar s0 = r.ptr_local(), e0 = r.ptr_local();
           picked = !(r.call(u.previous, s0, e0, s) && r.in_set(u.cardinal_words, u.inp, s0, e0) &&
                      !(r.scan(s0, u.inp, rvm::rightwards) && r.text(u.sg_and) && r.at(e0)));
@@ -1554,6 +1559,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, sg_one, "abbr.sg.one")                   \
   X(Text, sg_a, "abbr.sg.a")                       \
   X(Text, sg_and, "abbr.sg.and")                   \
+  X(Text, sg_per, "abbr.sg.per")                   \
   X(Text, share_of_one, "abbr.share_of_one")       \
   X(Text, share_of_one_an, "abbr.share_of_one.an") \
   X(Set, units_after_an, "units_after_an")         \

@@ -420,6 +420,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"A valid lic., a txn fee, 10 mg vit. C daily and Vit. B12.",
        "a valid licence a transaction fee ten milligrams vitamin see daily and vitamin bee twelve"},
       {"Semester 2, wk 7, WK 8, 3 wks later.", "semester two week seven week eight three weeks later"},
+      {"Carpet 25p/sq FT, edging 5 per ft, HT 1-0, FT 2-1.",
+       "carpet twenty five pence per square foot edging five per foot half time one nil full time two one"},
       {"Go to Ct. Rm. 3 now.", "go to court room three now"},
       {"Red wine, 14.5% vol., vol 3 of it.", "red wine fourteen point five per cent by volume volume three of it"},
       {"Wind W 4-5, winds N 10 knots, wind S 3, a 100 W bulb, vitamin E.",

@@ -731,6 +731,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A quarter's letter after a wind's word; the watt after a number, the letters elsewhere.
       // A timetable's week before its number, also as the prepass writes it; after a number the weeks.
       {"Semester 2, wk 7, WK 8, 3 wks later.", "semester two week seven week eight three weeks later"},
+      // A price's foot after its area's word, also in the capitals the prepass writes there, and after a
+      // count's per; the match's full time before its score.
+      {"Carpet $0.25/sq FT, edging 5 per ft, HT 1-0, FT 2-1.",
+       "carpet twenty five cents per square foot edging five per foot half time one nothing full time two one"},
       // A court's room before its number goes on with the sentence.
       {"Go to Ct. Rm. 3 now.", "go to court room three now"},
       // A drink's strength after its per cent; a book's volume before its number.
