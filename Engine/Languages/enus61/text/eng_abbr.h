@@ -28,6 +28,7 @@ namespace enus61::abbr_reader {
 
 enum class Kind {
   plain,
+  league_column,
   mode1,
   title,
   not_ambiguous,
@@ -644,6 +645,26 @@ bool between_names(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm
          r.call(u.is_title, ext_end);
 }
 
+// A league table's W, D, L, GF and GA before their counts, after the played column's count or another
+// column's (Pld 20 W 12 D 5 L 3 GF 30 GA 12, P 20 W 12): won, drawn, lost, goals for, goals against, where
+// watts, litres and a state were said.
+template <class U>
+const rvm::use::Text* league_column(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm::PtrVar& end) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), at = r.ptr_local();
+  auto span_is = [&](const rvm::use::Text& t) {
+    s.set(r, start.get());
+    return r.scan(s, u.inp, rvm::rightwards) && r.text(t) && r.at(end);
+  };
+  const rvm::use::Text* column = span_is(u.league_w)    ? &u.league_won
+                                 : span_is(u.league_d)  ? &u.league_drawn
+                                 : span_is(u.league_l)  ? &u.league_lost
+                                 : span_is(u.league_gf) ? &u.league_goals_for
+                                 : span_is(u.league_ga) ? &u.league_goals_against
+                                                        : nullptr;
+  if (column == nullptr || !r.call(u.precedes_number, end, at)) return nullptr;
+  return word_before_number(r, u, start, s, e, at) && r.in_set(u.league_columns, u.inp, s, e) ? column : nullptr;
+}
+
 // The expansion the entry's test allows at this place, or null when the
 // test refuses it. The tests that mark the abbreviation's kind do so
 // themselves; extension receives how far a test read past the span.
@@ -652,9 +673,13 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
                                 const rvm::PtrVar& end, const rvm::PtrVar& ext_end, const rvm::PtrVar& extension,
                                 bool& plural, bool& share_of_one) {
   const rvm::ShortVar number = r.short_local(e.number);
+  if (const rvm::use::Text* column = league_column(r, u, start, end)) return column;
   switch (e.kind) {
     case Kind::plain:
       return e.first;
+    case Kind::league_column:
+      // A letter that names a league table's column only there: the letter's name elsewhere.
+      return nullptr;
     case Kind::mode1:
       u.abbr_kind.set(r, u.title_abbr.get(r));
       return e.first;
@@ -1560,6 +1585,17 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, sg_a, "abbr.sg.a")                       \
   X(Text, sg_and, "abbr.sg.and")                   \
   X(Text, sg_per, "abbr.sg.per")                   \
+  X(Text, league_w, "abbr.league.w")               \
+  X(Text, league_d, "abbr.league.d")               \
+  X(Text, league_l, "abbr.league.l")               \
+  X(Text, league_won, "abbr.league.won")           \
+  X(Text, league_drawn, "abbr.league.drawn")       \
+  X(Text, league_lost, "abbr.league.lost")         \
+  X(Text, league_gf, "abbr.league.gf")             \
+  X(Text, league_ga, "abbr.league.ga")             \
+  X(Text, league_goals_for, "abbr.league.goals_for") \
+  X(Text, league_goals_against, "abbr.league.goals_against") \
+  X(Set, league_columns, "league_columns")         \
   X(Text, share_of_one, "abbr.share_of_one")       \
   X(Text, share_of_one_an, "abbr.share_of_one.an") \
   X(Set, units_after_an, "units_after_an")         \
