@@ -1066,6 +1066,11 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // With its period before a word an estimate qualifies (est. time,
       // est. cost), what is expected too.
       if (period && word_of_set_follows(r, u, p, u.estimated_words)) return e.second;
+      // With its period before of, the noun (an est. of 40 people: an estimate), where the period cut the sentence.
+      if (const rvm::PtrVar q = r.ptr_local(p.get());
+          period && skip_gaps(r, u, q) != 0 && r.scan(q, u.inp, rvm::rightwards) && r.text(u.temperature_of) &&
+          !(r.token_next(u.inp) && r.is(u.letter)))
+        return &u.estimate_noun;
       return skip_gaps(r, u, p) != 0 && number_at(r, u, p) ? e.second : nullptr;
     }
     case Kind::circa_or_century:
@@ -1585,6 +1590,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, sg_a, "abbr.sg.a")                       \
   X(Text, sg_and, "abbr.sg.and")                   \
   X(Text, sg_per, "abbr.sg.per")                   \
+  X(Text, estimate_noun, "abbr.estimate")          \
   X(Text, league_w, "abbr.league.w")               \
   X(Text, league_d, "abbr.league.d")               \
   X(Text, league_l, "abbr.league.l")               \

@@ -421,6 +421,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       // A no. after the record it numbers keeps its period in the sentence before a small letter.
       {"Quote inv. no. on all mail, the policy no. and date.",
        "quote inventory number on all mail the policy number and date"},
+      // So after a tax's record, and an est. before of is the estimate, its period in the sentence too.
+      {"Quote your VAT no. and date, an est. of 40 people.", "quote your vat number and date an estimate of forty people"},
       {"A valid lic., a txn fee, 10 mg vit. C daily and Vit. B12.",
        "a valid licence a transaction fee ten milligrams vitamin see daily and vitamin bee twelve"},
       {"Semester 2, wk 7, WK 8, 3 wks later.", "semester two week seven week eight three weeks later"},

@@ -729,6 +729,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // word's period is its own.
       {"Quote inv. no. on all mail, the policy no. and date.",
        "quote inventory number on all mail the policy number and date"},
+      // So after a tax's record, and an est. before of is the estimate, its period in the sentence too.
+      {"Quote your VAT no. and date, an est. of 40 people.", "quote your vat number and date an estimate of forty people"},
       {"Just say no. and go.", "just say no"},
       {"A valid lic., a txn fee, 10 mg vit. C daily and Vit. B12.",
        "a valid license a transaction fee ten milligrams vitamin see daily and vitamin bee twelve"},
