@@ -928,6 +928,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A map's scale after its word (a clock was read); a time after at stays one.
       {"Map scale 1:50,000, scale 1:72, meet at 1:30.",
        "map scale one to fifty thousand scale one to seventy two meet at one thirty"},
+      // So a model railway's after its gauge.
+      {"N gauge, 1:148, OO gauge (1:76), a 16 gauge wire.",
+       "en gauge one to one hundred forty eight oh oh gauge one to seventy six a sixteen gauge wire"},
       // A span of time written out after an amount and a slash is per it.
       {"Rent $950/month, $50/person, $3,200/year.",
        "rent nine hundred fifty dollars per month fifty dollars per person three thousand two hundred dollars per "
