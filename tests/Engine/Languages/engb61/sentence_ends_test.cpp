@@ -422,7 +422,15 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Quote inv. no. on all mail, the policy no. and date.",
        "quote inventory number on all mail the policy number and date"},
       // So after a tax's record, and an est. before of is the estimate, its period in the sentence too.
-      {"Quote your VAT no. and date, an est. of 40 people.", "quote your vat number and date an estimate of forty people"},
+      {"Quote your VAT no. and date, an est. of 40 people.",
+       "quote your vat number and date an estimate of forty people"},
+      // A meter's previous and estimated readings, a form's contact no., a parcel's dims before its numbers;
+      // the verb stays.
+      {"Reading 123.4 m\xb3, prev. 120.1, est. reading.",
+       "reading one hundred and twenty three point four cubic metres previous one hundred and twenty point one "
+       "estimated reading"},
+      {"Contact no. required, dims 40x30cm, the light dims.",
+       "contact number required dimensions forty by thirty centimetres the light dims"},
       {"A valid lic., a txn fee, 10 mg vit. C daily and Vit. B12.",
        "a valid licence a transaction fee ten milligrams vitamin see daily and vitamin bee twelve"},
       {"Semester 2, wk 7, WK 8, 3 wks later.", "semester two week seven week eight three weeks later"},
