@@ -732,6 +732,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // So after a tax's record, and an est. before of is the estimate, its period in the sentence too.
       {"Quote your VAT no. and date, an est. of 40 people.",
        "quote your vat number and date an estimate of forty people"},
+      // A booking's people and a fare's additional mile, its period in the sentence.
+      {"Max 6 ppl, each addl. mile $2 extra.", "max six people each additional mile two dollars extra"},
       // A meter's previous and estimated readings, a form's contact no., a parcel's dims before its numbers;
       // the verb stays.
       {"Reading 123.4 m\xb3, prev. 120.1, est. reading, contact no. required, dims 40x30cm, the light dims.",
