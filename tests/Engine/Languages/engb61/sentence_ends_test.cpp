@@ -501,6 +501,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Sodium 138 mmol/L (135-145), Leeds (2-1).",
        "sodium one hundred and thirty eight millimoles per litre one hundred and thirty five to one hundred and forty "
        "five leeds two dash one"},
+      // So is an age range in brackets after the people it admits.
+      {"Juniors (4-16) free, kids (3-12) half price, Leeds (2-1).",
+       "juniors four to sixteen free kids three to twelve half price leeds two dash one"},
       {"HbA1c 48 mmol/mol (20-42).", "aitch bee ay one see forty eight millimoles per mole twenty to forty two"},
       {"Dec +41\xb0, Dec. -12\xb0, in Dec. 2020, Dec. - Jan.",
        "declination plus forty one degrees declination minus twelve degrees in december twenty twenty december to "

@@ -1180,6 +1180,9 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       {"Sodium 138 mmol/L (135-145), TSH 2.1 mIU/L (0.4-4.5), Leeds (2-1).",
        "sodium one hundred thirty eight millimoles per liter one hundred thirty five to one hundred forty five tee "
        "ess aitch two point one em eye you per liter zero point four to four point five leeds two hyphen one"},
+      // So is an age range in brackets after the people it admits.
+      {"Juniors (4-16) free, kids (3-12) half price, Leeds (2-1).",
+       "juniors four to sixteen free kids three to twelve half price leeds two hyphen one"},
       // A blood test's smaller units, the mole after a slash, a shop's P&P.
       {"It is 48 mmol/mol, 75 nmol/L, 350 pg/mL, $3.99 P&P, the mol.",
        "it is forty eight millimoles per mole seventy five nanomoles per liter three hundred fifty picograms per "
