@@ -1254,6 +1254,10 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       {"Setbacks front 20', rear 25', est. jackpot $120m, $12/wheel, $45/item.",
        "setbacks front twenty feet rear twenty five feet estimated jackpot one hundred twenty million dollars twelve "
        "dollars per wheel forty five dollars per item"},
+      // A fare's bag, a lane's game; a course's stages and levels between their numbers.
+      {"Luggage $1/bag, $5/game, $20/lane, Stage 1-7, levels 2-4.",
+       "luggage one dollar per bag five dollars per game twenty dollars per lane stage one to seven levels two to "
+       "four"},
       {"He is 6' 2\" tall, 5'10\" tall and 6' tall.",
        "he is six feet two inches tall five feet ten inches tall and six feet tall"},
       // A length's word after the feet, or a or an before them as a hyphen
