@@ -28,6 +28,7 @@ namespace enus61::abbr_reader {
 
 enum class Kind {
   plain,
+  league_column,
   mode1,
   title,
   not_ambiguous,
@@ -644,6 +645,26 @@ bool between_names(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm
          r.call(u.is_title, ext_end);
 }
 
+// A league table's W, D, L, GF and GA before their counts, after the played column's count or another
+// column's (Pld 20 W 12 D 5 L 3 GF 30 GA 12, P 20 W 12): won, drawn, lost, goals for, goals against, where
+// watts, litres and a state were said.
+template <class U>
+const rvm::use::Text* league_column(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm::PtrVar& end) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), at = r.ptr_local();
+  auto span_is = [&](const rvm::use::Text& t) {
+    s.set(r, start.get());
+    return r.scan(s, u.inp, rvm::rightwards) && r.text(t) && r.at(end);
+  };
+  const rvm::use::Text* column = span_is(u.league_w)    ? &u.league_won
+                                 : span_is(u.league_d)  ? &u.league_drawn
+                                 : span_is(u.league_l)  ? &u.league_lost
+                                 : span_is(u.league_gf) ? &u.league_goals_for
+                                 : span_is(u.league_ga) ? &u.league_goals_against
+                                                        : nullptr;
+  if (column == nullptr || !r.call(u.precedes_number, end, at)) return nullptr;
+  return word_before_number(r, u, start, s, e, at) && r.in_set(u.league_columns, u.inp, s, e) ? column : nullptr;
+}
+
 // The expansion the entry's test allows at this place, or null when the
 // test refuses it. The tests that mark the abbreviation's kind do so
 // themselves; extension receives how far a test read past the span.
@@ -652,9 +673,13 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
                                 const rvm::PtrVar& end, const rvm::PtrVar& ext_end, const rvm::PtrVar& extension,
                                 bool& plural, bool& share_of_one) {
   const rvm::ShortVar number = r.short_local(e.number);
+  if (const rvm::use::Text* column = league_column(r, u, start, end)) return column;
   switch (e.kind) {
     case Kind::plain:
       return e.first;
+    case Kind::league_column:
+      // A letter that names a league table's column only there: the letter's name elsewhere.
+      return nullptr;
     case Kind::mode1:
       u.abbr_kind.set(r, u.title_abbr.get(r));
       return e.first;
@@ -688,6 +713,10 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       if (!numbered) {
         // After a per cent, a drink's strength by volume (14.5% vol.).
         if (e.action == &u.a_volume && word_of_set_just_before(r, u, start, u.percent_words)) return &u.by_volume;
+        // After an area's word, a foot written in capitals (a price's $0.25/sq ft, whose ft the US text
+        // preparation turns to capitals, the slash's price before it being no count), where the letters were
+        // spelled: one foot, as per makes it.
+        if (e.action == &u.a_full_time && word_of_set_just_before(r, u, start, u.unit_makers)) return &u.e_foot;
         // With its period before a capitalised name, a show's champion
         // (Ch. Oakwood Blue), the name going on with the sentence; a word
         // that opens sentences after it leaves the period its own.
@@ -865,8 +894,9 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
         picked = !measure && r.in_set(u.unit_ordinals, u.inp, s, e2);
         // After a count the second is time's unit, no ordinal (an angle's
         // 1"W: one second west), and picks out nothing; after and it ends
-        // an ordinal of its own (the hundred and second km).
-        if (picked) {
+        // an ordinal of its own (the hundred and second km). A count's per
+        // still picks its unit (5 per ft: per foot).
+        if (picked && !(r.scan(s, u.inp, rvm::rightwards) && r.text(u.sg_per) && r.at(e2))) {
           const rvm::PtrVar s0 = r.ptr_local(), e0 = r.ptr_local();
           picked = !(r.call(u.previous, s0, e0, s) && r.in_set(u.cardinal_words, u.inp, s0, e0) &&
                      !(r.scan(s0, u.inp, rvm::rightwards) && r.text(u.sg_and) && r.at(e0)));
@@ -1036,6 +1066,11 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // With its period before a word an estimate qualifies (est. time,
       // est. cost), what is expected too.
       if (period && word_of_set_follows(r, u, p, u.estimated_words)) return e.second;
+      // With its period before of, the noun (an est. of 40 people: an estimate), where the period cut the sentence.
+      if (const rvm::PtrVar q = r.ptr_local(p.get());
+          period && skip_gaps(r, u, q) != 0 && r.scan(q, u.inp, rvm::rightwards) && r.text(u.temperature_of) &&
+          !(r.token_next(u.inp) && r.is(u.letter)))
+        return &u.estimate_noun;
       return skip_gaps(r, u, p) != 0 && number_at(r, u, p) ? e.second : nullptr;
     }
     case Kind::circa_or_century:
@@ -1556,6 +1591,19 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, sg_one, "abbr.sg.one")                   \
   X(Text, sg_a, "abbr.sg.a")                       \
   X(Text, sg_and, "abbr.sg.and")                   \
+  X(Text, sg_per, "abbr.sg.per")                   \
+  X(Text, estimate_noun, "abbr.estimate")          \
+  X(Text, league_w, "abbr.league.w")               \
+  X(Text, league_d, "abbr.league.d")               \
+  X(Text, league_l, "abbr.league.l")               \
+  X(Text, league_won, "abbr.league.won")           \
+  X(Text, league_drawn, "abbr.league.drawn")       \
+  X(Text, league_lost, "abbr.league.lost")         \
+  X(Text, league_gf, "abbr.league.gf")             \
+  X(Text, league_ga, "abbr.league.ga")             \
+  X(Text, league_goals_for, "abbr.league.goals_for") \
+  X(Text, league_goals_against, "abbr.league.goals_against") \
+  X(Set, league_columns, "league_columns")         \
   X(Text, share_of_one, "abbr.share_of_one")       \
   X(Text, share_of_one_an, "abbr.share_of_one.an") \
   X(Set, units_after_an, "units_after_an")         \

@@ -194,6 +194,7 @@ enum class Context { none, after_number, word_start, no_slash_after, before_numb
   X(Text, t_for, "tok_dict.for")                \
   X(Set, course_units, "course_units")          \
   X(Set, x_length_units, "x_length_units")    \
+  X(Set, x_count_units, "x_count_units")      \
   X(Text, course_one, "tok_dict.course.one")    \
   X(Text, week_days, "tok_dict.course.week")    \
   X(Text, year_weeks, "tok_dict.course.year")   \
@@ -299,16 +300,42 @@ bool stitch_count(rvm::Rule& r, const EngTokDictUses& u, const rvm::use::Value& 
 bool counted_things_before(rvm::Rule& r, const EngTokDictUses& u, bool& length) {
   const rvm::PtrVar p = r.ptr_local(), ws = r.ptr_local(), we = r.ptr_local();
   p.set(r, u.span_end.get(r));
-  if (skip_run(r, u, p, u.blank, rvm::rightwards, kMaxInputRun) == 0 || !next_is(r, u, p, u.digit)) return false;
+  if (skip_run(r, u, p, u.blank, rvm::rightwards, kMaxInputRun) == 0) return false;
+  // A dimension's capital may name the second length before its number (H 180 cm x W 80 cm).
+  const bool labelled = !next_is(r, u, p, u.digit);
+  if (labelled && !(next_is(r, u, p, u.upper) && r.over_token() && r.keep_scan(p) &&
+                    skip_run(r, u, p, u.blank, rvm::rightwards, kMaxInputRun) > 0 && next_is(r, u, p, u.digit)))
+    return false;
   we.set(r, u.span_start.get(r));
   if (skip_run(r, u, we, u.blank, rvm::leftwards, kMaxInputRun) == 0) return false;
   ws.set(r, we.get());
   if (skip_run(r, u, ws, u.letter, rvm::leftwards, kMaxInputRun) == 0) return false;
   length = r.in_set(u.x_length_units, u.inp, ws, we);
+  if (labelled && !length) return false;
   we.set(r, ws.get());
   if (skip_run(r, u, we, u.blank, rvm::leftwards, kMaxInputRun) == 0) return false;
   ws.set(r, we.get());
   return skip_run(r, u, ws, u.letter, rvm::leftwards, kMaxInputRun) > 0 && r.in_set(u.cardinal_words, u.inp, ws, we);
+}
+
+// After the span, blanks, a number and, against it or past a blank, a unit
+// that measures no length (1 x 23kg, 10 x 1k resistors, 2 x 500 ml): the x
+// counts so many of what follows, where a dimension has its by (2 x 4, 3 x 4m).
+bool units_counted_after(rvm::Rule& r, const EngTokDictUses& u) {
+  const rvm::PtrVar p = r.ptr_local(u.span_end.get(r)), q = r.ptr_local(), unit = r.ptr_local();
+  skip_run(r, u, p, u.blank, rvm::rightwards, kMaxInputRun);
+  if (skip_run(r, u, p, u.digit, rvm::rightwards, kMaxInputRun) == 0) return false;
+  // A decimal's point or a thousands' comma between its digits (1 x 1.5L, 2 x 1,000 mAh).
+  for (int groups = 0; groups < 3; ++groups) {
+    q.set(r, p.get());
+    if (!((next_is(r, u, q, u.point) || next_is(r, u, q, u.comma)) && r.over_token() && r.keep_scan(q) &&
+          skip_run(r, u, q, u.digit, rvm::rightwards, kMaxInputRun) > 0))
+      break;
+    p.set(r, q.get());
+  }
+  skip_run(r, u, p, u.blank, rvm::rightwards, 1);
+  unit.set(r, p.get());
+  return skip_run(r, u, p, u.letter, rvm::rightwards, kMaxInputRun) > 0 && r.in_set(u.x_count_units, u.inp, unit, p);
 }
 
 // After the span, blanks, a number, blanks and a word of a course's
@@ -512,7 +539,7 @@ bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm:
     // multiplies (3x + 5 = 20, 2x = 18), left to be named as its letter.
     if (blanks > 0 && (next_is(r, u, next, u.plus) || next_is(r, u, next, u.minus) || next_is(r, u, next, u.equals)))
       return false;
-    return replace(next_is(r, u, next, u.digit) ? u.t_by : u.times);
+    return replace(next_is(r, u, next, u.digit) && !units_counted_after(r, u) ? u.t_by : u.times);
   }
   if (u.a_by == code) {
     const rvm::PtrVar slash = r.ptr_local(), after = r.ptr_local();

@@ -156,6 +156,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Setbacks front 20', rear 25', est. jackpot $120m, $12/wheel, $45/item.",
        "setbacks front twenty feet rear twenty five feet estimated jackpot one hundred and twenty million dollars "
        "twelve dollars per wheel forty five dollars per item"},
+      // A fare's bag, a lane's game; a course's stages and levels between their numbers.
+      {"Luggage $1/bag, $5/game, $20/lane, Stage 1-7, levels 2-4.",
+       "luggage one dollar per bag five dollars per game twenty dollars per lane stage one to seven levels two to "
+       "four"},
       {"He is 6' 2\" tall, 5'10\" tall and 6' tall.",
        "he is six feet two inches tall five feet ten inches tall and six feet tall"},
       // A length's word after the feet, or a or an before them as a hyphen
@@ -406,6 +410,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Sat. fat 2g, see you Sat 12 June.", "saturated fat two grams see you saturday june the twelfth"},
       // A league table's headings; the unit after a number stays the points.
       {"Pos Team Pld Pts, Leeds 38 pts.", "position team played points leeds thirty eight points"},
+      // Its columns' letters between counts after the played column; a unit or a letter elsewhere.
+      {"Pld 20 W 12 D 5 L 3 GF 30 GA 12, P 9 W 5 D 1, a 100 W bulb, 2 L of milk, Plan D.",
+       "played twenty won twelve drawn five lost three goals for thirty goals against twelve pee nine won five drawn "
+       "one a one hundred watt bulb two litres of milk plan dee"},
       // A class's level and grade before their number, a listing's repeat.
       {"Salsa Lv. 1 starts soon, Lvl 2, Ballet Gr. 3, the Late Show (rpt Sun 14:00).",
        "salsa level one starts soon level two ballet grade three the late show repeat sunday fourteen hundred hours"},
@@ -417,9 +425,23 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       // A no. after the record it numbers keeps its period in the sentence before a small letter.
       {"Quote inv. no. on all mail, the policy no. and date.",
        "quote inventory number on all mail the policy number and date"},
+      // So after a tax's record, and an est. before of is the estimate, its period in the sentence too.
+      {"Quote your VAT no. and date, an est. of 40 people.",
+       "quote your vat number and date an estimate of forty people"},
+      // A booking's people and a fare's additional mile, its period in the sentence.
+      {"Max 6 ppl, each addl. mile $2 extra.", "max six people each additional mile two dollars extra"},
+      // A meter's previous and estimated readings, a form's contact no., a parcel's dims before its numbers;
+      // the verb stays.
+      {"Reading 123.4 m\xb3, prev. 120.1, est. reading.",
+       "reading one hundred and twenty three point four cubic metres previous one hundred and twenty point one "
+       "estimated reading"},
+      {"Contact no. required, dims 40x30cm, the light dims.",
+       "contact number required dimensions forty by thirty centimetres the light dims"},
       {"A valid lic., a txn fee, 10 mg vit. C daily and Vit. B12.",
        "a valid licence a transaction fee ten milligrams vitamin see daily and vitamin bee twelve"},
       {"Semester 2, wk 7, WK 8, 3 wks later.", "semester two week seven week eight three weeks later"},
+      {"Carpet 25p/sq FT, edging 5 per ft, HT 1-0, FT 2-1.",
+       "carpet twenty five pence per square foot edging five per foot half time one nil full time two one"},
       {"Go to Ct. Rm. 3 now.", "go to court room three now"},
       {"Red wine, 14.5% vol., vol 3 of it.", "red wine fourteen point five per cent by volume volume three of it"},
       {"Wind W 4-5, winds N 10 knots, wind S 3, a 100 W bulb, vitamin E.",
@@ -483,6 +505,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Sodium 138 mmol/L (135-145), Leeds (2-1).",
        "sodium one hundred and thirty eight millimoles per litre one hundred and thirty five to one hundred and forty "
        "five leeds two dash one"},
+      // So is an age range in brackets after the people it admits.
+      {"Juniors (4-16) free, kids (3-12) half price, Leeds (2-1).",
+       "juniors four to sixteen free kids three to twelve half price leeds two dash one"},
       {"HbA1c 48 mmol/mol (20-42).", "aitch bee ay one see forty eight millimoles per mole twenty to forty two"},
       {"Dec +41\xb0, Dec. -12\xb0, in Dec. 2020, Dec. - Jan.",
        "declination plus forty one degrees declination minus twelve degrees in december twenty twenty december to "

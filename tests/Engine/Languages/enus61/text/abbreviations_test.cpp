@@ -719,6 +719,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A driver's lic., a statement's txn and a label's vit. before its letter, its period in the sentence.
       // A league table's headings; the unit after a number stays the points.
       {"Pos Team Pld Pts, Leeds 38 pts.", "position team played points leeds thirty eight points"},
+      // Its columns' letters between counts after the played column; a unit, a state or a letter elsewhere.
+      {"Pld 20 W 12 D 5 L 3 GF 30 GA 12, P 9 W 5 D 1, a 100 W bulb, 2 L of milk, Plan D, Macon, GA 31201.",
+       "played twenty won twelve drawn five lost three goals for thirty goals against twelve pee nine won five drawn "
+       "one a one hundred watt bulb two liters of milk plan dee macon georgia three one two oh one"},
       // A class's level and grade before their number, a listing's repeat.
       {"Salsa Lv. 1 starts soon, Lvl 2, Ballet Gr. 3, the Late Show (rpt Sun 14:00).",
        "salsa level one starts soon level two ballet grade three the late show repeat sunday fourteen hundred hours"},
@@ -731,12 +735,26 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // word's period is its own.
       {"Quote inv. no. on all mail, the policy no. and date.",
        "quote inventory number on all mail the policy number and date"},
+      // So after a tax's record, and an est. before of is the estimate, its period in the sentence too.
+      {"Quote your VAT no. and date, an est. of 40 people.",
+       "quote your vat number and date an estimate of forty people"},
+      // A booking's people and a fare's additional mile, its period in the sentence.
+      {"Max 6 ppl, each addl. mile $2 extra.", "max six people each additional mile two dollars extra"},
+      // A meter's previous and estimated readings, a form's contact no., a parcel's dims before its numbers;
+      // the verb stays.
+      {"Reading 123.4 m\xb3, prev. 120.1, est. reading, contact no. required, dims 40x30cm, the light dims.",
+       "reading one hundred twenty three point four cubic meters previous one hundred twenty point one estimated "
+       "reading contact number required dimensions forty by thirty centimeters the light dims"},
       {"Just say no. and go.", "just say no"},
       {"A valid lic., a txn fee, 10 mg vit. C daily and Vit. B12.",
        "a valid license a transaction fee ten milligrams vitamin see daily and vitamin bee twelve"},
       // A quarter's letter after a wind's word; the watt after a number, the letters elsewhere.
       // A timetable's week before its number, also as the prepass writes it; after a number the weeks.
       {"Semester 2, wk 7, WK 8, 3 wks later.", "semester two week seven week eight three weeks later"},
+      // A price's foot after its area's word, also in the capitals the prepass writes there, and after a
+      // count's per; the match's full time before its score.
+      {"Carpet $0.25/sq FT, edging 5 per ft, HT 1-0, FT 2-1.",
+       "carpet twenty five cents per square foot edging five per foot half time one nothing full time two one"},
       // A court's room before its number goes on with the sentence.
       {"Go to Ct. Rm. 3 now.", "go to court room three now"},
       // A drink's strength after its per cent; a book's volume before its number.
@@ -924,6 +942,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A map's scale after its word (a clock was read); a time after at stays one.
       {"Map scale 1:50,000, scale 1:72, meet at 1:30.",
        "map scale one to fifty thousand scale one to seventy two meet at one thirty"},
+      // So a model railway's after its gauge.
+      {"N gauge, 1:148, OO gauge (1:76), a 16 gauge wire.",
+       "en gauge one to one hundred forty eight oh oh gauge one to seventy six a sixteen gauge wire"},
       // A span of time written out after an amount and a slash is per it.
       {"Rent $950/month, $50/person, $3,200/year.",
        "rent nine hundred fifty dollars per month fifty dollars per person three thousand two hundred dollars per "
@@ -1165,6 +1186,9 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       {"Sodium 138 mmol/L (135-145), TSH 2.1 mIU/L (0.4-4.5), Leeds (2-1).",
        "sodium one hundred thirty eight millimoles per liter one hundred thirty five to one hundred forty five tee "
        "ess aitch two point one em eye you per liter zero point four to four point five leeds two hyphen one"},
+      // So is an age range in brackets after the people it admits.
+      {"Juniors (4-16) free, kids (3-12) half price, Leeds (2-1).",
+       "juniors four to sixteen free kids three to twelve half price leeds two hyphen one"},
       // A blood test's smaller units, the mole after a slash, a shop's P&P.
       {"It is 48 mmol/mol, 75 nmol/L, 350 pg/mL, $3.99 P&P, the mol.",
        "it is forty eight millimoles per mole seventy five nanomoles per liter three hundred fifty picograms per "
@@ -1236,6 +1260,10 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       {"Setbacks front 20', rear 25', est. jackpot $120m, $12/wheel, $45/item.",
        "setbacks front twenty feet rear twenty five feet estimated jackpot one hundred twenty million dollars twelve "
        "dollars per wheel forty five dollars per item"},
+      // A fare's bag, a lane's game; a course's stages and levels between their numbers.
+      {"Luggage $1/bag, $5/game, $20/lane, Stage 1-7, levels 2-4.",
+       "luggage one dollar per bag five dollars per game twenty dollars per lane stage one to seven levels two to "
+       "four"},
       {"He is 6' 2\" tall, 5'10\" tall and 6' tall.",
        "he is six feet two inches tall five feet ten inches tall and six feet tall"},
       // A length's word after the feet, or a or an before them as a hyphen

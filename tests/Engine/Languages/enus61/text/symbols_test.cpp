@@ -172,6 +172,12 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       // After a length's unit the x is a dimension's.
       {"Size 180 cm x 80 cm, a 6 ft x 4 ft shed.",
        "size one hundred eighty centimeters by eighty centimeters a six foot by four feet shed"},
+      // So after a dimension's capital naming the second length; a number after a number is a dimension's
+      // too, unless it counts a unit that measures no length.
+      {"H 180 cm x W 80 cm, a 2 x 4 stud, a 3 x 4m rug, 1 x 23kg bag, 10 x 1k resistors, 2 x 1.5L.",
+       "aitch one hundred eighty centimeters by double you eighty centimeters a two by four stud a three by four "
+       "meters rug one times twenty three kilograms bag ten times one thousand resistors two times one point five "
+       "liters"},
       // A dose's interval as a prescription writes it.
       {"Give 1 tablet q12h and 2 mg/kg q24h.",
        "give one tablet every twelve hours and two milligrams per kilogram every twenty four hours"},
