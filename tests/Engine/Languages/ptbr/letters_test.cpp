@@ -1597,6 +1597,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // words the slash keeps its name.
       {"Plano de R$ 45/30 dias ou 45 reais/30 dias, real/d\xf3lar.",
        "plano de quarenta e cinco reais por trinta dias ou quarenta e cinco reais por trinta dias real barra d\xf3lar"},
+      // Two prices a slash parts, no word after the second but the month's
+      // (por was said): a range.
+      {"Aluguel de R$ 2.000/3.000 por m\xeas, sal\xe1rio R$ 1.500/2.000.",
+       "aluguel de dois mil reais a tr\xeas mil por m\xeas sal\xe1rio mil e quinhentos reais a dois mil"},
       // A chemist's molar mass (the slash was named).
       {"Massa de 58,44 g/mol.", "massa de cinquenta e oito v\xedrgula quarenta e quatro gramas por mol"},
       // A written-out unit after the slash is singular too (g/m\xb2 was por
