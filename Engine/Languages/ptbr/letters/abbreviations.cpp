@@ -195,6 +195,11 @@ using rvm::use::Text;
   X(Action, a_volt_ca, "abbreviations:volt_ca")                       \
   X(Text, e_volt_ca, "abbr.volt_ca")                                  \
   X(Text, e_volts_ca, "abbr.volts_ca")                                \
+  X(Action, a_corrente_continua, "abbreviations:corrente_continua")   \
+  X(Text, e_corrente_continua, "abbr.corrente_continua")              \
+  X(Action, a_corrente_alternada, "abbreviations:corrente_alternada") \
+  X(Text, e_corrente_alternada, "abbr.corrente_alternada")            \
+  X(Set, volt_words, "abbr.volt_words")                               \
   X(Text, e_watt, "abbr.watt")                                        \
   X(Action, a_quilobyte, "abbreviations:quilobyte")                   \
   X(Text, e_quilobyte, "abbr.quilobyte")                              \
@@ -1561,6 +1566,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (!after_number) return false;
     const bool direct = action == u.a_volt_cc;
     expansion = many ? (direct ? &u.e_volts_cc : &u.e_volts_ca) : (direct ? &u.e_volt_cc : &u.e_volt_ca);
+  }
+  // So are the currents' letters set apart after the volt's word (9 V DC,
+  // 220 V AC), where they were spelled.
+  if (action == u.a_corrente_continua || action == u.a_corrente_alternada) {
+    if (!lang_common::text::word_before_in(r, u, start.get(), u.volt_words)) return false;
+    expansion = action == u.a_corrente_continua ? &u.e_corrente_continua : &u.e_corrente_alternada;
   }
   // A memory's bytes (4 GB, 1 TB); alone the letters (GB, MB), but after
   // a price's slash the unit it is reckoned by (R$ 0,99/MB: por megabyte),

@@ -974,6 +974,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // letters were spelled or read as a word and the hyphen named).
       {"Entrada 100-240 VAC, sa\xed" "da 12 VDC.",
        "entrada cem a duzentos e quarenta volts em corrente alternada sa\xed" "da doze volts em corrente cont\xednua"},
+      // So are the currents' letters set apart after the volt (they were
+      // spelled); alone they stay the letters.
+      {"Bateria 9 V DC, rede 127 V CA, o DC.",
+       "bateria nove volts em corrente cont\xednua rede cento e vinte e sete volts em corrente alternada o "
+       "d\xea c\xea"},
       // So are a label's volts with the tilde against them (v\xea til was
       // said), and a supply's range before its volts or hertz is a range (the
       // hyphen was named).
@@ -1240,9 +1245,10 @@ TEST_F(PortugueseLetterSentences, AShortFormsPeriodAfterAOneLetterWordIsJudgedAs
       // vo were read as words).
       {"Tem VR/VA e tome via VO.", "tem v\xea erre barra v\xea \xe1 e tome via v\xea \xf3"},
       // A charger's current and the state's code, spelled (ac and ca were
-      // read as syllables).
+      // read as syllables); after the volt the current's words.
       {"Use CCS2/AC, 220 V CA, em Rio Branco/AC.",
-       "use c\xea c\xea esse dois barra \xe1 c\xea duzentos e vinte volts c\xea \xe1 em rio branco \xe1 c\xea"},
+       "use c\xea c\xea esse dois barra \xe1 c\xea duzentos e vinte volts em corrente alternada em rio branco \xe1 "
+       "c\xea"},
       {"Vi o mar. depois sa\xed.", "vi o mar\xe7o depois sa\xed"},  // a small letter after it: the month's
   });
 }
