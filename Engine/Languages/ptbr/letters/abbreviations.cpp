@@ -137,6 +137,9 @@ using rvm::use::Text;
   X(Text, e_onca, "abbr.onca")                                        \
   X(Text, e_fluida, "abbr.fluida")                                    \
   X(Text, e_fluidas, "abbr.fluidas")                                  \
+  X(Action, a_onca_fluida, "abbreviations:onca_fluida")               \
+  X(Text, e_onca_fluida, "abbr.onca_fluida")                          \
+  X(Text, e_oncas_fluidas, "abbr.oncas_fluidas")                      \
   X(Text, ounce_letters, "abbr.ounce_letters")                        \
   X(Set, ounce_words, "abbr.ounce_words")                             \
   X(Set, ounces_words, "abbr.ounces_words")                           \
@@ -1482,6 +1485,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       if (!after_number) return false;
       unit(u.e_onca, nullptr, false);
     }
+  }
+  // So is the two written together (3,4 fl.oz.: onças fluidas); alone the
+  // letters.
+  if (action == u.a_onca_fluida) {
+    if (!after_number) return false;
+    expansion = many ? &u.e_oncas_fluidas : &u.e_onca_fluida;
   }
   if (action == u.a_fentolitro) unit(u.e_fentolitro, nullptr, false);
   if (action == u.a_picograma) unit(u.e_picograma, nullptr, false);

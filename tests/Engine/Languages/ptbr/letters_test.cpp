@@ -1823,6 +1823,11 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Pesa 12 oz, frasco de 3,4 fl. oz., lata de 1 fl oz e fl. 12.",
        "pesa doze on\xe7" "as frasco de tr\xeas v\xedrgula quatro on\xe7" "as fluidas lata de uma on\xe7" "a fluida "
        "e folha doze"},
+      // So are the two written together (their letters were spelled and the
+      // point named); alone they stay the letters.
+      {"Frasco de 3,4 fl.oz., lata de 1 fl.oz e fl.oz no r\xf3tulo.",
+       "frasco de tr\xeas v\xedrgula quatro on\xe7" "as fluidas lata de uma on\xe7" "a fluida e efe ele ponto \xf3 "
+       "z\xea no r\xf3tulo"},
       // Between a pack's things and what each holds it is de (the letter was
       // said); between two names it is a match's contra.
       {"Caixa com 20 sach\xeas x 2 g, 6 latas x 350 ml, Brasil x Argentina.",
