@@ -1182,6 +1182,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"CI 555, ETA 22/05, ETD 24/05, eta.",
        "c\xea i quinhentos e cinquenta e cinco \xe9 t\xea \xe1 vinte e dois de maio \xe9 t\xea d\xea vinte e quatro de "
        "maio eta"},
+      // A dangerous load's UN before its number, spelled (it was read as a
+      // syllable).
+      {"Carga UN 1203.", "carga u ene mil duzentos e tr\xeas"},
       // A vet's viruses, once a day and a final assessment spelled (they
       // were read as words).
       {"Teste FIV/FeLV negativo, 1 comprimido SID.",
