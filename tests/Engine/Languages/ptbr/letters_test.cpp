@@ -627,6 +627,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // period cut the sentence).
       {"Fiscal resp. mat. 7788 e resp. t\xe9" "cnico.",
        "fiscal respons\xe1vel matr\xed" "cula sete mil setecentos e oitenta e oito e respons\xe1vel t\xe9" "cnico"},
+      // A label's net weight, with its accent or without (the letters were
+      // read as a word and the period cut the sentence).
+      {"Peso l\xedq. 0,2 g e peso liq. 1 kg.",
+       "peso l\xedquido zero v\xedrgula dois gramas e peso l\xedquido um quilograma"},
       // The packet with its capital too (its letters were spelled and the
       // period cut the sentence).
       {"Pct. c/ 100 un. e 2 pct.", "pacotes com cem unidades e dois pacotes"},
