@@ -534,9 +534,10 @@ TEST_F(PortugueseAmounts, AHyphenBetweenNumbersIsARangeByTheWordsAround) {
               {"", " pessoas", true},  {"entre ", " casas", false}, {"", "", false},
               // Sections' numbers, as a doubled section sign reads (§§ 7-9).
               {"par\xe1grafos ", "", true},
-              // Before a workout's repetitions, the seconds' s, a supply's volts
-              // or a wind's knots.
-              {"", " repeti\xe7\xf5" "es", true}, {"", " s", true}, {"", " V", true}, {"", " n\xf3s", true}};
+              // Before a workout's repetitions, the seconds' s, a supply's volts,
+              // a wind's knots or a game's players.
+              {"", " repeti\xe7\xf5" "es", true}, {"", " s", true}, {"", " V", true}, {"", " n\xf3s", true},
+              {"", " jogadores", true}};
   for (const auto& row : rows) {
     const std::string before = row.before, text_laid = before + "10-20" + row.after;
     lay(text_laid, static_cast<int>(before.size()));
