@@ -918,6 +918,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"\xd3leo s/ tela, aquarela s/ papel e caf\xe9 s/ a\xe7\xfa" "car.",
        "\xf3leo sobre tela aquarela sobre papel e caf\xe9 sem a\xe7\xfa" "car"},
       {"Mesa p/4 pessoas c/ vista.", "mesa para quatro pessoas com vista"},
+      // After a price p/ is what it is asked by (para was said).
+      {"Sala R$ 79 p/ pessoa, 50 reais p/ hora e presente p/ voc\xea.",
+       "sala setenta e nove reais por pessoa cinquenta reais por hora e presente para voc\xea"},
       // Written against a number the p is that number's (a screen's lines:
       // para was said), its slash the frame rate's a; after a number and a
       // blank c/ is still com.
