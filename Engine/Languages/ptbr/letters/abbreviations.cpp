@@ -1806,9 +1806,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // A capital R with its period is a name's initial (J. R. Silva) but
   // the street after the word that puts a street's name in a sentence (na
   // R. Augusta, pela R. da Paz), and opening the sentence or a bracket
-  // there before the da or das of a street's name ((R. das Flores)).
+  // there before the da or das of a street's name ((R. das Flores)), or
+  // after a comma, a place's name before its street (Salão Villa Verde, R.
+  // das Flores).
   if (action == u.a_rua) {
-    const bool opens_street = opens_sentence_or_bracket(r, u, start.get()) &&
+    const bool opens_street = (opens_sentence_or_bracket(r, u, start.get()) ||
+                               lang_common::text::after_comma(r, u, start.get())) &&
                               lang_common::text::word_after_period_in(r, u, end, u.street_name_joints) != 0;
     if (!opens_street && !lang_common::text::word_before_in(r, u, start.get(), u.before_street)) return false;
     expansion = &u.e_rua;

@@ -1450,6 +1450,9 @@ TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
       // initial's da, the initial.
       {"Fica na casa (R. das Flores) e (R. Silva).", "fica na casa rua das flores e erre silva"},
       {"(R. das Flores) perto e Jos\xe9 R. da Silva.", "rua das flores perto e jos\xe9 erre da silva"},
+      // So after a comma, a place's name before it (the letter was said).
+      {"No Sal\xe3o Villa Verde, R. das Flores, 123, e Silva, R. Santos.",
+       "no sal\xe3o villa verde rua das flores cento e vinte e tr\xeas e silva erre santos"},
       // Only the capital's forms: "et al." is no street, and a small
       // "est." has too many readings to take one.
       {"Silva et al. mostraram.", "silva et al mostraram"},
