@@ -631,6 +631,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // read as a word and the period cut the sentence).
       {"Peso l\xedq. 0,2 g e peso liq. 1 kg.",
        "peso l\xedquido zero v\xedrgula dois gramas e peso l\xedquido um quilograma"},
+      // A seed packet's germination and a timetable's holidays (the letters
+      // were read as a word and the period cut the sentence).
+      {"Lote 12, germ. 85%, aberto s\xe1" "b., dom. e fer. at\xe9 as 14h.",
+       "lote doze germina\xe7\xe3o oitenta e cinco por cento aberto s\xe1" "bado domingo e feriados at\xe9 as "
+       "catorze horas"},
       // The packet with its capital too (its letters were spelled and the
       // period cut the sentence).
       {"Pct. c/ 100 un. e 2 pct.", "pacotes com cem unidades e dois pacotes"},
