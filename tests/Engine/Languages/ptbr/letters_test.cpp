@@ -636,6 +636,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Lote 12, germ. 85%, aberto s\xe1" "b., dom. e fer. at\xe9 as 14h.",
        "lote doze germina\xe7\xe3o oitenta e cinco por cento aberto s\xe1" "bado domingo e feriados at\xe9 as "
        "catorze horas"},
+      // A shop's cards and a statement's entries (the letters were read as a
+      // word and the period cut the sentence).
+      {"Cart\xf5" "es de d\xe9" "b. e cr\xe9" "d., d\xe9" "b. autom\xe1tico.",
+       "cart\xf5" "es de d\xe9" "bito e cr\xe9" "dito d\xe9" "bito autom\xe1tico"},
       // The packet with its capital too (its letters were spelled and the
       // period cut the sentence).
       {"Pct. c/ 100 un. e 2 pct.", "pacotes com cem unidades e dois pacotes"},
