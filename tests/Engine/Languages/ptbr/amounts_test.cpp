@@ -537,7 +537,7 @@ TEST_F(PortugueseAmounts, AHyphenBetweenNumbersIsARangeByTheWordsAround) {
               // Before a workout's repetitions, the seconds' s, a supply's volts,
               // a wind's knots or a game's players.
               {"", " repeti\xe7\xf5" "es", true}, {"", " s", true}, {"", " V", true}, {"", " n\xf3s", true},
-              {"", " jogadores", true}};
+              {"", " jogadores", true}, {"", " folhas", true}};
   for (const auto& row : rows) {
     const std::string before = row.before, text_laid = before + "10-20" + row.after;
     lay(text_laid, static_cast<int>(before.size()));
