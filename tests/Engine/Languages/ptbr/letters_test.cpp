@@ -736,6 +736,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // An invoice's units before their price end no sentence.
       {"Correia, 1 un. R$ 350,00 e velas, 4 un. R$ 160,00.",
        "correia uma unidade trezentos e cinquenta reais e velas quatro unidades cento e sessenta reais"},
+      // So do a price list's days before their price.
+      {"Pista seg. a qui. R$ 80/h, sex. a dom. R$ 110/h.",
+       "pista segunda feira a quinta feira oitenta reais por hora sexta feira a domingo cento e dez reais por hora"},
       // The feminine nouns in -ude (it read m\xe1ximo after altitude).
       {"Altitude m\xe1x. de 2.890 m e latitudes m\xedn. de 3.",
        "altitude m\xe1xima de dois mil oitocentos e noventa metros e latitudes m\xednimas de tr\xeas"},
