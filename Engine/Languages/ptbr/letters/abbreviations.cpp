@@ -47,7 +47,8 @@ using rvm::use::Text;
   R(X, oes_noroeste) R(X, nor_noroeste)                                                                        \
   R(X, imunoglobulina_a) R(X, imunoglobulina_e) R(X, imunoglobulina_g) R(X, imunoglobulina_m) R(X, felv) \
   R(X, nvme) R(X, recurso_especial) R(X, superior) R(X, dpi) R(X, ipm) R(X, metros_de_coluna_de_agua)   \
-  R(X, classificacao) R(X, responsavel)
+  R(X, classificacao) R(X, responsavel) R(X, liquido) R(X, germinacao) R(X, feriados) \
+  R(X, debito) R(X, credito)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \
@@ -139,6 +140,9 @@ using rvm::use::Text;
   X(Text, e_onca, "abbr.onca")                                        \
   X(Text, e_fluida, "abbr.fluida")                                    \
   X(Text, e_fluidas, "abbr.fluidas")                                  \
+  X(Action, a_onca_fluida, "abbreviations:onca_fluida")               \
+  X(Text, e_onca_fluida, "abbr.onca_fluida")                          \
+  X(Text, e_oncas_fluidas, "abbr.oncas_fluidas")                      \
   X(Text, ounce_letters, "abbr.ounce_letters")                        \
   X(Set, ounce_words, "abbr.ounce_words")                             \
   X(Set, ounces_words, "abbr.ounces_words")                           \
@@ -197,6 +201,11 @@ using rvm::use::Text;
   X(Action, a_volt_ca, "abbreviations:volt_ca")                       \
   X(Text, e_volt_ca, "abbr.volt_ca")                                  \
   X(Text, e_volts_ca, "abbr.volts_ca")                                \
+  X(Action, a_corrente_continua, "abbreviations:corrente_continua")   \
+  X(Text, e_corrente_continua, "abbr.corrente_continua")              \
+  X(Action, a_corrente_alternada, "abbreviations:corrente_alternada") \
+  X(Text, e_corrente_alternada, "abbr.corrente_alternada")            \
+  X(Set, volt_words, "abbr.volt_words")                               \
   X(Text, e_watt, "abbr.watt")                                        \
   X(Action, a_quilobyte, "abbreviations:quilobyte")                   \
   X(Text, e_quilobyte, "abbr.quilobyte")                              \
@@ -1480,6 +1489,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       unit(u.e_onca, nullptr, false);
     }
   }
+  // So is the two written together (3,4 fl.oz.: onças fluidas); alone the
+  // letters.
+  if (action == u.a_onca_fluida) {
+    if (!after_number) return false;
+    expansion = many ? &u.e_oncas_fluidas : &u.e_onca_fluida;
+  }
   if (action == u.a_fentolitro) unit(u.e_fentolitro, nullptr, false);
   if (action == u.a_picograma) unit(u.e_picograma, nullptr, false);
   // After an ordinal t is a match's half (aos 41 do 2º t.: segundo tempo),
@@ -1563,6 +1578,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (!after_number) return false;
     const bool direct = action == u.a_volt_cc;
     expansion = many ? (direct ? &u.e_volts_cc : &u.e_volts_ca) : (direct ? &u.e_volt_cc : &u.e_volt_ca);
+  }
+  // So are the currents' letters set apart after the volt's word (9 V DC,
+  // 220 V AC), where they were spelled.
+  if (action == u.a_corrente_continua || action == u.a_corrente_alternada) {
+    if (!lang_common::text::word_before_in(r, u, start.get(), u.volt_words)) return false;
+    expansion = action == u.a_corrente_continua ? &u.e_corrente_continua : &u.e_corrente_alternada;
   }
   // A memory's bytes (4 GB, 1 TB); alone the letters (GB, MB), but after
   // a price's slash the unit it is reckoned by (R$ 0,99/MB: por megabyte),
@@ -1788,9 +1809,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // A capital R with its period is a name's initial (J. R. Silva) but
   // the street after the word that puts a street's name in a sentence (na
   // R. Augusta, pela R. da Paz), and opening the sentence or a bracket
-  // there before the da or das of a street's name ((R. das Flores)).
+  // there before the da or das of a street's name ((R. das Flores)), or
+  // after a comma, a place's name before its street (Salão Villa Verde, R.
+  // das Flores).
   if (action == u.a_rua) {
-    const bool opens_street = opens_sentence_or_bracket(r, u, start.get()) &&
+    const bool opens_street = (opens_sentence_or_bracket(r, u, start.get()) ||
+                               lang_common::text::after_comma(r, u, start.get())) &&
                               lang_common::text::word_after_period_in(r, u, end, u.street_name_joints) != 0;
     if (!opens_street && !lang_common::text::word_before_in(r, u, start.get(), u.before_street)) return false;
     expansion = &u.e_rua;

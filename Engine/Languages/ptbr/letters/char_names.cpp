@@ -144,6 +144,8 @@ using rvm::use::Text;
   X(Stream, words, "word")                                     \
   X(Set, counted_units, "abbr.units_before_extremes")          \
   X(Set, count_units, "numbers.counted_units")                 \
+  X(Set, price_money, "abbr.price_before")                     \
+  X(Set, after_price_range, "char.after_price_range")          \
   X(Set, one_day, "abbr.one_day")                              \
   X(Texts, money, ::ptbr::text::kMoneySigns)                   \
   X(Set, weekdays_after_slash, "char.weekdays_after_slash")    \
@@ -217,6 +219,37 @@ bool unit_before_count(rvm::Rule& r, const PorCharNameUses& u, uint32_t at, uint
   for (uint32_t t; (t = r.next_token(end, u.inp)) != 0 && r.token_named(t, u.blank);) end = rvm::tok_right(t);
   const uint32_t next = r.next_token(end, u.inp);
   return next != 0 && (r.token_is(next, u.digit) || (r.token_is(next, u.letter) && !r.token_is(next, u.upper)));
+}
+
+// The most characters a price's figure after the slash has (1.250.000,00).
+constexpr int kPriceFigureLength = 16;
+
+// A price's money word, read by then, stands right before at, and after
+// to a figure with its points and comma that no word follows but one of
+// the set's (R$ 2.000/3.000, R$ 200/300 por mês): two prices a range
+// spans, where the rate's por was said. A price by what it lasts or
+// counts (R$ 45/30 dias) keeps the rate.
+bool price_range_after(rvm::Rule& r, const PorCharNameUses& u, uint32_t at, uint32_t to) {
+  const uint32_t from = letters_edge(r, u, at, true);
+  const PtrVar a = r.ptr_local(from), b = r.ptr_local(at);
+  if (from == at || !r.in_set(u.price_money, u.inp, a, b)) return false;
+  uint32_t end = to;
+  for (int k = 0; k < kPriceFigureLength; ++k) {
+    const uint32_t t = r.next_token(end, u.inp);
+    if (t == 0) break;
+    const bool mark = r.token_named(t, u.size_point) || r.token_named(t, u.size_comma);
+    if (!(r.token_is(t, u.digit) || (mark && end != to && r.token_is(r.next_token(rvm::tok_right(t), u.inp), u.digit))))
+      break;
+    end = rvm::tok_right(t);
+  }
+  if (end == to) return false;
+  for (uint32_t t; (t = r.next_token(end, u.inp)) != 0 && r.token_named(t, u.blank);) end = rvm::tok_right(t);
+  const uint32_t next = r.next_token(end, u.inp);
+  if (next == 0 || !r.token_is(next, u.letter)) return true;
+  const uint32_t word_end = letters_edge(r, u, end, false);
+  a.set(r, end);
+  b.set(r, word_end);
+  return r.in_set(u.after_price_range, u.inp, a, b);
 }
 
 // The letters right after to are a weekday's short form or name, up to
@@ -473,6 +506,8 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
                            ::ptbr::text::money_sign_after(r, u, price.get()) != 0;
   if (action == u.a_slash && (u.slash_measure.get(r) == 1 || rate_slash || micro_unit || count_price))
     name = &u.n_slash_per;
+  if (action == u.a_slash && !spelling && u.slash_measure.get(r) != 1 && price_range_after(r, u, at.get(), to.get()))
+    name = &u.n_range;
   if (action == u.a_slash && !spelling && state_after_city(r, u, at.get(), to.get())) name = &u.blank;
   // Between two weekdays, the one before read by now (ter./qui.: terça
   // feira e quinta feira), it joins the days a timetable keeps, where

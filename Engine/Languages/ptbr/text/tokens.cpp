@@ -98,6 +98,8 @@ using rvm::PtrVar;
   X(Set, fuel_after, "tokens.fuel_after")                   \
   X(Set, art_media, "tokens.art_media")                     \
   X(Text, sobre, "tokens.sobre")                            \
+  X(Set, price_words, "abbr.price_before")                  \
+  X(Text, por, "tokens.por")                                \
   X(Text, point_before_digits, "tokens.point_before_digits") \
   X(Value, close_paren, "inp.name=)")                        \
   POR_SLASH_LETTERS(POR_SLASH_LETTER_ROW, X)                 \
@@ -275,6 +277,9 @@ bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar en
   if (action == u.a_aos_cuidados && word_after_in(r, u, end, u.care_contractions)) reading = &u.care_contracted;
   // After a work's medium s/ is what it is laid on (óleo s/ tela: sobre).
   if (action == u.a_sem && lang_common::text::word_before_in(r, u, start.get(), u.art_media)) reading = &u.sobre;
+  // After a price p/ is what it is asked by (R$ 79 p/ pessoa, R$ 50 p/
+  // hora: por), where para was said.
+  if (action == u.a_para && lang_common::text::word_before_in(r, u, start.get(), u.price_words)) reading = &u.por;
   // In capitals it is the care only before a name or a title (A/C Sr.
   // João); a car ad's A/C (com A/C e D/H) is its air conditioning.
   if (action == u.a_aos_cuidados && r.token_is(r.next_token(start.get(), u.inp), u.upper)) {

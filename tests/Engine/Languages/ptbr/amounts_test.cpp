@@ -534,9 +534,10 @@ TEST_F(PortugueseAmounts, AHyphenBetweenNumbersIsARangeByTheWordsAround) {
               {"", " pessoas", true},  {"entre ", " casas", false}, {"", "", false},
               // Sections' numbers, as a doubled section sign reads (§§ 7-9).
               {"par\xe1grafos ", "", true},
-              // Before a workout's repetitions, the seconds' s, a supply's volts
-              // or a wind's knots.
-              {"", " repeti\xe7\xf5" "es", true}, {"", " s", true}, {"", " V", true}, {"", " n\xf3s", true}};
+              // Before a workout's repetitions, the seconds' s, a supply's volts,
+              // a wind's knots or a game's players.
+              {"", " repeti\xe7\xf5" "es", true}, {"", " s", true}, {"", " V", true}, {"", " n\xf3s", true},
+              {"", " jogadores", true}, {"", " folhas", true}};
   for (const auto& row : rows) {
     const std::string before = row.before, text_laid = before + "10-20" + row.after;
     lay(text_laid, static_cast<int>(before.size()));
@@ -917,6 +918,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"\xd3leo s/ tela, aquarela s/ papel e caf\xe9 s/ a\xe7\xfa" "car.",
        "\xf3leo sobre tela aquarela sobre papel e caf\xe9 sem a\xe7\xfa" "car"},
       {"Mesa p/4 pessoas c/ vista.", "mesa para quatro pessoas com vista"},
+      // After a price p/ is what it is asked by (para was said).
+      {"Sala R$ 79 p/ pessoa, 50 reais p/ hora e presente p/ voc\xea.",
+       "sala setenta e nove reais por pessoa cinquenta reais por hora e presente para voc\xea"},
       // Written against a number the p is that number's (a screen's lines:
       // para was said), its slash the frame rate's a; after a number and a
       // blank c/ is still com.

@@ -627,6 +627,19 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // period cut the sentence).
       {"Fiscal resp. mat. 7788 e resp. t\xe9" "cnico.",
        "fiscal respons\xe1vel matr\xed" "cula sete mil setecentos e oitenta e oito e respons\xe1vel t\xe9" "cnico"},
+      // A label's net weight, with its accent or without (the letters were
+      // read as a word and the period cut the sentence).
+      {"Peso l\xedq. 0,2 g e peso liq. 1 kg.",
+       "peso l\xedquido zero v\xedrgula dois gramas e peso l\xedquido um quilograma"},
+      // A seed packet's germination and a timetable's holidays (the letters
+      // were read as a word and the period cut the sentence).
+      {"Lote 12, germ. 85%, aberto s\xe1" "b., dom. e fer. at\xe9 as 14h.",
+       "lote doze germina\xe7\xe3o oitenta e cinco por cento aberto s\xe1" "bado domingo e feriados at\xe9 as "
+       "catorze horas"},
+      // A shop's cards and a statement's entries (the letters were read as a
+      // word and the period cut the sentence).
+      {"Cart\xf5" "es de d\xe9" "b. e cr\xe9" "d., d\xe9" "b. autom\xe1tico.",
+       "cart\xf5" "es de d\xe9" "bito e cr\xe9" "dito d\xe9" "bito autom\xe1tico"},
       // The packet with its capital too (its letters were spelled and the
       // period cut the sentence).
       {"Pct. c/ 100 un. e 2 pct.", "pacotes com cem unidades e dois pacotes"},
@@ -723,6 +736,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // An invoice's units before their price end no sentence.
       {"Correia, 1 un. R$ 350,00 e velas, 4 un. R$ 160,00.",
        "correia uma unidade trezentos e cinquenta reais e velas quatro unidades cento e sessenta reais"},
+      // So do a price list's days before their price.
+      {"Pista seg. a qui. R$ 80/h, sex. a dom. R$ 110/h.",
+       "pista segunda feira a quinta feira oitenta reais por hora sexta feira a domingo cento e dez reais por hora"},
       // The feminine nouns in -ude (it read m\xe1ximo after altitude).
       {"Altitude m\xe1x. de 2.890 m e latitudes m\xedn. de 3.",
        "altitude m\xe1xima de dois mil oitocentos e noventa metros e latitudes m\xednimas de tr\xeas"},
@@ -974,6 +990,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // letters were spelled or read as a word and the hyphen named).
       {"Entrada 100-240 VAC, sa\xed" "da 12 VDC.",
        "entrada cem a duzentos e quarenta volts em corrente alternada sa\xed" "da doze volts em corrente cont\xednua"},
+      // So are the currents' letters set apart after the volt (they were
+      // spelled); alone they stay the letters.
+      {"Bateria 9 V DC, rede 127 V CA, o DC.",
+       "bateria nove volts em corrente cont\xednua rede cento e vinte e sete volts em corrente alternada o "
+       "d\xea c\xea"},
       // So are a label's volts with the tilde against them (v\xea til was
       // said), and a supply's range before its volts or hertz is a range (the
       // hyphen was named).
@@ -1177,6 +1198,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"CI 555, ETA 22/05, ETD 24/05, eta.",
        "c\xea i quinhentos e cinquenta e cinco \xe9 t\xea \xe1 vinte e dois de maio \xe9 t\xea d\xea vinte e quatro de "
        "maio eta"},
+      // A dangerous load's UN before its number, spelled (it was read as a
+      // syllable).
+      {"Carga UN 1203.", "carga u ene mil duzentos e tr\xeas"},
       // A vet's viruses, once a day and a final assessment spelled (they
       // were read as words).
       {"Teste FIV/FeLV negativo, 1 comprimido SID.",
@@ -1240,9 +1264,10 @@ TEST_F(PortugueseLetterSentences, AShortFormsPeriodAfterAOneLetterWordIsJudgedAs
       // vo were read as words).
       {"Tem VR/VA e tome via VO.", "tem v\xea erre barra v\xea \xe1 e tome via v\xea \xf3"},
       // A charger's current and the state's code, spelled (ac and ca were
-      // read as syllables).
+      // read as syllables); after the volt the current's words.
       {"Use CCS2/AC, 220 V CA, em Rio Branco/AC.",
-       "use c\xea c\xea esse dois barra \xe1 c\xea duzentos e vinte volts c\xea \xe1 em rio branco \xe1 c\xea"},
+       "use c\xea c\xea esse dois barra \xe1 c\xea duzentos e vinte volts em corrente alternada em rio branco \xe1 "
+       "c\xea"},
       {"Vi o mar. depois sa\xed.", "vi o mar\xe7o depois sa\xed"},  // a small letter after it: the month's
   });
 }
@@ -1439,6 +1464,9 @@ TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
       // initial's da, the initial.
       {"Fica na casa (R. das Flores) e (R. Silva).", "fica na casa rua das flores e erre silva"},
       {"(R. das Flores) perto e Jos\xe9 R. da Silva.", "rua das flores perto e jos\xe9 erre da silva"},
+      // So after a comma, a place's name before it (the letter was said).
+      {"No Sal\xe3o Villa Verde, R. das Flores, 123, e Silva, R. Santos.",
+       "no sal\xe3o villa verde rua das flores cento e vinte e tr\xeas e silva erre santos"},
       // Only the capital's forms: "et al." is no street, and a small
       // "est." has too many readings to take one.
       {"Silva et al. mostraram.", "silva et al mostraram"},
@@ -1599,6 +1627,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // words the slash keeps its name.
       {"Plano de R$ 45/30 dias ou 45 reais/30 dias, real/d\xf3lar.",
        "plano de quarenta e cinco reais por trinta dias ou quarenta e cinco reais por trinta dias real barra d\xf3lar"},
+      // Two prices a slash parts, no word after the second but the month's
+      // (por was said): a range.
+      {"Aluguel de R$ 2.000/3.000 por m\xeas, sal\xe1rio R$ 1.500/2.000.",
+       "aluguel de dois mil reais a tr\xeas mil por m\xeas sal\xe1rio mil e quinhentos reais a dois mil"},
       // A chemist's molar mass (the slash was named).
       {"Massa de 58,44 g/mol.", "massa de cinquenta e oito v\xedrgula quarenta e quatro gramas por mol"},
       // A written-out unit after the slash is singular too (g/m\xb2 was por
@@ -1815,6 +1847,11 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Pesa 12 oz, frasco de 3,4 fl. oz., lata de 1 fl oz e fl. 12.",
        "pesa doze on\xe7" "as frasco de tr\xeas v\xedrgula quatro on\xe7" "as fluidas lata de uma on\xe7" "a fluida "
        "e folha doze"},
+      // So are the two written together (their letters were spelled and the
+      // point named); alone they stay the letters.
+      {"Frasco de 3,4 fl.oz., lata de 1 fl.oz e fl.oz no r\xf3tulo.",
+       "frasco de tr\xeas v\xedrgula quatro on\xe7" "as fluidas lata de uma on\xe7" "a fluida e efe ele ponto \xf3 "
+       "z\xea no r\xf3tulo"},
       // Between a pack's things and what each holds it is de (the letter was
       // said); between two names it is a match's contra.
       {"Caixa com 20 sach\xeas x 2 g, 6 latas x 350 ml, Brasil x Argentina.",
