@@ -336,6 +336,19 @@ bool letters_from(const rvm::Rule& r, const FinAbbrUses& u, uint32_t at, uint32_
   return b != at;
 }
 
+// A current's word just after the written ending of a capital A (16 A:n
+// sulake): the ending makes the letter a unit the word's current is
+// measured in, where no current's word came before it.
+bool current_word_after_ending(rvm::Rule& r, const FinAbbrUses& u, uint32_t end) {
+  namespace nc = lang_common::text::numbers;
+  uint32_t ending = 0, ending_end = 0, word_end = 0;
+  if (!nc::spells(r, u.inp, end, u.ending_mark, &ending) || !letters_from(r, u, ending, &ending_end)) return false;
+  const uint32_t blank = nc::char_after(r, u.inp, ending_end);
+  if (blank == 0 || !r.token_named(blank, u.blank) || !letters_from(r, u, nc::past(blank), &word_end)) return false;
+  const PtrVar a = r.ptr_local(nc::past(blank)), b = r.ptr_local(word_end);
+  return r.in_set(u.current_words, u.inp, a, b);
+}
+
 // A written ending put on a stem whose vowels are back takes back vowels
 // where it was written with the front ones the abbreviation's letters'
 // names ask for (3 kk:llä, 5000 rpm:llä: kuukaudella, kierroksella, where
@@ -676,9 +689,14 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   // A capital A after a number is the ampere where the placement test
   // finds a current's word before it (sulake 16 A: kuusitoista ampeeria),
   // where its letter was said; a staircase's letter after a street's
-  // number stays the letter (Kotikatu 5 A).
+  // number stays the letter (Kotikatu 5 A). With its written ending the
+  // current's word may come after it (16 A:n sulake: ampeerin), where the
+  // letter's name took the ending.
   if (action == u.a_ampeeri) {
-    if (!after_number || !lang_common::text::ampere_placed(r, u, start, end)) return false;
+    if (!after_number || (!lang_common::text::ampere_placed(r, u, start, end) &&
+                          !(r.token_named(r.token_before(start.get(), u.inp), u.blank) &&
+                            current_word_after_ending(r, u, end.get()))))
+      return false;
     m.expansion = &u.e_ampeeri;
     m.harmony = back;
   }

@@ -667,6 +667,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Vaihda sulake 16 A, laturi 5 V 2 A ja sulake 16 A:n tilalle.",
        "vaihda sulake kuusi toista ampeeria laturi viisi volttia kaksi ampeeria ja sulake kuuden toista ampeerin "
        "tilalle"},
+      // ... and so with its written ending before the current's word (aan
+      // was said); a staircase's letter keeps its name.
+      {"Osta 16 A:n sulake.", "osta kuuden toista ampeerin sulake"},
+      {"Kotikatu 5 A:n asukkaat.", "kotikatu viiden aan asukkaat"},
       {"Asun Kotikatu 5 A ja talo 3 A.", "asun kotikatu viisi aa ja talo kolme aa"},
       // A drink's per cent by volume with its word's short form (til was a
       // word and the sign's name nominative); alone til stays a word.
