@@ -833,11 +833,13 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // The x between two numbers is the product's or the size's (3 x 12:
   // kolme kertaa kaksitoista), and between a number and a rate's period a
-  // dose's (3 x päivässä); elsewhere it is the letter (äks was said).
+  // dose's (3 x päivässä); elsewhere it is the letter (äks was said). The
+  // period may be written short after a slash (1 krt/vko).
   const auto rate_period_after = [&] {
     const PtrVar at = r.ptr_local(end.get());
     uint32_t word_end = 0;
-    if (lang_common::text::pass_all(r, u.before_number, at) == 0 || !letters_from(r, u, at.get(), &word_end))
+    if ((!r.consume(u.slash, at) && lang_common::text::pass_all(r, u.before_number, at) == 0) ||
+        !letters_from(r, u, at.get(), &word_end))
       return false;
     const PtrVar to = r.ptr_local(word_end);
     return r.in_set(u.rate_periods, u.inp, at, to);
@@ -846,9 +848,9 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     if (!after_number || !(number_after || rate_period_after())) return false;
     m.expansion = &u.e_kertaa;
   }
-  // Once before a rate's period (1 x päivässä, 1 krt viikossa) is yhden
-  // kerran, as 1 kerran is read, where yksi kertaa and yksi kerta were
-  // said.
+  // Once before a rate's period (1 x päivässä, 1 krt viikossa, 1 krt/vko)
+  // is yhden kerran, as 1 kerran is read, where yksi kertaa and yksi kerta
+  // were said.
   const PtrVar one_from = r.ptr_local(), one_to = r.ptr_local();
   if ((action == u.a_kertaa || action == u.a_kerta) && after_number && !number_after && rate_period_after() &&
       after_lone_one(r, u, start.get())) {

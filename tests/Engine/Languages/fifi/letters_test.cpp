@@ -772,9 +772,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Kolari vt 4:llä ja Vt 6:lla, vt. johtaja Lahti.",
        "kolari valtatie neljällä ja valtatie kuudella virkaa tekevä johtaja lahti"},
       // Between a number and a rate's period a dose's, and the times of a rate
-      // written short (äks was said, krt spelled).
-      {"Ota 3 x päivässä, kastele 2 krt/vko ja 1 krt/kk.",
-       "ota kolme kertaa päivässä kastele kaksi kertaa viikossa ja yksi kerta kuukaudessa"},
+      // written short (äks was said, krt spelled); once so is yhden kerran
+      // (yksi kerta was said).
+      {"Ota 3 x päivässä, kastele 2 krt/vko, 1 krt/vko ja 1 krt/kk.",
+       "ota kolme kertaa päivässä kastele kaksi kertaa viikossa yhden kerran viikossa ja yhden kerran kuukaudessa"},
       // ... and the period written short after the x, in the rate's inessive
       // (äks and the partitive were said); a count of months keeps it.
       {"Ota 2 x kk, 3 x vko, 1 x pv ja 2 x vrk, kesto 2 kk.",
