@@ -2103,6 +2103,9 @@ class Front {
       while (digits > 0 && ascii_digit(byte(digits - 1))) --digits;
       if (token_listed("ratio_word", previous_token(digits)) || token_listed("ratio_word", latin_token_before(digits)))
         return say(reading_word("ratio_to"), end);
+      // A score's after a result's word (γκολ 52:18, σκορ 2:1) is said as
+      // its two numbers, as its hyphen is, where the colon was named.
+      if (token_listed("score_before", previous_token(digits))) return 1;
     }
     // A rate by a span of time after a number or a unit written short
     // (72/λεπτό, 120 χλμ./ώρα, 112 χλμ/ώρα), or after the times a dose is
@@ -2956,8 +2959,11 @@ class Front {
     if (count <= 2 && clock_sign && digit_at(run_end + 1) && digit_at(run_end + 2) &&
         !digit_at(run_end + 3) && !(byte(run_end + 3) == ':' && digit_at(run_end + 4))) {
       const uint64_t minutes = static_cast<uint64_t>((byte(run_end + 1) - '0') * 10 + (byte(run_end + 2) - '0'));
-      // After a ratio's word it is no clock (κλίμακα 1:35: ένα προς).
-      if (value <= 24 && minutes <= 59 && !(byte(run_end) == ':' && token_listed("ratio_word", previous_token(pos)))) {
+      // After a ratio's word it is no clock (κλίμακα 1:35: ένα προς), nor
+      // after a score's (σκορ 2:10).
+      if (value <= 24 && minutes <= 59 &&
+          !(byte(run_end) == ':' &&
+            (token_listed("ratio_word", previous_token(pos)) || token_listed("score_before", previous_token(pos))))) {
         end = run_end + 3;
         return say(clock_words(value, minutes), end);
       }

@@ -756,6 +756,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Έληξε τρία ένα, μετά δύο δύο και ήττα μηδέν δύο, για δύο έως τρία άτομα."},
       {"Κέρδισε 85-78, ανοιχτά 9-5 και σκορ 10-7.",
        "Κέρδισε ογδόντα πέντε εβδομήντα οκτώ, ανοιχτά εννέα έως πέντε και σκορ δέκα επτά."},
+      // ... and so with a colon after such a word, no clock (the colon was
+      // named, 2:10 read as a time); elsewhere the time stays.
+      {"Γκολ 52:18, σκορ 2:10 και ώρα 2:10.",
+       "Γκολ πενήντα δύο δεκαοκτώ, σκορ δύο δέκα και ώρα δύο και δέκα."},
       // A basketball score after its result word; other such pairs are ranges.
       {"Σκορ 102-98 και 120-98 σελίδες.",
        "Σκορ εκατόν δύο ενενήντα οκτώ και εκατόν είκοσι έως ενενήντα οκτώ σελίδες."},
