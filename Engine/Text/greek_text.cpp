@@ -1817,6 +1817,11 @@ class Front {
       if (const std::string_view joint = previous_token(digits); bases(joint) == "\xce\xba\xce\xb1\xce\xb9") {  // και
         if (token_listed(row[2].c_str(), previous_token(static_cast<std::size_t>(joint.data() - t_)))) return &row;
       }
+      // ... and after a lesson's or a session's word with what it is of
+      // between (μάθημα χορού 45'), where the mark went unsaid.
+      if (const std::string_view of = previous_token(digits); !of.empty() && row[0] == "'" &&
+          token_listed("minute_words_apart", previous_token(static_cast<std::size_t>(of.data() - t_))))
+        return &row;
       // So after a series' times sign or a rate's slash (6 x 60', 0,50
       // €/15'), where the mark went unsaid; after the times sign only where
       // no word follows it, which it may measure in feet (2 x 40' κοντέινερ).
