@@ -1996,6 +1996,21 @@ class Front {
     return 1;
   }
 
+  // The degree sign at pos is a wash's or a wash label's heat: its number
+  // stands after the masculine article or a wash's word (πλύσιμο στους 30°,
+  // πλύση 40°).
+  bool heat_degree_at(std::size_t pos) const {
+    // A longer sign written there is its own (στους 25 °C: Κελσίου).
+    const std::vector<std::string>* heat = form_at("sign_heat", pos);
+    const std::vector<std::string>* sign = form_at("sign", pos);
+    if (heat == nullptr || sign == nullptr || (*sign)[0] != (*heat)[0]) return false;
+    std::size_t digits = pos;
+    while (digits > 0 && blank_at(digits - 1)) --digits;
+    const std::size_t number_end = digits;
+    while (digits > 0 && ascii_digit(byte(digits - 1))) --digits;
+    return digits < number_end && token_listed("heat_before", previous_token(digits));
+  }
+
   // Signs read as words: °C, the euro (before its number it is read after
   // it: €5 is πέντε ευρώ), a minus before a number and a hyphen between
   // two numbers (a range, 12-19).
@@ -2006,6 +2021,9 @@ class Front {
       if (const std::vector<std::string>* genitive = form_at("sign_genitive", pos);
           genitive != nullptr && counted_in_genitive(pos))
         row = genitive;
+      // A wash's heat is in degrees, βαθμούς, where an angle's μοίρες was
+      // said.
+      if (heat_degree_at(pos)) row = form_at("sign_heat", pos);
       std::size_t after = pos + (*row)[0].size(), number_at = after;
       while (number_at < n_ && byte(number_at) == ' ') ++number_at;
       if (cp == 0x20AC && number_at < n_ && ascii_digit(byte(number_at))) {
@@ -4263,6 +4281,8 @@ class Front {
         if (row.size() >= 2 && row[0] == (*unit)[1]) return row[1];
       return {};
     }
+    // A wash's heat agrees with its degrees (στους 200°: διακόσιους).
+    if (heat_degree_at(word_at)) return "masculine accusative";
     if (const std::vector<std::string>* row = form_at("number_gender", word_at); row != nullptr) return (*row)[1];
     // A span's hours (1h 30m): μία ώρα.
     if (byte(word_at) == 'h' && span_unit(word_at) != nullptr) return "feminine";

@@ -809,6 +809,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // was said); a temperature's stays masculine.
       {"Γωνία 1°, 21° και 360°, όχι 1 °C.",
        "Γωνία μία μοίρα, είκοσι μία μοίρες και τριακόσιες εξήντα μοίρες, όχι ένα βαθμό Κελσίου."},
+      // A wash's heat after the masculine article or a wash's word is in
+      // degrees, the number masculine (μοίρες was said, διακόσιες).
+      {"Πλύσιμο στους 30°, πλύση 40°, ψήνουμε στους 200°, γωνία 90°.",
+       "Πλύσιμο στους τριάντα βαθμούς, πλύση σαράντα βαθμούς, ψήνουμε στους διακόσιους βαθμούς, γωνία ενενήντα "
+       "μοίρες."},
       // A flat's floor after its ordinal, the police's short name and the
       // wind's force (spelled; ΕΛ. ended the sentence).
       {"Στον 1ο όρ. ή τον 3ο όρ., η ΕΛ.ΑΣ. και 4-5 Bf.",
