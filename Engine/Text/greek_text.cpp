@@ -2704,13 +2704,15 @@ class Front {
   }
 
   // The word just before pos is a weekday written out or a word of the
-  // date_before rows (στις, την).
+  // date_before rows (στις, την), Greek or written in English letters (ETA).
   bool date_word_before(std::size_t pos) const {
-    const std::string word = folded(previous_token(pos));
-    if (word.empty() || ascii_digit(static_cast<unsigned char>(word[0]))) return false;
-    for (const char* key : {"weekday", "date_before"})
-      for (const std::vector<std::string>& row : reading_rows(key))
-        if (!row.empty() && folded(row[0]) == word) return true;
+    for (const std::string_view token : {previous_token(pos), latin_token_before(pos)}) {
+      const std::string word = folded(token);
+      if (word.empty() || ascii_digit(static_cast<unsigned char>(word[0]))) continue;
+      for (const char* key : {"weekday", "date_before"})
+        for (const std::vector<std::string>& row : reading_rows(key))
+          if (!row.empty() && folded(row[0]) == word) return true;
+    }
     return false;
   }
 

@@ -389,6 +389,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Συνέλευση 15/2, άφιξη 12/5, επιστροφή 20/1 και ραντεβού 16/3.",
        "Συνέλευση δεκαπέντε Φεβρουαρίου, άφιξη δώδεκα Μαΐου, επιστροφή είκοσι Ιανουαρίου και ραντεβού δεκαέξι "
        "Μαρτίου."},
+      // ... and of a shipment's arrival or departure written in English
+      // letters (the slash was named).
+      {"ETA 20/4 και ETD 15/3.", "ETA είκοσι Απριλίου και ETD δεκαπέντε Μαρτίου."},
       // A priest's title before his name by the article's case (its letter
       // was named); alone the letter.
       {"Ο π. Γεώργιος, τον π. Γεώργιο, του π. Γεωργίου, το π.",
