@@ -1035,9 +1035,11 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   // that compound's first part, in the nominative (kk-erä: kuukausi erä,
   // 2 pv-sakkoa: päivä sakkoa, where kuukautta erä and päivää sakkoa were
   // said).
-  // So is a parish's (srk-talolla: seurakunta talolla).
+  // So is a parish's (srk-talolla: seurakunta talolla), and a taxi's or an
+  // allowance's kilometre (km-taksa, km-korvaus: kilometri taksa, where
+  // kilometriä taksa was said).
   const bool compound_first = (action == u.a_kuukautta || action == u.a_vuorokautta || action == u.a_paiva ||
-                               action == u.a_seurakunta) &&
+                               action == u.a_seurakunta || action == u.a_kilometri) &&
                               r.token_named(next, u.hyphen) &&
                               r.token_is(r.next_token(rvm::tok_right(next), u.inp), u.letter);
   if (compound_first) {

@@ -747,6 +747,8 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // Joined by a hyphen to the word after them, a compound's first part in
       // the nominative (kuukautta erä was said).
       {"Laskun kk-erä ja vrk-hinta.", "laskun kuukausi erä ja vuorokausi hinta"},
+      {"Taksin km-taksa ja km-korvaus, matka 5 km.", "taksin kilometri taksa ja kilometri korvaus matka viisi "
+       "kilometriä"},
       {"Kk-erä ja Vrk-hinta.", "kuukausi erä ja vuorokausi hinta"},  // with a capital (spelled)
       {"Sakko 2 pv-sakkoa, 5 pv ja pv-hinta.", "sakko kaksi päivä sakkoa viisi päivää ja päivä hinta"},  // päivää
       {"Hinta 1,5 kk, ikä 1 v.", "hinta yksi pilkku viisi kuukautta ikä yksi vuosi"},
