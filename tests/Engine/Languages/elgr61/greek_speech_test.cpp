@@ -382,6 +382,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // were read as words and the dash unsaid).
       {"Έναρξη 10/2, ανθίζει Ιούν.-Αύγ. και Ιαν.-Μαρ.",
        "Έναρξη δέκα Φεβρουαρίου, ανθίζει Ιουνίου έως Αυγούστου και Ιανουαρίου έως Μαρτίου."},
+      // ... and March and February written with one letter more (its
+      // letters were read as a word that ended the sentence).
+      {"Σπορά Μάρτ.-Απρ., Φεβρ-Μαρτ και 5 Φεβρ.", "Σπορά Μαρτίου έως Απριλίου, Φεβρουαρίου έως Μαρτίου και πέντε "
+       "Φεβρουαρίου."},
       {"Κλήρωση 22/1, ανακοίνωση 23/1 και προθεσμία 15/3.",
        "Κλήρωση είκοσι δύο Ιανουαρίου, ανακοίνωση είκοσι τρεις Ιανουαρίου και προθεσμία δεκαπέντε Μαρτίου."},
       // ... and of a meeting's, a voyage's, a rental's or an appointment's
