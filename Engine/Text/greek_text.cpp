@@ -1817,6 +1817,11 @@ class Front {
       if (const std::string_view joint = previous_token(digits); bases(joint) == "\xce\xba\xce\xb1\xce\xb9") {  // και
         if (token_listed(row[2].c_str(), previous_token(static_cast<std::size_t>(joint.data() - t_)))) return &row;
       }
+      // ... and after a lesson's or a session's word with what it is of
+      // between (μάθημα χορού 45'), where the mark went unsaid.
+      if (const std::string_view of = previous_token(digits); !of.empty() && row[0] == "'" &&
+          token_listed("minute_words_apart", previous_token(static_cast<std::size_t>(of.data() - t_))))
+        return &row;
       // So after a series' times sign or a rate's slash (6 x 60', 0,50
       // €/15'), where the mark went unsaid; after the times sign only where
       // no word follows it, which it may measure in feet (2 x 40' κοντέινερ).
@@ -1991,6 +1996,21 @@ class Front {
     return 1;
   }
 
+  // The degree sign at pos is a wash's or a wash label's heat: its number
+  // stands after the masculine article or a wash's word (πλύσιμο στους 30°,
+  // πλύση 40°).
+  bool heat_degree_at(std::size_t pos) const {
+    // A longer sign written there is its own (στους 25 °C: Κελσίου).
+    const std::vector<std::string>* heat = form_at("sign_heat", pos);
+    const std::vector<std::string>* sign = form_at("sign", pos);
+    if (heat == nullptr || sign == nullptr || (*sign)[0] != (*heat)[0]) return false;
+    std::size_t digits = pos;
+    while (digits > 0 && blank_at(digits - 1)) --digits;
+    const std::size_t number_end = digits;
+    while (digits > 0 && ascii_digit(byte(digits - 1))) --digits;
+    return digits < number_end && token_listed("heat_before", previous_token(digits));
+  }
+
   // Signs read as words: °C, the euro (before its number it is read after
   // it: €5 is πέντε ευρώ), a minus before a number and a hyphen between
   // two numbers (a range, 12-19).
@@ -2001,6 +2021,9 @@ class Front {
       if (const std::vector<std::string>* genitive = form_at("sign_genitive", pos);
           genitive != nullptr && counted_in_genitive(pos))
         row = genitive;
+      // A wash's heat is in degrees, βαθμούς, where an angle's μοίρες was
+      // said.
+      if (heat_degree_at(pos)) row = form_at("sign_heat", pos);
       std::size_t after = pos + (*row)[0].size(), number_at = after;
       while (number_at < n_ && byte(number_at) == ' ') ++number_at;
       if (cp == 0x20AC && number_at < n_ && ascii_digit(byte(number_at))) {
@@ -2103,6 +2126,9 @@ class Front {
       while (digits > 0 && ascii_digit(byte(digits - 1))) --digits;
       if (token_listed("ratio_word", previous_token(digits)) || token_listed("ratio_word", latin_token_before(digits)))
         return say(reading_word("ratio_to"), end);
+      // A score's after a result's word (γκολ 52:18, σκορ 2:1) is said as
+      // its two numbers, as its hyphen is, where the colon was named.
+      if (token_listed("score_before", previous_token(digits))) return 1;
     }
     // A rate by a span of time after a number or a unit written short
     // (72/λεπτό, 120 χλμ./ώρα, 112 χλμ/ώρα), or after the times a dose is
@@ -2682,13 +2708,15 @@ class Front {
   }
 
   // The word just before pos is a weekday written out or a word of the
-  // date_before rows (στις, την).
+  // date_before rows (στις, την), Greek or written in English letters (ETA).
   bool date_word_before(std::size_t pos) const {
-    const std::string word = folded(previous_token(pos));
-    if (word.empty() || ascii_digit(static_cast<unsigned char>(word[0]))) return false;
-    for (const char* key : {"weekday", "date_before"})
-      for (const std::vector<std::string>& row : reading_rows(key))
-        if (!row.empty() && folded(row[0]) == word) return true;
+    for (const std::string_view token : {previous_token(pos), latin_token_before(pos)}) {
+      const std::string word = folded(token);
+      if (word.empty() || ascii_digit(static_cast<unsigned char>(word[0]))) continue;
+      for (const char* key : {"weekday", "date_before"})
+        for (const std::vector<std::string>& row : reading_rows(key))
+          if (!row.empty() && folded(row[0]) == word) return true;
+    }
     return false;
   }
 
@@ -2960,8 +2988,11 @@ class Front {
     if (count <= 2 && clock_sign && digit_at(run_end + 1) && digit_at(run_end + 2) &&
         !digit_at(run_end + 3) && !(byte(run_end + 3) == ':' && digit_at(run_end + 4))) {
       const uint64_t minutes = static_cast<uint64_t>((byte(run_end + 1) - '0') * 10 + (byte(run_end + 2) - '0'));
-      // After a ratio's word it is no clock (κλίμακα 1:35: ένα προς).
-      if (value <= 24 && minutes <= 59 && !(byte(run_end) == ':' && token_listed("ratio_word", previous_token(pos)))) {
+      // After a ratio's word it is no clock (κλίμακα 1:35: ένα προς), nor
+      // after a score's (σκορ 2:10).
+      if (value <= 24 && minutes <= 59 &&
+          !(byte(run_end) == ':' &&
+            (token_listed("ratio_word", previous_token(pos)) || token_listed("score_before", previous_token(pos))))) {
         end = run_end + 3;
         return say(clock_words(value, minutes), end);
       }
@@ -4256,6 +4287,8 @@ class Front {
         if (row.size() >= 2 && row[0] == (*unit)[1]) return row[1];
       return {};
     }
+    // A wash's heat agrees with its degrees (στους 200°: διακόσιους).
+    if (heat_degree_at(word_at)) return "masculine accusative";
     if (const std::vector<std::string>* row = form_at("number_gender", word_at); row != nullptr) return (*row)[1];
     // A span's hours (1h 30m): μία ώρα.
     if (byte(word_at) == 'h' && span_unit(word_at) != nullptr) return "feminine";

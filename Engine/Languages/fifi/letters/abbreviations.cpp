@@ -338,6 +338,19 @@ bool letters_from(const rvm::Rule& r, const FinAbbrUses& u, uint32_t at, uint32_
   return b != at;
 }
 
+// A current's word just after the written ending of a capital A (16 A:n
+// sulake): the ending makes the letter a unit the word's current is
+// measured in, where no current's word came before it.
+bool current_word_after_ending(rvm::Rule& r, const FinAbbrUses& u, uint32_t end) {
+  namespace nc = lang_common::text::numbers;
+  uint32_t ending = 0, ending_end = 0, word_end = 0;
+  if (!nc::spells(r, u.inp, end, u.ending_mark, &ending) || !letters_from(r, u, ending, &ending_end)) return false;
+  const uint32_t blank = nc::char_after(r, u.inp, ending_end);
+  if (blank == 0 || !r.token_named(blank, u.blank) || !letters_from(r, u, nc::past(blank), &word_end)) return false;
+  const PtrVar a = r.ptr_local(nc::past(blank)), b = r.ptr_local(word_end);
+  return r.in_set(u.current_words, u.inp, a, b);
+}
+
 // A written ending put on a stem whose vowels are back takes back vowels
 // where it was written with the front ones the abbreviation's letters'
 // names ask for (3 kk:llä, 5000 rpm:llä: kuukaudella, kierroksella, where
@@ -678,9 +691,14 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   // A capital A after a number is the ampere where the placement test
   // finds a current's word before it (sulake 16 A: kuusitoista ampeeria),
   // where its letter was said; a staircase's letter after a street's
-  // number stays the letter (Kotikatu 5 A).
+  // number stays the letter (Kotikatu 5 A). With its written ending the
+  // current's word may come after it (16 A:n sulake: ampeerin), where the
+  // letter's name took the ending.
   if (action == u.a_ampeeri) {
-    if (!after_number || !lang_common::text::ampere_placed(r, u, start, end)) return false;
+    if (!after_number || (!lang_common::text::ampere_placed(r, u, start, end) &&
+                          !(r.token_named(r.token_before(start.get(), u.inp), u.blank) &&
+                            current_word_after_ending(r, u, end.get()))))
+      return false;
     m.expansion = &u.e_ampeeri;
     m.harmony = back;
   }
@@ -817,11 +835,13 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // The x between two numbers is the product's or the size's (3 x 12:
   // kolme kertaa kaksitoista), and between a number and a rate's period a
-  // dose's (3 x päivässä); elsewhere it is the letter (äks was said).
+  // dose's (3 x päivässä); elsewhere it is the letter (äks was said). The
+  // period may be written short after a slash (1 krt/vko).
   const auto rate_period_after = [&] {
     const PtrVar at = r.ptr_local(end.get());
     uint32_t word_end = 0;
-    if (lang_common::text::pass_all(r, u.before_number, at) == 0 || !letters_from(r, u, at.get(), &word_end))
+    if ((!r.consume(u.slash, at) && lang_common::text::pass_all(r, u.before_number, at) == 0) ||
+        !letters_from(r, u, at.get(), &word_end))
       return false;
     const PtrVar to = r.ptr_local(word_end);
     return r.in_set(u.rate_periods, u.inp, at, to);
@@ -830,9 +850,9 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     if (!after_number || !(number_after || rate_period_after())) return false;
     m.expansion = &u.e_kertaa;
   }
-  // Once before a rate's period (1 x päivässä, 1 krt viikossa) is yhden
-  // kerran, as 1 kerran is read, where yksi kertaa and yksi kerta were
-  // said.
+  // Once before a rate's period (1 x päivässä, 1 krt viikossa, 1 krt/vko)
+  // is yhden kerran, as 1 kerran is read, where yksi kertaa and yksi kerta
+  // were said.
   const PtrVar one_from = r.ptr_local(), one_to = r.ptr_local();
   if ((action == u.a_kertaa || action == u.a_kerta) && after_number && !number_after && rate_period_after() &&
       after_lone_one(r, u, start.get())) {
@@ -1017,9 +1037,11 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   // that compound's first part, in the nominative (kk-erä: kuukausi erä,
   // 2 pv-sakkoa: päivä sakkoa, where kuukautta erä and päivää sakkoa were
   // said).
-  // So is a parish's (srk-talolla: seurakunta talolla).
+  // So is a parish's (srk-talolla: seurakunta talolla), and a taxi's or an
+  // allowance's kilometre (km-taksa, km-korvaus: kilometri taksa, where
+  // kilometriä taksa was said).
   const bool compound_first = (action == u.a_kuukautta || action == u.a_vuorokautta || action == u.a_paiva ||
-                               action == u.a_seurakunta) &&
+                               action == u.a_seurakunta || action == u.a_kilometri) &&
                               r.token_named(next, u.hyphen) &&
                               r.token_is(r.next_token(rvm::tok_right(next), u.inp), u.letter);
   if (compound_first) {

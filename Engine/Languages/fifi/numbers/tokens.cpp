@@ -105,6 +105,7 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Text, ending_colon, "number_case.colon")         \
   X(Set, ratio_words, "numbers.ratio_words")           \
   X(Set, gear_words, "numbers.gear_words")             \
+  X(Set, score_words, "numbers.score_words")           \
   X(Set, out_of_words, "numbers.out_of_words")         \
   X(Set, out_of_joiners, "numbers.out_of_joiners")     \
   X(Text, out_of_ending, "numbers.out_of_ending")      \
@@ -128,8 +129,9 @@ RVM_USES(FinDigitsToWordsUses, FIN_DIGITS_TO_WORDS_USES);
 // that asks the illative, is the next token. A gear's teeth after its word
 // (eturattaat 50/34, välitys 52/36) are two counts of their own, the slash
 // unsaid between them (viisikymmentä kolmekymmentäneljä), where they were
-// read as a fraction; the second keeps its own case. False, changing
-// nothing, elsewhere.
+// read as a fraction; the second keeps its own case. A score's colon after
+// its word (maalit 52:18, päättyi 2:1) parts two counts the same way, where
+// the colon was named. False, changing nothing, elsewhere.
 bool read_ratio(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& start, const PtrVar& end) {
   constexpr int kMostFirstDigits = 2;
   uint32_t first_end = 0, second = 0, second_end = 0;
@@ -168,9 +170,11 @@ bool read_ratio(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& start
   }
   const bool out_of = gear && (noun == 0 || !r.token_is(noun, u.letter) || joiner) &&
                       in_set_any_case(r, u.out_of_words, u.inp, word_start, word_end);
-  if (!out_of && !in_set_any_case(r, gear ? u.gear_words : u.ratio_words, u.inp, word_start, word_end)) return false;
+  const bool score = !gear && in_set_any_case(r, u.score_words, u.inp, word_start, word_end);
+  if (!out_of && !score && !in_set_any_case(r, gear ? u.gear_words : u.ratio_words, u.inp, word_start, word_end))
+    return false;
   const PtrVar colon = r.ptr_local(first_end), second_start = r.ptr_local(second), ending = r.ptr_local(second_end);
-  if (!gear) r.insert_after(u.ratio_ending, ending);
+  if (!gear && !score) r.insert_after(u.ratio_ending, ending);
   if (out_of) r.insert_after(u.out_of_ending, ending);
   r.insert(u.blank, colon, second_start);
   u.number_case.set(r, u.nominative.get(r));

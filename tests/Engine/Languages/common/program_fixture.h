@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -196,6 +197,10 @@ inline std::string sprout(void* in) {
   }
   return out;
 }
+
+// The most tokens of a stream the fixture's readers walk from the chart's
+// start.
+inline constexpr std::size_t kMostChartTokens = 100000;
 
 // An instance of the program of a dialect, deleted with the test.
 class Instance : public ::testing::Test {
@@ -464,7 +469,10 @@ class Instance : public ::testing::Test {
   std::vector<uint32_t> chart_tokens(const char* name) const {
     const int sn = stream(name);
     std::vector<uint32_t> out;
-    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0 && out.size() < 200;) {
+    // The bound only stops a walk round a broken chart: at 200 a long
+    // sentence's reading was cut short (a price by 15min ending a long row read
+    // minuutt), though the program had read it whole.
+    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0 && out.size() < kMostChartTokens;) {
       const uint32_t n = rvm::right(in_, x, sn);
       if (n == 0) break;
       if (rvm::is_mark(n)) {

@@ -382,6 +382,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // were read as words and the dash unsaid).
       {"Έναρξη 10/2, ανθίζει Ιούν.-Αύγ. και Ιαν.-Μαρ.",
        "Έναρξη δέκα Φεβρουαρίου, ανθίζει Ιουνίου έως Αυγούστου και Ιανουαρίου έως Μαρτίου."},
+      // ... and March and February written with one letter more (its
+      // letters were read as a word that ended the sentence).
+      {"Σπορά Μάρτ.-Απρ., Φεβρ-Μαρτ και 5 Φεβρ.", "Σπορά Μαρτίου έως Απριλίου, Φεβρουαρίου έως Μαρτίου και πέντε "
+       "Φεβρουαρίου."},
       {"Κλήρωση 22/1, ανακοίνωση 23/1 και προθεσμία 15/3.",
        "Κλήρωση είκοσι δύο Ιανουαρίου, ανακοίνωση είκοσι τρεις Ιανουαρίου και προθεσμία δεκαπέντε Μαρτίου."},
       // ... and of a meeting's, a voyage's, a rental's or an appointment's
@@ -389,6 +393,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Συνέλευση 15/2, άφιξη 12/5, επιστροφή 20/1 και ραντεβού 16/3.",
        "Συνέλευση δεκαπέντε Φεβρουαρίου, άφιξη δώδεκα Μαΐου, επιστροφή είκοσι Ιανουαρίου και ραντεβού δεκαέξι "
        "Μαρτίου."},
+      // ... and of a shipment's arrival or departure written in English
+      // letters (the slash was named).
+      {"ETA 20/4 και ETD 15/3.", "ETA είκοσι Απριλίου και ETD δεκαπέντε Μαρτίου."},
       // A priest's title before his name by the article's case (its letter
       // was named); alone the letter.
       {"Ο π. Γεώργιος, τον π. Γεώργιο, του π. Γεωργίου, το π.",
@@ -595,6 +602,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Ψήνουμε για 50' και βράζουμε 10'.", "Ψήνουμε για πενήντα λεπτά και βράζουμε δέκα λεπτά."},
       // ... and after a break's or a wait's word (went unsaid).
       {"Διάλειμμα 10' και αναμονή 5'.", "Διάλειμμα δέκα λεπτά και αναμονή πέντε λεπτά."},
+      // ... and after a lesson's word with what it is of between them (went
+      // unsaid); a height's stays unread.
+      {"Μάθημα χορού 45', προπόνηση ποδοσφαίρου 90', ύψος άνδρα 6'.",
+       "Μάθημα χορού σαράντα πέντε λεπτά, προπόνηση ποδοσφαίρου ενενήντα λεπτά, ύψος άνδρα έξι'."},
       {"Καθυστέρηση 45', καλώδιο 2,5 mm² και 1 mm², κινητήρας 125 cm³.",
        "Καθυστέρηση σαράντα πέντε λεπτά, καλώδιο δύο κόμμα πέντε τετραγωνικά χιλιοστά και ένα τετραγωνικό "
        "χιλιοστό, κινητήρας εκατόν είκοσι πέντε κυβικά εκατοστά."},
@@ -758,6 +769,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Έληξε τρία ένα, μετά δύο δύο και ήττα μηδέν δύο, για δύο έως τρία άτομα."},
       {"Κέρδισε 85-78, ανοιχτά 9-5 και σκορ 10-7.",
        "Κέρδισε ογδόντα πέντε εβδομήντα οκτώ, ανοιχτά εννέα έως πέντε και σκορ δέκα επτά."},
+      // ... and so with a colon after such a word, no clock (the colon was
+      // named, 2:10 read as a time); elsewhere the time stays.
+      {"Γκολ 52:18, σκορ 2:10 και ώρα 2:10.",
+       "Γκολ πενήντα δύο δεκαοκτώ, σκορ δύο δέκα και ώρα δύο και δέκα."},
       // A basketball score after its result word; other such pairs are ranges.
       {"Σκορ 102-98 και 120-98 σελίδες.",
        "Σκορ εκατόν δύο ενενήντα οκτώ και εκατόν είκοσι έως ενενήντα οκτώ σελίδες."},
@@ -803,6 +818,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // was said); a temperature's stays masculine.
       {"Γωνία 1°, 21° και 360°, όχι 1 °C.",
        "Γωνία μία μοίρα, είκοσι μία μοίρες και τριακόσιες εξήντα μοίρες, όχι ένα βαθμό Κελσίου."},
+      // A wash's heat after the masculine article or a wash's word is in
+      // degrees, the number masculine (μοίρες was said, διακόσιες).
+      {"Πλύσιμο στους 30°, πλύση 40°, ψήνουμε στους 200°, γωνία 90°.",
+       "Πλύσιμο στους τριάντα βαθμούς, πλύση σαράντα βαθμούς, ψήνουμε στους διακόσιους βαθμούς, γωνία ενενήντα "
+       "μοίρες."},
       // A flat's floor after its ordinal, the police's short name and the
       // wind's force (spelled; ΕΛ. ended the sentence).
       {"Στον 1ο όρ. ή τον 3ο όρ., η ΕΛ.ΑΣ. και 4-5 Bf.",

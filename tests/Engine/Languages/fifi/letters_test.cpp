@@ -667,6 +667,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Vaihda sulake 16 A, laturi 5 V 2 A ja sulake 16 A:n tilalle.",
        "vaihda sulake kuusi toista ampeeria laturi viisi volttia kaksi ampeeria ja sulake kuuden toista ampeerin "
        "tilalle"},
+      // ... and so with its written ending before the current's word (aan
+      // was said); a staircase's letter keeps its name.
+      {"Osta 16 A:n sulake.", "osta kuuden toista ampeerin sulake"},
+      {"Kotikatu 5 A:n asukkaat.", "kotikatu viiden aan asukkaat"},
       {"Asun Kotikatu 5 A ja talo 3 A.", "asun kotikatu viisi aa ja talo kolme aa"},
       // A drink's per cent by volume with its word's short form (til was a
       // word and the sign's name nominative); alone til stays a word.
@@ -743,6 +747,8 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // Joined by a hyphen to the word after them, a compound's first part in
       // the nominative (kuukautta erä was said).
       {"Laskun kk-erä ja vrk-hinta.", "laskun kuukausi erä ja vuorokausi hinta"},
+      {"Taksin km-taksa ja km-korvaus, matka 5 km.", "taksin kilometri taksa ja kilometri korvaus matka viisi "
+       "kilometriä"},
       {"Kk-erä ja Vrk-hinta.", "kuukausi erä ja vuorokausi hinta"},  // with a capital (spelled)
       {"Sakko 2 pv-sakkoa, 5 pv ja pv-hinta.", "sakko kaksi päivä sakkoa viisi päivää ja päivä hinta"},  // päivää
       {"Hinta 1,5 kk, ikä 1 v.", "hinta yksi pilkku viisi kuukautta ikä yksi vuosi"},
@@ -768,9 +774,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Kolari vt 4:llä ja Vt 6:lla, vt. johtaja Lahti.",
        "kolari valtatie neljällä ja valtatie kuudella virkaa tekevä johtaja lahti"},
       // Between a number and a rate's period a dose's, and the times of a rate
-      // written short (äks was said, krt spelled).
-      {"Ota 3 x päivässä, kastele 2 krt/vko ja 1 krt/kk.",
-       "ota kolme kertaa päivässä kastele kaksi kertaa viikossa ja yksi kerta kuukaudessa"},
+      // written short (äks was said, krt spelled); once so is yhden kerran
+      // (yksi kerta was said).
+      {"Ota 3 x päivässä, kastele 2 krt/vko, 1 krt/vko ja 1 krt/kk.",
+       "ota kolme kertaa päivässä kastele kaksi kertaa viikossa yhden kerran viikossa ja yhden kerran kuukaudessa"},
       // ... and the period written short after the x, in the rate's inessive
       // (äks and the partitive were said); a count of months keeps it.
       {"Ota 2 x kk, 3 x vko, 1 x pv ja 2 x vrk, kesto 2 kk.",

@@ -597,6 +597,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "hinta viisikymmentä senttiä viideltätoista minuutilta yhdeksänkymmentäviisi euroa kahdeksalta kerralta "
        "kymmenen euroa kolmelta kuukaudelta", {"slash"}},
       {"Hinta 5 \x80/15min.", "hinta viisi euroa kauttaviiva viisitoista minuuttia", {"slash"}},
+      // ... and so at the end of a long sentence, read whole.
+      {"Hinta 0,50 \x80/15 min, 95 \x80 / 8 krt, 10 \x80/3 kk, 5 \x80/15min.",
+       "hinta viisikymmentä senttiä viideltätoista minuutilta yhdeksänkymmentäviisi euroa kahdeksalta kerralta "
+       "kymmenen euroa kolmelta kuukaudelta viisi euroa kauttaviiva viisitoista minuuttia", {"slash"}},
       // ... and by what a course or a let counts (the slash was named).
       {"Kurssi 120 \x80/koira, vuokra 900 \x80/asunto.", "kurssi satakaksikymmentä euroa koiralta vuokra "
        "yhdeksänsataa euroa asunnolta", {"slash"}},
@@ -956,9 +960,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "kolmekymmentä auki",
        {"convert_fin_time", "tok_dict", "get_case"}},
       // A one-digit hour with a colon after a timetable's word is a clock
-      // too; a score keeps its colon.
+      // too; a score's colon after its word is unsaid.
       {"Juna lähtee 7:05 ja saapuu 9:40, tulos 2:1.",
-       "juna lähtee seitsemän viisi ja saapuu yhdeksän neljäkymmentä tulos kaksi kaksoispiste yksi",
+       "juna lähtee seitsemän viisi ja saapuu yhdeksän neljäkymmentä tulos kaksi yksi",
        {"convert_fin_time", "char_name", "get_case"}},
       // A scale or a ratio after its word is measured against its second
       // number, said in the illative (the colon was named).
@@ -967,6 +971,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        {"get_case", "has_num_case_ending"}},
       {"Merikartta 1:50 000.", "merikartta yksi viiteenkymmeneentuhanteen", {"get_case", "has_num_case_ending"}},
       {"Malli 1:43.", "malli yksi neljäänkymmeneenkolmeen", {"get_case", "has_num_case_ending"}},
+      // A score's colon after its word parts two counts, unsaid (the colon
+      // was named); after a clock's word the pair stays a time.
+      {"Maalit 52:18, ottelu päättyi 2:1 ja klo 12:30.",
+       "maalit viisikymmentäkaksi kahdeksantoista ottelu päättyi kaksi yksi ja kello kaksitoista kolmekymmentä",
+       {"get_case", "has_num_case_ending"}},
       // A gear's teeth after its word are two counts, the slash unsaid (a
       // fraction was read); elsewhere a fraction stays one.
       {"Eturattaat 50/34, välitys 52/36 ja 3/4 kakusta.",
