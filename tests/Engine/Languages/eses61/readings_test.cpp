@@ -1453,6 +1453,11 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) {
   /* with ka: cuatrocientas). */                                                              \
   {"Reserva 8472-KLM de 2 noches.",                                                           \
    "[reserva ocho mil cuatrocientos setenta y dos guion ka ele eme de dos noches]"},           \
+  /* So are a plate's capitals after the blank (ka made it doscientas), */                    \
+  /* and a ship's TEU, spelled, counts no feminine either. */                                 \
+  {"Matr\xed" "cula 1234 KLM y 200 casas.",                                                   \
+   "[matr\xed" "cula mil doscientos treinta y cuatro ka ele eme y doscientas casas]"},        \
+  {"Capacidad 1.200 TEU.", "[capacidad mil doscientos te e u]"},                              \
   /* A shorter number keeps its hyphen's name. */                                             \
   {"Ref 123-A.", "[referencia ciento veintitr\xe9s guion a]"}
 
