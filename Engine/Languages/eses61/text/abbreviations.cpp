@@ -150,6 +150,7 @@ using Text = rvm::use::Text;
   X(Short, no_sentence_end, "abbr_no_sentence_end")     \
   X(Text, period, "abbr.inner_period")                  \
   X(Text, blank, "abbr.blank")                          \
+  X(Text, open_paren, "punct.open_paren")               \
   X(Texts, day_parts, "tokens.a_m_letter tokens.p_m_letter") \
   X(Texts, light_years, "tokens.a_l_letter")                \
   X(Texts, sea_level, "tokens.s_n_m_letter")                \
@@ -284,6 +285,31 @@ bool glued_to_number(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
   uint32_t t = token == 0 ? 0 : r.next_token(token, u.inp);
   for (int k = 0; k < 64 && r.token_named(t, u.blank); ++k) t = r.next_token(rvm::tok_right(t), u.inp);
   return t != 0 && t != r.next_token(at, u.inp);
+}
+
+// The marks the bracket's reader leaves and the blanks, leftwards from
+// the token t: the opening bracket among them, or the first letter or
+// digit past them (0 for none).
+uint32_t past_marks_to_bracket(rvm::Rule& r, const SpanAbbrUses& u, uint32_t t, bool* bracket) {
+  constexpr int kMarksReach = 4;
+  for (int k = 0; k < kMarksReach && t != 0 && !r.token_is(t, u.letter) && !r.token_is(t, u.digit); ++k) {
+    if (r.token_named(t, u.open_paren)) return *bracket = true, 0;
+    t = r.token_before(rvm::tok_left(t), u.inp);
+  }
+  return t;
+}
+
+// An x set apart that opens a bracket, alone or after a lone letter, is a
+// factor's sign ((x 3), (A x 4): por tres), where the letter was named.
+bool factor_in_brackets(rvm::Rule& r, const SpanAbbrUses& u, uint32_t x_start) {
+  bool bracket = false;
+  const uint32_t t = past_marks_to_bracket(r, u, r.token_before(x_start, u.inp), &bracket);
+  if (bracket) return true;
+  if (t == 0 || !r.token_is(t, u.letter)) return false;
+  const uint32_t before = r.token_before(rvm::tok_left(t), u.inp);
+  if (before == 0 || r.token_is(before, u.letter)) return false;
+  past_marks_to_bracket(r, u, before, &bracket);
+  return bracket;
 }
 
 // The word after the letters, past one blank or more: its marks in
@@ -1007,7 +1033,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     if (magnified) {
       expansion = &u.e_magnification;
       ending = Ending::plural;
-    } else if (action == u.a_times && (after_number || after_quantity)) {
+    } else if (action == u.a_times && (after_number || after_quantity || factor_in_brackets(r, u, left.get()))) {
       const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
       // So is one before an amount written with its sign first (2 cajas x
       // $45.00): the sign, then the number.

@@ -1286,6 +1286,9 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   {"Tiene 2 x USB y 1 x HDMI.", "[tiene dos u ese be y un hache de eme i]"},                           \
   /* Before a centrifuge's g it is por (it went unsaid, as a count's). */                             \
   {"Centrifugar a 10.000 x g durante 5 min.", "[centrifugar a diez mil por ge durante cinco minutos]"},   \
+  /* Set apart where a bracket opens, alone or after a lone letter, it is a factor's (equis was said). */ \
+  {"Pack (x 3) y medidas (A x 4); el eje (x) es 3.",                                                    \
+   "[pack por tres y medidas a por cuatro el eje equis es tres]"},                                      \
   /* Against its number before a word in capitals too; before one in lower case it is a term's x, */ \
   /* which was lost (the minus before a letter comes from the input step as its word). */           \
   {"Con 2x USB o 3x entonces.", "[con dos u ese be o tres equis entonces]"},                         \
