@@ -215,6 +215,7 @@ using Text = rvm::use::Text;
   X(Action, a_nm, "abbreviations:nm") X(Text, e_nm, "abbr.nm") X(Text, e_nm_one, "abbr.nm_one")          \
   X(Action, a_rep, "abbreviations:rep") X(Text, e_rep, "abbr.rep") X(Text, e_rep_one, "abbr.rep_one")      \
   X(Action, a_spoon, "abbreviations:spoon") X(Text, e_spoon, "abbr.spoon") X(Texts, spoon_of, "abbr.spoon_of") \
+  X(Set, temperature_at, "abbr.temperature_at") X(Set, temperature_levels, "abbr.temperature_levels")        \
   X(Text, e_temperature, "abbr.temperature") X(Texts, extremes, "abbr.extreme_max abbr.extreme_min")         \
   X(Text, e_work, "abbr.work") X(Texts, cited, "abbr.cited abbr.cited_capital")                            \
   X(Rule, singular, "preceding_span_sing")                                                               \
@@ -1084,9 +1085,13 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     }
     // temp. before a forecast's máx. or mín. is the temperature (Temp. máx.
     // 35 °C), and so is it before its degrees (temp. 39,2 °C); elsewhere
-    // a league's season (la temp. 2022-23).
+    // a league's season (la temp. 2022-23). After a setting's a, alone or
+    // with its level, it is the temperature too (lavar a baja temp.).
     if (action == u.a_temp && (::lang_common::text::word_after_period(r, u, right, u.extremes) != 0 ||
-                               before_temperature(r, u, right)))
+                               before_temperature(r, u, right) ||
+                               ::lang_common::text::word_before_in(r, u, left.get(), u.temperature_at) ||
+                               ::lang_common::text::words_before_in(r, u, left.get(), u.temperature_at,
+                                                                    u.temperature_levels)))
       expansion = &u.e_temperature;
     // op. before cit. is the work already cited (op. cit.: obra citada),
     // whose period ends no sentence; before a number it stays opus.

@@ -852,6 +852,9 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
    "[temperatura m\xe1xima treinta y cinco hoy en la temporada dos mil veintid\xf3s]"},               \
   /* So is it before its degrees (a season was read). */                    \
   {"Gato de 4 kg, temp. 38\xba" "C hoy.", "[gato de cuatro kilos temperatura treinta y ocho grados celsius hoy]"}, \
+  /* And after a setting's a, alone or with its level (a season was read); a hotel's stays one. */      \
+  {"Lavar a baja temp., secar a temp. baja; hotel en baja temp.",                                       \
+   "[lavar a baja temperatura secar a temperatura baja][hotel en baja temporada]"},                     \
   {"La m\xedn. ser\xe1 de 3 y el m\xe1x. de 9.", "[la m\xednima ser\xe1 de tres y el m\xe1ximo de nueve]"},    \
   /* So is T. there (te m\xe1ximo); elsewhere it is the letter. */             \
   {"T. m\xe1x. 30 y T. m\xedn. 12 con T. P\xe9rez.",                                                   \
