@@ -1492,6 +1492,10 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
    "y el pedido veinticinco guion treinta hoy]"},                                                  \
   {"La p\xf3liza n.\xba 45-678912 vence hoy.",                                                    \
    "[la p\xf3liza n\xfamero cuatro cinco seis siete ocho nueve uno dos vence hoy]"},             \
+  /* A customs entry's four groups (its serial was read as millions); one further on stays. */          \
+  {"El pedimento n.\xba 24 47 3456 4001234 ampara 150 cajas.",                                          \
+   "[el pedimento n\xfamero dos cuatro cuatro siete tres cuatro cinco seis cuatro cero cero uno dos tres " \
+   "cuatro ampara ciento cincuenta cajas]"},                                                            \
   /* Written against its letters too (the letters' names stood for the word), and after a */   \
   /* courier's guide's word (gu\xeda). */                                                            \
   {"Su env\xedo ES123456789, gu\xed" "a 12345678, y la casa AB12345678.",                             \
