@@ -216,6 +216,7 @@ using Text = rvm::use::Text;
   X(Action, a_rep, "abbreviations:rep") X(Text, e_rep, "abbr.rep") X(Text, e_rep_one, "abbr.rep_one")      \
   X(Action, a_spoon, "abbreviations:spoon") X(Text, e_spoon, "abbr.spoon") X(Texts, spoon_of, "abbr.spoon_of") \
   X(Set, temperature_at, "abbr.temperature_at") X(Set, temperature_levels, "abbr.temperature_levels")        \
+  X(Text, e_depth, "abbr.depth") X(Text, e_san, "abbr.san") X(Set, santo_names, "abbr.santo_names")      \
   X(Text, e_temperature, "abbr.temperature") X(Texts, extremes, "abbr.extreme_max abbr.extreme_min")         \
   X(Text, e_work, "abbr.work") X(Texts, cited, "abbr.cited abbr.cited_capital")                            \
   X(Rule, singular, "preceding_span_sing")                                                               \
@@ -347,6 +348,14 @@ void agreeing_word_before(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, bool
   feminine = u.num_gender.get(r) == u.gn_fem.get(r);
   u.num_gender.set(r, kept);
   plural = r.call(u.is_plural, a, stem);
+}
+
+// Digits follow the abbreviation's period past the blanks (prof. 1,40 m).
+bool number_after_period(rvm::Rule& r, const SpanAbbrUses& u, const PtrVar& end) {
+  const PtrVar p = r.ptr_local(end.get());
+  if (::lang_common::text::past_period_and_blanks(r, u, p) == 0) return false;
+  const uint32_t t = r.next_token(p.get(), u.inp);
+  return t != 0 && r.token_is(t, u.digit);
 }
 
 // A temperature follows an abbreviation's period (temp. 39,2 with the
@@ -1093,6 +1102,23 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
                                ::lang_common::text::words_before_in(r, u, left.get(), u.temperature_at,
                                                                     u.temperature_levels)))
       expansion = &u.e_temperature;
+    // Prof. before its extreme or its measure is a pool's depth (Prof. máx.
+    // 2,20 m, prof. 1,40 m: profundidad), where the teacher was read.
+    if (action == u.a_prof && (::lang_common::text::word_after_period(r, u, right, u.extremes) != 0 ||
+                               number_after_period(r, u, right))) {
+      expansion = &u.e_depth;
+      ending = Ending::plain;
+    }
+    // S. before a man's given name is the saint's (Iglesia de S. Juan: san,
+    // S. Tomás: santo), where the letter was named.
+    if (action == u.a_second && r.token_is(first, u.upper) &&
+        r.token_named(r.next_token(right.get(), u.inp), u.period)) {
+      const bool santo = ::lang_common::text::word_after_period_in(r, u, right, u.santo_names) != 0;
+      if (santo || ::lang_common::text::word_after_period_in(r, u, right, u.given_names) != 0) {
+        expansion = santo ? &u.e_sto : &u.e_san;
+        ending = Ending::title;
+      }
+    }
     // op. before cit. is the work already cited (op. cit.: obra citada),
     // whose period ends no sentence; before a number it stays opus.
     if (action == u.a_opus && ::lang_common::text::word_after_period(r, u, right, u.cited) != 0) {

@@ -1155,6 +1155,12 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
    "[el se\xf1or don luis director general y jota de ruiz][descanse en paz]"},                              \
   /* and don before a man's given name (it was de), an initial before a surname. */                      \
   {"Vino D. Antonio Ruiz y firm\xf3 D. Garc\xed" "a.", "[vino don antonio ruiz y firm\xf3 de garc\xed" "a]"},        \
+  /* A saint's S. before his given name (ese was said, and its period cut the sentence); */               \
+  /* before a surname it stays the letter. */                                                             \
+  {"Iglesia de S. Juan, colegio S. Tom\xe1s y S. Ruiz.", "[iglesia de san juan colegio santo tom\xe1s y ese ruiz]"}, \
+  /* A pool's Prof. before its extreme or its measure is its depth (profesor was said). */                \
+  {"Prof. m\xe1x. 2 m, prof. 1 m y el Prof. Gil.",                                                          \
+   "[profundidad m\xe1xima dos metros profundidad un metro y el profesor gil]"},                          \
   /* A prescription's c.b.p. (it was spelled ce punto be punto pe), and */                                 \
   /* a maths exercise's m.c.m. and m.c.d. */                                                               \
   {"Agua c.b.p. 100 ml.", "[agua cuanto baste para cien mililitros]"},                                     \
