@@ -1443,6 +1443,9 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) {
   {"Vinieron 200 o 300 personas y 700 u 800 mujeres.",                                        \
    "[vinieron doscientas o trescientas personas y setecientas u ochocientas mujeres]"},        \
   {"Vi el 1 o el 2.", "[vi el uno o el dos]"},                                                \
+  /* A one before the range's a is said whole but for a feminine noun (de un a cinco was said). */ \
+  {"De 1 a 5 kg, de 21 a 25 kilos y de 1 a 5 casas.",                                         \
+   "[de uno a cinco kilos de veintiuno a veinticinco kilos y de una a cinco casas]"},         \
   {"Del 1 al 5 de mayo, 1 a 0.", "[del uno al cinco de mayo uno a cero]"},                    \
   /* A noun after a comma is counted by none (a house number before the */                   \
   /* colonia was mil doscientas in Mexico). */                                                \
