@@ -216,6 +216,7 @@ using Text = rvm::use::Text;
   X(Action, a_rep, "abbreviations:rep") X(Text, e_rep, "abbr.rep") X(Text, e_rep_one, "abbr.rep_one")      \
   X(Action, a_spoon, "abbreviations:spoon") X(Text, e_spoon, "abbr.spoon") X(Texts, spoon_of, "abbr.spoon_of") \
   X(Set, temperature_at, "abbr.temperature_at") X(Set, temperature_levels, "abbr.temperature_levels")        \
+  X(Set, depth_units, "abbr.depth_units") X(Set, depth_of, "abbr.depth_of")                                 \
   X(Text, e_depth, "abbr.depth") X(Text, e_san, "abbr.san") X(Set, santo_names, "abbr.santo_names")      \
   X(Text, e_temperature, "abbr.temperature") X(Texts, extremes, "abbr.extreme_max abbr.extreme_min")         \
   X(Text, e_work, "abbr.work") X(Texts, cited, "abbr.cited abbr.cited_capital")                            \
@@ -1103,9 +1104,11 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
                                                                     u.temperature_levels)))
       expansion = &u.e_temperature;
     // Prof. before its extreme or its measure is a pool's depth (Prof. máx.
-    // 2,20 m, prof. 1,40 m: profundidad), where the teacher was read.
+    // 2,20 m, prof. 1,40 m: profundidad), where the teacher was read; and
+    // after a length's de (sembrar a 1 cm de prof.).
     if (action == u.a_prof && (::lang_common::text::word_after_period(r, u, right, u.extremes) != 0 ||
-                               number_after_period(r, u, right))) {
+                               number_after_period(r, u, right) ||
+                               ::lang_common::text::words_before_in(r, u, left.get(), u.depth_units, u.depth_of))) {
       expansion = &u.e_depth;
       ending = Ending::plain;
     }

@@ -1161,6 +1161,8 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   /* A pool's Prof. before its extreme or its measure is its depth (profesor was said). */                \
   {"Prof. m\xe1x. 2 m, prof. 1 m y el Prof. Gil.",                                                          \
    "[profundidad m\xe1xima dos metros profundidad un metro y el profesor gil]"},                          \
+  {"Siembra a 1 cm de prof. y regar; clase de prof. Gil.",                                                \
+   "[siembra a un cent\xedmetro de profundidad y regar][clase de profesor gil]"},                         \
   /* A prescription's c.b.p. (it was spelled ce punto be punto pe), and */                                 \
   /* a maths exercise's m.c.m. and m.c.d. */                                                               \
   {"Agua c.b.p. 100 ml.", "[agua cuanto baste para cien mililitros]"},                                     \
