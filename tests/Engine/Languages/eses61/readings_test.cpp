@@ -1095,6 +1095,8 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   /* incl. after what it takes in agrees with it (incluido was said); before it, its own form. */      \
   {"Men\xfa 12 \x80, bebidas incl., caf\xe9 incl.; precio incl. IVA.",                                    \
    "[men\xfa doce euros bebidas incluidas caf\xe9 incluido][precio incluido iva]"},                          \
+  /* So after the IVA, a masculine noun in -a (incluida was said). */                                   \
+  {"Precios IVA incl.", "[precios iva incluido]"},                                                      \
   /* A file's expte. before its number (expte was said and the sentence cut). */                         \
   {"Obra en planta 1.\xaa, expte. 45/2026.", "[obra en planta primera expediente cuarenta y cinco barra dos mil " \
    "veintis\xe9is]"},                                                                                     \
