@@ -34,7 +34,8 @@ using Text = rvm::use::Text;
   R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed) R(X, cda) R(X, cdas)    \
   R(X, cdta) R(X, cdtas) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, ppp) R(X, lpm) R(X, exp) R(X, ref)      \
   R(X, pts) R(X, ctrl) R(X, xq) R(X, tb) R(X, q) R(X, eds) R(X, cit) R(X, alc) R(X, cad) R(X, univ) R(X, ibid)  \
-  R(X, cont) R(X, esf) R(X, cardiol) R(X, reimpr) R(X, dur) R(X, corr) R(X, aum) R(X, prol) R(X, gbps) R(X, kbps)
+  R(X, cont) R(X, esf) R(X, cardiol) R(X, reimpr) R(X, dur) R(X, corr) R(X, aum) R(X, prol) R(X, gbps) R(X, kbps) \
+  R(X, nac)
 // An abbreviation that is also a word (No, the negation): expanded only
 // with its period and a number after it (No. 5).
 #define ABBR_BEFORE_NUMBER(R, X) R(X, no_number) R(X, page) R(X, opus) R(X, alt) R(X, fol) R(X, form_model)
@@ -216,7 +217,8 @@ using Text = rvm::use::Text;
   X(Action, a_rep, "abbreviations:rep") X(Text, e_rep, "abbr.rep") X(Text, e_rep_one, "abbr.rep_one")      \
   X(Action, a_spoon, "abbreviations:spoon") X(Text, e_spoon, "abbr.spoon") X(Texts, spoon_of, "abbr.spoon_of") \
   X(Set, temperature_at, "abbr.temperature_at") X(Set, temperature_levels, "abbr.temperature_levels")        \
-  X(Set, depth_units, "abbr.depth_units") X(Set, depth_of, "abbr.depth_of")                                 \
+  X(Set, depth_units, "abbr.depth_units") X(Set, de_word, "abbr.de_word")                                 \
+  X(Set, birth_before, "abbr.birth_before") X(Text, e_birth, "abbr.birth")                                   \
   X(Text, e_depth, "abbr.depth") X(Text, e_san, "abbr.san") X(Set, santo_names, "abbr.santo_names")      \
   X(Text, e_temperature, "abbr.temperature") X(Texts, extremes, "abbr.extreme_max abbr.extreme_min")         \
   X(Text, e_work, "abbr.work") X(Texts, cited, "abbr.cited abbr.cited_capital")                            \
@@ -1103,12 +1105,17 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
                                ::lang_common::text::words_before_in(r, u, left.get(), u.temperature_at,
                                                                     u.temperature_levels)))
       expansion = &u.e_temperature;
+    // nac. after a form's fecha, or its fecha de or lugar de, is the birth
+    // (fecha nac.: nacimiento); elsewhere nacional.
+    if (action == u.a_nac && (::lang_common::text::word_before_in(r, u, left.get(), u.birth_before) ||
+                              ::lang_common::text::words_before_in(r, u, left.get(), u.birth_before, u.de_word)))
+      expansion = &u.e_birth;
     // Prof. before its extreme or its measure is a pool's depth (Prof. máx.
     // 2,20 m, prof. 1,40 m: profundidad), where the teacher was read; and
     // after a length's de (sembrar a 1 cm de prof.).
     if (action == u.a_prof && (::lang_common::text::word_after_period(r, u, right, u.extremes) != 0 ||
                                number_after_period(r, u, right) ||
-                               ::lang_common::text::words_before_in(r, u, left.get(), u.depth_units, u.depth_of))) {
+                               ::lang_common::text::words_before_in(r, u, left.get(), u.depth_units, u.de_word))) {
       expansion = &u.e_depth;
       ending = Ending::plain;
     }

@@ -788,6 +788,10 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   {"Son 25 \x80/pers. y 2 pers. hoy.", "[son veinticinco euros por persona y dos personas hoy]"},        \
   /* An escape room's players after their count (jug was read and its period cut the sentence). */      \
   {"Sala para 2-6 jug. y 1 jug. extra.", "[sala para dos a seis jugadores y un jugador extra]"},        \
+  /* A form's nac. after its fecha or its lugar de is the birth, elsewhere nacional (nac was read */    \
+  /* and its period cut the sentence). */                                                               \
+  {"Fecha nac., lugar de nac. y Loter\xed" "a Nac. hoy.",                                               \
+   "[fecha nacimiento lugar de nacimiento y loter\xed" "a nacional hoy]"},                              \
   /* A delivery's pieces after their count (pzas. was left); pza. alone the square. */              \
   {"Van 3 pzas. y 1 pzas. a la Pza. Mayor.", "[van tres piezas y una pieza a la plaza mayor]"},          \
   /* A unit a plural participle follows names more than one, at a sentence's start too (it was */ \
