@@ -171,6 +171,7 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Rule, end_of_word, "end_of_word")                  \
   X(Set, account_words, "numbers.account_words")      \
   X(Set, tracking_words, "numbers.tracking_words")    \
+  X(Set, customs_words, "numbers.customs_words")      \
   X(Set, flight_words, "numbers.flight_words")        \
   X(Texts, amount_signs, "money.euro_symbol money.dollar_symbol") \
   X(Set, code_words, "numbers.code_words")            \
@@ -519,6 +520,26 @@ bool national_number(const rvm::Rule& r, const DigitTokenUses& u, uint32_t at, u
   return digits == kNationalDigits && long_group;
 }
 
+// A Mexican customs entry's number after its word (pedimento 24 47 3456
+// 4001234, pedimento n.º ...): its year's, its office's, its agent's and
+// its serial's groups, said digit by digit, where the serial was read as
+// millions.
+bool customs_entry(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
+  namespace nc = lang_common::text::numbers;
+  constexpr int kGroups[] = {2, 2, 4, 7};
+  // Its word, or its word and the n.º before the number.
+  constexpr int kCustomsWordReach = 2;
+  if (!lang_common::text::word_earlier_in(r, u, at, u.customs_words, kCustomsWordReach)) return false;
+  for (std::size_t g = 0; g < std::size(kGroups); ++g) {
+    uint32_t group_end = 0;
+    if (nc::digit_run(r, u, at, &group_end) != kGroups[g]) return false;
+    if (g + 1 == std::size(kGroups)) return true;
+    at = nc::next_digit_group(r, u, group_end);
+    if (at == 0) return false;
+  }
+  return false;
+}
+
 // An order's number may be written in groups a hyphen joins
 // (405-1234567-8901234): their digits count together, and each group is
 // said digit by digit, where the groups were read as millions with guion
@@ -661,7 +682,7 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
     lang_common::text::numbers::spell_digit_groups(r, u, u.spell, start, end, second);
     return true;
   }
-  if (tracking_number(r, u, start.get()) || flight_number(r, u, start.get())) {
+  if (tracking_number(r, u, start.get()) || flight_number(r, u, start.get()) || customs_entry(r, u, start.get())) {
     lang_common::text::numbers::spell_digit_groups(r, u, u.spell, start, end);
     return true;
   }

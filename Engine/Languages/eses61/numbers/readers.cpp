@@ -27,6 +27,8 @@ using Text = rvm::use::Text;
   X(Value, letter, "inp.character_type=letter")            \
   X(Value, upper, "inp.letcase=upper")                     \
   X(Set, capital_units, "number.capital_units")            \
+  X(Set, plate_words, "number.plate_words")                \
+  X(Stream, word, "word")                                  \
   X(Dictionary, abbreviations, "abbreviations")            \
   X(Rule, end_of_word, "end_of_word")                      \
   X(Value, gendr, "word.reproc=gendr")                     \
@@ -349,10 +351,15 @@ bool counts_millions(const rvm::Rule& r, const ReadersUses& u, uint32_t end) { r
 // booking's 8472-KLM): a code's letters, spelled after it, and no noun the
 // number counts. Agreeing with the letter's name (zeta, ka) made it
 // feminine.
-bool code_letters_against(const rvm::Rule& r, const ReadersUses& u, uint32_t mark) {
+bool code_letters_against(rvm::Rule& r, const ReadersUses& u, uint32_t mark) {
   uint32_t t = token_after(r, u, mark);
   while (t != 0 && (value_of(r, u, t) >= 0 || r.token_named(t, u.group))) t = following(r, u, t);
-  const bool hyphen = t != 0 && r.token_named(t, u.hyphen);
+  bool hyphen = t != 0 && r.token_named(t, u.hyphen);
+  // After a plate's word the capitals past the blank are the plate's
+  // letters (matrícula 1234 KLM: mil doscientos, where the ka made it
+  // doscientas).
+  if (!hyphen && t != 0 && r.token_named(t, u.blank) && lang_common::text::word_before_in(r, u, mark, u.plate_words))
+    hyphen = true;
   if (hyphen) t = following(r, u, t);
   if (t == 0 || !r.token_is(t, u.letter) || !r.token_is(t, u.upper)) return false;
   if (!hyphen) return true;
@@ -996,7 +1003,7 @@ RVM_SHARED_LOCALS(convert_span_twenties, 2);
 RVM_SHARED_LOCALS(span_1, 5);
 RVM_SHARED_LOCALS(convert_span_double, 8);
 RVM_SHARED_LOCALS(convert_span_hundreds, 10);
-RVM_SHARED_LOCALS(add_gender_to_hundreds, 2);
+RVM_SHARED_LOCALS(add_gender_to_hundreds, 4);
 RVM_SHARED(insert_hundreds_ending);
 RVM_SHARED_LOCALS(convert_span_thousands, 10);
 RVM_SHARED_LOCALS(convert_span_millions, 12);

@@ -20,6 +20,7 @@ using rvm::PtrVar;
   X(Value, ord, "word.subcat=ord")              \
   X(Text, one, "phrasing.agree_un")             \
   X(Text, hundreds, "phrasing.agree_hundreds")  \
+  X(Text, one_in_full, "phrasing.agree_o")      \
   X(Texts, joiners,                                                                 \
     "phrasing.between_numbers char.hyphen_range char.hyphen phrasing.numbers_or phrasing.numbers_or_before_o " \
     "plural.decimal_comma plural.decimal_point")                                     \
@@ -126,8 +127,19 @@ bool adjust_numbers(rvm::Rule& r, const AdjustNumbersUses& u, PtrVar start, PtrV
     }
     a.set(r, rvm::tok_left(words[i]));
     b.set(r, rvm::tok_right(words[j]));
-    if (kind == &u.gendr) r.call(u.gender, a, b);
-    else r.call(u.ordinal, b);
+    if (kind == &u.gendr) {
+      r.call(u.gender, a, b);
+      // A one the noun agreed with but that stands before the joiner, not
+      // the noun, is said whole where no feminine took it (de 1 a 5 kg: de
+      // uno a cinco, where de un a cinco was said; de una a cinco casas).
+      for (std::size_t k = i; k < j; ++k)
+        if (ends_in(r, letters_of(r, u.inp, words[k]), u.one) && joins(k + 1)) {
+          a.set(r, rvm::tok_right(words[k]));
+          r.insert_before(u.one_in_full, a);
+        }
+    } else {
+      r.call(u.ordinal, b);
+    }
     i = j + 1;
   }
   return true;

@@ -34,7 +34,8 @@ using Text = rvm::use::Text;
   R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed) R(X, cda) R(X, cdas)    \
   R(X, cdta) R(X, cdtas) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, ppp) R(X, lpm) R(X, exp) R(X, ref)      \
   R(X, pts) R(X, ctrl) R(X, xq) R(X, tb) R(X, q) R(X, eds) R(X, cit) R(X, alc) R(X, cad) R(X, univ) R(X, ibid)  \
-  R(X, cont) R(X, esf) R(X, cardiol) R(X, reimpr) R(X, dur) R(X, corr) R(X, aum) R(X, prol) R(X, gbps) R(X, kbps)
+  R(X, cont) R(X, esf) R(X, cardiol) R(X, reimpr) R(X, dur) R(X, corr) R(X, aum) R(X, prol) R(X, gbps) R(X, kbps) \
+  R(X, nac)
 // An abbreviation that is also a word (No, the negation): expanded only
 // with its period and a number after it (No. 5).
 #define ABBR_BEFORE_NUMBER(R, X) R(X, no_number) R(X, page) R(X, opus) R(X, alt) R(X, fol) R(X, form_model)
@@ -58,8 +59,8 @@ using Text = rvm::use::Text;
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
   R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, khz) R(X, mhz) R(X, ghz) R(X, ma) R(X, mah) \
-  R(X, kwh) R(X, sem) R(X, trim) R(X, dorm) R(X, vel) R(X, kcal) R(X, kj) R(X, dl) R(X, ng) R(X, pers) R(X, vta)  \
-  R(X, comp) R(X, nf) R(X, pf) R(X, mmhg) R(X, pzas) R(X, kwp) R(X, wp) R(X, caps) R(X, oz)
+  R(X, kwh) R(X, sem) R(X, trim) R(X, dorm) R(X, vel) R(X, kcal) R(X, kj) R(X, dl) R(X, ng) R(X, pers) R(X, jug) \
+  R(X, vta) R(X, comp) R(X, nf) R(X, pf) R(X, mmhg) R(X, pzas) R(X, kwp) R(X, wp) R(X, caps) R(X, oz)
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne) \
   R(X, volt) R(X, watt) R(X, megawatt) R(X, rec) R(X, pto) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)        \
   R(X, terabyte) R(X, cv) R(X, millisecond) R(X, cylinder) R(X, horsepower) R(X, frames_per_second) \
@@ -152,6 +153,7 @@ using Text = rvm::use::Text;
   X(Short, no_sentence_end, "abbr_no_sentence_end")     \
   X(Text, period, "abbr.inner_period")                  \
   X(Text, blank, "abbr.blank")                          \
+  X(Text, open_paren, "punct.open_paren")               \
   X(Texts, day_parts, "tokens.a_m_letter tokens.p_m_letter") \
   X(Texts, light_years, "tokens.a_l_letter")                \
   X(Texts, sea_level, "tokens.s_n_m_letter")                \
@@ -216,6 +218,10 @@ using Text = rvm::use::Text;
   X(Action, a_nm, "abbreviations:nm") X(Text, e_nm, "abbr.nm") X(Text, e_nm_one, "abbr.nm_one")          \
   X(Action, a_rep, "abbreviations:rep") X(Text, e_rep, "abbr.rep") X(Text, e_rep_one, "abbr.rep_one")      \
   X(Action, a_spoon, "abbreviations:spoon") X(Text, e_spoon, "abbr.spoon") X(Texts, spoon_of, "abbr.spoon_of") \
+  X(Set, temperature_at, "abbr.temperature_at") X(Set, temperature_levels, "abbr.temperature_levels")        \
+  X(Set, depth_units, "abbr.depth_units") X(Set, de_word, "abbr.de_word")                                 \
+  X(Set, birth_before, "abbr.birth_before") X(Text, e_birth, "abbr.birth")                                   \
+  X(Text, e_depth, "abbr.depth") X(Text, e_san, "abbr.san") X(Set, santo_names, "abbr.santo_names")      \
   X(Text, e_temperature, "abbr.temperature") X(Texts, extremes, "abbr.extreme_max abbr.extreme_min")         \
   X(Text, e_work, "abbr.work") X(Texts, cited, "abbr.cited abbr.cited_capital")                            \
   X(Rule, singular, "preceding_span_sing")                                                               \
@@ -288,6 +294,31 @@ bool glued_to_number(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
   return t != 0 && t != r.next_token(at, u.inp);
 }
 
+// The marks the bracket's reader leaves and the blanks, leftwards from
+// the token t: the opening bracket among them, or the first letter or
+// digit past them (0 for none).
+uint32_t past_marks_to_bracket(rvm::Rule& r, const SpanAbbrUses& u, uint32_t t, bool* bracket) {
+  constexpr int kMarksReach = 4;
+  for (int k = 0; k < kMarksReach && t != 0 && !r.token_is(t, u.letter) && !r.token_is(t, u.digit); ++k) {
+    if (r.token_named(t, u.open_paren)) return *bracket = true, 0;
+    t = r.token_before(rvm::tok_left(t), u.inp);
+  }
+  return t;
+}
+
+// An x set apart that opens a bracket, alone or after a lone letter, is a
+// factor's sign ((x 3), (A x 4): por tres), where the letter was named.
+bool factor_in_brackets(rvm::Rule& r, const SpanAbbrUses& u, uint32_t x_start) {
+  bool bracket = false;
+  const uint32_t t = past_marks_to_bracket(r, u, r.token_before(x_start, u.inp), &bracket);
+  if (bracket) return true;
+  if (t == 0 || !r.token_is(t, u.letter)) return false;
+  const uint32_t before = r.token_before(rvm::tok_left(t), u.inp);
+  if (before == 0 || r.token_is(before, u.letter)) return false;
+  past_marks_to_bracket(r, u, before, &bracket);
+  return bracket;
+}
+
 // The word after the letters, past one blank or more: its marks in
 // *start and *end; false with no blank or no word.
 bool word_after(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, uint32_t* start, uint32_t* end) {
@@ -322,6 +353,14 @@ void agreeing_word_before(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, bool
   feminine = u.num_gender.get(r) == u.gn_fem.get(r);
   u.num_gender.set(r, kept);
   plural = r.call(u.is_plural, a, stem);
+}
+
+// Digits follow the abbreviation's period past the blanks (prof. 1,40 m).
+bool number_after_period(rvm::Rule& r, const SpanAbbrUses& u, const PtrVar& end) {
+  const PtrVar p = r.ptr_local(end.get());
+  if (::lang_common::text::past_period_and_blanks(r, u, p) == 0) return false;
+  const uint32_t t = r.next_token(p.get(), u.inp);
+  return t != 0 && r.token_is(t, u.digit);
 }
 
 // A temperature follows an abbreviation's period (temp. 39,2 with the
@@ -1009,7 +1048,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     if (magnified) {
       expansion = &u.e_magnification;
       ending = Ending::plural;
-    } else if (action == u.a_times && (after_number || after_quantity)) {
+    } else if (action == u.a_times && (after_number || after_quantity || factor_in_brackets(r, u, left.get()))) {
       const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
       // So is one before an amount written with its sign first (2 cajas x
       // $45.00): the sign, then the number.
@@ -1060,10 +1099,38 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     }
     // temp. before a forecast's máx. or mín. is the temperature (Temp. máx.
     // 35 °C), and so is it before its degrees (temp. 39,2 °C); elsewhere
-    // a league's season (la temp. 2022-23).
+    // a league's season (la temp. 2022-23). After a setting's a, alone or
+    // with its level, it is the temperature too (lavar a baja temp.).
     if (action == u.a_temp && (::lang_common::text::word_after_period(r, u, right, u.extremes) != 0 ||
-                               before_temperature(r, u, right)))
+                               before_temperature(r, u, right) ||
+                               ::lang_common::text::word_before_in(r, u, left.get(), u.temperature_at) ||
+                               ::lang_common::text::words_before_in(r, u, left.get(), u.temperature_at,
+                                                                    u.temperature_levels)))
       expansion = &u.e_temperature;
+    // nac. after a form's fecha, or its fecha de or lugar de, is the birth
+    // (fecha nac.: nacimiento); elsewhere nacional.
+    if (action == u.a_nac && (::lang_common::text::word_before_in(r, u, left.get(), u.birth_before) ||
+                              ::lang_common::text::words_before_in(r, u, left.get(), u.birth_before, u.de_word)))
+      expansion = &u.e_birth;
+    // Prof. before its extreme or its measure is a pool's depth (Prof. m�x.
+    // 2,20 m, prof. 1,40 m: profundidad), where the teacher was read; and
+    // after a length's de (sembrar a 1 cm de prof.).
+    if (action == u.a_prof && (::lang_common::text::word_after_period(r, u, right, u.extremes) != 0 ||
+                               number_after_period(r, u, right) ||
+                               ::lang_common::text::words_before_in(r, u, left.get(), u.depth_units, u.de_word))) {
+      expansion = &u.e_depth;
+      ending = Ending::plain;
+    }
+    // S. before a man's given name is the saint's (Iglesia de S. Juan: san,
+    // S. Tom�s: santo), where the letter was named.
+    if (action == u.a_second && r.token_is(first, u.upper) &&
+        r.token_named(r.next_token(right.get(), u.inp), u.period)) {
+      const bool santo = ::lang_common::text::word_after_period_in(r, u, right, u.santo_names) != 0;
+      if (santo || ::lang_common::text::word_after_period_in(r, u, right, u.given_names) != 0) {
+        expansion = santo ? &u.e_sto : &u.e_san;
+        ending = Ending::title;
+      }
+    }
     // op. before cit. is the work already cited (op. cit.: obra citada),
     // whose period ends no sentence; before a number it stays opus.
     if (action == u.a_opus && ::lang_common::text::word_after_period(r, u, right, u.cited) != 0) {

@@ -182,8 +182,24 @@ RVM_USES(AcrotestHookUses, ACROTEST_HOOK_USES);
   X(Value, hyphen, "inp.name=-")            \
   X(Value, digit, "inp.character_type=digit") \
   X(Value, letter, "inp.character_type=letter") \
-  X(Set, words, "acronyms.words")
+  X(Set, words, "acronyms.words")           \
+  X(Set, goods, "acronyms.goods_number")    \
+  X(Value, blank, "inp.name= ")
 RVM_USES(AcronymUses, ACRONYM_USES);
+
+// The capitals name a dangerous goods' number of four digits after a
+// blank (UN 1203): spelled, u ene, where the article un was read.
+bool opens_goods_number(rvm::Rule& r, const AcronymUses& u, const PtrVar& left, const PtrVar& right) {
+  constexpr int kGoodsDigits = 4;
+  if (!r.in_set(u.goods, u.inp, left, right)) return false;
+  uint32_t t = r.next_token(right.get(), u.inp);
+  if (t == 0 || !r.token_is(t, u.blank)) return false;
+  t = r.next_token(rvm::tok_right(t), u.inp);
+  int digits = 0;
+  for (; digits <= kGoodsDigits && t != 0 && r.token_is(t, u.digit); ++digits)
+    t = r.next_token(rvm::tok_right(t), u.inp);
+  return digits == kGoodsDigits && (t == 0 || !r.token_is(t, u.letter));
+}
 
 // The capitals open a code of two numbered parts, each after its hyphen
 // (SIN-2026-0042, PED-2026-001: a file's or an order's letters, year and
@@ -259,7 +275,8 @@ bool acronym(rvm::Rule& r, const AcronymUses& u, PtrVar left, PtrVar right) {
   uint32_t from[kRouteCodes - 1] = {}, to[kRouteCodes - 1] = {};
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   const int route = opens_route(r, u, left, right, a, b, from, to);
-  if (letters < 2 || (!opens_code(r, u, right.get()) && route == 0 && !r.call(u.acrotest, left, right)))
+  if (letters < 2 || (!opens_code(r, u, right.get()) && route == 0 && !opens_goods_number(r, u, left, right) &&
+                      !r.call(u.acrotest, left, right)))
     return false;
   // The last airport first, while the marks before it still stand.
   for (int k = route - 1; k >= 0; --k) {

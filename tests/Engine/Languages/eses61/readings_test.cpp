@@ -793,6 +793,12 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   {"Cerveza 5% alc. vol., 33 cl.", "[cerveza cinco por ciento alcohol volumen treinta y tres centilitros]"}, \
   /* A price per person and a room for persons (barra pers was read). */   \
   {"Son 25 \x80/pers. y 2 pers. hoy.", "[son veinticinco euros por persona y dos personas hoy]"},        \
+  /* An escape room's players after their count (jug was read and its period cut the sentence). */      \
+  {"Sala para 2-6 jug. y 1 jug. extra.", "[sala para dos a seis jugadores y un jugador extra]"},        \
+  /* A form's nac. after its fecha or its lugar de is the birth, elsewhere nacional (nac was read */    \
+  /* and its period cut the sentence). */                                                               \
+  {"Fecha nac., lugar de nac. y Loter\xed" "a Nac. hoy.",                                               \
+   "[fecha nacimiento lugar de nacimiento y loter\xed" "a nacional hoy]"},                              \
   /* A delivery's pieces after their count (pzas. was left); pza. alone the square. */              \
   {"Van 3 pzas. y 1 pzas. a la Pza. Mayor.", "[van tres piezas y una pieza a la plaza mayor]"},          \
   /* A unit a plural participle follows names more than one, at a sentence's start too (it was */ \
@@ -859,6 +865,9 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
    "[temperatura m\xe1xima treinta y cinco hoy en la temporada dos mil veintid\xf3s]"},               \
   /* So is it before its degrees (a season was read). */                    \
   {"Gato de 4 kg, temp. 38\xba" "C hoy.", "[gato de cuatro kilos temperatura treinta y ocho grados celsius hoy]"}, \
+  /* And after a setting's a, alone or with its level (a season was read); a hotel's stays one. */      \
+  {"Lavar a baja temp., secar a temp. baja; hotel en baja temp.",                                       \
+   "[lavar a baja temperatura secar a temperatura baja][hotel en baja temporada]"},                     \
   {"La m\xedn. ser\xe1 de 3 y el m\xe1x. de 9.", "[la m\xednima ser\xe1 de tres y el m\xe1ximo de nueve]"},    \
   /* So is T. there (te m\xe1ximo); elsewhere it is the letter. */             \
   {"T. m\xe1x. 30 y T. m\xedn. 12 con T. P\xe9rez.",                                                   \
@@ -1097,6 +1106,8 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   /* incl. after what it takes in agrees with it (incluido was said); before it, its own form. */      \
   {"Men\xfa 12 \x80, bebidas incl., caf\xe9 incl.; precio incl. IVA.",                                    \
    "[men\xfa doce euros bebidas incluidas caf\xe9 incluido][precio incluido iva]"},                          \
+  /* So after the IVA, a masculine noun in -a (incluida was said). */                                   \
+  {"Precios IVA incl.", "[precios iva incluido]"},                                                      \
   /* A file's expte. before its number (expte was said and the sentence cut). */                         \
   {"Obra en planta 1.\xaa, expte. 45/2026.", "[obra en planta primera expediente cuarenta y cinco barra dos mil " \
    "veintis\xe9is]"},                                                                                     \
@@ -1159,6 +1170,14 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
    "[el se\xf1or don luis director general y jota de ruiz][descanse en paz]"},                              \
   /* and don before a man's given name (it was de), an initial before a surname. */                      \
   {"Vino D. Antonio Ruiz y firm\xf3 D. Garc\xed" "a.", "[vino don antonio ruiz y firm\xf3 de garc\xed" "a]"},        \
+  /* A saint's S. before his given name (ese was said, and its period cut the sentence); */               \
+  /* before a surname it stays the letter. */                                                             \
+  {"Iglesia de S. Juan, colegio S. Tom\xe1s y S. Ruiz.", "[iglesia de san juan colegio santo tom\xe1s y ese ruiz]"}, \
+  /* A pool's Prof. before its extreme or its measure is its depth (profesor was said). */                \
+  {"Prof. m\xe1x. 2 m, prof. 1 m y el Prof. Gil.",                                                          \
+   "[profundidad m\xe1xima dos metros profundidad un metro y el profesor gil]"},                          \
+  {"Siembra a 1 cm de prof. y regar; clase de prof. Gil.",                                                \
+   "[siembra a un cent\xedmetro de profundidad y regar][clase de profesor gil]"},                         \
   /* A prescription's c.b.p. (it was spelled ce punto be punto pe), and */                                 \
   /* a maths exercise's m.c.m. and m.c.d. */                                                               \
   {"Agua c.b.p. 100 ml.", "[agua cuanto baste para cien mililitros]"},                                     \
@@ -1293,6 +1312,9 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   {"Tiene 2 x USB y 1 x HDMI.", "[tiene dos u ese be y un hache de eme i]"},                           \
   /* Before a centrifuge's g it is por (it went unsaid, as a count's). */                             \
   {"Centrifugar a 10.000 x g durante 5 min.", "[centrifugar a diez mil por ge durante cinco minutos]"},   \
+  /* Set apart where a bracket opens, alone or after a lone letter, it is a factor's (equis was said). */ \
+  {"Pack (x 3) y medidas (A x 4); el eje (x) es 3.",                                                    \
+   "[pack por tres y medidas a por cuatro el eje equis es tres]"},                                      \
   /* Against its number before a word in capitals too; before one in lower case it is a term's x, */ \
   /* which was lost (the minus before a letter comes from the input step as its word). */           \
   {"Con 2x USB o 3x entonces.", "[con dos u ese be o tres equis entonces]"},                         \
@@ -1438,6 +1460,9 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) {
   {"Vinieron 200 o 300 personas y 700 u 800 mujeres.",                                        \
    "[vinieron doscientas o trescientas personas y setecientas u ochocientas mujeres]"},        \
   {"Vi el 1 o el 2.", "[vi el uno o el dos]"},                                                \
+  /* A one before the range's a is said whole but for a feminine noun (de un a cinco was said). */ \
+  {"De 1 a 5 kg, de 21 a 25 kilos y de 1 a 5 casas.",                                         \
+   "[de uno a cinco kilos de veintiuno a veinticinco kilos y de una a cinco casas]"},         \
   {"Del 1 al 5 de mayo, 1 a 0.", "[del uno al cinco de mayo uno a cero]"},                    \
   /* A noun after a comma is counted by none (a house number before the */                   \
   /* colonia was mil doscientas in Mexico). */                                                \
@@ -1460,6 +1485,11 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) {
   /* with ka: cuatrocientas). */                                                              \
   {"Reserva 8472-KLM de 2 noches.",                                                           \
    "[reserva ocho mil cuatrocientos setenta y dos guion ka ele eme de dos noches]"},           \
+  /* So are a plate's capitals after the blank (ka made it doscientas), */                    \
+  /* and a ship's TEU, spelled, counts no feminine either. */                                 \
+  {"Matr\xed" "cula 1234 KLM y 200 casas.",                                                   \
+   "[matr\xed" "cula mil doscientos treinta y cuatro ka ele eme y doscientas casas]"},        \
+  {"Capacidad 1.200 TEU.", "[capacidad mil doscientos te e u]"},                              \
   /* A shorter number keeps its hyphen's name. */                                             \
   {"Ref 123-A.", "[referencia ciento veintitr\xe9s guion a]"}
 
@@ -1488,6 +1518,10 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
    "y el pedido veinticinco guion treinta hoy]"},                                                  \
   {"La p\xf3liza n.\xba 45-678912 vence hoy.",                                                    \
    "[la p\xf3liza n\xfamero cuatro cinco seis siete ocho nueve uno dos vence hoy]"},             \
+  /* A customs entry's four groups (its serial was read as millions); one further on stays. */          \
+  {"El pedimento n.\xba 24 47 3456 4001234 ampara 150 cajas.",                                          \
+   "[el pedimento n\xfamero dos cuatro cuatro siete tres cuatro cinco seis cuatro cero cero uno dos tres " \
+   "cuatro ampara ciento cincuenta cajas]"},                                                            \
   /* Written against its letters too (the letters' names stood for the word), and after a */   \
   /* courier's guide's word (gu\xeda). */                                                            \
   {"Su env\xedo ES123456789, gu\xed" "a 12345678, y la casa AB12345678.",                             \

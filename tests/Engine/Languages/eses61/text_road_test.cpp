@@ -412,6 +412,9 @@ TEST_F(TextRoad, SignsAddressesAndTokensAreReadAsSpanishWords) {
       // Every code of a chained route (the last MAD was read as a word); a
       // code the word set lists is no airport, so the ONU stays a word.
       {"Vuelo MAD-BCN-MAD y la ONU-OEA.", "[vuelo eme a de be ce ene eme a de y la onu o e a]"},
+      // A dangerous goods' UN before its four digits is spelled (the article
+      // un was read); before a day it stays the article.
+      {"Gasolina UN 1203 y UN 12 de mayo.", "[gasolina u ene mil doscientos tres y un doce de mayo]"},
       {"Sube un 5 %.", "[sube un cinco por ciento]"},
       // A hyphen between numbers is a range after a word that opens one.
       {"Del 1-5 de mayo.", "[del uno a cinco de mayo]"},
