@@ -3769,10 +3769,17 @@ class Front {
     const uint32_t letter_before = before(pos);
     const bool capital_before = ascii_letter(letter_before) || (letter_before >= 0x0391 && letter_before <= 0x03A9);
     const bool code = capital_before && digits.size() >= kFewestCodeDigits;
-    if (code || phone_number_at(pos) || isbn_number_at(pos) || masked_digits_at(pos) || barcode_number_at(pos)) {
+    std::size_t check = 0;
+    const bool container = container_serial_at(pos, end, check);
+    if (code || container || phone_number_at(pos) || isbn_number_at(pos) || masked_digits_at(pos) ||
+        barcode_number_at(pos)) {
       const std::size_t from = out_.length();
       for (char c : digits)
         if (cardinal(out_, static_cast<uint64_t>(c - '0')) != 0) return -1;
+      if (check != 0) {
+        if (cardinal(out_, static_cast<uint64_t>(byte(check) - '0')) != 0) return -1;
+        end = check + 1;
+      }
       // A trunk zero in brackets after the country's code (+49 (0)30
       // 1234567) is said with the digits, its brackets unsaid, where the
       // closing one was named and the rest read as millions.
@@ -3929,6 +3936,35 @@ class Front {
     if (p < kIsbn.size() || std::string_view(t_ + p - kIsbn.size(), kIsbn.size()) != kIsbn) return false;
     const std::size_t word = p - kIsbn.size();
     return word == 0 || !word_char(before(word));
+  }
+
+  // The digits from pos to end are a freight container's serial after its
+  // owner's code, three Latin capitals and the U of a freight unit, written
+  // against it or after a blank or a hyphen (MSKU 123456-7, MSCU 7654321,
+  // TGHU 765432 1): six digits and the check digit, which stands with them
+  // or after a hyphen or a blank (check, its position then, else 0). The
+  // code is dictated, the hyphen and the blanks unsaid; read as an amount
+  // the serial was millions or thousands and the check digit a range's end.
+  bool container_serial_at(std::size_t pos, std::size_t end, std::size_t& check) const {
+    constexpr std::size_t kSerialDigits = 6, kOwnerCapitals = 4;
+    check = 0;
+    const std::size_t code_end = pos > 0 && (byte(pos - 1) == '-' || blank_at(pos - 1)) ? pos - 1 : pos;
+    if (code_end < kOwnerCapitals || byte(code_end - 1) != 'U') return false;
+    const std::size_t code = code_end - kOwnerCapitals;
+    for (std::size_t i = code; i < code_end; ++i)
+      if (byte(i) < 'A' || byte(i) > 'Z') return false;
+    if (code > 0 && word_char(before(code))) return false;
+    std::size_t last = end;
+    if (end - pos == kSerialDigits && (byte(end) == '-' || blank_at(end)) && ascii_digit(byte(end + 1))) {
+      last = end + 2;
+    } else if (end - pos != kSerialDigits + 1) {
+      return false;
+    }
+    int n = 0;
+    const uint32_t next = at(last, n);
+    if (n > 0 && word_char(next)) return false;
+    if (last != end) check = end + 1;
+    return true;
   }
 
   // The digits at pos follow a barcode's name, its colon perhaps between

@@ -5,6 +5,7 @@
 
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/text/capital_code.h"
+#include "Engine/Languages/common/text/container_code.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
@@ -23,6 +24,9 @@ namespace {
   X(Value, upper, "inp.letcase=upper")                  \
   X(Value, vow, "inp.letter_type=vow")                  \
   X(Value, glid, "inp.letter_type=glid")                \
+  X(Value, freight_u, "inp.name=U")                     \
+  X(Value, hyphen_char, "inp.name=-")                   \
+  X(Text, blank, "blank")                               \
   X(Short, language, "language")                        \
   X(Short, english, "english")                          \
   X(Short, spanish, "spanish")                          \
@@ -81,6 +85,10 @@ bool letter_sequence(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar en
 
   const rvm::PtrVar encl_start = r.ptr_local(), encl_end = r.ptr_local(), walk = r.ptr_local();
   auto word_readings = [&] {
+    if (container_code(r, u, start, end)) {
+      r.call(u.alphanum, start, end);
+      return;
+    }
     // A run of capitals right before a digit is a code: letters and digits,
     // but for a word before its number (NOEL25).
     if (r.scan(start, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.upper)) {

@@ -6,6 +6,7 @@
 // read as a word.
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/capital_code.h"
+#include "Engine/Languages/common/text/container_code.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -25,6 +26,9 @@ using rvm::PtrVar;
   X(Value, upper, "inp.letcase=upper")                  \
   X(Value, vow, "inp.letter_type=vow")                  \
   X(Value, glid, "inp.letter_type=glid")                \
+  X(Value, freight_u, "inp.name=U")                     \
+  X(Value, hyphen_char, "inp.name=-")                   \
+  X(Text, blank, "blank")                               \
   X(Short, kind, "token_kind")                          \
   X(Short, letters_kind, "token_kind_letters")          \
   X(Short, reading, "letter_reading")                   \
@@ -169,6 +173,10 @@ void read_letters(rvm::Rule& r, const U& u, const PtrVar& start, const PtrVar& e
   const PtrVar walk = r.ptr_local();
   if constexpr (requires { u.version_word; }) {
     if (version_mark(r, u, start, end)) return;
+  }
+  if (lang_common::text::container_code(r, u, start, end)) {
+    r.call(u.alphanum, start, end);
+    return;
   }
   // Capitals right before a digit are a code: letters and digits, spelled,
   // but for a word before its number (NOEL25). A run whose capitals stop
@@ -600,17 +608,17 @@ constexpr ::rvm::SharedRule letter_sequence_rule =
 // French programs bind.
 RVM_SHARED_DECL(letter_sequence_with_roman);
 constexpr ::rvm::SharedRule letter_sequence_with_roman_rule =
-    ::rvm::shared_rule<letter_sequence<RomanLetterSequenceUses>, 7>("letter_sequence");
+    ::rvm::shared_rule<letter_sequence<RomanLetterSequenceUses>, 9>("letter_sequence");
 // The same with the elided proclitic set apart first, which the Italian
 // program binds.
 RVM_SHARED_DECL(letter_sequence_with_proclitic);
 constexpr ::rvm::SharedRule letter_sequence_with_proclitic_rule =
-    ::rvm::shared_rule<letter_sequence<ProcliticLetterSequenceUses>, 7>("letter_sequence");
+    ::rvm::shared_rule<letter_sequence<ProcliticLetterSequenceUses>, 9>("letter_sequence");
 // The German readings with the Finnish written case ending, which the
 // Finnish program binds.
 RVM_SHARED_DECL(letter_sequence_with_case_ending);
 constexpr ::rvm::SharedRule letter_sequence_with_case_ending_rule =
-    ::rvm::shared_rule<letter_sequence<FinnishLetterSequenceUses>, 7>("letter_sequence");
+    ::rvm::shared_rule<letter_sequence<FinnishLetterSequenceUses>, 9>("letter_sequence");
 RVM_SHARED_DECL(hyphenated_compound);
 constexpr ::rvm::SharedRule hyphenated_compound_rule =
     ::rvm::shared_rule<hyphenated_compound<HyphenatedUses>, 2>("hyphenated_compound");

@@ -502,6 +502,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Κάρτα **** **** 5678, λογαριασμός ****12, ξενοδοχείο *** και 5 * 3.",
        "Κάρτα πέντε έξι επτά οκτώ, λογαριασμός ένα δύο, ξενοδοχείο αστερίσκος αστερίσκος αστερίσκος και πέντε "
        "αστερίσκος τρία."},
+      // A freight container's serial and check digit after its owner's code
+      // are dictated, its hyphen and blanks unsaid (thousands and a range's
+      // έως were read); another owner's code keeps the amount.
+      {"Κοντέινερ MSKU 123456-7, TGHU 765432 1 και MSCU 7654321, όχι MSKA 123456.",
+       "Κοντέινερ MSKU ένα δύο τρία τέσσερα πέντε έξι επτά, TGHU επτά έξι πέντε τέσσερα τρία δύο ένα και MSCU "
+       "επτά έξι πέντε τέσσερα τρία δύο ένα, όχι MSKA εκατόν είκοσι τρεις χιλιάδες τετρακόσια πενήντα έξι."},
       {"Ξενοδοχείο *** 3 νύχτες.", "Ξενοδοχείο αστερίσκος αστερίσκος αστερίσκος τρεις νύχτες."},
       {"Ήρθε 1η στον αγώνα.", "Ήρθε πρώτη στον αγώνα."},
       // One capital after the digits in a sentence in small letters is a
