@@ -604,6 +604,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // ... and by what a course or a let counts (the slash was named).
       {"Kurssi 120 \x80/koira, vuokra 900 \x80/asunto.", "kurssi satakaksikymmentä euroa koiralta vuokra "
        "yhdeksänsataa euroa asunnolta", {"slash"}},
+      // ... and the persons a lane, a court or a team counts, where they are
+      // (the slash was named), or a hall's price by them.
+      {"Rata 25 \x80/rata, 4 hl\xf6/rata, 6 pelaajaa/joukkue, 40 \x80/kentt\xe4.",
+       "rata kaksikymmentäviisi euroa radalta neljä henkilöä radalla kuusi pelaajaa joukkueessa neljäkymmentä euroa "
+       "kentältä", {"slash"}},
       // ... and a dividend by the share (the slash was named); between words
       // it stays.
       {"Osinko 0,52 \x80/osake, osake/osinko.", "osinko viisikymmentäkaksi senttiä osakkeelta osake kauttaviiva osinko",
