@@ -351,6 +351,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // named); with no number the slash keeps its name.
       {"Αλιεύονται 5 ψάρια/ημέρα, 9 λεπτά/λεπτό, μέρα/νύχτα.",
        "Αλιεύονται πέντε ψάρια ανά ημέρα, εννέα λεπτά ανά λεπτό, μέρα κάθετος νύχτα."},
+      // ... and the persons a lane, a room or a team counts.
+      {"Έως 6 άτομα/πίστα, 4 άτομα/δωμάτιο, 11 παίκτες/ομάδα.",
+       "Έως έξι άτομα ανά πίστα, τέσσερα άτομα ανά δωμάτιο, έντεκα παίκτες ανά ομάδα."},
       // ... and before a unit written short, said in its singular (the slash
       // was named and the plural said), as after one.
       {"Φυτεύουμε 4 φυτά/τ.μ., 3 φυτά/μ. και 1 τ.μ. αποθήκη.",
