@@ -821,6 +821,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // ... its period written out too (the slash was named).
       {"Ota 3 tablettia/p\xe4iv\xe4, salille 2 kertaa/viikko ja 1 kerta/lukuvuosi.",
        "ota kolme tablettia päivässä salille kaksi kertaa viikossa ja yksi kerta lukuvuodessa", {"slash"}},
+      // ... and a club's season and a school's term (the slash was named).
+      {"Kausimaksu 250 \x80/kausi, kerho 2 kertaa/lukukausi.",
+       "kausimaksu kaksisataaviisikymmentä euroa kaudessa kerho kaksi kertaa lukukaudessa", {"slash"}},
       // Two rates in a row: the second slash is unsaid too, where both were
       // named and kk spelled (kauttaviiva koo koo).
       {"Salille 2 kertaa/vk/hl\xf6 ja/tai/vai.",
