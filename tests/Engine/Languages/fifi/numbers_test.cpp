@@ -1000,6 +1000,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Rinteet auki 12/18 ja hissit 5/8 tai 6/8.",
        "rinteet auki kaksitoista kahdeksastatoista ja hissit viisi kahdeksasosaa tai kuusi kahdeksasosaa",
        {"get_case", "has_num_case_ending"}},
+      // ... and a lottery's numbers drawn out of all (a fraction was read).
+      {"Lotto 7/40 ja Eurojackpot 5/50.", "lotto seitsemän neljästäkymmenestä ja eurojackpot viisi viidestäkymmenestä",
+       {"get_case", "has_num_case_ending"}},
       // A month and its year after a word of the term they end (the slash
       // was named or a fraction read); a law's number, a thirteenth month
       // and a fraction keep their readings.
