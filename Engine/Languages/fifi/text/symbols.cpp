@@ -37,8 +37,8 @@ using rvm::ShortVar;
   X(Texts, density_forms, "slash.density_form1..slash.density_form2") \
   X(Text, density_word, "slash.density_word")   \
   X(Set, mass_words, "slash.mass_words")        \
-  X(Texts, price_forms, "slash.price_form1..slash.price_form13") \
-  X(Texts, price_words, "slash.price_word1..slash.price_word13") \
+  X(Texts, price_forms, "slash.price_form1..slash.price_form16") \
+  X(Texts, price_words, "slash.price_word1..slash.price_word16") \
   X(Set, money_words, "slash.money_words")      \
   X(Set, priced_counts, "slash.priced_counts")  \
   X(Text, euro, "misc.currency")                \

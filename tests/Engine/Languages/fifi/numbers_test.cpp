@@ -604,6 +604,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // ... and by what a course or a let counts (the slash was named).
       {"Kurssi 120 \x80/koira, vuokra 900 \x80/asunto.", "kurssi satakaksikymmentä euroa koiralta vuokra "
        "yhdeksänsataa euroa asunnolta", {"slash"}},
+      // ... and a count by the box or the packet, in it, beside the price
+      // from it (the count's was said paketilta).
+      {"Kasetit 3 kpl/pkt, 10 kpl/rasia, 2 \x80/pkt ja 3 \x80/rasia.",
+       "kasetit kolme kappaletta paketissa kymmenen kappaletta rasiassa kaksi euroa paketilta ja kolme euroa rasialta",
+       {"slash"}},
       // ... and the persons a lane, a court or a team counts, where they are
       // (the slash was named), or a hall's price by them.
       {"Rata 25 \x80/rata, 4 hl\xf6/rata, 6 pelaajaa/joukkue, 40 \x80/kentt\xe4.",
