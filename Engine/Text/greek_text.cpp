@@ -3914,7 +3914,28 @@ class Front {
     if (p > 0 && byte(p - 1) == '.') --p;
     const std::string_view token = previous_token(p);
     if (token.empty() || ascii_digit(static_cast<unsigned char>(token[0]))) return false;
-    return token_listed("phone_before", token);
+    return token_listed("phone_before", token) && !price_follows(pos);
+  }
+
+  // The digits at pos are a price: a number, or a span of two (15-25),
+  // its decimals perhaps after a comma, and a currency sign, spaced or
+  // not (θήκη κινητού 15-25 €): a phone's word before it names what is
+  // priced, no number to dial.
+  bool price_follows(std::size_t pos) const {
+    std::size_t p = pos;
+    auto amount = [&] {
+      const std::size_t from = p;
+      while (ascii_digit(byte(p))) ++p;
+      if (p > from && byte(p) == ',' && ascii_digit(byte(p + 1)))
+        for (++p; ascii_digit(byte(p));) ++p;
+      return p > from;
+    };
+    if (!amount()) return false;
+    if (byte(p) == '-' && ascii_digit(byte(p + 1))) {
+      ++p;
+      amount();
+    }
+    return currency_at(p, false) != 0 || currency_at(p, true) != 0;
   }
 
   // The digits at pos, and the groups of digits before them parted by

@@ -140,7 +140,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, viimeistaan) R(X, vuosimalli) R(X, opus) R(X, keskimaarin) R(X, velaton_hinta) R(X, rakennusvuosi)   \
   R(X, kuollut) R(X, vahintaan) R(X, inventaario) R(X, ilmoittautuminen) R(X, laaketieteen_lisensiaatti)    \
   R(X, hammaslaaketieteen_lisensiaatti) R(X, aikuiset) R(X, toimitusjohtaja) R(X, enintaan) R(X, rekisteri)  \
-  R(X, rekisterinumero) R(X, inventaarionumero) R(X, signeerattu)
+  R(X, rekisterinumero) R(X, inventaarionumero) R(X, signeerattu) R(X, tuotenumero) R(X, tilausnumero)              \
+  R(X, asiakasnumero) R(X, puhelinnumero) R(X, laskunumero)
 // Measure words whose vowels are back (their vowel a) or front (ä).
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
   R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \

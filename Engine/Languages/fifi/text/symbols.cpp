@@ -32,13 +32,13 @@ using rvm::ShortVar;
   X(Text, slash, "slash.slash")                 \
   X(Text, before_word, "slash.before_word")     \
   X(Text, ending_separator, "ending.separator") \
-  X(Texts, per_forms, "slash.per_form1..slash.per_form60") \
-  X(Texts, per_words, "slash.per_word1..slash.per_word60") \
+  X(Texts, per_forms, "slash.per_form1..slash.per_form65") \
+  X(Texts, per_words, "slash.per_word1..slash.per_word65") \
   X(Texts, density_forms, "slash.density_form1..slash.density_form2") \
   X(Text, density_word, "slash.density_word")   \
   X(Set, mass_words, "slash.mass_words")        \
-  X(Texts, price_forms, "slash.price_form1..slash.price_form10") \
-  X(Texts, price_words, "slash.price_word1..slash.price_word10") \
+  X(Texts, price_forms, "slash.price_form1..slash.price_form16") \
+  X(Texts, price_words, "slash.price_word1..slash.price_word16") \
   X(Set, money_words, "slash.money_words")      \
   X(Set, priced_counts, "slash.priced_counts")  \
   X(Text, euro, "misc.currency")                \
@@ -196,7 +196,7 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
 #define FIN_PATHNAME_USES(X)                                 \
   X(Stream, inp, "inp")                                      \
   X(Text, slash, "slash.slash")                              \
-  X(Texts, per_forms, "slash.per_form1..slash.per_form60")   \
+  X(Texts, per_forms, "slash.per_form1..slash.per_form65")   \
   X(Rule, end_of_word, "end_of_word")                        \
   X(Rule, plain, "plain_is_pathname")
 RVM_USES(FinPathnameUses, FIN_PATHNAME_USES);

@@ -299,6 +299,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // A figure and a table (the period ended the sentence).
       {"Δείτε εικ. 3 και πίν. 2 στη σελ. 5.", "Δείτε εικόνα τρία και πίνακας δύο στη σελίδα πέντε."},
       {"(Βλ. σελ. 5 και τη σημ. του.)", "(βλέπε σελίδα πέντε και τη σημείωση του.)"},
+      // ... and a cartridge's pages after their count (the singular was said).
+      {"Τόνερ 3.000 σελ., 240 σελ. και 1 σελ. δείγμα.",
+       "Τόνερ τρεις χιλιάδες σελίδες, διακόσιες σαράντα σελίδες και μία σελίδα δείγμα."},
       {"Στις 12 Οκτ. φεύγουμε.", "Στις δώδεκα Οκτωβρίου φεύγουμε."},
       // The weekdays as dates and timetables write them (Δευ. was read as
       // letters and its period ended the sentence); the small δευτ. stays
@@ -351,6 +354,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // named); with no number the slash keeps its name.
       {"Αλιεύονται 5 ψάρια/ημέρα, 9 λεπτά/λεπτό, μέρα/νύχτα.",
        "Αλιεύονται πέντε ψάρια ανά ημέρα, εννέα λεπτά ανά λεπτό, μέρα κάθετος νύχτα."},
+      // ... and the persons a lane, a room or a team counts.
+      {"Έως 6 άτομα/πίστα, 4 άτομα/δωμάτιο, 11 παίκτες/ομάδα.",
+       "Έως έξι άτομα ανά πίστα, τέσσερα άτομα ανά δωμάτιο, έντεκα παίκτες ανά ομάδα."},
+      // ... and the patients a ward's visitors and the cycles a label counts by.
+      {"Έως 2 επισκέπτες/ασθενή, 9,5 λίτρα/κύκλο.",
+       "Έως δύο επισκέπτες ανά ασθενή, εννέα κόμμα πέντε λίτρα ανά κύκλο."},
       // ... and before a unit written short, said in its singular (the slash
       // was named and the plural said), as after one.
       {"Φυτεύουμε 4 φυτά/τ.μ., 3 φυτά/μ. και 1 τ.μ. αποθήκη.",

@@ -922,6 +922,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Auton rek.nro ABC-123, Rek.nro 5, inv.nro 12.",
        "auton rekisterinumero aa bee see viiva satakaksi kymmentäkolme rekisterinumero viisi inventaarionumero "
        "kaksi toista"},
+      // ... and a number's short form as a compound's last part (its letters
+      // were read as one word).
+      {"Tuotenro 12345, tilausnro 55, asiakasnro 7.", "tuotenumero kaksi toista tuhatta kolme sataaneljä "
+       "kymmentäviisi tilausnumero viisi kymmentäviisi asiakasnumero seitsemän"},
       // The weeks written short with their partitive (read as a word).
       {"Kurssi 8-16 vkoa, kesto 6 vkoa, 2 vkon kuluessa.",
        "kurssi kahdeksan viiva kuusi toista viikkoa kesto kuusi viikkoa kahden viikon kuluessa"},

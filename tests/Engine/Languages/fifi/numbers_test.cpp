@@ -604,6 +604,16 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // ... and by what a course or a let counts (the slash was named).
       {"Kurssi 120 \x80/koira, vuokra 900 \x80/asunto.", "kurssi satakaksikymmentä euroa koiralta vuokra "
        "yhdeksänsataa euroa asunnolta", {"slash"}},
+      // ... and a count by the box or the packet, in it, beside the price
+      // from it (the count's was said paketilta).
+      {"Kasetit 3 kpl/pkt, 10 kpl/rasia, 2 \x80/pkt ja 3 \x80/rasia.",
+       "kasetit kolme kappaletta paketissa kymmenen kappaletta rasiassa kaksi euroa paketilta ja kolme euroa rasialta",
+       {"slash"}},
+      // ... and the persons a lane, a court or a team counts, where they are
+      // (the slash was named), or a hall's price by them.
+      {"Rata 25 \x80/rata, 4 hl\xf6/rata, 6 pelaajaa/joukkue, 40 \x80/kentt\xe4.",
+       "rata kaksikymmentäviisi euroa radalta neljä henkilöä radalla kuusi pelaajaa joukkueessa neljäkymmentä euroa "
+       "kentältä", {"slash"}},
       // ... and a dividend by the share (the slash was named); between words
       // it stays.
       {"Osinko 0,52 \x80/osake, osake/osinko.", "osinko viisikymmentäkaksi senttiä osakkeelta osake kauttaviiva osinko",
@@ -816,6 +826,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // ... its period written out too (the slash was named).
       {"Ota 3 tablettia/p\xe4iv\xe4, salille 2 kertaa/viikko ja 1 kerta/lukuvuosi.",
        "ota kolme tablettia päivässä salille kaksi kertaa viikossa ja yksi kerta lukuvuodessa", {"slash"}},
+      // ... and a club's season and a school's term (the slash was named).
+      {"Kausimaksu 250 \x80/kausi, kerho 2 kertaa/lukukausi.",
+       "kausimaksu kaksisataaviisikymmentä euroa kaudessa kerho kaksi kertaa lukukaudessa", {"slash"}},
       // Two rates in a row: the second slash is unsaid too, where both were
       // named and kk spelled (kauttaviiva koo koo).
       {"Salille 2 kertaa/vk/hl\xf6 ja/tai/vai.",
@@ -991,6 +1004,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // read).
       {"Rinteet auki 12/18 ja hissit 5/8 tai 6/8.",
        "rinteet auki kaksitoista kahdeksastatoista ja hissit viisi kahdeksasosaa tai kuusi kahdeksasosaa",
+       {"get_case", "has_num_case_ending"}},
+      // ... and a lottery's numbers drawn out of all (a fraction was read).
+      {"Lotto 7/40 ja Eurojackpot 5/50.", "lotto seitsemän neljästäkymmenestä ja eurojackpot viisi viidestäkymmenestä",
        {"get_case", "has_num_case_ending"}},
       // A month and its year after a word of the term they end (the slash
       // was named or a fraction read); a law's number, a thirteenth month
