@@ -1143,6 +1143,12 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   if (const int16_t before = u.prev_token_type.get(r);
       (before == u.number.get(r) || before == u.slash.get(r)) && abbreviation_reads(r, u, left, right))
     return false;
+  // A road's marker before its number and after none (km 12, Km 12 at the
+  // sentence's start) counts one kilometre, as au km 12 does: kilomètres
+  // was said.
+  if (reading == &u.t_kilometres && u.prev_token_type.get(r) != u.number.get(r))
+    if (const uint32_t digit = past_separator(r, u, right, u.blank); digit != 0 && r.token_is(digit, u.digit))
+      return r.insert(u.one_kilometres, left, right);
   return r.insert(counted(r, u, *reading, left), left, right);
 }
 

@@ -1225,6 +1225,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "ajoutez trois onces de lait une once de sucre et cinq kilogrammes de farine vingt millilitres de lait deux "
        "centimètres de plus"},
       {"Il boit 8 oz. Puis 5 kg. Puis rien.", "il boit huit onces"},
+      // A road's marker before its number and after none counts one
+      // kilometre (kilomètres was said, Km spelled).
+      {"Km 12 puis km 12, 5 km 12 fois.", "kilomètre douze puis kilomètre douze cinq kilomètres douze fois"},
       // A size's letter after its word with its period is no title
       // (monsieur was read and the sentence went on).
       {"Le pull taille M. Il est bleu.", "le pull taille ème"},

@@ -643,6 +643,12 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
        "il fait moins cinq degr" SENTENCE_TEST_E_ACUTE "s celsius z" SENTENCE_TEST_E_ACUTE "ro degr"
        SENTENCE_TEST_E_ACUTE " et code z" SENTENCE_TEST_E_ACUTE "ro cinq"},
       {"Au 2e km il tombe.", "au deuxi" SENTENCE_TEST_E_GRAVE "me kilom" SENTENCE_TEST_E_GRAVE "tre il tombe"},
+      // A road's marker before its number and after none counts one
+      // kilometre (kilom\xe8tres was said, Km spelled); after its count it
+      // keeps the plural.
+      {"Km 12 puis km 12, au km 12, 5 km 12 fois.",
+       "kilom" SENTENCE_TEST_E_GRAVE "tre douze puis kilom" SENTENCE_TEST_E_GRAVE "tre douze au kilom"
+       SENTENCE_TEST_E_GRAVE "tre douze cinq kilom" SENTENCE_TEST_E_GRAVE "tres douze fois"},
       {"Il perd 1 M" SENTENCE_TEST_EURO ".", "il perd un million d' euros"},
       // A currency's sign after a scale word written out is counted
       // through de (deux millions euro was read).
