@@ -769,6 +769,15 @@ bool fluid_ounces(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left, co
   const PtrVar end = r.ptr_local(right.get());
   r.consume(u.period, end);
   if (!r.consume(u.blank, end) || !r.consume(u.ounce_letters, end) || !r.call(u.end_of_word, end)) return false;
+  // The second form's period before a small letter goes with it (8 fl oz.
+  // pour 20 €): left on its own, it cut the sentence. Before a capital or
+  // at the text's end it stays to end the sentence. After the first form's
+  // period (8 fl. oz. pour) the words after are not read in yet.
+  if (const PtrVar past = r.ptr_local(end.get()); r.consume(u.period, past)) {
+    const PtrVar after = r.ptr_local(past.get());
+    const uint32_t next = r.consume(u.blank, after) ? r.next_token(after.get(), u.inp) : 0;
+    if (next != 0 && r.token_is(next, u.lower)) end.set(r, past.get());
+  }
   // The second short form gives way to a blank, as the token's reading
   // takes only the first one's place.
   const PtrVar second = r.ptr_local(right.get());

@@ -818,6 +818,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // fl before no number stays the letters.
       {"Flacon 3,4 fl. oz., 1 fl oz et 21 fl oz, le fl. ici.",
        "flacon trois virgule quatre onces liquides une once liquide et vingt et une onces liquides le effe elle"},
+      // The second form's period goes on with the sentence before a small
+      // word (it cut the sentence); before a capital it ends it.
+      {"Flacon 8 fl oz. pour 20 " SENTENCE_TEST_EURO ", 2 fl oz. Puis rien.",
+       "flacon huit onces liquides pour vingt euros deux onces liquides"},
       // A unit's period where the sentence goes on (onces, the token's units
       // before de: the period cut the sentence); before a capital it ends it.
       {"Ajoutez 3 oz. de lait, 1 oz. de sucre et 5 kg. de farine, 20 ml. de lait, 2 cm. de plus.",
