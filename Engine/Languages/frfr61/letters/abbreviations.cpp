@@ -160,6 +160,12 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   // préface was read).
   if (action == u.a_pref && lang_common::text::word_before_in(r, u, start.get(), u.decree_words))
     expansion = &u.prefectoral;
+  if (const Text* extra = abbr_context::extra_after_person(r, u, action, start.get()); extra != nullptr)
+    expansion = extra;
+  if (const Text* person = abbr_context::person_before_extra(r, u, action, end.get()); person != nullptr) {
+    expansion = person;
+    flag = true;
+  }
   // "le 3 mar." is March, "mar. 3" Tuesday.
   if (action == u.a_month) expansion = after_number ? &u.month_after_number : &u.month_else;
   // "av. J.-C." is before the era; any other "av." an avenue, whose

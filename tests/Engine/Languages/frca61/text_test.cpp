@@ -760,6 +760,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // megabytes.
       {"Suppl. fromage, marée (coef. 95), 3 h de MO, DISQUE 2 MO.",
        "supplément fromage marée coefficient quatre vingt quinze trois heures de ème o disque deux mégaoctets"},
+      // A rental's extra person or bed agrees with the word before
+      // (supplément was read, and pers. spelled with its period ending the
+      // sentence).
+      {"Chambre 80 $, pers. suppl. 15 $, lit suppl., 2 pers. suppl.",
+       "chambre quatre vingts dollars personne supplémentaire quinze dollars lit supplémentaire deux personnes "
+       "supplémentaires"},
       // A project's development, small or opening its line (its letters
       // were read and its period ended the sentence).
       {"Projet en dév. depuis mai, Dév. durable.", "projet en développement depuis mai développement durable"},

@@ -517,6 +517,12 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"T3 avec 2 sdb et 1 SdB.", "t" SENTENCE_TEST_E_ACUTE " trois avec deux salles de bains et une salle de bains"},
       {"Loyer 850 " SENTENCE_TEST_EURO " CC ou 650 " SENTENCE_TEST_EURO " HC.",
        "loyer huit cent cinquante euros charges comprises ou six cent cinquante euros hors charges"},
+      // A rental's extra person or bed agrees with the word before
+      // (supplément was read, and pers. spelled with its period ending the
+      // sentence); a menu's supplement stays.
+      {"Chambre 80 " SENTENCE_TEST_EURO ", pers. suppl. 15 " SENTENCE_TEST_EURO ", 2 lits suppl., suppl. fromage.",
+       "chambre quatre vingts euros personne suppl" SENTENCE_TEST_E_ACUTE "mentaire quinze euros deux lits suppl"
+       SENTENCE_TEST_E_ACUTE "mentaires suppl" SENTENCE_TEST_E_ACUTE "ment fromage"},
       {"Le CC de la ville a 2 000 hab.", "le c" SENTENCE_TEST_E_ACUTE " c" SENTENCE_TEST_E_ACUTE
        " de la ville a deux mille habitants"},
       // After a scale word and its de too (its letters were read, its
