@@ -517,6 +517,11 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"T3 avec 2 sdb et 1 SdB.", "t" SENTENCE_TEST_E_ACUTE " trois avec deux salles de bains et une salle de bains"},
       {"Loyer 850 " SENTENCE_TEST_EURO " CC ou 650 " SENTENCE_TEST_EURO " HC.",
        "loyer huit cent cinquante euros charges comprises ou six cent cinquante euros hors charges"},
+      // Written with its periods after the amount (cé cé was spelled);
+      // elsewhere the letters stay.
+      {"Appt 950 " SENTENCE_TEST_EURO " c.c., parking, copie c.c. " SENTENCE_TEST_A_GRAVE " Paul.",
+       "appartement neuf cent cinquante euros charges comprises parking copie c" SENTENCE_TEST_E_ACUTE " c"
+       SENTENCE_TEST_E_ACUTE " " SENTENCE_TEST_A_GRAVE " paul"},
       // A rental's extra person or bed agrees with the word before
       // (supplément was read, and pers. spelled with its period ending the
       // sentence); a menu's supplement stays.
