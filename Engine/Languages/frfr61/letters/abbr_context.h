@@ -872,8 +872,12 @@ const rvm::use::Text* listing_count(rvm::Rule& r, const U& u, int32_t action, ui
     const rvm::PtrVar from = r.ptr_local(rvm::tok_left(sign)), to = r.ptr_local(rvm::tok_right(sign));
     if (sign != 0 && r.in_set(u.price_signs, u.inp, from, to)) return &u.each_one;
   }
+  // Before its kind or its number (ch. dbl, aile B, ch. 312) the one room:
+  // before the number its letters were read and the period cut the
+  // sentence.
   if (u.prev_token_type.get(r) != u.number.get(r))
-    return action == u.a_bedrooms && before_room_kind(r, u, end) ? &u.listed[1] : nullptr;
+    return action == u.a_bedrooms && (before_room_kind(r, u, end) || before_its_number(r, u, end)) ? &u.listed[1]
+                                                                                                : nullptr;
   int kind = -1;
   if (action == u.a_bedrooms) kind = horsepower_at(r, u, start, end) ? 3 : 0;
   if (action == u.a_for_example && !before_for_example(r, u, end, u.for_example_next)) kind = 1;

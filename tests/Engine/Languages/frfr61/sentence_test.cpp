@@ -482,6 +482,8 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // period cutting the sentence); two of them keep their plural.
       {"R\xe9servation ch. dbl avec vue, 2 ch. double, lit dble.",
        "r" SENTENCE_TEST_E_ACUTE "servation chambre double avec vue deux chambres double lit double"},
+      // A ward's room before its number likewise.
+      {"Aile B, ch. 312, lit 2.", "aile b" SENTENCE_TEST_E_ACUTE " chambre trois cent douze lit deux"},
       // A court's chamber likewise, and a decree's pr\xe9f. the prefect's
       // (pr\xe9face was read).
       {"Renvoi devant la ch. correctionnelle, arr\xeat\xe9 pr\xe9" "f. n\xb0 12, pr\xe9" "f. de Jean Dupont.",
