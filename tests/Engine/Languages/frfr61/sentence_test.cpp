@@ -165,6 +165,8 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Il gagne 1 coupe, 1 m" SENTENCE_TEST_E_ACUTE "daille et 21 courses.",
        "il gagne une coupe une m" SENTENCE_TEST_E_ACUTE "daille et vingt et une courses"},
       {"1 valise, 1 grille, 1 roue et 21 valises.", "une valise une grille une roue et vingt et une valises"},
+      {"1 calculatrice, 1 trousse, 1 paire et 21 pochettes.",
+       "une calculatrice une trousse une paire et vingt et une pochettes"},
       // A half alone agrees with its noun as the one does (un demi tasse
       // was read); before a masculine noun it stays un demi.
       {"Ajoutez \xbd tasse et \xbd litre.", "ajoutez une demi tasse et un demi litre"},
