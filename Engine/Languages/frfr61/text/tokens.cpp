@@ -157,7 +157,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 #define FREN_TOKENS_ROUND(R, X) R(X, seiziemes_finale) R(X, huitiemes_finale) R(X, quarts_finale) R(X, demi_finale)
 // A wine's or a beer's strength after its percent (12 % vol: the word vol
 // was read, the flight or the theft); anywhere else the word.
-#define FREN_TOKENS_AFTER_PERCENT(R, X) R(X, volume_alcool)
+#define FREN_TOKENS_AFTER_PERCENT(R, X) R(X, volume_alcool) R(X, matieres_grasses)
 // A swimming race's stroke after its distance (le 100 m NL: ène elle was
 // said); anywhere else the letters.
 #define FREN_TOKENS_AFTER_DISTANCE(R, X) R(X, nage_libre)

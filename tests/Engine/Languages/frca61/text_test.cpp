@@ -867,6 +867,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // read); elsewhere the word.
       {"Vin à 12 % vol, à 13 % vol. et le vol AF 12.",
        "vin à douze pour cent volume à treize pour cent volume et le vol a effe douze"},
+      // A cheese's fat after its percent (the letters were spelled);
+      // elsewhere the letters.
+      {"Camembert 45 % MG, la MG.", "camembert quarante cinq pour cent matières grasses la ème gé"},
       // A swimming race's free style after its distance (spelled); alone
       // the letters.
       {"Le 100 m NL et les NL.", "le cent mètres nage libre et les ène elle"},

@@ -837,6 +837,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // word (it cut the sentence); before a capital it ends it.
       {"Flacon 8 fl oz. pour 20 " SENTENCE_TEST_EURO ", 2 fl oz. Puis rien.",
        "flacon huit onces liquides pour vingt euros deux onces liquides"},
+      // A cheese's fat after its percent (the letters were spelled);
+      // elsewhere the letters.
+      {"Camembert 45 % MG, la MG.", "camembert quarante cinq pour cent mati" SENTENCE_TEST_E_GRAVE "res grasses la "
+       SENTENCE_TEST_E_GRAVE "me g" SENTENCE_TEST_E_ACUTE},
       // A unit's period where the sentence goes on (onces, the token's units
       // before de: the period cut the sentence); before a capital it ends it.
       {"Ajoutez 3 oz. de lait, 1 oz. de sucre et 5 kg. de farine, 20 ml. de lait, 2 cm. de plus.",
