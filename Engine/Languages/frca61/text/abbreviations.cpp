@@ -94,6 +94,11 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   // Its period may end the sentence (lire une bd.).
   if (const Text* comic = context::comic_after_determiner(r, u, action == u.a_bd, start.get()); comic != nullptr)
     return comic;
+  if (const Text* extra = context::extra_after_person(r, u, action, start.get()); extra != nullptr) return extra;
+  if (const Text* person = context::person_before_extra(r, u, action, end.get()); person != nullptr) {
+    *period = context::Period::inside;
+    return person;
+  }
   const int16_t before = u.prev_token_type.get(r);
   const bool after_number = before == u.number.get(r);
   const bool after_slash = before == u.slash.get(r);

@@ -194,6 +194,11 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Set, days_to, "day_range_to")                                            \
   X(Set, range_words, "day_range_words")                                     \
   X(Set, area_words, "abbr.hab.after_area")                                 \
+  X(Set, extra_one, "abbr.suppl.after_one")                                 \
+  X(Set, extra_many, "abbr.suppl.after_many")                               \
+  X(Text, extra_form_one, "abbr.suppl.extra")                               \
+  X(Text, extra_form_many, "abbr.suppl.extras")                             \
+  X(Text, suppl_key, "abbr.pers.before_suppl")                              \
   X(Set, hab_determiners, "abbr.hab.after_determiner")                      \
   X(Set, scale_words, "tokens.scale_words")                                  \
   X(Set, de_forms, "abbr.de_forms")                                          \
@@ -786,6 +791,26 @@ const rvm::use::Text* habitable_after_area(rvm::Rule& r, const U& u, int32_t act
   return action == u.a_hab && lang_common::text::word_before_in(r, u, start, u.area_words) ? &u.habitable : nullptr;
 }
 
+// A rental's extra person or bed (pers. suppl. 15 €, 2 lits suppl.) is
+// supplémentaire, agreeing with the word before, where supplément was
+// read; a menu's supplement (suppl. fromage) stays. Null for any other
+// entry or context.
+template <class U>
+const rvm::use::Text* extra_after_person(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
+  if (action != u.a_suppl) return nullptr;
+  if (lang_common::text::word_before_in(r, u, start, u.extra_one)) return &u.extra_form_one;
+  return lang_common::text::word_before_in(r, u, start, u.extra_many) ? &u.extra_form_many : nullptr;
+}
+
+// The person with no count before it, before that extra (pers. suppl.):
+// one person, its period inside the sentence, where the letters were read
+// and the period ended it. Null elsewhere.
+template <class U>
+const rvm::use::Text* person_before_extra(const rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
+  if (action != u.a_pers || u.prev_token_type.get(r) == u.number.get(r)) return nullptr;
+  return spelled_at(r, u, past_period_and_blank(r, u, end), u.suppl_key) ? &u.one_pers : nullptr;
+}
+
 // "hab." with no number before it counts the inhabitants after a plural
 // determiner or a possessive (de ses hab., aux hab.: the letters were
 // read and the period ended the sentence); elsewhere it is left to the
@@ -849,8 +874,12 @@ const rvm::use::Text* listing_count(rvm::Rule& r, const U& u, int32_t action, ui
     const rvm::PtrVar from = r.ptr_local(rvm::tok_left(sign)), to = r.ptr_local(rvm::tok_right(sign));
     if (sign != 0 && r.in_set(u.price_signs, u.inp, from, to)) return &u.each_one;
   }
+  // Before its kind or its number (ch. dbl, aile B, ch. 312) the one room:
+  // before the number its letters were read and the period cut the
+  // sentence.
   if (u.prev_token_type.get(r) != u.number.get(r))
-    return action == u.a_bedrooms && before_room_kind(r, u, end) ? &u.listed[1] : nullptr;
+    return action == u.a_bedrooms && (before_room_kind(r, u, end) || before_its_number(r, u, end)) ? &u.listed[1]
+                                                                                                : nullptr;
   int kind = -1;
   if (action == u.a_bedrooms) kind = horsepower_at(r, u, start, end) ? 3 : 0;
   if (action == u.a_for_example && !before_for_example(r, u, end, u.for_example_next)) kind = 1;

@@ -43,9 +43,10 @@ using rvm::use::Text;
 #define FREN_ABBR_TITLE(R, X) \
   R(X, m) R(X, mm) R(X, mme) R(X, mmes) R(X, mlle) R(X, mlles) R(X, dr) R(X, drs) R(X, pr) R(X, mgr) R(X, st) R(X, ste) \
   R(X, bd) R(X, vs) R(X, cf) R(X, ed) R(X, inv) FREN_ABBR_COURT(R, X)
-// Units and counts, only after a number ("3 min.", "2 000 hab.").
+// Units and counts, only after a number ("3 min.", "2 000 hab."), and a
+// rent's charges included after its amount (950 € c.c.).
 #define FREN_ABBR_AFTER_NUMBER(R, X) \
-  R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem) FREN_ABBR_COUNTS(R, X)
+  R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem) FREN_ABBR_COUNTS(R, X) R(X, cc)
 // Units that also follow a slash, and the ordinary words too:
 // abbr_context.h.
 
@@ -160,6 +161,12 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   // préface was read).
   if (action == u.a_pref && lang_common::text::word_before_in(r, u, start.get(), u.decree_words))
     expansion = &u.prefectoral;
+  if (const Text* extra = abbr_context::extra_after_person(r, u, action, start.get()); extra != nullptr)
+    expansion = extra;
+  if (const Text* person = abbr_context::person_before_extra(r, u, action, end.get()); person != nullptr) {
+    expansion = person;
+    flag = true;
+  }
   // "le 3 mar." is March, "mar. 3" Tuesday.
   if (action == u.a_month) expansion = after_number ? &u.month_after_number : &u.month_else;
   // "av. J.-C." is before the era; any other "av." an avenue, whose

@@ -157,7 +157,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 #define FREN_TOKENS_ROUND(R, X) R(X, seiziemes_finale) R(X, huitiemes_finale) R(X, quarts_finale) R(X, demi_finale)
 // A wine's or a beer's strength after its percent (12 % vol: the word vol
 // was read, the flight or the theft); anywhere else the word.
-#define FREN_TOKENS_AFTER_PERCENT(R, X) R(X, volume_alcool)
+#define FREN_TOKENS_AFTER_PERCENT(R, X) R(X, volume_alcool) R(X, matieres_grasses)
 // A swimming race's stroke after its distance (le 100 m NL: ène elle was
 // said); anywhere else the letters.
 #define FREN_TOKENS_AFTER_DISTANCE(R, X) R(X, nage_libre)
@@ -771,6 +771,15 @@ bool fluid_ounces(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left, co
   const PtrVar end = r.ptr_local(right.get());
   r.consume(u.period, end);
   if (!r.consume(u.blank, end) || !r.consume(u.ounce_letters, end) || !r.call(u.end_of_word, end)) return false;
+  // The second form's period before a small letter goes with it (8 fl oz.
+  // pour 20 €): left on its own, it cut the sentence. Before a capital or
+  // at the text's end it stays to end the sentence. After the first form's
+  // period (8 fl. oz. pour) the words after are not read in yet.
+  if (const PtrVar past = r.ptr_local(end.get()); r.consume(u.period, past)) {
+    const PtrVar after = r.ptr_local(past.get());
+    const uint32_t next = r.consume(u.blank, after) ? r.next_token(after.get(), u.inp) : 0;
+    if (next != 0 && r.token_is(next, u.lower)) end.set(r, past.get());
+  }
   // The second short form gives way to a blank, as the token's reading
   // takes only the first one's place.
   const PtrVar second = r.ptr_local(right.get());
@@ -1131,6 +1140,12 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   if (const int16_t before = u.prev_token_type.get(r);
       (before == u.number.get(r) || before == u.slash.get(r)) && abbreviation_reads(r, u, left, right))
     return false;
+  // A road's marker before its number and after none (km 12, Km 12 at the
+  // sentence's start) counts one kilometre, as au km 12 does: kilomètres
+  // was said.
+  if (reading == &u.t_kilometres && u.prev_token_type.get(r) != u.number.get(r))
+    if (const uint32_t digit = past_separator(r, u, right, u.blank); digit != 0 && r.token_is(digit, u.digit))
+      return r.insert(u.one_kilometres, left, right);
   return r.insert(counted(r, u, *reading, left), left, right);
 }
 

@@ -760,6 +760,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // megabytes.
       {"Suppl. fromage, marée (coef. 95), 3 h de MO, DISQUE 2 MO.",
        "supplément fromage marée coefficient quatre vingt quinze trois heures de ème o disque deux mégaoctets"},
+      // A rental's extra person or bed agrees with the word before
+      // (supplément was read, and pers. spelled with its period ending the
+      // sentence).
+      {"Chambre 80 $, pers. suppl. 15 $, lit suppl., 2 pers. suppl.",
+       "chambre quatre vingts dollars personne supplémentaire quinze dollars lit supplémentaire deux personnes "
+       "supplémentaires"},
       // A project's development, small or opening its line (its letters
       // were read and its period ended the sentence).
       {"Projet en dév. depuis mai, Dév. durable.", "projet en développement depuis mai développement durable"},
@@ -861,6 +867,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // read); elsewhere the word.
       {"Vin à 12 % vol, à 13 % vol. et le vol AF 12.",
        "vin à douze pour cent volume à treize pour cent volume et le vol a effe douze"},
+      // A cheese's fat after its percent (the letters were spelled);
+      // elsewhere the letters.
+      {"Camembert 45 % MG, la MG.", "camembert quarante cinq pour cent matières grasses la ème gé"},
       // A swimming race's free style after its distance (spelled); alone
       // the letters.
       {"Le 100 m NL et les NL.", "le cent mètres nage libre et les ène elle"},
@@ -1219,12 +1228,19 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // fl before no number stays the letters.
       {"Flacon 3,4 fl. oz., 1 fl oz et 21 fl oz, le fl. ici.",
        "flacon trois virgule quatre onces liquides une once liquide et vingt et une onces liquides le effe elle"},
+      // The second form's period goes on with the sentence before a small
+      // word (it cut the sentence); before a capital it ends it.
+      {"Flacon 8 fl oz. pour 20 €, 2 fl oz. Puis rien.",
+       "flacon huit onces liquides pour vingt euros deux onces liquides"},
       // A unit's period where the sentence goes on (onces, the token's units
       // before de: the period cut the sentence); before a capital it ends it.
       {"Ajoutez 3 oz. de lait, 1 oz. de sucre et 5 kg. de farine, 20 ml. de lait, 2 cm. de plus.",
        "ajoutez trois onces de lait une once de sucre et cinq kilogrammes de farine vingt millilitres de lait deux "
        "centimètres de plus"},
       {"Il boit 8 oz. Puis 5 kg. Puis rien.", "il boit huit onces"},
+      // A road's marker before its number and after none counts one
+      // kilometre (kilomètres was said, Km spelled).
+      {"Km 12 puis km 12, 5 km 12 fois.", "kilomètre douze puis kilomètre douze cinq kilomètres douze fois"},
       // A size's letter after its word with its period is no title
       // (monsieur was read and the sentence went on).
       {"Le pull taille M. Il est bleu.", "le pull taille ème"},

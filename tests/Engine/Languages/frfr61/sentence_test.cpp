@@ -165,6 +165,8 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Il gagne 1 coupe, 1 m" SENTENCE_TEST_E_ACUTE "daille et 21 courses.",
        "il gagne une coupe une m" SENTENCE_TEST_E_ACUTE "daille et vingt et une courses"},
       {"1 valise, 1 grille, 1 roue et 21 valises.", "une valise une grille une roue et vingt et une valises"},
+      {"1 calculatrice, 1 trousse, 1 paire et 21 pochettes.",
+       "une calculatrice une trousse une paire et vingt et une pochettes"},
       // A half alone agrees with its noun as the one does (un demi tasse
       // was read); before a masculine noun it stays un demi.
       {"Ajoutez \xbd tasse et \xbd litre.", "ajoutez une demi tasse et un demi litre"},
@@ -482,6 +484,8 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // period cutting the sentence); two of them keep their plural.
       {"R\xe9servation ch. dbl avec vue, 2 ch. double, lit dble.",
        "r" SENTENCE_TEST_E_ACUTE "servation chambre double avec vue deux chambres double lit double"},
+      // A ward's room before its number likewise.
+      {"Aile B, ch. 312, lit 2.", "aile b" SENTENCE_TEST_E_ACUTE " chambre trois cent douze lit deux"},
       // A court's chamber likewise, and a decree's pr\xe9f. the prefect's
       // (pr\xe9face was read).
       {"Renvoi devant la ch. correctionnelle, arr\xeat\xe9 pr\xe9" "f. n\xb0 12, pr\xe9" "f. de Jean Dupont.",
@@ -517,6 +521,17 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"T3 avec 2 sdb et 1 SdB.", "t" SENTENCE_TEST_E_ACUTE " trois avec deux salles de bains et une salle de bains"},
       {"Loyer 850 " SENTENCE_TEST_EURO " CC ou 650 " SENTENCE_TEST_EURO " HC.",
        "loyer huit cent cinquante euros charges comprises ou six cent cinquante euros hors charges"},
+      // Written with its periods after the amount (cé cé was spelled);
+      // elsewhere the letters stay.
+      {"Appt 950 " SENTENCE_TEST_EURO " c.c., parking, copie c.c. " SENTENCE_TEST_A_GRAVE " Paul.",
+       "appartement neuf cent cinquante euros charges comprises parking copie c" SENTENCE_TEST_E_ACUTE " c"
+       SENTENCE_TEST_E_ACUTE " " SENTENCE_TEST_A_GRAVE " paul"},
+      // A rental's extra person or bed agrees with the word before
+      // (supplément was read, and pers. spelled with its period ending the
+      // sentence); a menu's supplement stays.
+      {"Chambre 80 " SENTENCE_TEST_EURO ", pers. suppl. 15 " SENTENCE_TEST_EURO ", 2 lits suppl., suppl. fromage.",
+       "chambre quatre vingts euros personne suppl" SENTENCE_TEST_E_ACUTE "mentaire quinze euros deux lits suppl"
+       SENTENCE_TEST_E_ACUTE "mentaires suppl" SENTENCE_TEST_E_ACUTE "ment fromage"},
       {"Le CC de la ville a 2 000 hab.", "le c" SENTENCE_TEST_E_ACUTE " c" SENTENCE_TEST_E_ACUTE
        " de la ville a deux mille habitants"},
       // After a scale word and its de too (its letters were read, its
@@ -643,6 +658,12 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
        "il fait moins cinq degr" SENTENCE_TEST_E_ACUTE "s celsius z" SENTENCE_TEST_E_ACUTE "ro degr"
        SENTENCE_TEST_E_ACUTE " et code z" SENTENCE_TEST_E_ACUTE "ro cinq"},
       {"Au 2e km il tombe.", "au deuxi" SENTENCE_TEST_E_GRAVE "me kilom" SENTENCE_TEST_E_GRAVE "tre il tombe"},
+      // A road's marker before its number and after none counts one
+      // kilometre (kilom\xe8tres was said, Km spelled); after its count it
+      // keeps the plural.
+      {"Km 12 puis km 12, au km 12, 5 km 12 fois.",
+       "kilom" SENTENCE_TEST_E_GRAVE "tre douze puis kilom" SENTENCE_TEST_E_GRAVE "tre douze au kilom"
+       SENTENCE_TEST_E_GRAVE "tre douze cinq kilom" SENTENCE_TEST_E_GRAVE "tres douze fois"},
       {"Il perd 1 M" SENTENCE_TEST_EURO ".", "il perd un million d' euros"},
       // A currency's sign after a scale word written out is counted
       // through de (deux millions euro was read).
@@ -822,6 +843,14 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // fl before no number stays the letters.
       {"Flacon 3,4 fl. oz., 1 fl oz et 21 fl oz, le fl. ici.",
        "flacon trois virgule quatre onces liquides une once liquide et vingt et une onces liquides le effe elle"},
+      // The second form's period goes on with the sentence before a small
+      // word (it cut the sentence); before a capital it ends it.
+      {"Flacon 8 fl oz. pour 20 " SENTENCE_TEST_EURO ", 2 fl oz. Puis rien.",
+       "flacon huit onces liquides pour vingt euros deux onces liquides"},
+      // A cheese's fat after its percent (the letters were spelled);
+      // elsewhere the letters.
+      {"Camembert 45 % MG, la MG.", "camembert quarante cinq pour cent mati" SENTENCE_TEST_E_GRAVE "res grasses la "
+       SENTENCE_TEST_E_GRAVE "me g" SENTENCE_TEST_E_ACUTE},
       // A unit's period where the sentence goes on (onces, the token's units
       // before de: the period cut the sentence); before a capital it ends it.
       {"Ajoutez 3 oz. de lait, 1 oz. de sucre et 5 kg. de farine, 20 ml. de lait, 2 cm. de plus.",
