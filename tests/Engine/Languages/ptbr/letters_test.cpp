@@ -640,6 +640,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // word and the period cut the sentence).
       {"Cart\xf5" "es de d\xe9" "b. e cr\xe9" "d., d\xe9" "b. autom\xe1tico.",
        "cart\xf5" "es de d\xe9" "bito e cr\xe9" "dito d\xe9" "bito autom\xe1tico"},
+      // An expected time with its period, the capital too (the letters were
+      // read as a word and the period cut the sentence).
+      {"Balsa das 16h, prev. 17h e retorno 18h.",
+       "balsa das dezesseis horas previs\xe3o dezessete horas e retorno dezoito horas"},
+      {"Prev. chegada 14h30.", "previs\xe3o chegada catorze e meia"},
       // The packet with its capital too (its letters were spelled and the
       // period cut the sentence).
       {"Pct. c/ 100 un. e 2 pct.", "pacotes com cem unidades e dois pacotes"},
