@@ -409,8 +409,10 @@ constexpr int kStarReach = 2;
 // its numbers: the first number's words (plantão doze x).
 constexpr int kShiftReach = 3;
 // The most words back a screw's word stands from the x of its thread and
-// length: the thread's letter and its number's words (parafuso M6x30).
-constexpr int kFastenerReach = 5;
+// length: the thread's letter and its number's words (parafuso M6x30),
+// and a fine thread's pitch before the length's x (parafuso M8 x 1,25 x
+// 40: eme oito por um vírgula vinte e cinco por quarenta).
+constexpr int kFastenerReach = 10;
 // The most words back a heading's word stands from the mark after its
 // degrees: the number's words, digit by digit (rumo zero quatro cinco).
 constexpr int kBearingReach = 5;
@@ -572,9 +574,11 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
     }
   }
   // So is the x between a screw's thread and its length (parafuso M6x30:
-  // eme seis por trinta), where the letter was said.
+  // eme seis por trinta), where the letter was said, set apart too.
+  const PtrVar length = r.ptr_local(to.get());
+  lang_common::text::pass_all(r, u.blank, length);
   if (action == u.a_x && !spelling && operand_beside(r, u, at.get(), true) &&
-      r.token_is(r.next_token(to.get(), u.inp), u.digit) &&
+      r.token_is(r.next_token(length.get(), u.inp), u.digit) &&
       lang_common::text::word_earlier_in(r, WordStreams{u.inp, u.words}, at.get(), u.fastener_words, kFastenerReach))
     name = &u.n_times_by;
   // A small x against the digits after it, with no word nor number before

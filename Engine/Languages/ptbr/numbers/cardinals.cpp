@@ -823,6 +823,12 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
   }
   if (digit_run(r, u, first.get(), &first_end) != 1) return false;
   if (!score_mark_at(first_end) || digit_run(r, u, second, &second_end) != 1) return false;
+  // A screw's thread and its sizes (M8 x 5 x 40: eme oito por cinco por
+  // quarenta) are no score, where oito a cinco was said: no match's goals
+  // stand against a letter, nor run on to a third number after an x.
+  if (const uint32_t c = char_before(r, u.inp, first.get()); c != 0 && r.token_is(c, u.letter)) return false;
+  for (const rvm::use::Text& mark : u.score_marks)
+    if (spells(r, u.inp, second_end, mark, nullptr)) return false;
   // Beside a sum's or an equation's sign the x multiplies (P1 x 2 + P2 x 3).
   if (::ptbr::text::operand_sign_beside(r, u, second_end, true) ||
       ::ptbr::text::operand_sign_beside(r, u, first.get(), false))

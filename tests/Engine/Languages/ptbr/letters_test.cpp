@@ -1880,6 +1880,12 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // Thousands after their point are no goals (dois a um ponto zero zero
       // zero was said).
       {"Ganhei 2 x 1.000 pontos.", "ganhei dois xis mil pontos"},
+      // Nor are a screw's thread and its sizes, a fine thread's pitch too
+      // (oito a cinco and xis were said): goals stand against no letter nor
+      // run on to a third number; a box's three sides read por as well.
+      {"Parafuso M8 x 5 x 40, parafuso M8 x 1,25 x 40 e caixa 8 x 5 x 40 cm.",
+       "parafuso eme oito por cinco por quarenta parafuso eme oito por um v\xedrgula vinte e cinco por quarenta e "
+       "caixa oito por cinco por quarenta cent\xedmetros"},
       // After placar a score of any goals keeps its a (it was xis).
       {"Placar 45 x 38 e placar 2 X 10, placar 2 x 1 Argentina.",
        "placar quarenta e cinco a trinta e oito e placar dois a dez placar dois a um argentina"},
