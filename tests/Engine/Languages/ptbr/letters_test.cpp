@@ -1612,6 +1612,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"D\xe1 25 L/vaca/dia, 3 kg/colmeia/ano e/ou 8 horas/aula.",
        "d\xe1 vinte e cinco litros por vaca por dia tr\xeas quilogramas por colmeia por ano e barra ou oito horas por "
        "aula"},
+      // So after the people a place takes before what each is counted by
+      // (barra was said); before other words it keeps its name.
+      {"S\xe3o 8 jogadores/pista, 4 pessoas/quarto e jogadores/t\xe9" "cnicos.",
+       "s\xe3o oito jogadores por pista quatro pessoas por quarto e jogadores barra t\xe9" "cnicos"},
       // So before the measure it is reckoned by (barra was said).
       {"Use 1 ml/10 L e 250 mg/5 ml.",
        "use um mililitro por dez litros e duzentos e cinquenta miligramas por cinco mililitros"},
