@@ -1669,6 +1669,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // (barra was said, and ter.'s period cut the sentence).
       {"Aulas ter./qui. e seg./qua./sex., abre ter\xe7" "a/quinta.",
        "aulas ter\xe7" "a feira e quinta feira e segunda feira e quarta feira e sexta feira abre ter\xe7" "a e quinta"},
+      // So with the holidays a timetable keeps beside them, the day after
+      // them too (barra was said and dom. read as a word).
+      {"Volta 17h (s\xe1" "b./dom./fer.), abre fer./dom.",
+       "volta dezessete horas s\xe1" "bado e domingo e feriados abre feriados e domingo"},
       {"Faltam 1 km e 3 km.", "faltam um quil\xf4metro e tr\xeas quil\xf4metros"},
       // A double quote against a number is the inch, a feminine unit (it
       // was dropped); one closing a quotation is still unsaid.
