@@ -48,7 +48,7 @@ using rvm::use::Text;
   R(X, imunoglobulina_a) R(X, imunoglobulina_e) R(X, imunoglobulina_g) R(X, imunoglobulina_m) R(X, felv) \
   R(X, nvme) R(X, recurso_especial) R(X, superior) R(X, dpi) R(X, ipm) R(X, metros_de_coluna_de_agua)   \
   R(X, classificacao) R(X, responsavel) R(X, liquido) R(X, germinacao) R(X, feriados) \
-  R(X, debito) R(X, credito)
+  R(X, debito) R(X, credito) R(X, previsao)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \

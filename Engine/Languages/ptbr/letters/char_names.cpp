@@ -143,6 +143,8 @@ using rvm::use::Text;
   X(Text, n_tilde_about, "char.tilde_about")                   \
   X(Stream, words, "word")                                     \
   X(Set, counted_units, "abbr.units_before_extremes")          \
+  X(Set, people_before_slash, "char.people_before_slash")      \
+  X(Set, counted_by_after_slash, "char.counted_by_after_slash") \
   X(Set, count_units, "numbers.counted_units")                 \
   X(Set, price_money, "abbr.price_before")                     \
   X(Set, after_price_range, "char.after_price_range")          \
@@ -273,6 +275,18 @@ bool weekday_before(rvm::Rule& r, const PorCharNameUses& u, uint32_t at) {
   const uint32_t from = letters_edge(r, u, to, true);
   const PtrVar a = r.ptr_local(from), b = r.ptr_local(to);
   return from != to && (r.in_set(u.one_day, u.inp, a, b) || r.in_set(u.weekdays_after_slash, u.inp, a, b));
+}
+
+// The people a place takes stand right before at, and what each is
+// counted by right after to, past the blanks the reader set beside the
+// slash (8 jogadores/pista: por pista).
+bool people_before_count(rvm::Rule& r, const PorCharNameUses& u, uint32_t at, uint32_t to) {
+  for (uint32_t t; (t = r.token_before(at, u.inp)) != 0 && r.token_named(t, u.blank);) at = rvm::tok_left(t);
+  for (uint32_t t; (t = r.next_token(to, u.inp)) != 0 && r.token_named(t, u.blank);) to = rvm::tok_right(t);
+  const uint32_t from = letters_edge(r, u, at, true), end = letters_edge(r, u, to, false);
+  const PtrVar a = r.ptr_local(from), b = r.ptr_local(at), c = r.ptr_local(to), d = r.ptr_local(end);
+  return from != at && end != to && r.in_set(u.people_before_slash, u.inp, a, b) &&
+         r.in_set(u.counted_by_after_slash, u.inp, c, d);
 }
 
 // The most digits a blood pressure's second number has.
@@ -409,8 +423,10 @@ constexpr int kStarReach = 2;
 // its numbers: the first number's words (plantão doze x).
 constexpr int kShiftReach = 3;
 // The most words back a screw's word stands from the x of its thread and
-// length: the thread's letter and its number's words (parafuso M6x30).
-constexpr int kFastenerReach = 5;
+// length: the thread's letter and its number's words (parafuso M6x30),
+// and a fine thread's pitch before the length's x (parafuso M8 x 1,25 x
+// 40: eme oito por um vírgula vinte e cinco por quarenta).
+constexpr int kFastenerReach = 10;
 // The most words back a heading's word stands from the mark after its
 // degrees: the number's words, digit by digit (rumo zero quatro cinco).
 constexpr int kBearingReach = 5;
@@ -487,10 +503,12 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
   // A slash before a unit or a span of time is a rate's (R$ 2.500/mês, 3
   // g/dia): por; between a city's name and its state's two capitals
   // (Curitiba/PR) nothing; before any other word (e/ou, SP/RJ), its name.
-  // So is one after a unit before what it counts by (25 L/vaca) and one
-  // between a blood pressure's numbers (120/80 mmHg).
+  // So is one after a unit before what it counts by (25 L/vaca), one
+  // between a blood pressure's numbers (120/80 mmHg) and one after the
+  // people a place takes (8 jogadores/pista).
   const bool rate_slash = action == u.a_slash && !spelling &&
-                          (unit_before_count(r, u, at.get(), to.get()) || pressure_after(r, u, to.get()));
+                          (unit_before_count(r, u, at.get(), to.get()) || pressure_after(r, u, to.get()) ||
+                           people_before_count(r, u, at.get(), to.get()));
   // So is one after a number or a unit before a micro unit (plaquetas
   // 250.000/µL, 10 mg/µL: por microlitro), whose sign is no letter for the
   // slash's unit test.
@@ -572,9 +590,11 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
     }
   }
   // So is the x between a screw's thread and its length (parafuso M6x30:
-  // eme seis por trinta), where the letter was said.
+  // eme seis por trinta), where the letter was said, set apart too.
+  const PtrVar length = r.ptr_local(to.get());
+  lang_common::text::pass_all(r, u.blank, length);
   if (action == u.a_x && !spelling && operand_beside(r, u, at.get(), true) &&
-      r.token_is(r.next_token(to.get(), u.inp), u.digit) &&
+      r.token_is(r.next_token(length.get(), u.inp), u.digit) &&
       lang_common::text::word_earlier_in(r, WordStreams{u.inp, u.words}, at.get(), u.fastener_words, kFastenerReach))
     name = &u.n_times_by;
   // A small x against the digits after it, with no word nor number before

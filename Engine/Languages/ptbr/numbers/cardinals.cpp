@@ -120,6 +120,7 @@ constexpr char kMonthNames[] =
   X(Value, close_bracket, "inp.name=)")               \
   X(Text, nbr_spelled, "numbers.nbr_spelled")        \
   X(Text, bill_spelled, "numbers.bill_spelled")      \
+  X(Texts, shipment_spelled, "numbers.lading_spelled numbers.waybill_spelled") \
   X(Set, standard_bodies, "numbers.standard_bodies") \
   X(Text, colon, "numbers.colon")                    \
   X(Text, minute_mark, "numbers.minute_mark")        \
@@ -526,7 +527,9 @@ void scale_ratio(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
 // An order's, a parcel's or a protocol's number (pedido nº 123456789,
 // rastreio BR123456789BR): six digits or more, with no thousands' point,
 // up to three words after the word that names such a code (its letters'
-// names, bê erre, are two of them). It is dictated digit by digit; read
+// names, bê erre, are two of them), or up to two after a shipment's bill
+// of lading's or air waybill's letters (BL nº 123456789, MAWB 12345678:
+// bê ele, á dáblio bê). It is dictated digit by digit; read
 // as an amount it was a count of millions. A count after "de" (pedido de
 // 150000 unidades) stays a number.
 // A parcel's tracking code has its own shape, nine digits and the two
@@ -553,8 +556,10 @@ bool code_number(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   if (run < kShortestCode) return false;
   if (spells(r, u.inp, run_end, u.group_point, &group) && is_digit_at(r, u, group)) return false;
   if (tracking_shape(r, u, run, run_end)) return true;
-  return lang_common::text::word_earlier_in(r, u, first, u.code_words, kCodeWordReach) &&
-         !lang_common::text::word_before_in(r, u, first, u.counted_after);
+  if (lang_common::text::word_before_in(r, u, first, u.counted_after)) return false;
+  for (const rvm::use::Text& name : u.shipment_spelled)
+    if (after_spelled_name(r, u, first, name, kBillReach)) return true;
+  return lang_common::text::word_earlier_in(r, u, first, u.code_words, kCodeWordReach);
 }
 
 // A code's digits written against the capitals spelled before them: six
@@ -823,6 +828,12 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
   }
   if (digit_run(r, u, first.get(), &first_end) != 1) return false;
   if (!score_mark_at(first_end) || digit_run(r, u, second, &second_end) != 1) return false;
+  // A screw's thread and its sizes (M8 x 5 x 40: eme oito por cinco por
+  // quarenta) are no score, where oito a cinco was said: no match's goals
+  // stand against a letter, nor run on to a third number after an x.
+  if (const uint32_t c = char_before(r, u.inp, first.get()); c != 0 && r.token_is(c, u.letter)) return false;
+  for (const rvm::use::Text& mark : u.score_marks)
+    if (spells(r, u.inp, second_end, mark, nullptr)) return false;
   // Beside a sum's or an equation's sign the x multiplies (P1 x 2 + P2 x 3).
   if (::ptbr::text::operand_sign_beside(r, u, second_end, true) ||
       ::ptbr::text::operand_sign_beside(r, u, first.get(), false))

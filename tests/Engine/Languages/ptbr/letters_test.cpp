@@ -640,6 +640,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // word and the period cut the sentence).
       {"Cart\xf5" "es de d\xe9" "b. e cr\xe9" "d., d\xe9" "b. autom\xe1tico.",
        "cart\xf5" "es de d\xe9" "bito e cr\xe9" "dito d\xe9" "bito autom\xe1tico"},
+      // An expected time with its period, the capital too (the letters were
+      // read as a word and the period cut the sentence).
+      {"Balsa das 16h, prev. 17h e retorno 18h.",
+       "balsa das dezesseis horas previs\xe3o dezessete horas e retorno dezoito horas"},
+      {"Prev. chegada 14h30.", "previs\xe3o chegada catorze e meia"},
       // The packet with its capital too (its letters were spelled and the
       // period cut the sentence).
       {"Pct. c/ 100 un. e 2 pct.", "pacotes com cem unidades e dois pacotes"},
@@ -1607,6 +1612,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"D\xe1 25 L/vaca/dia, 3 kg/colmeia/ano e/ou 8 horas/aula.",
        "d\xe1 vinte e cinco litros por vaca por dia tr\xeas quilogramas por colmeia por ano e barra ou oito horas por "
        "aula"},
+      // So after the people a place takes before what each is counted by
+      // (barra was said); before other words it keeps its name.
+      {"S\xe3o 8 jogadores/pista, 4 pessoas/quarto e jogadores/t\xe9" "cnicos.",
+       "s\xe3o oito jogadores por pista quatro pessoas por quarto e jogadores barra t\xe9" "cnicos"},
       // So before the measure it is reckoned by (barra was said).
       {"Use 1 ml/10 L e 250 mg/5 ml.",
        "use um mililitro por dez litros e duzentos e cinquenta miligramas por cinco mililitros"},
@@ -1660,6 +1669,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // (barra was said, and ter.'s period cut the sentence).
       {"Aulas ter./qui. e seg./qua./sex., abre ter\xe7" "a/quinta.",
        "aulas ter\xe7" "a feira e quinta feira e segunda feira e quarta feira e sexta feira abre ter\xe7" "a e quinta"},
+      // So with the holidays a timetable keeps beside them, the day after
+      // them too (barra was said and dom. read as a word).
+      {"Volta 17h (s\xe1" "b./dom./fer.), abre fer./dom.",
+       "volta dezessete horas s\xe1" "bado e domingo e feriados abre feriados e domingo"},
       {"Faltam 1 km e 3 km.", "faltam um quil\xf4metro e tr\xeas quil\xf4metros"},
       // A double quote against a number is the inch, a feminine unit (it
       // was dropped); one closing a quotation is still unsaid.
@@ -1875,6 +1888,12 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // Thousands after their point are no goals (dois a um ponto zero zero
       // zero was said).
       {"Ganhei 2 x 1.000 pontos.", "ganhei dois xis mil pontos"},
+      // Nor are a screw's thread and its sizes, a fine thread's pitch too
+      // (oito a cinco and xis were said): goals stand against no letter nor
+      // run on to a third number; a box's three sides read por as well.
+      {"Parafuso M8 x 5 x 40, parafuso M8 x 1,25 x 40 e caixa 8 x 5 x 40 cm.",
+       "parafuso eme oito por cinco por quarenta parafuso eme oito por um v\xedrgula vinte e cinco por quarenta e "
+       "caixa oito por cinco por quarenta cent\xedmetros"},
       // After placar a score of any goals keeps its a (it was xis).
       {"Placar 45 x 38 e placar 2 X 10, placar 2 x 1 Argentina.",
        "placar quarenta e cinco a trinta e oito e placar dois a dez placar dois a um argentina"},

@@ -659,6 +659,12 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
        "dois zero dois seis zero zero zero um dois tr\xc3\xaas e ticket zero zero zero quatro cinco sete oito um"},
       {"Notifica\xc3\xa7\xc3\xa3o de autua\xc3\xa7\xc3\xa3o n\xc2\xba 987654.",
        "notifica\xc3\xa7\xc3\xa3o de autua\xc3\xa7\xc3\xa3o n\xc3\xbamero nove oito sete seis cinco quatro"},
+      // So is a shipment's after its bill of lading's or air waybill's letters
+      // (they were millions); a weight after de stays a number.
+      {"BL n\xc2\xba 123456789, MAWB 12345678 e 2 BL de 150000 kg.",
+       "b\xc3\xaa ele n\xc3\xbamero um dois tr\xc3\xaas quatro cinco seis sete oito nove eme \xc3\xa1 d\xc3\xa1" "blio "
+       "b\xc3\xaa um dois tr\xc3\xaas quatro cinco seis sete oito e dois b\xc3\xaa ele de cento e cinquenta mil "
+       "quilogramas"},
       {"Rastreio BR123456789BR chegou.",
        "rastreio b\xc3\xaa erre um dois tr\xc3\xaas quatro cinco seis sete oito nove b\xc3\xaa erre chegou"},
       // A tracking code's own shape, far from its word too (it was millions).
