@@ -867,11 +867,13 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     return expand(r, u, u.e_cortese_attenzione, actd_beg, actd_end, true);
   // ca and cc after a tension's unit are the alternating and the direct
   // current (230 V ca, 3 kV cc): circa and the cubic centimetres were read.
-  // With its period ca stays circa (5 V ca.).
+  // With its period inside the sentence ca stays circa (5 V ca. e 3 A); a
+  // period that may close it is the current's too (Alimentazione 230 V
+  // ca.), as the period the text's end is given after a letter is.
   // So are AC and DC (9 V DC, 230 V AC), which were spelled; elsewhere
   // they stay the letters.
   const bool alternating = action == u.a_circa || action == u.a_alternating_current;
-  if (((action == u.a_circa && !r.token_named(r.next_token(end.get(), u.inp), u.period)) ||
+  if (((action == u.a_circa && !before_small_word(r, u, end.get())) ||
        action == u.a_centimetro_cubo || action == u.a_alternating_current || action == u.a_direct_current) &&
       after_word_in(r, u, actd_beg, u.tension_units))
     return expand(r, u, alternating ? u.e_corrente_alternata : u.e_corrente_continua, actd_beg, actd_end, false);

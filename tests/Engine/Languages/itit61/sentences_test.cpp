@@ -1657,6 +1657,8 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Da 230 V ca, 3 kV cc, 5 volt ca. e 125 cc.",
        "da duecentotrenta volt corrente alternata tre chilovolt corrente continua cinque volt circa e centoventicinque "
        "centimetri cubi"},
+      // At the text's end, which is given a period after a letter, ca is the current too (circa was read).
+      {"Alimentazione 230 V ca", "alimentazione duecentotrenta volt corrente alternata"},
       // So are AC and DC after it (spelled); elsewhere they stay the letters.
       {"Da 9 V DC e 230 V AC, la DC.",
        "da nove volt corrente continua e duecentotrenta volt corrente alternata la di ci"},
