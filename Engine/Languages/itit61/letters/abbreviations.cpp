@@ -417,6 +417,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Action, a_preferibilmente, "abbreviations:preferibilmente")                                            \
   X(Text, e_preferibilmente, "abbr.preferibilmente") X(Set, preferably_after, "abbr.preferably_after")     \
   X(Action, a_epoca, "abbreviations:epoca") X(Text, e_epoca, "abbr.epoca")                                 \
+  X(Text, e_gruppo, "abbr.gruppo")                                                                          \
   X(Value, euro_sign, "inp.name=\x80")                                                                     \
   X(Text, e_via, "abbr.via") X(Set, street_before, "abbr.street_before")                                   \
   X(Text, e_batte, "abbr.batte") X(Text, e_maggiorazione, "abbr.maggiorazione")                           \
@@ -437,6 +438,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_ROW(X, responsabilita_limitata) X(Set, liability_joiner, "abbr.liability_joiner")               \
   X(Set, cooperative_words, "abbr.cooperative_words")                                                        \
   X(Set, each_before, "abbr.each_before") X(Set, level_before, "abbr.level_before")                         \
+  X(Set, plus_before, "abbr.plus_before")                                                                   \
   X(Text, e_intermedio, "abbr.intermedio") ITAL_ABBR_ROW(X, principianti)                                    \
   X(Set, beginners_before, "abbr.beginners_before")                                                          \
   ITAL_ABBR_ROW(X, abbonamento) X(Set, subscription_after, "abbr.subscription_after")                       \
@@ -1203,6 +1205,13 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
         (word_after_blanks(r, u, from, to) && r.in_set(u.day_kinds_after, u.inp, from, to)))
       return expand(r, u, r.call(u.singular, actd_beg) ? u.e_giorno : u.e_giorni, actd_beg, actd_end, false);
   }
+  // gr. with its period before a Roman numeral and after no count is a
+  // group (farmaci gr. II, gr. IV): the letters were spelled and the period
+  // cut the sentence before the numeral. The lone g stays the gram.
+  if (action == u.a_gramm && u.prev_tok_type.get(r) != u.number.get(r) &&
+      rvm::tok_right(r.next_token(start.get(), u.inp)) != end.get() &&
+      lang_common::text::before_century_numeral(r, u, end.get()))
+    return expand(r, u, u.e_gruppo, actd_beg, actd_end, true);
 #define ITAL_ABBR_AFTER_CASE(X, n)                                                              \
   if (action == u.a_##n) {                                                                      \
     if (u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg) && !rate_letter) return false; \
@@ -1481,10 +1490,16 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // dell'ATM: atmosfere was said).
   const uint32_t elided = lang_common::text::numbers::char_before(r, u.inp, actd_beg.get());
   const bool after_elision = elided != 0 && r.token_is(elided, u.elision);
+  // With its period after a count's plus (per 6+ pers.) it is the plural
+  // the plus's più asks for, where the letters were read as a word.
+  const bool after_plus =
+      r.token_named(r.next_token(end.get(), u.inp), u.period) && after_word_in(r, u, actd_beg, u.plus_before);
 #define ITAL_ABBR_PAIRED_CASE(X, n)                                                                        \
   if (action == u.a_##n) {                                                                                 \
-    if ((u.prev_tok_type.get(r) != u.number.get(r) || after_elision) && !after_half(r, u, actd_beg)) return false; \
-    expansion = r.call(u.singular, actd_beg) ? &u.e_##n : &u.p_##n;                                        \
+    if ((u.prev_tok_type.get(r) != u.number.get(r) || after_elision) && !after_half(r, u, actd_beg) &&     \
+        !after_plus)                                                                                       \
+      return false;                                                                                        \
+    expansion = !after_plus && r.call(u.singular, actd_beg) ? &u.e_##n : &u.p_##n;                         \
   }
   ITAL_ABBR_AFTER_NUMBER_PAIRED(ITAL_ABBR_PAIRED_CASE, X)
 #undef ITAL_ABBR_PAIRED_CASE

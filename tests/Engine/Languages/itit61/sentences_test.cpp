@@ -761,6 +761,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "od sfera meno uno virgola venticinque cilindro meno zero virgola cinquanta confezione da cento pezzi lunghezza "
        "quattordici centimetri epoca quarta posteriore due virgola uno bar totale cinque euro il post"},
       {"Da consumarsi pref. entro il 03/2028.", "da consumarsi preferibilmente entro il marzo duemila ventotto"},
+      // A drug's group before its Roman numeral (spelled, the period cutting the sentence); after a count the gram.
+      {"Farmaci di gr. IV e 100 gr. di farina.", "farmaci di gruppo quarto e cento grammi di farina"},
       // magg. before no name is May after di and a surcharge elsewhere, b. before a name a result's batte (the rank
       // and the letter were read); the rank before its name and a corner's b. stay.
       {"Il 3 di magg., con magg. del 20%, il magg. Rossi; Sinner b. Alcaraz, firma in b. a d.",
@@ -1394,6 +1396,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Bowling 5,00 \u20ac a pers., escape room 25 \u20ac/pers. per 4 pers., cert. medico obbligatorio.",
        "bowling cinque euro a persona escape room venticinque euro a persona per quattro persone certificato medico "
        "obbligatorio"},
+      // So the guests after a count's plus, in the plural (the letters were read as a word).
+      {"Camera per 6+ pers. con bagno.", "camera per sei più persone con bagno"},
       // A subscription before its period, a club's card or fee before its member's word and an event's committee
       // (the letters were read as a word and the period cut the sentence); elsewhere abb. and ass. are left.
       {"Abb. mensile 40 \u20ac, tessera ass. 10 \u20ac, quota ass. 20 \u20ac, il comitato org. comunica, negozio di "
