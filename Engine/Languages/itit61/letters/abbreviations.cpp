@@ -418,6 +418,9 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_preferibilmente, "abbr.preferibilmente") X(Set, preferably_after, "abbr.preferably_after")     \
   X(Action, a_epoca, "abbreviations:epoca") X(Text, e_epoca, "abbr.epoca")                                 \
   X(Text, e_gruppo, "abbr.gruppo")                                                                          \
+  X(Set, race_words, "abbr.race_words") X(Set, resistance_words, "abbr.resistance_words")                   \
+  X(Text, e_chilometro_race, "abbr.chilometro_race") X(Text, e_chilometri_race, "abbr.chilometri_race")     \
+  X(Text, e_chiloohm, "abbr.chiloohm")                                                                      \
   X(Value, euro_sign, "inp.name=\x80")                                                                     \
   X(Text, e_via, "abbr.via") X(Set, street_before, "abbr.street_before")                                   \
   X(Text, e_batte, "abbr.batte") X(Text, e_maggiorazione, "abbr.maggiorazione")                           \
@@ -827,6 +830,9 @@ bool expand(rvm::Rule& r, const ItalAbbrUses& u, const Text& expansion, const Pt
 // The words between a printer's word and its pages a minute: its verb,
 // a number's words and a preposition (la stampante stampa fino a 30 ppm).
 constexpr int kPrinterReach = 6;
+// The most words between a race's or a resistor's word and the count of
+// its kilometres or kiloohm (corsa podistica di 5K, trimmer da 10k).
+constexpr int kUnitWordReach = 4;
 // The most words between a bike's word and its gears' count (bici da corsa
 // a 12 v.).
 constexpr int kGearReach = 5;
@@ -1644,6 +1650,16 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   if ((expansion == &u.e_massimo || expansion == &u.e_minimo) && degrees_after(r, u, actd_end.get()))
     expansion = expansion == &u.e_massimo ? &u.e_massima : &u.e_minima;
+  // A race's K or k after its count (corsa 5K, la 10k di Roma) is its
+  // kilometres, and a resistor's or a potentiometer's after its count
+  // (potenziometro 10k) the kiloohm: the letter's name or mila was read.
+  if ((action == u.a_kochel || action == u.a_mila) && u.prev_tok_type.get(r) == u.number.get(r)) {
+    if (lang_common::text::word_earlier_in(r, u, actd_beg.get(), u.race_words, kUnitWordReach))
+      return expand(r, u, r.call(u.singular, actd_beg) ? u.e_chilometro_race : u.e_chilometri_race, actd_beg,
+                    actd_end, false);
+    if (lang_common::text::word_earlier_in(r, u, actd_beg.get(), u.resistance_words, kUnitWordReach))
+      return expand(r, u, u.e_chiloohm, actd_beg, actd_end, false);
+  }
   // A salary's thousands after their number (RAL 35k, trentacinque
   // mila); after one the letter stays, as un mille is no reading.
   if (action == u.a_mila) {

@@ -1839,6 +1839,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Offriamo una RAL di 35k, poi 3,5k o 40-45k.",
        "offriamo una ral di trentacinquemila poi tremila cinquecento o quaranta quarantacinquemila"},
       {"Costa 1k, 2K \u20ac e un TV 4K.", "costa mille duemila euro e un tivù quattro cappa"},
+      // A race's K after its count is its kilometres and a potentiometer's k apart from it the kiloohm (the
+      // letter's name was read).
+      {"Corsa 5K e camminata di 1K, potenziometro 10 k.",
+       "corsa cinque chilometri e camminata di un chilometro potenziometro dieci chiloohm"},
       // A flat's costs, the noise, the litre with its capital and the
       // turns a minute (cond. cut the sentence, dB and L were spelled, min
       // was the least).
