@@ -1589,6 +1589,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "barra obliqua giorno"},
       {"Corre 2 volte/settimana, 3 giorni/sett. in sede, a 50 \xe2\x82\xac/settimana.",
        "corre due volte a settimana tre giorni a settimana in sede a cinquanta euro a settimana"},
+      // So is an energy label's cycle after its unit's count.
+      {"Lavastoviglie 9,9 L/ciclo, 0,87 kWh/ciclo; il ciclo/anno.",
+       "lavastoviglie nove virgola nove litri per ciclo zero virgola ottantasette chilowattora per ciclo / il "
+       "ciclo barra obliqua anno"},
       // A stamp's perforation before its number and a set's values after their count (letters read, periods cut
       // the sentence).
       // A book's pages after their count, its translation, preface and volumes (the letters were spelled or read
