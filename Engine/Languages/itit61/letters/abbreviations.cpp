@@ -217,7 +217,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 #define ITAL_ABBR_PERIOD_ONLY(R, X)                                                                    \
   R(X, sentenza) R(X, ordinanza) R(X, temperatura) R(X, distanza) R(X, appartamento) R(X, divisione) \
   R(X, cassazione) R(X, civile) R(X, penale) R(X, costituzionale) R(X, diametro) R(X, dipendente)     \
-  R(X, partenza) R(X, arrivo) R(X, patente) R(X, successivo) R(X, livello) R(X, pomeriggio) R(X, taglia)
+  R(X, partenza) R(X, arrivo) R(X, patente) R(X, successivo) R(X, livello) R(X, pomeriggio) R(X, taglia) \
+  R(X, festivi) R(X, obbligatorio)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12").
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
@@ -226,7 +227,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, kochel) R(X, alcol) R(X, fascicolo) R(X, binario) R(X, strada_statale) R(X, strada_provinciale) \
   R(X, spessore) R(X, altezza_before_number) R(X, larghezza) R(X, dentellatura) R(X, recupero) R(X, posteriore) \
   R(X, posizione) R(X, calibro) R(X, mappale) R(X, subalterno) R(X, scadenza_before_number) R(X, concentrazione) \
-  R(X, variazione)
+  R(X, variazione) R(X, quadretti)
 // The months, before their year or after their day ("mar. 2027", "il 7
 // mar."), and before e, o or a (tra feb. e mar. 2027), where the month
 // after the joining word is not read yet; elsewhere the letters or a
@@ -421,6 +422,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, race_words, "abbr.race_words") X(Set, resistance_words, "abbr.resistance_words")                   \
   X(Text, e_chilometro_race, "abbr.chilometro_race") X(Text, e_chilometri_race, "abbr.chilometri_race")     \
   X(Text, e_chiloohm, "abbr.chiloohm")                                                                      \
+  X(Text, e_rigatura, "abbr.rigatura") X(Text, e_pagine_counted, "abbr.pagine")                             \
   X(Value, euro_sign, "inp.name=\x80")                                                                     \
   X(Text, e_via, "abbr.via") X(Set, street_before, "abbr.street_before")                                   \
   X(Text, e_batte, "abbr.batte") X(Text, e_maggiorazione, "abbr.maggiorazione")                           \
@@ -1048,6 +1050,15 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_PERIOD_ONLY(ITAL_ABBR_PERIOD_CASE, X)
 #undef ITAL_ABBR_PERIOD_CASE
+  // A school list's ruling before its letter (quaderno rig. A) is the
+  // rigatura, where its letters were read and the period cut the sentence;
+  // after a count it is the penalty (3 rig.).
+  if (action == u.a_rigore && u.prev_tok_type.get(r) != u.number.get(r) &&
+      before_building_letter(r, u, end.get()))
+    return expand(r, u, u.e_rigatura, actd_beg, actd_end, true);
+  // Pages after their count but one (resa 600 pag.) are pagine.
+  if (action == u.a_pagina && u.prev_tok_type.get(r) == u.number.get(r) && !r.call(u.singular, actd_beg))
+    expansion = &u.e_pagine_counted;
   // A licence's class letter after it (pat. B) is no sentence of its own,
   // nor a society's name after a national congress (congresso naz. SIC).
   if (action == u.a_patente && before_building_letter(r, u, end.get())) marked = true;
@@ -1708,6 +1719,9 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
       return false;                                                                                         \
     expansion = &u.e_##n;                                                                                   \
   }
+  // Squared paper only with its period (quad. 5 mm): a quad bike's seats
+  // may follow the word (il quad 5 posti).
+  if (action == u.a_quadretti && !r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_BEFORE_CASE, X)
 #undef ITAL_ABBR_BEFORE_CASE
   if (action == u.a_paragrafo && after_word_in(r, u, actd_beg, u.plural_before)) expansion = &u.e_paragrafi;

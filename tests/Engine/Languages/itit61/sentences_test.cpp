@@ -1398,6 +1398,12 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "obbligatorio"},
       // So the guests after a count's plus, in the plural (the letters were read as a word).
       {"Camera per 6+ pers. con bagno.", "camera per sei più persone con bagno"},
+      // A school list's ruling and squared paper, a timetable's holidays, a form's compulsory item and a
+      // cartridge's pages after their count (the letters were read as words, the periods cut the sentence, or
+      // the singular was said); a scorer's penalties and a quad bike stay.
+      {"Quaderni rig. A e quad. 5 mm, sab. e fest. 10-12, cert. obbl., resa 600 pag., 3 rig., il quad 5 posti.",
+       "quaderni rigatura a e quadretti cinque millimetri sabato e festivi dieci trattino dodici certificato "
+       "obbligatorio resa seicento pagine tre rigori il quad cinque posti"},
       // A subscription before its period, a club's card or fee before its member's word and an event's committee
       // (the letters were read as a word and the period cut the sentence); elsewhere abb. and ass. are left.
       {"Abb. mensile 40 \u20ac, tessera ass. 10 \u20ac, quota ass. 20 \u20ac, il comitato org. comunica, negozio di "
