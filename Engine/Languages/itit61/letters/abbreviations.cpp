@@ -422,7 +422,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, race_words, "abbr.race_words") X(Set, resistance_words, "abbr.resistance_words")                   \
   X(Text, e_chilometro_race, "abbr.chilometro_race") X(Text, e_chilometri_race, "abbr.chilometri_race")     \
   X(Text, e_chiloohm, "abbr.chiloohm")                                                                      \
-  X(Text, e_rigatura, "abbr.rigatura") X(Text, e_pagine_counted, "abbr.pagine")                             \
+  X(Set, cabin_words, "abbr.cabin_words") X(Text, e_rigatura, "abbr.rigatura") X(Text, e_pagine_counted, "abbr.pagine")                             \
   X(Value, euro_sign, "inp.name=\x80")                                                                     \
   X(Text, e_via, "abbr.via") X(Set, street_before, "abbr.street_before")                                   \
   X(Text, e_batte, "abbr.batte") X(Text, e_maggiorazione, "abbr.maggiorazione")                           \
@@ -835,6 +835,8 @@ constexpr int kPrinterReach = 6;
 // The most words between a race's or a resistor's word and the count of
 // its kilometres or kiloohm (corsa podistica di 5K, trimmer da 10k).
 constexpr int kUnitWordReach = 4;
+// The most words between a cabin's word and its side (cabina 4 letti int.).
+constexpr int kCabinReach = 3;
 // The most words between a bike's word and its gears' count (bici da corsa
 // a 12 v.).
 constexpr int kGearReach = 5;
@@ -1319,10 +1321,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     return expand(r, u, u.e_vari, actd_beg, actd_end, false);
   }
   // The outside temperature after the temperature's word (temp. ext.), and
-  // the inside one (temp. int.), where int. was the flat's interno.
+  // the inside one (temp. int.), where int. was the flat's interno; so is a
+  // ship's cabin a few words on (cabina 4 letti int.).
   if (action == u.a_esterna || action == u.a_interno) {
     if (r.token_named(r.next_token(end.get(), u.inp), u.period) &&
-        after_word_in(r, u, actd_beg, u.temperature_before))
+        (after_word_in(r, u, actd_beg, u.temperature_before) ||
+         lang_common::text::word_earlier_in(r, u, actd_beg.get(), u.cabin_words, kCabinReach)))
       return expand(r, u, action == u.a_esterna ? u.e_esterna : u.e_interna, actd_beg, actd_end, false);
     if (action == u.a_esterna) return false;
   }

@@ -746,6 +746,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Il lav. dip. per 5 dip., AA. VV., temp. ext. 12 gradi, temp. int. 20, int. 5, 2 v./anno, un dip, 4 x AA.",
        "il lavoro dipendente per cinque dipendenti autori vari temperatura esterna dodici gradi temperatura interna "
        "venti interno cinque due volte allanno un dip quattro per doppia a"},
+      // So is a ship's cabin a few words on; further on int. before a number stays the flat's.
+      {"Traghetto, cabina 4 letti int., cabina ext. con oblò, int. 5.",
+       "traghetto cabina quattro letti interna cabina esterna con oblò interno cinque"},
       // A job advert's, a timetable's, a varnish's, a league table's and a charter's words (their letters read, the
       // periods cutting the sentence, the licence's letter and the society's capitals into sentences of their own).
       {"A t.d. o t.i., dipl. e esp. min. 2 anni, pat. B, II sem., congresso naz. SIC, essicc. 4 h, Diff. reti, "
