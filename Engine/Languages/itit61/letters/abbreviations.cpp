@@ -422,7 +422,9 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, race_words, "abbr.race_words") X(Set, resistance_words, "abbr.resistance_words")                   \
   X(Text, e_chilometro_race, "abbr.chilometro_race") X(Text, e_chilometri_race, "abbr.chilometri_race")     \
   X(Text, e_chiloohm, "abbr.chiloohm")                                                                      \
-  X(Set, cabin_words, "abbr.cabin_words") X(Text, e_rigatura, "abbr.rigatura") X(Text, e_pagine_counted, "abbr.pagine")                             \
+  X(Set, cabin_words, "abbr.cabin_words") X(Text, e_rigatura, "abbr.rigatura")                             \
+  X(Action, a_senza_ascensore, "abbreviations:senza_ascensore") X(Set, floor_before, "abbr.floor_before")  \
+  X(Text, e_senza_ascensore, "abbr.senza_ascensore") X(Text, e_pagine_counted, "abbr.pagine")              \
   X(Value, euro_sign, "inp.name=\x80")                                                                     \
   X(Text, e_via, "abbr.via") X(Set, street_before, "abbr.street_before")                                   \
   X(Text, e_batte, "abbr.batte") X(Text, e_maggiorazione, "abbr.maggiorazione")                           \
@@ -1319,6 +1321,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     if (!r.token_named(r.next_token(end.get(), u.inp), u.period) || !after_word_in(r, u, actd_beg, u.authors_before))
       return false;
     return expand(r, u, u.e_vari, actd_beg, actd_end, false);
+  }
+  // A flat's floor with no lift (2° piano s.a.): senza ascensore, where the
+  // letters were spelled; elsewhere s.a. is left (a book's senza anno).
+  if (action == u.a_senza_ascensore) {
+    if (!after_word_in(r, u, actd_beg, u.floor_before)) return false;
+    return expand(r, u, u.e_senza_ascensore, actd_beg, actd_end, false);
   }
   // The outside temperature after the temperature's word (temp. ext.), and
   // the inside one (temp. int.), where int. was the flat's interno; so is a

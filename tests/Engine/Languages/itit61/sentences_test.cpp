@@ -749,6 +749,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // So is a ship's cabin a few words on; further on int. before a number stays the flat's.
       {"Traghetto, cabina 4 letti int., cabina ext. con oblò, int. 5.",
        "traghetto cabina quattro letti interna cabina esterna con oblò interno cinque"},
+      // A flat's floor with no lift; a book's s.a. is left.
+      {"Bilocale al 2° piano s.a., € 750/mese; Roma, s.a.",
+       "bilocale al secondo piano senza ascensore settecentocinquanta euro al mese / roma esse a"},
       // A job advert's, a timetable's, a varnish's, a league table's and a charter's words (their letters read, the
       // periods cutting the sentence, the licence's letter and the society's capitals into sentences of their own).
       {"A t.d. o t.i., dipl. e esp. min. 2 anni, pat. B, II sem., congresso naz. SIC, essicc. 4 h, Diff. reti, "
