@@ -217,7 +217,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 #define ITAL_ABBR_PERIOD_ONLY(R, X)                                                                    \
   R(X, sentenza) R(X, ordinanza) R(X, temperatura) R(X, distanza) R(X, appartamento) R(X, divisione) \
   R(X, cassazione) R(X, civile) R(X, penale) R(X, costituzionale) R(X, diametro) R(X, dipendente)     \
-  R(X, partenza) R(X, arrivo) R(X, patente) R(X, successivo) R(X, livello) R(X, pomeriggio) R(X, taglia)
+  R(X, partenza) R(X, arrivo) R(X, patente) R(X, successivo) R(X, livello) R(X, pomeriggio) R(X, taglia) \
+  R(X, festivi) R(X, obbligatorio)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12").
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
@@ -226,7 +227,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, kochel) R(X, alcol) R(X, fascicolo) R(X, binario) R(X, strada_statale) R(X, strada_provinciale) \
   R(X, spessore) R(X, altezza_before_number) R(X, larghezza) R(X, dentellatura) R(X, recupero) R(X, posteriore) \
   R(X, posizione) R(X, calibro) R(X, mappale) R(X, subalterno) R(X, scadenza_before_number) R(X, concentrazione) \
-  R(X, variazione)
+  R(X, variazione) R(X, quadretti)
 // The months, before their year or after their day ("mar. 2027", "il 7
 // mar."), and before e, o or a (tra feb. e mar. 2027), where the month
 // after the joining word is not read yet; elsewhere the letters or a
@@ -417,6 +418,13 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Action, a_preferibilmente, "abbreviations:preferibilmente")                                            \
   X(Text, e_preferibilmente, "abbr.preferibilmente") X(Set, preferably_after, "abbr.preferably_after")     \
   X(Action, a_epoca, "abbreviations:epoca") X(Text, e_epoca, "abbr.epoca")                                 \
+  X(Text, e_gruppo, "abbr.gruppo")                                                                          \
+  X(Set, race_words, "abbr.race_words") X(Set, resistance_words, "abbr.resistance_words")                   \
+  X(Text, e_chilometro_race, "abbr.chilometro_race") X(Text, e_chilometri_race, "abbr.chilometri_race")     \
+  X(Text, e_chiloohm, "abbr.chiloohm")                                                                      \
+  X(Set, cabin_words, "abbr.cabin_words") X(Text, e_rigatura, "abbr.rigatura")                             \
+  X(Action, a_senza_ascensore, "abbreviations:senza_ascensore") X(Set, floor_before, "abbr.floor_before")  \
+  X(Text, e_senza_ascensore, "abbr.senza_ascensore") X(Text, e_pagine_counted, "abbr.pagine")              \
   X(Value, euro_sign, "inp.name=\x80")                                                                     \
   X(Text, e_via, "abbr.via") X(Set, street_before, "abbr.street_before")                                   \
   X(Text, e_batte, "abbr.batte") X(Text, e_maggiorazione, "abbr.maggiorazione")                           \
@@ -437,6 +445,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_ROW(X, responsabilita_limitata) X(Set, liability_joiner, "abbr.liability_joiner")               \
   X(Set, cooperative_words, "abbr.cooperative_words")                                                        \
   X(Set, each_before, "abbr.each_before") X(Set, level_before, "abbr.level_before")                         \
+  X(Set, plus_before, "abbr.plus_before")                                                                   \
   X(Text, e_intermedio, "abbr.intermedio") ITAL_ABBR_ROW(X, principianti)                                    \
   X(Set, beginners_before, "abbr.beginners_before")                                                          \
   ITAL_ABBR_ROW(X, abbonamento) X(Set, subscription_after, "abbr.subscription_after")                       \
@@ -825,6 +834,11 @@ bool expand(rvm::Rule& r, const ItalAbbrUses& u, const Text& expansion, const Pt
 // The words between a printer's word and its pages a minute: its verb,
 // a number's words and a preposition (la stampante stampa fino a 30 ppm).
 constexpr int kPrinterReach = 6;
+// The most words between a race's or a resistor's word and the count of
+// its kilometres or kiloohm (corsa podistica di 5K, trimmer da 10k).
+constexpr int kUnitWordReach = 4;
+// The most words between a cabin's word and its side (cabina 4 letti int.).
+constexpr int kCabinReach = 3;
 // The most words between a bike's word and its gears' count (bici da corsa
 // a 12 v.).
 constexpr int kGearReach = 5;
@@ -867,11 +881,13 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     return expand(r, u, u.e_cortese_attenzione, actd_beg, actd_end, true);
   // ca and cc after a tension's unit are the alternating and the direct
   // current (230 V ca, 3 kV cc): circa and the cubic centimetres were read.
-  // With its period ca stays circa (5 V ca.).
+  // With its period inside the sentence ca stays circa (5 V ca. e 3 A); a
+  // period that may close it is the current's too (Alimentazione 230 V
+  // ca.), as the period the text's end is given after a letter is.
   // So are AC and DC (9 V DC, 230 V AC), which were spelled; elsewhere
   // they stay the letters.
   const bool alternating = action == u.a_circa || action == u.a_alternating_current;
-  if (((action == u.a_circa && !r.token_named(r.next_token(end.get(), u.inp), u.period)) ||
+  if (((action == u.a_circa && !before_small_word(r, u, end.get())) ||
        action == u.a_centimetro_cubo || action == u.a_alternating_current || action == u.a_direct_current) &&
       after_word_in(r, u, actd_beg, u.tension_units))
     return expand(r, u, alternating ? u.e_corrente_alternata : u.e_corrente_continua, actd_beg, actd_end, false);
@@ -1038,6 +1054,15 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_PERIOD_ONLY(ITAL_ABBR_PERIOD_CASE, X)
 #undef ITAL_ABBR_PERIOD_CASE
+  // A school list's ruling before its letter (quaderno rig. A) is the
+  // rigatura, where its letters were read and the period cut the sentence;
+  // after a count it is the penalty (3 rig.).
+  if (action == u.a_rigore && u.prev_tok_type.get(r) != u.number.get(r) &&
+      before_building_letter(r, u, end.get()))
+    return expand(r, u, u.e_rigatura, actd_beg, actd_end, true);
+  // Pages after their count but one (resa 600 pag.) are pagine.
+  if (action == u.a_pagina && u.prev_tok_type.get(r) == u.number.get(r) && !r.call(u.singular, actd_beg))
+    expansion = &u.e_pagine_counted;
   // A licence's class letter after it (pat. B) is no sentence of its own,
   // nor a society's name after a national congress (congresso naz. SIC).
   if (action == u.a_patente && before_building_letter(r, u, end.get())) marked = true;
@@ -1201,6 +1226,13 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
         (word_after_blanks(r, u, from, to) && r.in_set(u.day_kinds_after, u.inp, from, to)))
       return expand(r, u, r.call(u.singular, actd_beg) ? u.e_giorno : u.e_giorni, actd_beg, actd_end, false);
   }
+  // gr. with its period before a Roman numeral and after no count is a
+  // group (farmaci gr. II, gr. IV): the letters were spelled and the period
+  // cut the sentence before the numeral. The lone g stays the gram.
+  if (action == u.a_gramm && u.prev_tok_type.get(r) != u.number.get(r) &&
+      rvm::tok_right(r.next_token(start.get(), u.inp)) != end.get() &&
+      lang_common::text::before_century_numeral(r, u, end.get()))
+    return expand(r, u, u.e_gruppo, actd_beg, actd_end, true);
 #define ITAL_ABBR_AFTER_CASE(X, n)                                                              \
   if (action == u.a_##n) {                                                                      \
     if (u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg) && !rate_letter) return false; \
@@ -1290,11 +1322,19 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
       return false;
     return expand(r, u, u.e_vari, actd_beg, actd_end, false);
   }
+  // A flat's floor with no lift (2° piano s.a.): senza ascensore, where the
+  // letters were spelled; elsewhere s.a. is left (a book's senza anno).
+  if (action == u.a_senza_ascensore) {
+    if (!after_word_in(r, u, actd_beg, u.floor_before)) return false;
+    return expand(r, u, u.e_senza_ascensore, actd_beg, actd_end, false);
+  }
   // The outside temperature after the temperature's word (temp. ext.), and
-  // the inside one (temp. int.), where int. was the flat's interno.
+  // the inside one (temp. int.), where int. was the flat's interno; so is a
+  // ship's cabin a few words on (cabina 4 letti int.).
   if (action == u.a_esterna || action == u.a_interno) {
     if (r.token_named(r.next_token(end.get(), u.inp), u.period) &&
-        after_word_in(r, u, actd_beg, u.temperature_before))
+        (after_word_in(r, u, actd_beg, u.temperature_before) ||
+         lang_common::text::word_earlier_in(r, u, actd_beg.get(), u.cabin_words, kCabinReach)))
       return expand(r, u, action == u.a_esterna ? u.e_esterna : u.e_interna, actd_beg, actd_end, false);
     if (action == u.a_esterna) return false;
   }
@@ -1479,10 +1519,16 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // dell'ATM: atmosfere was said).
   const uint32_t elided = lang_common::text::numbers::char_before(r, u.inp, actd_beg.get());
   const bool after_elision = elided != 0 && r.token_is(elided, u.elision);
+  // With its period after a count's plus (per 6+ pers.) it is the plural
+  // the plus's più asks for, where the letters were read as a word.
+  const bool after_plus =
+      r.token_named(r.next_token(end.get(), u.inp), u.period) && after_word_in(r, u, actd_beg, u.plus_before);
 #define ITAL_ABBR_PAIRED_CASE(X, n)                                                                        \
   if (action == u.a_##n) {                                                                                 \
-    if ((u.prev_tok_type.get(r) != u.number.get(r) || after_elision) && !after_half(r, u, actd_beg)) return false; \
-    expansion = r.call(u.singular, actd_beg) ? &u.e_##n : &u.p_##n;                                        \
+    if ((u.prev_tok_type.get(r) != u.number.get(r) || after_elision) && !after_half(r, u, actd_beg) &&     \
+        !after_plus)                                                                                       \
+      return false;                                                                                        \
+    expansion = !after_plus && r.call(u.singular, actd_beg) ? &u.e_##n : &u.p_##n;                         \
   }
   ITAL_ABBR_AFTER_NUMBER_PAIRED(ITAL_ABBR_PAIRED_CASE, X)
 #undef ITAL_ABBR_PAIRED_CASE
@@ -1627,6 +1673,16 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   if ((expansion == &u.e_massimo || expansion == &u.e_minimo) && degrees_after(r, u, actd_end.get()))
     expansion = expansion == &u.e_massimo ? &u.e_massima : &u.e_minima;
+  // A race's K or k after its count (corsa 5K, la 10k di Roma) is its
+  // kilometres, and a resistor's or a potentiometer's after its count
+  // (potenziometro 10k) the kiloohm: the letter's name or mila was read.
+  if ((action == u.a_kochel || action == u.a_mila) && u.prev_tok_type.get(r) == u.number.get(r)) {
+    if (lang_common::text::word_earlier_in(r, u, actd_beg.get(), u.race_words, kUnitWordReach))
+      return expand(r, u, r.call(u.singular, actd_beg) ? u.e_chilometro_race : u.e_chilometri_race, actd_beg,
+                    actd_end, false);
+    if (lang_common::text::word_earlier_in(r, u, actd_beg.get(), u.resistance_words, kUnitWordReach))
+      return expand(r, u, u.e_chiloohm, actd_beg, actd_end, false);
+  }
   // A salary's thousands after their number (RAL 35k, trentacinque
   // mila); after one the letter stays, as un mille is no reading.
   if (action == u.a_mila) {
@@ -1675,6 +1731,9 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
       return false;                                                                                         \
     expansion = &u.e_##n;                                                                                   \
   }
+  // Squared paper only with its period (quad. 5 mm): a quad bike's seats
+  // may follow the word (il quad 5 posti).
+  if (action == u.a_quadretti && !r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_BEFORE_CASE, X)
 #undef ITAL_ABBR_BEFORE_CASE
   if (action == u.a_paragrafo && after_word_in(r, u, actd_beg, u.plural_before)) expansion = &u.e_paragrafi;

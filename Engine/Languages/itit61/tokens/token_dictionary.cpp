@@ -107,7 +107,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, al_metro_quadrato) R(X, al_metro_cubo) R(X, al_metro_cubo_standard) R(X, al_grammo) R(X, all_etto) \
   R(X, al_quintale) R(X, alla_tonnellata) R(X, al_pezzo) R(X, all_ora) R(X, al_giorno) R(X, al_mese)      \
   R(X, all_anno) R(X, a_notte) R(X, al_minuto) R(X, a_sms) R(X, al_gigabyte) R(X, a_settimana)    \
-  R(X, a_persona_prezzo) R(X, al_trimestre) R(X, al_bimestre) R(X, al_chilometro) R(X, a_collo)
+  R(X, a_persona_prezzo) R(X, al_trimestre) R(X, al_bimestre) R(X, al_chilometro) R(X, a_collo)   \
+  R(X, per_ciclo)
 // A compass point in capitals, read only after a word of the wind's or
 // of an aspect's (vento da NO, esposizione SE), or right after a distance
 // with no comma between (5 km SE di Norcia): anywhere else NO, SE, SO and
@@ -683,7 +684,8 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   if (reading == nullptr) return false;
   const bool time_unit = action == u.a_al_giorno || action == u.a_all_ora || action == u.a_al_minuto ||
                          action == u.a_al_mese || action == u.a_all_anno || action == u.a_a_notte ||
-                         action == u.a_a_settimana || action == u.a_al_trimestre || action == u.a_al_bimestre;
+                         action == u.a_a_settimana || action == u.a_al_trimestre || action == u.a_al_bimestre ||
+                         action == u.a_per_ciclo;
   bool price_unit = false;
   // A litre after an area's or a distance's unit is a paint's coverage or
   // a car's consumption (10 m²/l, 20 km/l).

@@ -746,6 +746,12 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Il lav. dip. per 5 dip., AA. VV., temp. ext. 12 gradi, temp. int. 20, int. 5, 2 v./anno, un dip, 4 x AA.",
        "il lavoro dipendente per cinque dipendenti autori vari temperatura esterna dodici gradi temperatura interna "
        "venti interno cinque due volte allanno un dip quattro per doppia a"},
+      // So is a ship's cabin a few words on; further on int. before a number stays the flat's.
+      {"Traghetto, cabina 4 letti int., cabina ext. con oblò, int. 5.",
+       "traghetto cabina quattro letti interna cabina esterna con oblò interno cinque"},
+      // A flat's floor with no lift; a book's s.a. is left.
+      {"Bilocale al 2° piano s.a., € 750/mese; Roma, s.a.",
+       "bilocale al secondo piano senza ascensore settecentocinquanta euro al mese / roma esse a"},
       // A job advert's, a timetable's, a varnish's, a league table's and a charter's words (their letters read, the
       // periods cutting the sentence, the licence's letter and the society's capitals into sentences of their own).
       {"A t.d. o t.i., dipl. e esp. min. 2 anni, pat. B, II sem., congresso naz. SIC, essicc. 4 h, Diff. reti, "
@@ -761,6 +767,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "od sfera meno uno virgola venticinque cilindro meno zero virgola cinquanta confezione da cento pezzi lunghezza "
        "quattordici centimetri epoca quarta posteriore due virgola uno bar totale cinque euro il post"},
       {"Da consumarsi pref. entro il 03/2028.", "da consumarsi preferibilmente entro il marzo duemila ventotto"},
+      // A drug's group before its Roman numeral (spelled, the period cutting the sentence); after a count the gram.
+      {"Farmaci di gr. IV e 100 gr. di farina.", "farmaci di gruppo quarto e cento grammi di farina"},
       // magg. before no name is May after di and a surcharge elsewhere, b. before a name a result's batte (the rank
       // and the letter were read); the rank before its name and a corner's b. stay.
       {"Il 3 di magg., con magg. del 20%, il magg. Rossi; Sinner b. Alcaraz, firma in b. a d.",
@@ -1394,6 +1402,14 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Bowling 5,00 \u20ac a pers., escape room 25 \u20ac/pers. per 4 pers., cert. medico obbligatorio.",
        "bowling cinque euro a persona escape room venticinque euro a persona per quattro persone certificato medico "
        "obbligatorio"},
+      // So the guests after a count's plus, in the plural (the letters were read as a word).
+      {"Camera per 6+ pers. con bagno.", "camera per sei più persone con bagno"},
+      // A school list's ruling and squared paper, a timetable's holidays, a form's compulsory item and a
+      // cartridge's pages after their count (the letters were read as words, the periods cut the sentence, or
+      // the singular was said); a scorer's penalties and a quad bike stay.
+      {"Quaderni rig. A e quad. 5 mm, sab. e fest. 10-12, cert. obbl., resa 600 pag., 3 rig., il quad 5 posti.",
+       "quaderni rigatura a e quadretti cinque millimetri sabato e festivi dieci trattino dodici certificato "
+       "obbligatorio resa seicento pagine tre rigori il quad cinque posti"},
       // A subscription before its period, a club's card or fee before its member's word and an event's committee
       // (the letters were read as a word and the period cut the sentence); elsewhere abb. and ass. are left.
       {"Abb. mensile 40 \u20ac, tessera ass. 10 \u20ac, quota ass. 20 \u20ac, il comitato org. comunica, negozio di "
@@ -1585,6 +1601,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "barra obliqua giorno"},
       {"Corre 2 volte/settimana, 3 giorni/sett. in sede, a 50 \xe2\x82\xac/settimana.",
        "corre due volte a settimana tre giorni a settimana in sede a cinquanta euro a settimana"},
+      // So is an energy label's cycle after its unit's count.
+      {"Lavastoviglie 9,9 L/ciclo, 0,87 kWh/ciclo; il ciclo/anno.",
+       "lavastoviglie nove virgola nove litri per ciclo zero virgola ottantasette chilowattora per ciclo / il "
+       "ciclo barra obliqua anno"},
       // A stamp's perforation before its number and a set's values after their count (letters read, periods cut
       // the sentence).
       // A book's pages after their count, its translation, preface and volumes (the letters were spelled or read
@@ -1657,6 +1677,8 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Da 230 V ca, 3 kV cc, 5 volt ca. e 125 cc.",
        "da duecentotrenta volt corrente alternata tre chilovolt corrente continua cinque volt circa e centoventicinque "
        "centimetri cubi"},
+      // At the text's end, which is given a period after a letter, ca is the current too (circa was read).
+      {"Alimentazione 230 V ca", "alimentazione duecentotrenta volt corrente alternata"},
       // So are AC and DC after it (spelled); elsewhere they stay the letters.
       {"Da 9 V DC e 230 V AC, la DC.",
        "da nove volt corrente continua e duecentotrenta volt corrente alternata la di ci"},
@@ -1833,6 +1855,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Offriamo una RAL di 35k, poi 3,5k o 40-45k.",
        "offriamo una ral di trentacinquemila poi tremila cinquecento o quaranta quarantacinquemila"},
       {"Costa 1k, 2K \u20ac e un TV 4K.", "costa mille duemila euro e un tivù quattro cappa"},
+      // A race's K after its count is its kilometres and a potentiometer's k apart from it the kiloohm (the
+      // letter's name was read).
+      {"Corsa 5K e camminata di 1K, potenziometro 10 k.",
+       "corsa cinque chilometri e camminata di un chilometro potenziometro dieci chiloohm"},
       // A flat's costs, the noise, the litre with its capital and the
       // turns a minute (cond. cut the sentence, dB and L were spelled, min
       // was the least).
