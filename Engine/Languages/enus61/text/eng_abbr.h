@@ -1101,6 +1101,14 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
             word_of_set_follows(r, u, end, u.climbing_words) || word_of_set_before_number(r, u, start, u.wheel_words))
           return nullptr;
         plural = true;
+        // Against its number before a price's each or a slash and the word
+        // it is paid for (50c each, 30c/min), a price's cent.
+        const rvm::PtrVar after = r.ptr_local();
+        if (u.token_kind.get(r) == u.number_kind.get(r) &&
+            (word_of_set_follows(r, u, end, u.cent_after_words) ||
+             (next_is(r, u.inp, end, u.slash) && r.over_token() && r.keep_scan(after) &&
+              next_is(r, u.inp, after, u.letter))))
+          return &u.cent;
         return e.unit;
       }
       // With its period before any other number, none before it, the
@@ -1624,6 +1632,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, edited_before, "edited_before")           \
   X(Set, wheel_words, "wheel_words")               \
   X(Set, climbing_words, "climbing_words")         \
+  X(Set, cent_after_words, "cent_after_words")     \
+  X(Text, cent, "abbr.circa_or_cup.cent")          \
   X(Set, experience_after, "experience_after")     \
   X(Set, dose_words, "dose_words")                 \
   X(Set, dose_route_ends, "dose_route_ends")       \

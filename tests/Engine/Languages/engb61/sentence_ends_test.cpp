@@ -486,6 +486,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "build number four thousand five hundred and twelve failed in twenty twenty four to twenty five"},
       {"It took 20 min. Then we left.", "it took twenty minutes then"},
       {"Wheels 700c, add 2 c sugar.", "wheels seven hundred see add two cups sugar"},
+      // Against its number before a price's each or a slash and what it pays for, a price's cent.
+      {"Copies 50c each, calls 30c/min, 1c each, add 2 c sugar, 1 c/240 ml milk.",
+       "copies fifty cents each calls thirty cents per minute one cent each add two cups sugar "
+       "one cup per two hundred and forty millilitres milk"},
       {"HbA1c 48 mmol/mol, 75 nmol/L, 350 pg/mL, the mol.",
        "aitch bee ay one see forty eight millimoles per mole seventy five nanomoles per litre three hundred and fifty "
        "picograms per millilitre the mol"},

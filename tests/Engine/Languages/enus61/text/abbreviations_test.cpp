@@ -172,6 +172,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "we climbed ee two five see vee ess four see aitch vee ess five a ee one five bee add two cups sugar"},
       // A wheel's size after a wheel's word is the letter too.
       {"Wheels 700c, add 2 c sugar.", "wheels seven hundred see add two cups sugar"},
+      // Against its number before a price's each or a slash and what it pays for, a price's cent.
+      {"Copies 50c each, calls 30c/min, 1c each, add 2 c sugar, 1 c/240 ml milk.",
+       "copies fifty cents each calls thirty cents per minute one cent each add two cups sugar "
+       "one cup per two hundred forty milliliters milk"},
       {"Section 230(c)(1) applies, see 5(c), add (2 c) sugar.",
        "section two hundred thirty see one applies see five see add two cups sugar"},
       // Ch. a few words after watching or broadcasting is the channel.
