@@ -647,7 +647,7 @@ bool between_names(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm
 
 // A league table's W, D, L, GF and GA before their counts, after the played column's count or another
 // column's (Pld 20 W 12 D 5 L 3 GF 30 GA 12, P 20 W 12): won, drawn, lost, goals for, goals against, where
-// watts, litres and a state were said.
+// watts, litres and a state were said; the played column's P before them.
 template <class U>
 const rvm::use::Text* league_column(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm::PtrVar& end) {
   const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), at = r.ptr_local();
@@ -661,6 +661,17 @@ const rvm::use::Text* league_column(rvm::Rule& r, const U& u, const rvm::PtrVar&
                                  : span_is(u.league_gf) ? &u.league_goals_for
                                  : span_is(u.league_ga) ? &u.league_goals_against
                                                         : nullptr;
+  // The played column's P before its count and the won column's W before
+  // theirs (P 20 W 12): played, where the letter's name was said.
+  if (column == nullptr && span_is(u.league_p)) {
+    constexpr int kMostGames = 3;
+    const rvm::PtrVar p = r.ptr_local(end.get());
+    if (!number_after_gap(r, u, p, kMostGames) || skip_gaps(r, u, p) == 0) return nullptr;
+    return r.scan(p, u.inp, rvm::rightwards) && r.text(u.league_w) && r.keep_scan(e) &&
+                   r.call(u.precedes_number, e, at)
+               ? &u.league_played
+               : nullptr;
+  }
   if (column == nullptr || !r.call(u.precedes_number, end, at)) return nullptr;
   return word_before_number(r, u, start, s, e, at) && r.in_set(u.league_columns, u.inp, s, e) ? column : nullptr;
 }
@@ -1601,6 +1612,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, sg_and, "abbr.sg.and")                   \
   X(Text, sg_per, "abbr.sg.per")                   \
   X(Text, estimate_noun, "abbr.estimate")          \
+  X(Text, league_p, "abbr.league.p")               \
+  X(Text, league_played, "abbr.table_played")      \
   X(Text, league_w, "abbr.league.w")               \
   X(Text, league_d, "abbr.league.d")               \
   X(Text, league_l, "abbr.league.l")               \

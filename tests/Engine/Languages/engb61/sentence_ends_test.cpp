@@ -410,10 +410,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Sat. fat 2g, see you Sat 12 June.", "saturated fat two grams see you saturday june the twelfth"},
       // A league table's headings; the unit after a number stays the points.
       {"Pos Team Pld Pts, Leeds 38 pts.", "position team played points leeds thirty eight points"},
-      // Its columns' letters between counts after the played column; a unit or a letter elsewhere.
-      {"Pld 20 W 12 D 5 L 3 GF 30 GA 12, P 9 W 5 D 1, a 100 W bulb, 2 L of milk, Plan D.",
-       "played twenty won twelve drawn five lost three goals for thirty goals against twelve pee nine won five drawn "
-       "one a one hundred watt bulb two litres of milk plan dee"},
+      // Its columns' letters between counts after the played column, its P before them; a unit or a letter elsewhere.
+      {"Pld 20 W 12 D 5 L 3 GF 30 GA 12, P 9 W 5 D 1, a 100 W bulb, 2 L of milk, Plan D, P 5 parking.",
+       "played twenty won twelve drawn five lost three goals for thirty goals against twelve played nine won five "
+       "drawn one a one hundred watt bulb two litres of milk plan dee pee five parking"},
       // A class's level and grade before their number, a listing's repeat.
       {"Salsa Lv. 1 starts soon, Lvl 2, Ballet Gr. 3, the Late Show (rpt Sun 14:00).",
        "salsa level one starts soon level two ballet grade three the late show repeat sunday fourteen hundred hours"},
