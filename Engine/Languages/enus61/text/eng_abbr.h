@@ -1052,7 +1052,13 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
                               (word_before_number(r, u, start, s, e2, at) && r.in_set(u.race_verbs, u.inp, s, e2));
       const rvm::PtrVar& k_end = ext_end.get() != 0 ? ext_end : end;
       const rvm::PtrVar p = r.ptr_local(k_end.get());
-      const bool word_next = skip_gaps(r, u, p) != 0 && next_is(r, u.inp, p, u.letter);
+      const bool gap = skip_gaps(r, u, p) != 0;
+      // Before the price of its entry (5k £12, 10k $18) a race's distance:
+      // a count of thousands is no price's label.
+      if (gap && (next_is(r, u.inp, p, u.dollar) || next_is(r, u.inp, p, u.pound) || next_is(r, u.inp, p, u.euro)) &&
+          number_at(r, u, p))
+        return e.second;
+      const bool word_next = gap && next_is(r, u.inp, p, u.letter);
       return after_verb && (!word_next || word_of_set_follows(r, u, k_end, u.race_verb_after)) ? e.second : e.first;
     }
     case Kind::mode3:

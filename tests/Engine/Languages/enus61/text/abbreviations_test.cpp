@@ -990,6 +990,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // time or place follows.
       {"I ran 10k in 52 minutes, run 5k daily and ran 25k ads.",
        "i ran ten kay in fifty two minutes run five kay daily and ran twenty five thousand ads"},
+      // Before the price of its entry too.
+      {"Entry 5k $12, 10k $18.", "entry five kay twelve dollars ten kay eighteen dollars"},
       // A hashtag after it tags the run (admission hands the sign on as its word).
       {"Just ran 10k hashtag running", "just ran ten kay hashtag running"},
       // Before a race's split too.
