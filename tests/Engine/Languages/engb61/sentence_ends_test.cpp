@@ -512,6 +512,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       // So is an age range in brackets after the people it admits.
       {"Juniors (4-16) free, kids (3-12) half price, Leeds (2-1).",
        "juniors four to sixteen free kids three to twelve half price leeds two dash one"},
+      {"Child (5-15) half price, junior 5-11 free.", "child five to fifteen half price junior five to eleven free"},
       {"HbA1c 48 mmol/mol (20-42).", "aitch bee ay one see forty eight millimoles per mole twenty to forty two"},
       {"Dec +41\xb0, Dec. -12\xb0, in Dec. 2020, Dec. - Jan.",
        "declination plus forty one degrees declination minus twelve degrees in december twenty twenty december to "

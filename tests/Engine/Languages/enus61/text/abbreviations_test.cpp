@@ -1197,6 +1197,7 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // So is an age range in brackets after the people it admits.
       {"Juniors (4-16) free, kids (3-12) half price, Leeds (2-1).",
        "juniors four to sixteen free kids three to twelve half price leeds two hyphen one"},
+      {"Child (5-15) half price, junior 5-11 free.", "child five to fifteen half price junior five to eleven free"},
       // A blood test's smaller units, the mole after a slash, a shop's P&P.
       {"It is 48 mmol/mol, 75 nmol/L, 350 pg/mL, $3.99 P&P, the mol.",
        "it is forty eight millimoles per mole seventy five nanomoles per liter three hundred fifty picograms per "
