@@ -534,6 +534,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"B&B at \xa3" "95 pn, the pn junction, att. 54,321, K2tog, P2tog.",
        "bee and bee at ninety five pounds per night the pee en junction attendance fifty four thousand three hundred "
        "and twenty one knit two together purl two together"},
+      // A rent's week after its amount; the letters elsewhere.
+      {"A room at \xa3" "600 pw, the pw is secret.", "a room at six hundred pounds per week the pee double you is secret"},
       {"Add a 1.5 cm SA, 10 mm SA, the SA team.",
        "add a one point five centimetre seam allowance ten millimetres seam allowance the sa team"},
       {"Sizes in \xb5m, the \xb5m scale, 5 \xb5m, 5-10 \xb5m, 2-4\xb5g.",

@@ -1166,6 +1166,8 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       {"B&B at \xa3" "95 pn, the pn junction, att. 54,321, K2tog, P2tog.",
        "bee and bee at ninety five pounds per night the pee en junction attendance fifty four thousand three hundred "
        "twenty one knit two together purl two together"},
+      // A rent's week after its amount; the letters elsewhere.
+      {"A room at \xa3" "600 pw, the pw is secret.", "a room at six hundred pounds per week the pee double you is secret"},
       // An oven's second scale after a slash; a room's letter stays one.
       {"Oven 200C/180C fan, room 5C/5D.",
        "oven two hundred degrees celsius slash one hundred eighty degrees celsius fan room five see slash five dee"},
