@@ -160,6 +160,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Luggage $1/bag, $5/game, $20/lane, Stage 1-7, levels 2-4.",
        "luggage one dollar per bag five dollars per game twenty dollars per lane stage one to seven levels two to "
        "four"},
+      {"It uses 152 kWh/annum, texts 10c/text.", "it uses one hundred and fifty two kilowatt hours per annum texts ten cents per text"},
       {"He is 6' 2\" tall, 5'10\" tall and 6' tall.",
        "he is six feet two inches tall five feet ten inches tall and six feet tall"},
       // A length's word after the feet, or a or an before them as a hyphen
