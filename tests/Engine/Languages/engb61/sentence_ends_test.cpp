@@ -537,6 +537,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "and twenty one knit two together purl two together"},
       // A rent's week after its amount; the letters elsewhere.
       {"A room at \xa3" "600 pw, the pw is secret.", "a room at six hundred pounds per week the pee double you is secret"},
+      // A fare's return and a station in small letters.
+      {"Adult rtn \xa3" "18, 5 mins to stn.", "adult return eighteen pounds five minutes to station"},
       {"Add a 1.5 cm SA, 10 mm SA, the SA team.",
        "add a one point five centimetre seam allowance ten millimetres seam allowance the sa team"},
       {"Sizes in \xb5m, the \xb5m scale, 5 \xb5m, 5-10 \xb5m, 2-4\xb5g.",
