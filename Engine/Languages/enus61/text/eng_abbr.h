@@ -647,7 +647,7 @@ bool between_names(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm
 
 // A league table's W, D, L, GF and GA before their counts, after the played column's count or another
 // column's (Pld 20 W 12 D 5 L 3 GF 30 GA 12, P 20 W 12): won, drawn, lost, goals for, goals against, where
-// watts, litres and a state were said.
+// watts, litres and a state were said; the played column's P before them.
 template <class U>
 const rvm::use::Text* league_column(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm::PtrVar& end) {
   const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), at = r.ptr_local();
@@ -661,6 +661,17 @@ const rvm::use::Text* league_column(rvm::Rule& r, const U& u, const rvm::PtrVar&
                                  : span_is(u.league_gf) ? &u.league_goals_for
                                  : span_is(u.league_ga) ? &u.league_goals_against
                                                         : nullptr;
+  // The played column's P before its count and the won column's W before
+  // theirs (P 20 W 12): played, where the letter's name was said.
+  if (column == nullptr && span_is(u.league_p)) {
+    constexpr int kMostGames = 3;
+    const rvm::PtrVar p = r.ptr_local(end.get());
+    if (!number_after_gap(r, u, p, kMostGames) || skip_gaps(r, u, p) == 0) return nullptr;
+    return r.scan(p, u.inp, rvm::rightwards) && r.text(u.league_w) && r.keep_scan(e) &&
+                   r.call(u.precedes_number, e, at)
+               ? &u.league_played
+               : nullptr;
+  }
   if (column == nullptr || !r.call(u.precedes_number, end, at)) return nullptr;
   return word_before_number(r, u, start, s, e, at) && r.in_set(u.league_columns, u.inp, s, e) ? column : nullptr;
 }
@@ -1041,7 +1052,13 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
                               (word_before_number(r, u, start, s, e2, at) && r.in_set(u.race_verbs, u.inp, s, e2));
       const rvm::PtrVar& k_end = ext_end.get() != 0 ? ext_end : end;
       const rvm::PtrVar p = r.ptr_local(k_end.get());
-      const bool word_next = skip_gaps(r, u, p) != 0 && next_is(r, u.inp, p, u.letter);
+      const bool gap = skip_gaps(r, u, p) != 0;
+      // Before the price of its entry (5k £12, 10k $18) a race's distance:
+      // a count of thousands is no price's label.
+      if (gap && (next_is(r, u.inp, p, u.dollar) || next_is(r, u.inp, p, u.pound) || next_is(r, u.inp, p, u.euro)) &&
+          number_at(r, u, p))
+        return e.second;
+      const bool word_next = gap && next_is(r, u.inp, p, u.letter);
       return after_verb && (!word_next || word_of_set_follows(r, u, k_end, u.race_verb_after)) ? e.second : e.first;
     }
     case Kind::mode3:
@@ -1101,6 +1118,14 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
             word_of_set_follows(r, u, end, u.climbing_words) || word_of_set_before_number(r, u, start, u.wheel_words))
           return nullptr;
         plural = true;
+        // Against its number before a price's each or a slash and the word
+        // it is paid for (50c each, 30c/min), a price's cent.
+        const rvm::PtrVar after = r.ptr_local();
+        if (u.token_kind.get(r) == u.number_kind.get(r) &&
+            (word_of_set_follows(r, u, end, u.cent_after_words) ||
+             (next_is(r, u.inp, end, u.slash) && r.over_token() && r.keep_scan(after) &&
+              next_is(r, u.inp, after, u.letter))))
+          return &u.cent;
         return e.unit;
       }
       // With its period before any other number, none before it, the
@@ -1593,6 +1618,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, sg_and, "abbr.sg.and")                   \
   X(Text, sg_per, "abbr.sg.per")                   \
   X(Text, estimate_noun, "abbr.estimate")          \
+  X(Text, league_p, "abbr.league.p")               \
+  X(Text, league_played, "abbr.table_played")      \
   X(Text, league_w, "abbr.league.w")               \
   X(Text, league_d, "abbr.league.d")               \
   X(Text, league_l, "abbr.league.l")               \
@@ -1624,6 +1651,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, edited_before, "edited_before")           \
   X(Set, wheel_words, "wheel_words")               \
   X(Set, climbing_words, "climbing_words")         \
+  X(Set, cent_after_words, "cent_after_words")     \
+  X(Text, cent, "abbr.circa_or_cup.cent")          \
   X(Set, experience_after, "experience_after")     \
   X(Set, dose_words, "dose_words")                 \
   X(Set, dose_route_ends, "dose_route_ends")       \

@@ -160,6 +160,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Luggage $1/bag, $5/game, $20/lane, Stage 1-7, levels 2-4.",
        "luggage one dollar per bag five dollars per game twenty dollars per lane stage one to seven levels two to "
        "four"},
+      {"It uses 152 kWh/annum, texts 10c/text.", "it uses one hundred and fifty two kilowatt hours per annum texts ten cents per text"},
       {"He is 6' 2\" tall, 5'10\" tall and 6' tall.",
        "he is six feet two inches tall five feet ten inches tall and six feet tall"},
       // A length's word after the feet, or a or an before them as a hyphen
@@ -410,10 +411,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Sat. fat 2g, see you Sat 12 June.", "saturated fat two grams see you saturday june the twelfth"},
       // A league table's headings; the unit after a number stays the points.
       {"Pos Team Pld Pts, Leeds 38 pts.", "position team played points leeds thirty eight points"},
-      // Its columns' letters between counts after the played column; a unit or a letter elsewhere.
-      {"Pld 20 W 12 D 5 L 3 GF 30 GA 12, P 9 W 5 D 1, a 100 W bulb, 2 L of milk, Plan D.",
-       "played twenty won twelve drawn five lost three goals for thirty goals against twelve pee nine won five drawn "
-       "one a one hundred watt bulb two litres of milk plan dee"},
+      // Its columns' letters between counts after the played column, its P before them; a unit or a letter elsewhere.
+      {"Pld 20 W 12 D 5 L 3 GF 30 GA 12, P 9 W 5 D 1, a 100 W bulb, 2 L of milk, Plan D, P 5 parking.",
+       "played twenty won twelve drawn five lost three goals for thirty goals against twelve played nine won five "
+       "drawn one a one hundred watt bulb two litres of milk plan dee pee five parking"},
       // A class's level and grade before their number, a listing's repeat.
       {"Salsa Lv. 1 starts soon, Lvl 2, Ballet Gr. 3, the Late Show (rpt Sun 14:00).",
        "salsa level one starts soon level two ballet grade three the late show repeat sunday fourteen hundred hours"},
@@ -486,6 +487,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "build number four thousand five hundred and twelve failed in twenty twenty four to twenty five"},
       {"It took 20 min. Then we left.", "it took twenty minutes then"},
       {"Wheels 700c, add 2 c sugar.", "wheels seven hundred see add two cups sugar"},
+      // Against its number before a price's each or a slash and what it pays for, a price's cent.
+      {"Copies 50c each, calls 30c/min, 1c each, add 2 c sugar, 1 c/240 ml milk.",
+       "copies fifty cents each calls thirty cents per minute one cent each add two cups sugar "
+       "one cup per two hundred and forty millilitres milk"},
       {"HbA1c 48 mmol/mol, 75 nmol/L, 350 pg/mL, the mol.",
        "aitch bee ay one see forty eight millimoles per mole seventy five nanomoles per litre three hundred and fifty "
        "picograms per millilitre the mol"},
@@ -508,6 +513,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       // So is an age range in brackets after the people it admits.
       {"Juniors (4-16) free, kids (3-12) half price, Leeds (2-1).",
        "juniors four to sixteen free kids three to twelve half price leeds two dash one"},
+      {"Child (5-15) half price, junior 5-11 free.", "child five to fifteen half price junior five to eleven free"},
       {"HbA1c 48 mmol/mol (20-42).", "aitch bee ay one see forty eight millimoles per mole twenty to forty two"},
       {"Dec +41\xb0, Dec. -12\xb0, in Dec. 2020, Dec. - Jan.",
        "declination plus forty one degrees declination minus twelve degrees in december twenty twenty december to "
@@ -529,6 +535,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"B&B at \xa3" "95 pn, the pn junction, att. 54,321, K2tog, P2tog.",
        "bee and bee at ninety five pounds per night the pee en junction attendance fifty four thousand three hundred "
        "and twenty one knit two together purl two together"},
+      // A rent's week after its amount; the letters elsewhere.
+      {"A room at \xa3" "600 pw, the pw is secret.", "a room at six hundred pounds per week the pee double you is secret"},
+      // A fare's return and a station in small letters.
+      {"Adult rtn \xa3" "18, 5 mins to stn.", "adult return eighteen pounds five minutes to station"},
       {"Add a 1.5 cm SA, 10 mm SA, the SA team.",
        "add a one point five centimetre seam allowance ten millimetres seam allowance the sa team"},
       {"Sizes in \xb5m, the \xb5m scale, 5 \xb5m, 5-10 \xb5m, 2-4\xb5g.",

@@ -172,6 +172,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "we climbed ee two five see vee ess four see aitch vee ess five a ee one five bee add two cups sugar"},
       // A wheel's size after a wheel's word is the letter too.
       {"Wheels 700c, add 2 c sugar.", "wheels seven hundred see add two cups sugar"},
+      // Against its number before a price's each or a slash and what it pays for, a price's cent.
+      {"Copies 50c each, calls 30c/min, 1c each, add 2 c sugar, 1 c/240 ml milk.",
+       "copies fifty cents each calls thirty cents per minute one cent each add two cups sugar "
+       "one cup per two hundred forty milliliters milk"},
       {"Section 230(c)(1) applies, see 5(c), add (2 c) sugar.",
        "section two hundred thirty see one applies see five see add two cups sugar"},
       // Ch. a few words after watching or broadcasting is the channel.
@@ -719,10 +723,12 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A driver's lic., a statement's txn and a label's vit. before its letter, its period in the sentence.
       // A league table's headings; the unit after a number stays the points.
       {"Pos Team Pld Pts, Leeds 38 pts.", "position team played points leeds thirty eight points"},
-      // Its columns' letters between counts after the played column; a unit, a state or a letter elsewhere.
-      {"Pld 20 W 12 D 5 L 3 GF 30 GA 12, P 9 W 5 D 1, a 100 W bulb, 2 L of milk, Plan D, Macon, GA 31201.",
-       "played twenty won twelve drawn five lost three goals for thirty goals against twelve pee nine won five drawn "
-       "one a one hundred watt bulb two liters of milk plan dee macon georgia three one two oh one"},
+      // Its columns' letters between counts after the played column, its P before them; a unit, a state or a
+      // letter elsewhere.
+      {"Pld 20 W 12 D 5 L 3 GF 30 GA 12, P 9 W 5 D 1, a 100 W bulb, 2 L of milk, Plan D, Macon, GA 31201, P 5 parking.",
+       "played twenty won twelve drawn five lost three goals for thirty goals against twelve played nine won five "
+       "drawn one a one hundred watt bulb two liters of milk plan dee macon georgia three one two oh one "
+       "pee five parking"},
       // A class's level and grade before their number, a listing's repeat.
       {"Salsa Lv. 1 starts soon, Lvl 2, Ballet Gr. 3, the Late Show (rpt Sun 14:00).",
        "salsa level one starts soon level two ballet grade three the late show repeat sunday fourteen hundred hours"},
@@ -984,6 +990,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // time or place follows.
       {"I ran 10k in 52 minutes, run 5k daily and ran 25k ads.",
        "i ran ten kay in fifty two minutes run five kay daily and ran twenty five thousand ads"},
+      // Before the price of its entry too.
+      {"Entry 5k $12, 10k $18.", "entry five kay twelve dollars ten kay eighteen dollars"},
       // A hashtag after it tags the run (admission hands the sign on as its word).
       {"Just ran 10k hashtag running", "just ran ten kay hashtag running"},
       // Before a race's split too.
@@ -1158,6 +1166,8 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       {"B&B at \xa3" "95 pn, the pn junction, att. 54,321, K2tog, P2tog.",
        "bee and bee at ninety five pounds per night the pee en junction attendance fifty four thousand three hundred "
        "twenty one knit two together purl two together"},
+      // A rent's week after its amount; the letters elsewhere.
+      {"A room at \xa3" "600 pw, the pw is secret.", "a room at six hundred pounds per week the pee double you is secret"},
       // An oven's second scale after a slash; a room's letter stays one.
       {"Oven 200C/180C fan, room 5C/5D.",
        "oven two hundred degrees celsius slash one hundred eighty degrees celsius fan room five see slash five dee"},
@@ -1189,6 +1199,7 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // So is an age range in brackets after the people it admits.
       {"Juniors (4-16) free, kids (3-12) half price, Leeds (2-1).",
        "juniors four to sixteen free kids three to twelve half price leeds two hyphen one"},
+      {"Child (5-15) half price, junior 5-11 free.", "child five to fifteen half price junior five to eleven free"},
       // A blood test's smaller units, the mole after a slash, a shop's P&P.
       {"It is 48 mmol/mol, 75 nmol/L, 350 pg/mL, $3.99 P&P, the mol.",
        "it is forty eight millimoles per mole seventy five nanomoles per liter three hundred fifty picograms per "
@@ -1264,6 +1275,7 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       {"Luggage $1/bag, $5/game, $20/lane, Stage 1-7, levels 2-4.",
        "luggage one dollar per bag five dollars per game twenty dollars per lane stage one to seven levels two to "
        "four"},
+      {"It uses 152 kWh/annum, texts 10c/text.", "it uses one hundred fifty two kilowatt hours per annum texts ten cents per text"},
       {"He is 6' 2\" tall, 5'10\" tall and 6' tall.",
        "he is six feet two inches tall five feet ten inches tall and six feet tall"},
       // A length's word after the feet, or a or an before them as a hyphen

@@ -151,6 +151,8 @@ TEST_F(LetterSequence, WhichLetterSequencesAreSpelled) {
       {"ETH", true},      {"AER", true},
       // A boxer's knockout in capitals; the Ko of a name stays a word.
       {"KO", true},       {"Ko", false},
+      // A pensioner's initialism, in capitals.
+      {"OAP", true},
   };
   for (const Case& c : cases) {
     chart(c.text);
