@@ -799,6 +799,11 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   /* and its period cut the sentence). */                                                               \
   {"Fecha nac., lugar de nac. y Loter\xed" "a Nac. hoy.",                                               \
    "[fecha nacimiento lugar de nacimiento y loter\xed" "a nacional hoy]"},                              \
+  /* A sign's Est. before its year, a station's before de or its name, and a screen's Selecc. before */ \
+  /* what it asks for (their letters were read and the period cut the sentence). */                     \
+  {"Gil, Est. 1990, en la Est. de Atocha y la Est. Sur.",                                                  \
+   "[gil establecido mil novecientos noventa en la estaci\xf3n de atocha y la estaci\xf3n sur]"},          \
+  {"Selecc. producto; la Selecc. espa\xf1ola.", "[seleccione producto][la selecci\xf3n espa\xf1ola]"},      \
   /* A delivery's pieces after their count (pzas. was left); pza. alone the square. */              \
   {"Van 3 pzas. y 1 pzas. a la Pza. Mayor.", "[van tres piezas y una pieza a la plaza mayor]"},          \
   /* A unit a plural participle follows names more than one, at a sentence's start too (it was */ \
