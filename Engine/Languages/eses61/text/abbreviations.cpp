@@ -1077,13 +1077,25 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     uint32_t port_start = 0, port_end = 0;
     const bool before_port = word_after(r, u, right.get(), &port_start, &port_end) &&
                              r.token_is(r.next_token(port_start, u.inp), u.upper);
+    // So is a small one after a plural noun, before the count of a pack
+    // (yogures x 4: por cuatro), where the letter's name was said.
+    const auto after_plural_noun = [&] {
+      const uint32_t blank = r.token_before(left.get(), u.inp);
+      const uint32_t word =
+          blank != 0 && r.token_named(blank, u.blank) ? r.token_before(rvm::tok_left(blank), u.inp) : 0;
+      if (word == 0 || !r.token_is(word, u.letter) || !r.token_is(first, u.lower)) return false;
+      bool feminine = false, plural = false;
+      agreeing_word_before(r, u, left.get(), feminine, plural);
+      return plural;
+    };
     const bool magnified = action == u.a_times && after_number && !before_port &&
                            glued_to_number(r, u, left.get()) &&
                            ::lang_common::text::word_earlier_in(r, u, left.get(), u.zoom_words, kGearReach);
     if (magnified) {
       expansion = &u.e_magnification;
       ending = Ending::plural;
-    } else if (action == u.a_times && (after_number || after_quantity || factor_in_brackets(r, u, left.get()))) {
+    } else if (action == u.a_times &&
+               (after_number || after_quantity || factor_in_brackets(r, u, left.get()) || after_plural_noun())) {
       const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
       // So is one before an amount written with its sign first (2 cajas x
       // $45.00): the sign, then the number.

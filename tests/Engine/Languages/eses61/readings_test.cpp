@@ -804,6 +804,9 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   {"Gil, Est. 1990, en la Est. de Atocha y la Est. Sur.",                                                  \
    "[gil establecido mil novecientos noventa en la estaci\xf3n de atocha y la estaci\xf3n sur]"},          \
   {"Selecc. producto; la Selecc. espa\xf1ola.", "[seleccione producto][la selecci\xf3n espa\xf1ola]"},      \
+  /* A pack's count after a plural noun is a factor (the letter's name equis was said); after a */  \
+  /* singular noun it stays the letter. */                                                                 \
+  {"Yogures x 4 y vasos x 6; el tipo x 4.", "[yogures por cuatro y vasos por seis][el tipo equis cuatro]"}, \
   /* A delivery's pieces after their count (pzas. was left); pza. alone the square. */              \
   {"Van 3 pzas. y 1 pzas. a la Pza. Mayor.", "[van tres piezas y una pieza a la plaza mayor]"},          \
   /* A unit a plural participle follows names more than one, at a sentence's start too (it was */ \
