@@ -471,6 +471,11 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   /* A shipment's arrival and a trip's departure (quince barra cuatro was said); one of a group stays. */ \
   {"ETA 15/04, llegada 02/05 y salida 30/09; la salida 1/2.",                                            \
    "[eta quince de abril llegada dos de mayo y salida treinta de septiembre][la salida un medio]"},          \
+  /* Two days and months a hyphen joins are a period's dates, its hyphen their range after periodo */   \
+  /* (the second was read veintiocho barra dos); fractions a hyphen joins stay so. */                     \
+  {"Periodo 01/01-28/02, cerrado 15/06-15/09; marcador 2/3-4/5.",                                        \
+   "[periodo primero de enero a veintiocho de febrero cerrado quince de junio guion quince de septiembre]" \
+   "[marcador dos tercios guion cuatro quintos]"},                                                        \
   /* So are they at a range's or a list's end after a month's word (may was read). */             \
   {"Temporada nov.-may., de oct. a ene. y en abr. y may.",                                          \
    "[temporada noviembre a mayo de octubre a enero y en abril y mayo]"},                               \
