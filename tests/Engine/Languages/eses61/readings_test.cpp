@@ -1503,6 +1503,8 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) {
   {"Matr\xed" "cula 1234 KLM y 200 casas.",                                                   \
    "[matr\xed" "cula mil doscientos treinta y cuatro ka ele eme y doscientas casas]"},        \
   {"Capacidad 1.200 TEU.", "[capacidad mil doscientos te e u]"},                              \
+  /* A feminine acronym's count is feminine (doscientos o ene ge was said, and veintiuno). */     \
+  {"Hay 200 ONG, 21 ONG y 1 UCI.", "[hay doscientas o ene ge veintiuna o ene ge y una uci]"},          \
   /* A shorter number keeps its hyphen's name. */                                             \
   {"Ref 123-A.", "[referencia ciento veintitr\xe9s guion a]"}
 
