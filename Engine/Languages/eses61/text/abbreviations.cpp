@@ -180,6 +180,8 @@ using Text = rvm::use::Text;
       X(Texts, resp_after, "abbr.resp_after")                                                            \
       X(Action, a_est, "abbreviations:est") X(Text, e_est, "abbr.est") X(Text, e_station, "abbr.station")  \
       X(Set, station_before, "abbr.station_before") X(Action, a_selecc, "abbreviations:selecc")          \
+      X(Action, a_discount, "abbreviations:discount") X(Text, e_discount, "abbr.discount")               \
+      X(Set, discount_after, "abbr.discount_after")                                                      \
       X(Text, e_selecc, "abbr.selecc") X(Text, e_select, "abbr.select") X(Set, select_what, "abbr.select_what") \
       ABBR_STITCH(STITCH_ROW, X) ABBR_RATE(RATE_ROW, X)                                                  \
       X(Action, a_knit, "abbreviations:knit") X(Text, e_knit, "abbr.knit")                                \
@@ -981,6 +983,15 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
           ending = Ending::title;
         }
       }
+    }
+    // dto. and desc. after a percentage or an amount are its discount (50%
+    // dto., 10 % desc.), where their letters were read; elsewhere a
+    // department's or a description's, left to their letters.
+    // The sign is read by then: the word of the percentage or the amount.
+    if (action == u.a_discount && (u.last_token_type.get(r) == u.number_token.get(r) ||
+                                   ::lang_common::text::word_before_in(r, u, left.get(), u.discount_after))) {
+      expansion = &u.e_discount;
+      ending = Ending::title;
     }
     // Selecc. before what a machine's screen asks for is its seleccione
     // (Selecc. producto), elsewhere a team's seleccion (la Selecc. espanola);

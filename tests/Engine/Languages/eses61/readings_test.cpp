@@ -800,6 +800,9 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   {"Son 25 \x80/pers. y 2 pers. hoy.", "[son veinticinco euros por persona y dos personas hoy]"},        \
   /* An escape room's players after their count (jug was read and its period cut the sentence). */      \
   {"Sala para 2-6 jug. y 1 jug. extra.", "[sala para dos a seis jugadores y un jugador extra]"},        \
+  /* A discount after its percentage or amount (dto was read and its period cut the sentence). */      \
+  {"Hijo 50% dto., 10 % desc. y 5 \x80 dto. hoy.",                                                          \
+   "[hijo cincuenta por ciento descuento diez por ciento descuento y cinco euros descuento hoy]"},          \
   /* A form's nac. after its fecha or its lugar de is the birth, elsewhere nacional (nac was read */    \
   /* and its period cut the sentence). */                                                               \
   {"Fecha nac., lugar de nac. y Loter\xed" "a Nac. hoy.",                                               \
@@ -1462,6 +1465,8 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) {
    "[butacas uno a doce y asientos cinco a ocho]"},                                                      \
   {"Subasta de los lotes 1-250; estimaci\xf3n 300-500 \x80.",                                               \
    "[subasta de los lotes uno a doscientos cincuenta][estimaci\xf3n trescientos a quinientos euros]"},      \
+  /* A ward's beds (guion was said). */                                                                  \
+  {"Sala B, camas 12-20.", "[sala be camas doce a veinte]"},                                              \
   /* A lot's number before its price is the amount (uno cinco cero was said); alone its digits. */   \
   {"El 1.\xba lote 150 \x80 y el lote 1234.",                                                            \
    "[el primer lote ciento cincuenta euros y el lote uno dos tres cuatro]"},                              \
