@@ -46,7 +46,10 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar firs
                         "numbers.range_durante numbers.range_unos numbers.range_unas numbers.range_para "       \
                         "numbers.range_horario numbers.range_horario_capital numbers.range_rango "  \
                         "numbers.range_temporada numbers.range_butacas numbers.range_asientos "   \
-                        "numbers.range_lotes numbers.range_estimacion")                            \
+                        "numbers.range_camas "                                                  \
+                        "numbers.range_lotes numbers.range_estimacion numbers.range_periodo "      \
+                        "numbers.range_periodo_capital numbers.range_periodo_accent "            \
+                        "numbers.range_periodo_accent_capital")                                 \
   X(Set, reference_units, "numbers.range_reference_units")             \
   X(Set, range_days, "punct.range_days")                               \
   X(Value, open_bracket, "inp.name=(")                                 \

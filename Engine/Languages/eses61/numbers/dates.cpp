@@ -43,6 +43,7 @@ constexpr char kArticlesBefore[] =
   X(Rule, two, "convert_span_double")                 \
   X(Rule, space, "insert_space")                      \
   X(Value, digit_type, "inp.character_type=digit")    \
+  X(Value, letter, "inp.character_type=letter")       \
   X(Text, joining, "punct.hyphen")                    \
   X(Text, separator, "dates.slash")                   \
   X(Text, in_del, "dates.article_in_del")             \
@@ -66,18 +67,25 @@ struct Tokens {
   bool named(std::size_t i, const rvm::use::Text& x) const { return i < t.size() && r.token_named(t[i], x); }
 };
 
+// The text's letters end at the position: where they start, else 0.
+uint32_t text_ends_at(const rvm::Rule& r, int32_t inp, const rvm::use::Text& text, uint32_t at) {
+  uint32_t m = at;
+  for (int k = text.count - 1; k >= 0; --k) {
+    const uint32_t c = r.token_before(m, inp);
+    if (c == 0 || r.token_name(c, inp) != text.data()[k]) return 0;
+    m = rvm::tok_left(c);
+  }
+  return m;
+}
+
 // The text has the article before the digits: a gap before them, and
 // before the gap the article's letters as a word of their own.
 bool article_before(const rvm::Rule& r, int32_t inp, const rvm::use::Text& blank, const rvm::use::Text& article,
                     uint32_t text_start, uint32_t start) {
   const uint32_t gap = r.token_before(start, inp);
   if (gap == 0 || !r.token_named(gap, blank)) return false;
-  uint32_t m = rvm::tok_left(gap);
-  for (int k = article.count - 1; k >= 0; --k) {
-    const uint32_t c = r.token_before(m, inp);
-    if (c == 0 || r.token_name(c, inp) != article.data()[k]) return false;
-    m = rvm::tok_left(c);
-  }
+  const uint32_t m = text_ends_at(r, inp, article, rvm::tok_left(gap));
+  if (m == 0) return false;
   const uint32_t left = r.token_before(m, inp);
   return left == 0 || r.token_named(left, blank) || r.only_marks_between(text_start, m, inp);
 }
@@ -89,6 +97,9 @@ bool article_before(const rvm::Rule& r, int32_t inp, const rvm::use::Text& blank
     if (article_before(r, inp, blank, article, text_start, start)) return true;
   return false;
 }
+
+// The longest word a hyphen between two dates is read as (guion).
+constexpr int kHyphenWordLetters = 5;
 
 struct Shape {
   int day = 0, month = 0, year = 0;  // their digits
@@ -136,7 +147,43 @@ bool day_and_month(rvm::Rule& r, const DateUses& u, const Tokens& tokens, PtrVar
   // digits says the date (el 25/12, el 03/1, fecha valor 02/01); el 2/3 is
   // as often a fraction.
   const bool two_digits = day == 2 || month_digits == 2;
-  if (!article_before(r, u.inp, u.blank, u.in_del, u.text_start.get(r), start.get()) &&
+  // Two of them a hyphen joins, each of two digits and two (01/01-28/02),
+  // are a period's dates, whatever the word before: no fraction is
+  // written so. The second's first is read by then, and its month's name
+  // stands before the hyphen.
+  const auto dd_mm = [&](std::size_t i) {
+    return tokens.val(i) >= 0 && tokens.val(i + 1) >= 0 && tokens.named(i + 2, u.slash) && tokens.val(i + 3) >= 0 &&
+           tokens.val(i + 4) >= 0 && tokens.val(i + 5) < 0;
+  };
+  const auto after_dated_hyphen = [&] {
+    // The hyphen, or the word it was read as by then, past the blanks.
+    uint32_t at = start.get(), t = r.token_before(at, u.inp);
+    const auto past_blanks = [&] {
+      for (int k = 0; k < 8 && t != 0 && r.token_named(t, u.blank); ++k) {
+        at = rvm::tok_left(t);
+        t = r.token_before(at, u.inp);
+      }
+    };
+    past_blanks();
+    if (t != 0 && r.token_named(t, u.joining)) {
+      at = rvm::tok_left(t);
+    } else {
+      const uint32_t word_end = at;
+      for (int k = 0; k < kHyphenWordLetters && t != 0 && r.token_is(t, u.letter); ++k) {
+        at = rvm::tok_left(t);
+        t = r.token_before(at, u.inp);
+      }
+      if (at == word_end) return false;
+      t = r.token_before(at, u.inp);
+      past_blanks();
+    }
+    for (const rvm::use::Text& name : u.month)
+      if (text_ends_at(r, u.inp, name, at) != 0) return true;
+    return false;
+  };
+  const bool dated_span =
+      day == 2 && month_digits == 2 && ((tokens.named(5, u.joining) && dd_mm(6)) || after_dated_hyphen());
+  if (!dated_span && !article_before(r, u.inp, u.blank, u.in_del, u.text_start.get(r), start.get()) &&
       !article_before(r, u.inp, u.blank, u.in_al, u.text_start.get(r), start.get()) &&
       !(two_digits && article_before(r, u.inp, u.blank, u.two_digit_before, u.text_start.get(r), start.get())))
     return false;

@@ -28,6 +28,7 @@ using Text = rvm::use::Text;
   X(Value, upper, "inp.letcase=upper")                     \
   X(Set, capital_units, "number.capital_units")            \
   X(Set, plate_words, "number.plate_words")                \
+  X(Set, feminine_acronyms, "number.feminine_acronyms")    \
   X(Stream, word, "word")                                  \
   X(Dictionary, abbreviations, "abbreviations")            \
   X(Rule, end_of_word, "end_of_word")                      \
@@ -225,6 +226,21 @@ bool code_letters_before(rvm::Rule& r, const U& u, uint32_t at) {
   return letter_name_before(r, u, name_end, &from) && from == rvm::tok_left(first);
 }
 
+// The acronym past the blank after the number is one the data names
+// feminine by the noun it stands for (200 ONG: organizaciones), which the
+// letters' names spelled after it cannot tell; doscientos was said.
+bool feminine_acronym_after(rvm::Rule& r, const ReadersUses& u, uint32_t mark) {
+  uint32_t t = token_after(r, u, mark);
+  while (t != 0 && (value_of(r, u, t) >= 0 || r.token_named(t, u.group))) t = following(r, u, t);
+  if (t == 0 || !r.token_named(t, u.blank)) return false;
+  const uint32_t start = rvm::tok_right(t);
+  uint32_t at = start;
+  for (uint32_t x = r.next_token(at, u.inp); x != 0 && r.token_is(x, u.letter) && r.token_is(x, u.upper);
+       x = r.next_token(at, u.inp))
+    at = rvm::tok_right(x);
+  return at != start && r.in_set(u.feminine_acronyms, u.inp, r.ptr_local(start), r.ptr_local(at));
+}
+
 // One: the short form, completed by what the number counts.
 READER(span_1, PtrVar start, PtrVar end) {
   if (!r.insert(u.one_short, start, end)) return false;
@@ -281,10 +297,13 @@ READER(span_1, PtrVar start, PtrVar end) {
         for (uint32_t t = following(r, u, next); t != 0 && r.token_is(t, u.letter); t = following(r, u, t)) last = t;
         const PtrVar ws = r.ptr_local(rvm::tok_right(next)), we = r.ptr_local(last == 0 ? 0 : rvm::tok_right(last));
         if (last != 0 && r.in_set(u.one_in_full_before, u.inp, ws, we)) return r.insert(u.one_in_full, start, end);
-        // The word it counts comes later: the agreement pass decides.
-        return u.reproc.set(r, u.gendr.value);
+        // The word it counts comes later: the agreement pass decides; but
+        // a feminine acronym's letters cannot (1 ONG: una).
+        if (!feminine_acronym_after(r, u, end.get())) return u.reproc.set(r, u.gendr.value);
+        gender = u.fem.get(r);
+      } else {
+        gender = 0;
       }
-      gender = 0;
     }
   }
   if (gender == 0) r.insert_before(u.one_masculine, end);
@@ -378,6 +397,11 @@ READER(add_gender_to_hundreds, PtrVar units, PtrVar end, rvm::ShortVar gender) {
       code_letters_against(r, u, end.get())) {
     const rvm::ShortVar masc = r.short_local(u.masc.get(r));
     r.call(u.ending, units, masc);
+    return true;
+  }
+  if (feminine_acronym_after(r, u, end.get())) {
+    const rvm::ShortVar fem = r.short_local(u.fem.get(r));
+    r.call(u.ending, units, fem);
     return true;
   }
   return u.reproc.set(r, u.gendr.value);
@@ -1000,10 +1024,10 @@ int digit_value(const rvm::Rule& r, const rvm::use::Texts& digits, uint32_t toke
 RVM_SHARED_LOCALS(convert_span_single_digit, 2);
 RVM_SHARED_LOCALS(convert_span_teens, 2);
 RVM_SHARED_LOCALS(convert_span_twenties, 2);
-RVM_SHARED_LOCALS(span_1, 5);
+RVM_SHARED_LOCALS(span_1, 7);
 RVM_SHARED_LOCALS(convert_span_double, 8);
 RVM_SHARED_LOCALS(convert_span_hundreds, 10);
-RVM_SHARED_LOCALS(add_gender_to_hundreds, 4);
+RVM_SHARED_LOCALS(add_gender_to_hundreds, 7);
 RVM_SHARED(insert_hundreds_ending);
 RVM_SHARED_LOCALS(convert_span_thousands, 10);
 RVM_SHARED_LOCALS(convert_span_millions, 12);

@@ -178,6 +178,11 @@ using Text = rvm::use::Text;
       X(Set, unit_before, "abbr.unit_before") X(Set, each_word, "abbr.each") X(Text, e_chain, "abbr.chain")      \
       X(Text, e_height, "abbr.height") X(Action, a_resp, "abbreviations:resp") X(Text, e_resp, "abbr.resp")  \
       X(Texts, resp_after, "abbr.resp_after")                                                            \
+      X(Action, a_est, "abbreviations:est") X(Text, e_est, "abbr.est") X(Text, e_station, "abbr.station")  \
+      X(Set, station_before, "abbr.station_before") X(Action, a_selecc, "abbreviations:selecc")          \
+      X(Action, a_discount, "abbreviations:discount") X(Text, e_discount, "abbr.discount")               \
+      X(Set, discount_after, "abbr.discount_after")                                                      \
+      X(Text, e_selecc, "abbr.selecc") X(Text, e_select, "abbr.select") X(Set, select_what, "abbr.select_what") \
       ABBR_STITCH(STITCH_ROW, X) ABBR_RATE(RATE_ROW, X)                                                  \
       X(Action, a_knit, "abbreviations:knit") X(Text, e_knit, "abbr.knit")                                \
       X(Text, e_purl, "abbr.purl") X(Set, stitch_nouns, "abbr.stitch_nouns")                             \
@@ -576,6 +581,8 @@ bool code_after_period(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
 constexpr int kGearReach = 6;
 // The digits of a year after a label's h.: three or more (h. 1905, h. 950).
 constexpr int kYearDigits = 3;
+// A sign's founding year (Est. 1990) has all four of its digits.
+constexpr int kFoundingYearDigits = 4;
 // The digits of a telephone number's first group (600 123 456).
 constexpr int kPhoneGroupDigits = 3;
 
@@ -955,6 +962,45 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       expansion = &u.e_resp;
       ending = Ending::title;
     }
+    // Est. before a year is a sign's founding (Est. 1990: establecido), and
+    // before de or a name a station (Est. de Atocha, Est. Sur: estacion),
+    // where its letters were read and the period cut the sentence.
+    if (action == u.a_est) {
+      const PtrVar p = r.ptr_local(right.get());
+      if (::lang_common::text::past_period_and_blanks(r, u, p) != 0) {
+        const uint32_t next = r.next_token(p.get(), u.inp);
+        int digits = 0;
+        for (uint32_t t = next; t != 0 && r.token_is(t, u.digit) && digits <= kFoundingYearDigits;
+             t = r.next_token(rvm::tok_right(t), u.inp))
+          ++digits;
+        if (digits == kFoundingYearDigits) {
+          expansion = &u.e_est;
+          ending = Ending::plain;
+        } else if (digits == 0 && next != 0 &&
+                   (r.token_is(next, u.upper) ||
+                    ::lang_common::text::word_after_period_in(r, u, right, u.station_before) != 0)) {
+          expansion = &u.e_station;
+          ending = Ending::title;
+        }
+      }
+    }
+    // dto. and desc. after a percentage or an amount are its discount (50%
+    // dto., 10 % desc.), where their letters were read; elsewhere a
+    // department's or a description's, left to their letters.
+    // The sign is read by then: the word of the percentage or the amount.
+    if (action == u.a_discount && (u.last_token_type.get(r) == u.number_token.get(r) ||
+                                   ::lang_common::text::word_before_in(r, u, left.get(), u.discount_after))) {
+      expansion = &u.e_discount;
+      ending = Ending::title;
+    }
+    // Selecc. before what a machine's screen asks for is its seleccione
+    // (Selecc. producto), elsewhere a team's seleccion (la Selecc. espanola);
+    // its period cuts no sentence.
+    if (action == u.a_selecc && r.token_named(r.next_token(right.get(), u.inp), u.period)) {
+      expansion = ::lang_common::text::word_after_period_in(r, u, right, u.select_what) != 0 ? &u.e_select
+                                                                                           : &u.e_selecc;
+      ending = Ending::title;
+    }
     // alt. with its period after de is a size's altura (35 cm de alt.),
     // where alt was read and cut; before a number it is the altitud.
     if (action == u.a_alt && expansion == nullptr && r.token_named(r.next_token(right.get(), u.inp), u.period) &&
@@ -1042,13 +1088,25 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     uint32_t port_start = 0, port_end = 0;
     const bool before_port = word_after(r, u, right.get(), &port_start, &port_end) &&
                              r.token_is(r.next_token(port_start, u.inp), u.upper);
+    // So is a small one after a plural noun, before the count of a pack
+    // (yogures x 4: por cuatro), where the letter's name was said.
+    const auto after_plural_noun = [&] {
+      const uint32_t blank = r.token_before(left.get(), u.inp);
+      const uint32_t word =
+          blank != 0 && r.token_named(blank, u.blank) ? r.token_before(rvm::tok_left(blank), u.inp) : 0;
+      if (word == 0 || !r.token_is(word, u.letter) || !r.token_is(first, u.lower)) return false;
+      bool feminine = false, plural = false;
+      agreeing_word_before(r, u, left.get(), feminine, plural);
+      return plural;
+    };
     const bool magnified = action == u.a_times && after_number && !before_port &&
                            glued_to_number(r, u, left.get()) &&
                            ::lang_common::text::word_earlier_in(r, u, left.get(), u.zoom_words, kGearReach);
     if (magnified) {
       expansion = &u.e_magnification;
       ending = Ending::plural;
-    } else if (action == u.a_times && (after_number || after_quantity || factor_in_brackets(r, u, left.get()))) {
+    } else if (action == u.a_times &&
+               (after_number || after_quantity || factor_in_brackets(r, u, left.get()) || after_plural_noun())) {
       const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
       // So is one before an amount written with its sign first (2 cajas x
       // $45.00): the sign, then the number.

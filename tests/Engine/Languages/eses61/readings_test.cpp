@@ -471,6 +471,11 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   /* A shipment's arrival and a trip's departure (quince barra cuatro was said); one of a group stays. */ \
   {"ETA 15/04, llegada 02/05 y salida 30/09; la salida 1/2.",                                            \
    "[eta quince de abril llegada dos de mayo y salida treinta de septiembre][la salida un medio]"},          \
+  /* Two days and months a hyphen joins are a period's dates, its hyphen their range after periodo */   \
+  /* (the second was read veintiocho barra dos); fractions a hyphen joins stay so. */                     \
+  {"Periodo 01/01-28/02, cerrado 15/06-15/09; marcador 2/3-4/5.",                                        \
+   "[periodo primero de enero a veintiocho de febrero cerrado quince de junio guion quince de septiembre]" \
+   "[marcador dos tercios guion cuatro quintos]"},                                                        \
   /* So are they at a range's or a list's end after a month's word (may was read). */             \
   {"Temporada nov.-may., de oct. a ene. y en abr. y may.",                                          \
    "[temporada noviembre a mayo de octubre a enero y en abril y mayo]"},                               \
@@ -795,10 +800,21 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   {"Son 25 \x80/pers. y 2 pers. hoy.", "[son veinticinco euros por persona y dos personas hoy]"},        \
   /* An escape room's players after their count (jug was read and its period cut the sentence). */      \
   {"Sala para 2-6 jug. y 1 jug. extra.", "[sala para dos a seis jugadores y un jugador extra]"},        \
+  /* A discount after its percentage or amount (dto was read and its period cut the sentence). */      \
+  {"Hijo 50% dto., 10 % desc. y 5 \x80 dto. hoy.",                                                          \
+   "[hijo cincuenta por ciento descuento diez por ciento descuento y cinco euros descuento hoy]"},          \
   /* A form's nac. after its fecha or its lugar de is the birth, elsewhere nacional (nac was read */    \
   /* and its period cut the sentence). */                                                               \
   {"Fecha nac., lugar de nac. y Loter\xed" "a Nac. hoy.",                                               \
    "[fecha nacimiento lugar de nacimiento y loter\xed" "a nacional hoy]"},                              \
+  /* A sign's Est. before its year, a station's before de or its name, and a screen's Selecc. before */ \
+  /* what it asks for (their letters were read and the period cut the sentence). */                     \
+  {"Gil, Est. 1990, en la Est. de Atocha y la Est. Sur.",                                                  \
+   "[gil establecido mil novecientos noventa en la estaci\xf3n de atocha y la estaci\xf3n sur]"},          \
+  {"Selecc. producto; la Selecc. espa\xf1ola.", "[seleccione producto][la selecci\xf3n espa\xf1ola]"},      \
+  /* A pack's count after a plural noun is a factor (the letter's name equis was said); after a */  \
+  /* singular noun it stays the letter. */                                                                 \
+  {"Yogures x 4 y vasos x 6; el tipo x 4.", "[yogures por cuatro y vasos por seis][el tipo equis cuatro]"}, \
   /* A delivery's pieces after their count (pzas. was left); pza. alone the square. */              \
   {"Van 3 pzas. y 1 pzas. a la Pza. Mayor.", "[van tres piezas y una pieza a la plaza mayor]"},          \
   /* A unit a plural participle follows names more than one, at a sentence's start too (it was */ \
@@ -1449,6 +1465,8 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) {
    "[butacas uno a doce y asientos cinco a ocho]"},                                                      \
   {"Subasta de los lotes 1-250; estimaci\xf3n 300-500 \x80.",                                               \
    "[subasta de los lotes uno a doscientos cincuenta][estimaci\xf3n trescientos a quinientos euros]"},      \
+  /* A ward's beds (guion was said). */                                                                  \
+  {"Sala B, camas 12-20.", "[sala be camas doce a veinte]"},                                              \
   /* A lot's number before its price is the amount (uno cinco cero was said); alone its digits. */   \
   {"El 1.\xba lote 150 \x80 y el lote 1234.",                                                            \
    "[el primer lote ciento cincuenta euros y el lote uno dos tres cuatro]"},                              \
@@ -1490,6 +1508,8 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) {
   {"Matr\xed" "cula 1234 KLM y 200 casas.",                                                   \
    "[matr\xed" "cula mil doscientos treinta y cuatro ka ele eme y doscientas casas]"},        \
   {"Capacidad 1.200 TEU.", "[capacidad mil doscientos te e u]"},                              \
+  /* A feminine acronym's count is feminine (doscientos o ene ge was said, and veintiuno). */     \
+  {"Hay 200 ONG, 21 ONG y 1 UCI.", "[hay doscientas o ene ge veintiuna o ene ge y una uci]"},          \
   /* A shorter number keeps its hyphen's name. */                                             \
   {"Ref 123-A.", "[referencia ciento veintitr\xe9s guion a]"}
 
