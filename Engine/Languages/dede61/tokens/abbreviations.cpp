@@ -207,6 +207,7 @@ using rvm::use::Text;
   X(Text, ue_nn_word, "abbr.ue.nn.word")                   \
   X(Text, ue_d, "abbr.ue.d")                               \
   X(Text, u_and, "abbr.u.and")                             \
+  X(Text, o_or, "abbr.o")                                  \
   X(Text, u_letter, "abbr.u.letter")                       \
   X(Texts, parts_n_appointment, ABBR_N_APPOINTMENT)        \
   X(Text, st_saint, "abbr.st_saint")                       \
@@ -801,7 +802,8 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
                     (after_digit_ordinal(r, u, start) || r.call(u.before_number, u.action_end, number));
   if (line) name = &u.n_z_line;
 #define ABBR_MULTI_CASE(X, n, parts)                   \
-  if (action == u.a_##n && action != u.a_v && action != u.a_siehe && action != u.a_u && !teeth && !line) { \
+  if (action == u.a_##n && action != u.a_v && action != u.a_siehe && action != u.a_u && action != u.a_o && !teeth && \
+      !line) { \
     if (!multi_part(r, u, start, appointment ? u.parts_n_appointment : u.parts_##n)) return false; \
     end.set(r, u.action_end.get(r));                   \
     read_parts = true;                                  \
@@ -836,6 +838,18 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
       return false;
     } else {
       name = &u.u_and;
+    }
+  }
+  // So o. alone sets what stands on either side of it against each other
+  // (Fisch o. Fleisch, Bad o. Dusche): oder, where its letter was read.
+  if (action == u.a_o) {
+    if (multi_part(r, u, start, u.parts_o)) {
+      end.set(r, u.action_end.get(r));
+      read_parts = true;
+    } else if (part_next() || r.call(u.ambiguous, u.action_end)) {
+      return false;
+    } else {
+      name = &u.o_or;
     }
   }
   ABBR_MULTI(ABBR_MULTI_CASE, X)

@@ -1083,6 +1083,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // (spelled, and its periods named).
       {"vegetarisch a. A., Oberst a. D. aus Frankfurt a. M., u.A.w.g. bis 1.3.", "vegetarisch auf anfrage oberst "
        "au\xdf" "er dienst aus frankfurt am main um antwort wird gebeten bis ersten m\xe4rz"},
+      // So written closed (the letters were spelled).
+      {"Preis a.A., Oberst a.D. aus Frankfurt a.M. und", "preis auf anfrage oberst au\xdf" "er dienst aus frankfurt "
+       "am main und"},
       // A payslip's staff number (Personen was read) and an inn before its
       // name (spelled, and the period cut the sentence).
       {"Pers.-Nr. 004711, Einkehr im Gh. Adler", "personalnummer null null vier sieben eins eins einkehr im gasthaus "
@@ -1991,6 +1994,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // readings stay, and at a sentence's end it is the letter.
       {"Mo., Mi. u. Fr. offen, u. a. mit u. U. Ende u.",
        "montag mittwoch und freitag offen unter anderem mit unter umst\xe4nden ende uh"},
+      // So o. alone sets its neighbours against each other (its letter was
+      // read); at a sentence's end it is the letter.
+      {"Fisch o. Fleisch, Bad o. Dusche, Ende o.", "fisch oder fleisch bad oder dusche ende oh"},
       // A best-before's month and year (the zero-led month was read digit by
       // digit, the rest as decimals); no month 13, and a date stays a date.
       {"Haltbar bis 03.2027, 12.1999 und 13.2026, am 1.2.2027-3.2.2027",
