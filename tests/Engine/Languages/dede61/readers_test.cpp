@@ -891,6 +891,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Diesel 1,89 \x80/Liter, Gold 2.340 $/Unze, Stoff 12 \x80/Meter", "diesel ein euro neunundachtzig cent pro "
        "liter gold zweitausend dreihundert vierzig dollar pro unze stoff zw\xf6lf euro pro meter"},
       {"Schuhe 2,50 \x80/Paar", "schuhe zwei euro f\xfcnfzig cent pro paar"},
+      // A fee's year written short, at a sentence's end too (the slash was
+      // named and the joule read), and a coefficient's kelvin after a sign
+      // or a unit (the slash was named); between two letters it stays.
+      {"Erw. 120 \x80/J., Jugendl. 60 \x80/J.", "erwachsene einhundert zwanzig euro pro jahr jugendliche sechzig "
+       "euro pro jahr"},
+      {"Modul -0,35 %/K, Stab 12 m/K, Zone A/K", "modul minus null komma drei f\xfcnf prozent pro kelvin stab "
+       "zw\xf6lf meter pro kelvin zone ah schr\xe4gstrich kah"},
       {"Eine Kraft (m/w/d) f\xfcr 45k brutto", "eine kraft m\xe4nnlich weiblich divers f\xfcr f\xfcnfundvierzig "
                                             "tausend brutto"},
       {"Mit Strg+C und 0,8 Pp. und 1 Pp. mehr", "mit steuerung plus zeh und null komma acht prozentpunkte und ein "
@@ -1359,6 +1366,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // between; Zug after another word keeps the slash's name.
       {"Bedenkzeit 90 Min. + 30 Sek./Zug, 30 s/Zug, Zug/Bahn", "bedenkzeit neunzig minuten plus drei\xdfig "
        "sekunden pro zug drei\xdfig sekunden pro zug zug schr\xe4gstrich bahn"},
+      // So a dishwasher's cycle after its litres; Zyklus after another word
+      // keeps the slash's name.
+      {"Verbrauch 9,5 l/Zyklus, Staat/Zyklus", "verbrauch neun komma f\xfcnf liter pro zyklus staat schr\xe4gstrich "
+       "zyklus"},
       // So in kilowatt-hours and litres; an abbreviation's letters there
       // keep their reading.
       {"Es waren 3 Mrd. kWh, 2 Mio. l und 2 Mio. dt. Soldaten", "es waren drei milliarden kilowattstunden zwei "
@@ -1566,6 +1577,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Der Abt.-Ltr. und die Kundennr. 12, Z\xe4hlernr. 1ESY1234567 bitte",
        "der abteilungsleiter und die kundennummer zw\xf6lf z\xe4hlernummer eins eh ess ypsilon eins zwei drei "
        "vier f\xfcnf sechs sieben bitte"},
+      // A meter's number after its number's word is said digit by digit (it
+      // was millions); a parcel's stays a number.
+      {"Gasz\xe4hler Nr. 12345678, Packst\xfc" "ck Nr. 3", "gasz\xe4hler nummer eins zwei drei vier f\xfcnf "
+       "sechs sieben acht packst\xfc" "ck nummer drei"},
       // A week's or a lesson's hours shortened in a compound (Wochenstd. was
       // read as its letters and cut the sentence).
       {"Es sind 20 Wochenstd. und 4 Unterrichtsstd. pro Tag", "es sind zwanzig wochenstunden und vier "
