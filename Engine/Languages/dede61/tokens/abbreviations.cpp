@@ -43,7 +43,7 @@ using rvm::use::Text;
   R(X, whg) R(X, abschn) R(X, ff) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm) R(X, nr) R(X, urt) R(X, az) \
   R(X, abt_ltr) \
   R(X, vj) R(X, tgl) R(X, mtl) R(X, jaehrl) R(X, woechentl) R(X, vierteljaehrl) R(X, halbjaehrl) \
-  R(X, ausschl) R(X, abfl) R(X, ank) R(X, mob) \
+  R(X, ausschl) R(X, abfl) R(X, ank) R(X, mob) R(X, abf) R(X, rueckf) R(X, innerh) R(X, abtropfgew) \
   R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, dent) R(X, rer) R(X, nat) R(X, pol)   \
   R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft) R(X, lit) R(X, kto) R(X, schriftl) R(X, muendl) \
   R(X, geb_first) R(X, str_first) R(X, abt_first) R(X, inv_first) R(X, st_first) R(X, vors) R(X, prot) \

@@ -1297,6 +1297,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // (their letters were read as words and the period cut the sentence).
       {"Abfl. 10:20 Uhr, Ank. voraussichtl. 12:05 Uhr, Mob. 0171 2345", "abflug zehn uhr zwanzig ankunft "
        "voraussichtlich zw\xf6lf uhr f\xfcnf mobil null eins sieben eins zwei drei vier f\xfcnf"},
+      {"F\xe4hre Abf. 10:30 Uhr, R\xfc" "ckf. 16 Uhr, Reparatur innerh. 24 Std., Abtropfgew. 180 g", "f\xe4hre "
+       "abfahrt zehn uhr drei\xdfig r\xfc" "ckfahrt sechzehn uhr reparatur innerhalb vierundzwanzig stunden "
+       "abtropfgewicht einhundert achtzig gramm"},
       {"Zahlung viertelj\xe4hrl. oder halbj\xe4hrl., zus\xe4tzl. Kosten, ausschl. hier, die erforderl. Unterlagen",
        "zahlung viertelj\xe4hrlich oder halbj\xe4hrlich zus\xe4tzliche kosten ausschlie\xdflich hier die "
        "erforderlichen unterlagen"},
