@@ -76,7 +76,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, autobahnkreuz) \
       R(X, nordwest) R(X, nordost) R(X, suedwest) R(X, suedost) R(X, veroeffentlichung) GER_COMPASS_POINTS(R, X) \
       R(X, hoehe) R(X, breite) R(X, tiefe) R(X, sphaere) R(X, zylinder) R(X, hauswirtschaftsraum) \
-      R(X, um_antwort_wird_gebeten) R(X, auf_anfrage) R(X, ausser_dienst) R(X, am_main)
+      R(X, um_antwort_wird_gebeten) R(X, auf_anfrage) R(X, ausser_dienst) R(X, am_main) \
+      R(X, geschuetzte_angabe) R(X, geschuetzte_ursprung)
 // The sixteen points' three capitals (Wind aus WSW).
 #define GER_COMPASS_POINTS(R, X) R(X, nordnordwest) R(X, nordnordost) R(X, ostnordost) R(X, ostsuedost) \
   R(X, suedsuedost) R(X, suedsuedwest) R(X, westsuedwest) R(X, westnordwest)

@@ -1093,6 +1093,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // So written closed (the letters were spelled).
       {"Preis a.A., Oberst a.D. aus Frankfurt a.M. und", "preis auf anfrage oberst au\xdf" "er dienst aus frankfurt "
        "am main und"},
+      // A deli label's protected origin (spelled).
+      {"Schinken g.g.A., Parmesan g.U. 24 Monate", "schinken gesch\xfctzte geografische angabe parmesan "
+       "gesch\xfctzte ursprungsbezeichnung vierundzwanzig monate"},
       // A payslip's staff number (Personen was read) and an inn before its
       // name (spelled, and the period cut the sentence).
       {"Pers.-Nr. 004711, Einkehr im Gh. Adler", "personalnummer null null vier sieben eins eins einkehr im gasthaus "
