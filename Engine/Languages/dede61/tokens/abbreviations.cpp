@@ -830,26 +830,17 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     at.set(r, rvm::tok_right(r.next_token(at.get(), u.inp.number)));
     return !r.consume(u.period, at);
   };
-  if (action == u.a_u) {
-    if (multi_part(r, u, start, u.parts_u)) {
-      end.set(r, u.action_end.get(r));
-      read_parts = true;
-    } else if (part_next() || r.call(u.ambiguous, u.action_end)) {
-      return false;
-    } else {
-      name = &u.u_and;
-    }
-  }
   // So o. alone sets what stands on either side of it against each other
   // (Fisch o. Fleisch, Bad o. Dusche): oder, where its letter was read.
-  if (action == u.a_o) {
-    if (multi_part(r, u, start, u.parts_o)) {
+  if (action == u.a_u || action == u.a_o) {
+    const bool joins = action == u.a_u;
+    if (multi_part(r, u, start, joins ? u.parts_u : u.parts_o)) {
       end.set(r, u.action_end.get(r));
       read_parts = true;
     } else if (part_next() || r.call(u.ambiguous, u.action_end)) {
       return false;
     } else {
-      name = &u.o_or;
+      name = joins ? &u.u_and : &u.o_or;
     }
   }
   ABBR_MULTI(ABBR_MULTI_CASE, X)
