@@ -182,6 +182,7 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Set, account_words, "numbers.account_words")         \
   X(Set, plate_words, "numbers.plate_words")             \
   X(Set, code_words, "numbers.code_words")               \
+  X(Set, meter_words, "numbers.meter_words")             \
   X(Set, account_links, "numbers.account_links")         \
   X(Texts, bank_code_letters, "numbers.bank_code.1 numbers.bank_code.2 numbers.bank_code.3") \
   X(Texts, id_letters, "numbers.id_code.1 numbers.id_code.2") \
@@ -461,6 +462,10 @@ bool account_digits(rvm::Rule& r, const GerDigitsUses& u, const PtrVar& start) {
   const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(start.get());
   if (!r.call(u.previous_word, word_start, word_end, from)) return false;
   if (r.in_set(u.account_words, u.inp.number, word_start, word_end)) return true;
+  // So is a meter's after its number's word (Gaszähler Nr. 12345678), where
+  // it was read as millions.
+  if (r.in_set(u.code_words, u.inp.number, word_start, word_end) && previous_word_in(r, u, word_start, u.meter_words))
+    return true;
   // A verb that names the number stands between (Ihre Kundennummer lautet
   // 12345: it was a cardinal of thousands).
   if (r.in_set(u.account_links, u.inp.number, word_start, word_end)) {

@@ -365,6 +365,8 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
   X(Set, units, "measure_units")               \
   X(Set, after_unit, "ranges.per_after_unit")   \
   X(Set, unit_names, "ranges.unit_names")       \
+  X(Set, letter_names, "numbers.letter_names")  \
+  X(Rule, previous_word, "find_previous_word")  \
   X(Value, letter, "inp.character_type=letter")  \
   X(Value, period, "inp.name=.")
 RVM_USES(SlashMeasureUses, SLASH_MEASURE_USES);
@@ -388,13 +390,19 @@ bool unit_before_slash(rvm::Rule& r, const SlashMeasureUses& u, const PtrVar& wo
 
 // A lone capital after the slash, with spelled letters before it (Zone
 // A/B, Typ C/D), offers two letters: it is no unit (B was read as the
-// byte, A as the ampere, and the slash as pro).
+// byte, A as the ampere, and the slash as pro). A sign's name before the
+// slash is no letter's (0,4 %/K: pro Kelvin), where the slash was named.
 bool capital_after_spelled(rvm::Rule& r, const SlashMeasureUses& u, const PtrVar& after_start,
                            const PtrVar& after_end) {
   const InputChars in(r, u.inp.number, 0);
   const uint32_t capital = in.after(after_start.get());
-  return u.previous_kind.get(r) == u.spelled_kind.get(r) && in.is(capital, u.upper) &&
-         rvm::tok_right(capital) == after_end.get();
+  if (u.previous_kind.get(r) != u.spelled_kind.get(r) || !in.is(capital, u.upper) ||
+      rvm::tok_right(capital) != after_end.get())
+    return false;
+  const uint32_t slash = r.token_before(after_start.get(), u.inp.number);
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(rvm::tok_left(slash));
+  return slash == 0 || !r.call(u.previous_word, word_start, word_end, from) ||
+         r.in_set(u.letter_names, u.inp.number, word_start, word_end);
 }
 
 bool slash_before_measure(rvm::Rule& r, const SlashMeasureUses& u, PtrVar word_start, PtrVar word_end) {

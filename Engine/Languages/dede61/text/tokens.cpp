@@ -76,7 +76,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, autobahnkreuz) \
       R(X, nordwest) R(X, nordost) R(X, suedwest) R(X, suedost) R(X, veroeffentlichung) GER_COMPASS_POINTS(R, X) \
       R(X, hoehe) R(X, breite) R(X, tiefe) R(X, sphaere) R(X, zylinder) R(X, hauswirtschaftsraum) \
-      R(X, um_antwort_wird_gebeten)
+      R(X, um_antwort_wird_gebeten) R(X, auf_anfrage) R(X, ausser_dienst) R(X, am_main) \
+      R(X, geschuetzte_angabe) R(X, geschuetzte_ursprung)
 // The sixteen points' three capitals (Wind aus WSW).
 #define GER_COMPASS_POINTS(R, X) R(X, nordnordwest) R(X, nordnordost) R(X, ostnordost) R(X, ostsuedost) \
   R(X, suedsuedost) R(X, suedsuedwest) R(X, westsuedwest) R(X, westnordwest)
@@ -1062,12 +1063,15 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   const rvm::PtrVar past_period = r.ptr_local();
   // At a sentence's end its full stop may be the sentence's as well: after
   // an age's opening word or a term's noun the years are meant there too
-  // (Kinder ab 6 J., Laufzeit 10 J.).
+  // (Kinder ab 6 J., Laufzeit 10 J.), and so is a price's year after its
+  // slash (Beitrag 120 €/J.), where the joule was read.
   const rvm::PtrVar stop = r.ptr_local(right.get());
   const bool years = action == u.a_joule && (lang_common::text::period_is_words_own(r, u, right, past_period) ||
                                              (u.previous_kind.get(r) == u.number_kind.get(r) &&
                                               r.consume(u.period, stop) &&
-                                              (after_age_word(r, u, left) || after_term_word(r, u, left))));
+                                              (after_age_word(r, u, left) || after_term_word(r, u, left))) ||
+                                             (u.previous_kind.get(r) == u.slash_kind.get(r) &&
+                                              r.consume(u.period, r.ptr_local(right.get()))));
   if (years) reading = &u.year;
   const bool after_number = u.previous_kind.get(r) == u.number_kind.get(r) || after_scale;
   const rvm::PtrVar from = r.ptr_local(u.action_start.get(r)), to = r.ptr_local(u.action_end.get(r));

@@ -43,7 +43,7 @@ using rvm::use::Text;
   R(X, whg) R(X, abschn) R(X, ff) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm) R(X, nr) R(X, urt) R(X, az) \
   R(X, abt_ltr) \
   R(X, vj) R(X, tgl) R(X, mtl) R(X, jaehrl) R(X, woechentl) R(X, vierteljaehrl) R(X, halbjaehrl) \
-  R(X, ausschl) R(X, abfl) R(X, ank) R(X, mob) \
+  R(X, ausschl) R(X, abfl) R(X, ank) R(X, mob) R(X, abf) R(X, rueckf) R(X, innerh) R(X, abtropfgew) \
   R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, dent) R(X, rer) R(X, nat) R(X, pol)   \
   R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft) R(X, lit) R(X, kto) R(X, schriftl) R(X, muendl) \
   R(X, geb_first) R(X, str_first) R(X, abt_first) R(X, inv_first) R(X, st_first) R(X, vors) R(X, prot) \
@@ -207,6 +207,7 @@ using rvm::use::Text;
   X(Text, ue_nn_word, "abbr.ue.nn.word")                   \
   X(Text, ue_d, "abbr.ue.d")                               \
   X(Text, u_and, "abbr.u.and")                             \
+  X(Text, o_or, "abbr.o")                                  \
   X(Text, u_letter, "abbr.u.letter")                       \
   X(Texts, parts_n_appointment, ABBR_N_APPOINTMENT)        \
   X(Text, st_saint, "abbr.st_saint")                       \
@@ -801,7 +802,8 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
                     (after_digit_ordinal(r, u, start) || r.call(u.before_number, u.action_end, number));
   if (line) name = &u.n_z_line;
 #define ABBR_MULTI_CASE(X, n, parts)                   \
-  if (action == u.a_##n && action != u.a_v && action != u.a_siehe && action != u.a_u && !teeth && !line) { \
+  if (action == u.a_##n && action != u.a_v && action != u.a_siehe && action != u.a_u && action != u.a_o && !teeth && \
+      !line) { \
     if (!multi_part(r, u, start, appointment ? u.parts_n_appointment : u.parts_##n)) return false; \
     end.set(r, u.action_end.get(r));                   \
     read_parts = true;                                  \
@@ -828,14 +830,17 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     at.set(r, rvm::tok_right(r.next_token(at.get(), u.inp.number)));
     return !r.consume(u.period, at);
   };
-  if (action == u.a_u) {
-    if (multi_part(r, u, start, u.parts_u)) {
+  // So o. alone sets what stands on either side of it against each other
+  // (Fisch o. Fleisch, Bad o. Dusche): oder, where its letter was read.
+  if (action == u.a_u || action == u.a_o) {
+    const bool joins = action == u.a_u;
+    if (multi_part(r, u, start, joins ? u.parts_u : u.parts_o)) {
       end.set(r, u.action_end.get(r));
       read_parts = true;
     } else if (part_next() || r.call(u.ambiguous, u.action_end)) {
       return false;
     } else {
-      name = &u.u_and;
+      name = joins ? &u.u_and : &u.o_or;
     }
   }
   ABBR_MULTI(ABBR_MULTI_CASE, X)

@@ -891,6 +891,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Diesel 1,89 \x80/Liter, Gold 2.340 $/Unze, Stoff 12 \x80/Meter", "diesel ein euro neunundachtzig cent pro "
        "liter gold zweitausend dreihundert vierzig dollar pro unze stoff zw\xf6lf euro pro meter"},
       {"Schuhe 2,50 \x80/Paar", "schuhe zwei euro f\xfcnfzig cent pro paar"},
+      // A fee's year written short, at a sentence's end too (the slash was
+      // named and the joule read), and a coefficient's kelvin after a sign
+      // or a unit (the slash was named); between two letters it stays.
+      {"Erw. 120 \x80/J., Jugendl. 60 \x80/J.", "erwachsene einhundert zwanzig euro pro jahr jugendliche sechzig "
+       "euro pro jahr"},
+      {"Modul -0,35 %/K, Stab 12 m/K, Zone A/K", "modul minus null komma drei f\xfcnf prozent pro kelvin stab "
+       "zw\xf6lf meter pro kelvin zone ah schr\xe4gstrich kah"},
       {"Eine Kraft (m/w/d) f\xfcr 45k brutto", "eine kraft m\xe4nnlich weiblich divers f\xfcr f\xfcnfundvierzig "
                                             "tausend brutto"},
       {"Mit Strg+C und 0,8 Pp. und 1 Pp. mehr", "mit steuerung plus zeh und null komma acht prozentpunkte und ein "
@@ -1083,6 +1090,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // (spelled, and its periods named).
       {"vegetarisch a. A., Oberst a. D. aus Frankfurt a. M., u.A.w.g. bis 1.3.", "vegetarisch auf anfrage oberst "
        "au\xdf" "er dienst aus frankfurt am main um antwort wird gebeten bis ersten m\xe4rz"},
+      // So written closed (the letters were spelled).
+      {"Preis a.A., Oberst a.D. aus Frankfurt a.M. und", "preis auf anfrage oberst au\xdf" "er dienst aus frankfurt "
+       "am main und"},
+      // A deli label's protected origin (spelled).
+      {"Schinken g.g.A., Parmesan g.U. 24 Monate", "schinken gesch\xfctzte geografische angabe parmesan "
+       "gesch\xfctzte ursprungsbezeichnung vierundzwanzig monate"},
       // A payslip's staff number (Personen was read) and an inn before its
       // name (spelled, and the period cut the sentence).
       {"Pers.-Nr. 004711, Einkehr im Gh. Adler", "personalnummer null null vier sieben eins eins einkehr im gasthaus "
@@ -1287,6 +1300,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // (their letters were read as words and the period cut the sentence).
       {"Abfl. 10:20 Uhr, Ank. voraussichtl. 12:05 Uhr, Mob. 0171 2345", "abflug zehn uhr zwanzig ankunft "
        "voraussichtlich zw\xf6lf uhr f\xfcnf mobil null eins sieben eins zwei drei vier f\xfcnf"},
+      {"F\xe4hre Abf. 10:30 Uhr, R\xfc" "ckf. 16 Uhr, Reparatur innerh. 24 Std., Abtropfgew. 180 g", "f\xe4hre "
+       "abfahrt zehn uhr drei\xdfig r\xfc" "ckfahrt sechzehn uhr reparatur innerhalb vierundzwanzig stunden "
+       "abtropfgewicht einhundert achtzig gramm"},
       {"Zahlung viertelj\xe4hrl. oder halbj\xe4hrl., zus\xe4tzl. Kosten, ausschl. hier, die erforderl. Unterlagen",
        "zahlung viertelj\xe4hrlich oder halbj\xe4hrlich zus\xe4tzliche kosten ausschlie\xdflich hier die "
        "erforderlichen unterlagen"},
@@ -1356,6 +1372,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // between; Zug after another word keeps the slash's name.
       {"Bedenkzeit 90 Min. + 30 Sek./Zug, 30 s/Zug, Zug/Bahn", "bedenkzeit neunzig minuten plus drei\xdfig "
        "sekunden pro zug drei\xdfig sekunden pro zug zug schr\xe4gstrich bahn"},
+      // So a dishwasher's cycle after its litres; Zyklus after another word
+      // keeps the slash's name.
+      {"Verbrauch 9,5 l/Zyklus, Staat/Zyklus", "verbrauch neun komma f\xfcnf liter pro zyklus staat schr\xe4gstrich "
+       "zyklus"},
       // So in kilowatt-hours and litres; an abbreviation's letters there
       // keep their reading.
       {"Es waren 3 Mrd. kWh, 2 Mio. l und 2 Mio. dt. Soldaten", "es waren drei milliarden kilowattstunden zwei "
@@ -1563,6 +1583,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Der Abt.-Ltr. und die Kundennr. 12, Z\xe4hlernr. 1ESY1234567 bitte",
        "der abteilungsleiter und die kundennummer zw\xf6lf z\xe4hlernummer eins eh ess ypsilon eins zwei drei "
        "vier f\xfcnf sechs sieben bitte"},
+      // A meter's number after its number's word is said digit by digit (it
+      // was millions); a parcel's stays a number.
+      {"Gasz\xe4hler Nr. 12345678, Packst\xfc" "ck Nr. 3", "gasz\xe4hler nummer eins zwei drei vier f\xfcnf "
+       "sechs sieben acht packst\xfc" "ck nummer drei"},
       // A week's or a lesson's hours shortened in a compound (Wochenstd. was
       // read as its letters and cut the sentence).
       {"Es sind 20 Wochenstd. und 4 Unterrichtsstd. pro Tag", "es sind zwanzig wochenstunden und vier "
@@ -1991,6 +2015,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // readings stay, and at a sentence's end it is the letter.
       {"Mo., Mi. u. Fr. offen, u. a. mit u. U. Ende u.",
        "montag mittwoch und freitag offen unter anderem mit unter umst\xe4nden ende uh"},
+      // So o. alone sets its neighbours against each other (its letter was
+      // read); at a sentence's end it is the letter.
+      {"Fisch o. Fleisch, Bad o. Dusche, Ende o.", "fisch oder fleisch bad oder dusche ende oh"},
       // A best-before's month and year (the zero-led month was read digit by
       // digit, the rest as decimals); no month 13, and a date stays a date.
       {"Haltbar bis 03.2027, 12.1999 und 13.2026, am 1.2.2027-3.2.2027",
