@@ -267,6 +267,9 @@ TEST_F(SentenceReadings, ACurrencyLetterOrCodeAfterTheAmountIsItsUnit) {
   } cases[] = {
       {"Costa 5 L, grazie.", "costa cinque lire grazie"},
       {"Costa 5.000 L.", "costa cinquemila lire"},
+      // After an appliance's capacity L is the litre; a price in lire keeps its thousands' groups.
+      {"Frigorifero 70 L, congelatore combinato 305 L; frigorifero 350.000 L.",
+       "frigorifero settanta litri congelatore combinato trecentocinque litri frigorifero trecentocinquantamila lire"},
       {"Costa 5 EUR, grazie.", "costa cinque euro grazie"},
       {"Costa 12,50 EUR, grazie.", "costa dodici euro e cinquanta centesimi grazie"},
       {"Costa 1.250,00 euro e 12,50 Euro.", "costa mille duecentocinquanta euro e dodici euro e cinquanta centesimi"},
