@@ -752,6 +752,12 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // So is a ship's cabin a few words on; further on int. before a number stays the flat's.
       {"Traghetto, cabina 4 letti int., cabina ext. con oblò, int. 5.",
        "traghetto cabina quattro letti interna cabina esterna con oblò interno cinque"},
+      // A cheese's months after its maturing; a height it matures at keeps the metre.
+      {"Pecorino, stagionatura min. 24 m., stagionato a 800 m.",
+       "pecorino stagionatura minimo ventiquattro mesi stagionato a ottocento metri"},
+      // A customs code's kind and its number after cod. stay in its sentence.
+      {"Voce cod. HS 8517.12 dichiarata.",
+       "voce codice acca esse ottomila cinquecento diciassette punto dodici dichiarata"},
       // A flat's floor with no lift; a book's s.a. is left.
       {"Bilocale al 2° piano s.a., € 750/mese; Roma, s.a.",
        "bilocale al secondo piano senza ascensore settecentocinquanta euro al mese / roma esse a"},
