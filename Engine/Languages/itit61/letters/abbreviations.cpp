@@ -743,34 +743,37 @@ bool before_counted_noun(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
   return r.consume(u.period, from) && word_after_blanks(r, u, from, to) && r.in_set(u.counted_nouns, u.inp, from, to);
 }
 
+// The capitals of the word after the letters' period and blanks, all its
+// letters capitals (else 0); *after is the token that follows them.
+int capitals_after_period(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end, uint32_t* after) {
+  const PtrVar from = r.ptr_local(end), to = r.ptr_local();
+  if (!r.consume(u.period, from) || !word_after_blanks(r, u, from, to)) return 0;
+  int capitals = 0;
+  for (uint32_t p = from.get(), c; p != to.get() && (c = r.next_token(p, u.inp)) != 0; p = rvm::tok_right(c)) {
+    if (!r.token_is(c, u.upper)) return 0;
+    ++capitals;
+  }
+  *after = r.next_token(to.get(), u.inp);
+  return capitals;
+}
+
 // A code of capitals and digits after the letters' period and blanks (n.
 // FT123, n. AB/2027/12): one to four capitals, then a digit or a slash
 // glued to them. n. numbers it there; read as a letter before the code,
 // it was "enne".
 bool before_code(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
-  const PtrVar from = r.ptr_local(end), to = r.ptr_local();
-  if (!r.consume(u.period, from) || !word_after_blanks(r, u, from, to)) return false;
-  int capitals = 0;
-  for (uint32_t p = from.get(), c; p != to.get() && (c = r.next_token(p, u.inp)) != 0; p = rvm::tok_right(c)) {
-    if (!r.token_is(c, u.upper)) return false;
-    ++capitals;
-  }
-  const uint32_t after = r.next_token(to.get(), u.inp);
-  return capitals <= 4 && after != 0 && (r.token_is(after, u.digit) || r.token_named(after, u.code_slash));
+  uint32_t after = 0;
+  const int capitals = capitals_after_period(r, u, end, &after);
+  return capitals > 0 && capitals <= 4 && after != 0 &&
+         (r.token_is(after, u.digit) || r.token_named(after, u.code_slash));
 }
 
 // A code's kind in capitals after the letters' period and blanks (cod. HS
 // 8517.12, cod. ATECO 62.01): two to five capitals, the whole word. Its
 // number is not read yet; a word of capitals opens no sentence after cod.
 bool before_code_kind(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
-  const PtrVar from = r.ptr_local(end), to = r.ptr_local();
-  if (!r.consume(u.period, from) || !word_after_blanks(r, u, from, to)) return false;
-  int capitals = 0;
-  for (uint32_t p = from.get(), c; p != to.get() && (c = r.next_token(p, u.inp)) != 0; p = rvm::tok_right(c)) {
-    if (!r.token_is(c, u.upper)) return false;
-    ++capitals;
-  }
-  const uint32_t after = r.next_token(to.get(), u.inp);
+  uint32_t after = 0;
+  const int capitals = capitals_after_period(r, u, end, &after);
   return capitals >= 2 && capitals <= 5 && (after == 0 || !r.token_is(after, u.letter));
 }
 
