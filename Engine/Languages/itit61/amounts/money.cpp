@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/text/digit_groups.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/itit61/amounts/amounts.h"
 
 namespace itit61::amounts {
@@ -105,7 +106,9 @@ bool add_ital_subunits(rvm::Rule& r, const SubunitsUses& u, PtrVar pos, ShortVar
   X(Rule, point_digits, "add_ital_point_digits")                   \
   X(Rule, units, "add_ital_currency_units")                        \
   X(Rule, subunits, "add_ital_subunits")                           \
-  X(Rule, lowercase, "convert_to_lowercase")
+  X(Rule, lowercase, "convert_to_lowercase")                      \
+  X(Stream, word, "word")                                          \
+  X(Set, litre_words, "money.litre_words")
 RVM_USES(MoneyUses, MONEY_USES);
 
 // Where an amount's parts lie (0: the part is absent).
@@ -216,6 +219,20 @@ int decimal_forms(const rvm::Rule& r, const MoneyUses& u, uint32_t pos, int16_t 
   return n;
 }
 
+// How many words before the amount an appliance's or a tank's word may
+// stand (frigorifero combinato 305 L).
+constexpr int kLitreWordReach = 3;
+
+// The L after a capacity (frigorifero 70 L, serbatoio 1000 L) is the
+// litre, which the abbreviation reads after the number: lire was said. A
+// price in lire is written with its thousands' groups (frigorifero
+// 350.000 L) and stays the lira.
+bool litres_counted(rvm::Rule& r, const MoneyUses& u, const Amount& a) {
+  for (uint32_t p = a.int_beg, c = 0; p != a.int_end && (c = char_after(r, u.inp, p)) != 0; p = past(c))
+    if (spells(r, u.inp, p, u.group, nullptr)) return false;
+  return ::lang_common::text::word_earlier_in(r, u, a.int_beg, u.litre_words, kLitreWordReach);
+}
+
 // The currency after the amount (currency 0 from the caller): a lira
 // letter or sign, the euro sign or the dollar sign ending the word, the
 // euro's code after a gap, or the euro written out after a gap, then
@@ -224,7 +241,7 @@ bool currency_after(rvm::Rule& r, const MoneyUses& u, const PtrVar& probe, Amoun
   const uint32_t amount_end = a.dec_end != 0 ? a.dec_end : a.int_end;
   const uint32_t x = after_gaps(r, u, amount_end);
   const uint32_t c = char_after(r, u.inp, x);
-  const bool lira = r.token_named(c, u.lira_letter) || r.token_named(c, u.lira_sign);
+  const bool lira = (r.token_named(c, u.lira_letter) && !litres_counted(r, u, a)) || r.token_named(c, u.lira_sign);
   const bool dollar = r.token_named(c, u.dollar_sign);
   if ((lira || dollar || r.token_named(c, u.euro_sign)) && word_ends(r, u, probe, past(c))) {
     a.currency = lira ? u.currency_5.get(r) : dollar ? u.currency_1.get(r) : u.currency_7.get(r);

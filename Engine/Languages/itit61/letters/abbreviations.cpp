@@ -387,6 +387,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, counted_nouns, "abbr.counted_nouns") X(Text, e_numero_di, "abbr.numero_di")                         \
   X(Text, e_maglia, "abbr.maglia") X(Text, p_maglie, "abbr.maglie") X(Set, knitting_before, "abbr.knitting_before") \
   X(Set, knitting_words, "abbr.knitting_words")                                                           \
+  X(Set, maturing_words, "abbr.maturing_words") X(Set, height_joins, "abbr.height_joins")                 \
+  X(Text, e_mese, "abbr.mese") X(Text, p_mesi, "abbr.mesi")                                               \
   X(Set, dioptre_before, "abbr.dioptre_before")                                                           \
   X(Set, printer_words, "abbr.printer_words")                                              \
   X(Text, e_altezza, "abbr.altezza") X(Set, height_units, "abbr.height_units")              \
@@ -741,20 +743,38 @@ bool before_counted_noun(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
   return r.consume(u.period, from) && word_after_blanks(r, u, from, to) && r.in_set(u.counted_nouns, u.inp, from, to);
 }
 
+// The capitals of the word after the letters' period and blanks, all its
+// letters capitals (else 0); *after is the token that follows them.
+int capitals_after_period(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end, uint32_t* after) {
+  const PtrVar from = r.ptr_local(end), to = r.ptr_local();
+  if (!r.consume(u.period, from) || !word_after_blanks(r, u, from, to)) return 0;
+  int capitals = 0;
+  for (uint32_t p = from.get(), c; p != to.get() && (c = r.next_token(p, u.inp)) != 0; p = rvm::tok_right(c)) {
+    if (!r.token_is(c, u.upper)) return 0;
+    ++capitals;
+  }
+  *after = r.next_token(to.get(), u.inp);
+  return capitals;
+}
+
 // A code of capitals and digits after the letters' period and blanks (n.
 // FT123, n. AB/2027/12): one to four capitals, then a digit or a slash
 // glued to them. n. numbers it there; read as a letter before the code,
 // it was "enne".
 bool before_code(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
-  const PtrVar from = r.ptr_local(end), to = r.ptr_local();
-  if (!r.consume(u.period, from) || !word_after_blanks(r, u, from, to)) return false;
-  int capitals = 0;
-  for (uint32_t p = from.get(), c; p != to.get() && (c = r.next_token(p, u.inp)) != 0; p = rvm::tok_right(c)) {
-    if (!r.token_is(c, u.upper)) return false;
-    ++capitals;
-  }
-  const uint32_t after = r.next_token(to.get(), u.inp);
-  return capitals <= 4 && after != 0 && (r.token_is(after, u.digit) || r.token_named(after, u.code_slash));
+  uint32_t after = 0;
+  const int capitals = capitals_after_period(r, u, end, &after);
+  return capitals > 0 && capitals <= 4 && after != 0 &&
+         (r.token_is(after, u.digit) || r.token_named(after, u.code_slash));
+}
+
+// A code's kind in capitals after the letters' period and blanks (cod. HS
+// 8517.12, cod. ATECO 62.01): two to five capitals, the whole word. Its
+// number is not read yet; a word of capitals opens no sentence after cod.
+bool before_code_kind(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
+  uint32_t after = 0;
+  const int capitals = capitals_after_period(r, u, end, &after);
+  return capitals >= 2 && capitals <= 5 && (after == 0 || !r.token_is(after, u.letter));
 }
 
 // A forecast's pair with no unit after it (Milano: min 8 max 14, oggi min
@@ -845,6 +865,9 @@ constexpr int kGearReach = 5;
 // The most words between a pattern's word and its stitches' count (fine
 // giro (24 m.)).
 constexpr int kKnittingReach = 4;
+// The most words between a cheese's or a wine's maturing and its months
+// (stagionatura min. 24 m.).
+constexpr int kMaturingReach = 4;
 // The most words between a gold's word and its carats (in oro bianco e
 // giallo 18 kt).
 constexpr int kGoldReach = 5;
@@ -1256,6 +1279,15 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
       expansion = r.call(u.singular, actd_beg) ? &u.e_maglia : &u.p_maglie;
       counted = false;
     }
+  }
+  // A cheese's or a ham's months after its maturing (stagionatura min. 24
+  // m., stagionato 18 m): metri was said. A height the number stands at
+  // keeps the metre (stagionato a 800 m).
+  if (action == u.a_metr && expansion == &u.e_metr &&
+      lang_common::text::word_earlier_in(r, u, actd_beg.get(), u.maturing_words, kMaturingReach) &&
+      !lang_common::text::second_word_before_in(r, u, actd_beg.get(), u.height_joins)) {
+    expansion = r.call(u.singular, actd_beg) ? &u.e_mese : &u.p_mesi;
+    counted = false;
   }
   // rif. after an articled preposition and before no number is a
   // mountain hut (acqua al rif., dal rif. si sale), where the reference
@@ -1707,7 +1739,7 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // So does cod.'s before a code (esenzione cod. E01), where the period
   // cut the sentence before the code's capital.
-  if (action == u.a_codice && before_code(r, u, end.get())) marked = true;
+  if (action == u.a_codice && (before_code(r, u, end.get()) || before_code_kind(r, u, end.get()))) marked = true;
   // Without its period par is a hole's or a course's par (al par 72, un
   // par 3), as a golf report writes it: the paragraph was read.
   if (action == u.a_paragrafo && !r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;

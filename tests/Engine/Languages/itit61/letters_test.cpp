@@ -473,6 +473,7 @@ TEST_F(ItalianLetters, WrittenLettersReadAsTheUserHearsThem) {
       // Languages' and countries' codes no Italian word spells (they were read as words).
       {"Lingue EN, ES, RU e KO.", "lingue e enne e esse erre u e cappa o"},
       {"Il case TO-220 e Moncalieri (TO).", "il case ti o duecentoventi e moncalieri torino"},  // a case's letters
+      {"Pratica rif. AB-123, gruppo AB.", "pratica riferimento a bi centoventitré gruppo a bi"},  // a code's pair
       // A soldier's medal and an international code (the letters were spelled, intl. read as a word and its
       // period cut the sentence).
       {"Il gen. Rossi, M.O.V.M., e il codice intl. del paese.",

@@ -267,6 +267,9 @@ TEST_F(SentenceReadings, ACurrencyLetterOrCodeAfterTheAmountIsItsUnit) {
   } cases[] = {
       {"Costa 5 L, grazie.", "costa cinque lire grazie"},
       {"Costa 5.000 L.", "costa cinquemila lire"},
+      // After an appliance's capacity L is the litre; a price in lire keeps its thousands' groups.
+      {"Frigorifero 70 L, congelatore combinato 305 L; frigorifero 350.000 L.",
+       "frigorifero settanta litri congelatore combinato trecentocinque litri frigorifero trecentocinquantamila lire"},
       {"Costa 5 EUR, grazie.", "costa cinque euro grazie"},
       {"Costa 12,50 EUR, grazie.", "costa dodici euro e cinquanta centesimi grazie"},
       {"Costa 1.250,00 euro e 12,50 Euro.", "costa mille duecentocinquanta euro e dodici euro e cinquanta centesimi"},
@@ -749,6 +752,12 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // So is a ship's cabin a few words on; further on int. before a number stays the flat's.
       {"Traghetto, cabina 4 letti int., cabina ext. con oblò, int. 5.",
        "traghetto cabina quattro letti interna cabina esterna con oblò interno cinque"},
+      // A cheese's months after its maturing; a height it matures at keeps the metre.
+      {"Pecorino, stagionatura min. 24 m., stagionato a 800 m.",
+       "pecorino stagionatura minimo ventiquattro mesi stagionato a ottocento metri"},
+      // A customs code's kind and its number after cod. stay in its sentence.
+      {"Voce cod. HS 8517.12 dichiarata.",
+       "voce codice acca esse ottomila cinquecento diciassette punto dodici dichiarata"},
       // A flat's floor with no lift; a book's s.a. is left.
       {"Bilocale al 2° piano s.a., € 750/mese; Roma, s.a.",
        "bilocale al secondo piano senza ascensore settecentocinquanta euro al mese / roma esse a"},
