@@ -953,6 +953,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Ο ΦΠΑ και ο ΑΦΜ, πατήστε Ctrl.", "Ο φι πι α και ο α φι μι, πατήστε κοντρόλ."},
       // Cars an ad names, as Greek says them, not by their English reading.
       {"Πωλείται Fiat Punto, Peugeot και Citroën.", "Πωλείται φίατ πούντο, πεζό και σιτροέν."},
+      // An energy label's class: its A is the alpha (έι was said).
+      {"Ψυγείο A+++ ή A+, πλυντήριο A++.", "Ψυγείο άλφα συν συν συν ή άλφα συν, πλυντήριο άλφα συν συν."},
       {"Γράψτε στο info@example.gr.", "Γράψτε στο ίνφο παπάκι example τελεία gr."},
       // A listing's bedrooms, a timetable's and a match's minutes written
       // with the prime or the tonos (υ/δ was spelled, the mark dropped).
