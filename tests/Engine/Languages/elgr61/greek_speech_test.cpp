@@ -386,6 +386,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "πρωτοκόλλου δώδεκα."},
       // ... and a day of two digits, and the first of two a span's words join.
       {"Έως 10/3, από 1/5 έως 31/10.", "Έως δέκα Μαρτίου, από πρώτη Μαΐου έως τριάντα μία Οκτωβρίου."},
+      // ... and what is on offer from a day (its slash was named), where a
+      // dose's after από stays.
+      {"Διαθέσιμη από 1/3, δόση από 1/2.", "Διαθέσιμη από πρώτη Μαρτίου, δόση από ένα κάθετος δύο."},
       // ... after a start's noun too (the slash was named), and a span of
       // months written short with their periods and accents (their letters
       // were read as words and the dash unsaid).
