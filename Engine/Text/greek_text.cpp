@@ -2660,6 +2660,16 @@ class Front {
     return ascii_digit(byte(i + 1)) && day_month_at(i) != 0;
   }
 
+  // The span's word before pos follows a word of what is offered or in
+  // force from a day (διαθέσιμη από 1/3), after which the day and month are
+  // a date however few their digits.
+  bool dated_span(std::size_t pos) const {
+    std::size_t i = pos;
+    while (i > 0 && blank_at(i - 1)) --i;
+    const std::size_t span_start = i - previous_token(pos).size();
+    return span_start < i && token_listed("dated_span_before", previous_token(span_start));
+  }
+
   bool paired_day_month(std::size_t pos, std::size_t month_end) const {
     if (day_month_dash(month_end) != 0) return true;
     // The second of the two: back over the blanks, the dash and the blanks
@@ -3106,7 +3116,7 @@ class Front {
           month_end != 0 && byte(month_end) != '/' &&
           (after_weekday(pos) || date_word_before(pos) || paired_day_month(pos, month_end) || days_span_before(pos) ||
            (byte(month_end - 2) == '0' && byte(month_end - 3) == '/') || (byte(pos) == '0' && count == 2) ||
-           ((month_end - pos == 5 || value >= 10 || span_day_month_after(month_end)) &&
+           ((month_end - pos == 5 || value >= 10 || span_day_month_after(month_end) || dated_span(pos)) &&
             token_listed("date_span_before", previous_token(pos)))) &&
           reading_rows("month").size() == 12) {
         std::string words = day_words(value);

@@ -32,8 +32,8 @@ using rvm::ShortVar;
   X(Text, slash, "slash.slash")                 \
   X(Text, before_word, "slash.before_word")     \
   X(Text, ending_separator, "ending.separator") \
-  X(Texts, per_forms, "slash.per_form1..slash.per_form65") \
-  X(Texts, per_words, "slash.per_word1..slash.per_word65") \
+  X(Texts, per_forms, "slash.per_form1..slash.per_form68") \
+  X(Texts, per_words, "slash.per_word1..slash.per_word68") \
   X(Texts, density_forms, "slash.density_form1..slash.density_form2") \
   X(Text, density_word, "slash.density_word")   \
   X(Set, mass_words, "slash.mass_words")        \
@@ -196,7 +196,7 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
 #define FIN_PATHNAME_USES(X)                                 \
   X(Stream, inp, "inp")                                      \
   X(Text, slash, "slash.slash")                              \
-  X(Texts, per_forms, "slash.per_form1..slash.per_form65")   \
+  X(Texts, per_forms, "slash.per_form1..slash.per_form68")   \
   X(Rule, end_of_word, "end_of_word")                        \
   X(Rule, plain, "plain_is_pathname")
 RVM_USES(FinPathnameUses, FIN_PATHNAME_USES);

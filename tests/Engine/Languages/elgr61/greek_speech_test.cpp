@@ -386,6 +386,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "πρωτοκόλλου δώδεκα."},
       // ... and a day of two digits, and the first of two a span's words join.
       {"Έως 10/3, από 1/5 έως 31/10.", "Έως δέκα Μαρτίου, από πρώτη Μαΐου έως τριάντα μία Οκτωβρίου."},
+      // ... and what is on offer from a day (its slash was named), where a
+      // dose's after από stays.
+      {"Διαθέσιμη από 1/3, δόση από 1/2.", "Διαθέσιμη από πρώτη Μαρτίου, δόση από ένα κάθετος δύο."},
       // ... after a start's noun too (the slash was named), and a span of
       // months written short with their periods and accents (their letters
       // were read as words and the dash unsaid).
@@ -953,6 +956,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Ο ΦΠΑ και ο ΑΦΜ, πατήστε Ctrl.", "Ο φι πι α και ο α φι μι, πατήστε κοντρόλ."},
       // Cars an ad names, as Greek says them, not by their English reading.
       {"Πωλείται Fiat Punto, Peugeot και Citroën.", "Πωλείται φίατ πούντο, πεζό και σιτροέν."},
+      // An energy label's class: its A is the alpha (έι was said).
+      {"Ψυγείο A+++ ή A+, πλυντήριο A++.", "Ψυγείο άλφα συν συν συν ή άλφα συν, πλυντήριο άλφα συν συν."},
       {"Γράψτε στο info@example.gr.", "Γράψτε στο ίνφο παπάκι example τελεία gr."},
       // A listing's bedrooms, a timetable's and a match's minutes written
       // with the prime or the tonos (υ/δ was spelled, the mark dropped).

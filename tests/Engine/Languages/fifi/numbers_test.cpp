@@ -614,6 +614,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Rata 25 \x80/rata, 4 hl\xf6/rata, 6 pelaajaa/joukkue, 40 \x80/kentt\xe4.",
        "rata kaksikymmentäviisi euroa radalta neljä henkilöä radalla kuusi pelaajaa joukkueessa neljäkymmentä euroa "
        "kentältä", {"slash"}},
+      // ... and by each patient, wash or programme, kohden after the
+      // partitive (the slash was named).
+      {"Vierailu 2 vierailijaa/potilas, 9,5 l/pesu ja 0,89 kWh/ohjelma.",
+       "vierailu kaksi vierailijaa potilasta kohden yhdeksän pilkku viisi litraa pesua kohden ja nolla pilkku "
+       "kahdeksankymmentäyhdeksän kilowattituntia ohjelmaa kohden", {"slash"}},
       // ... and a dividend by the share (the slash was named); between words
       // it stays.
       {"Osinko 0,52 \x80/osake, osake/osinko.", "osinko viisikymmentäkaksi senttiä osakkeelta osake kauttaviiva osinko",
