@@ -1510,6 +1510,8 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) {
   {"Capacidad 1.200 TEU.", "[capacidad mil doscientos te e u]"},                              \
   /* A feminine acronym's count is feminine (doscientos o ene ge was said, and veintiuno). */     \
   {"Hay 200 ONG, 21 ONG y 1 UCI.", "[hay doscientas o ene ge veintiuna o ene ge y una uci]"},          \
+  /* A masculine acronym's one is the short form (uno de ene i was said). */                     \
+  {"Traiga 1 DNI y 21 PC.", "[traiga un de ene i y veintiun pe ce]"},                        \
   /* A shorter number keeps its hyphen's name. */                                             \
   {"Ref 123-A.", "[referencia ciento veintitr\xe9s guion a]"}
 
