@@ -43,6 +43,8 @@ using Text = rvm::use::Text;
   X(Short, masc, "gn_masc")                                \
   X(Short, fem, "gn_fem")                                  \
   X(Texts, digit, DIGIT_NAMES)                             \
+  X(Texts, spelled_digit,                                  \
+    "char.zero char.two char.three char.four char.five char.six char.seven char.eight char.nine") \
   X(Texts, teen, "numbers.teen0..numbers.teen9")           \
   X(Texts, combining, "numbers.unit_combining2..numbers.unit_combining9") \
   X(Texts, tens, "numbers.tens3..numbers.tens9")           \
@@ -227,6 +229,32 @@ bool code_letters_before(rvm::Rule& r, const U& u, uint32_t at) {
   return letter_name_before(r, u, name_end, &from) && from == rvm::tok_left(first);
 }
 
+// A lone digit after the blanks that follow a code's digits said one by
+// one, each by its name (TGHU 765432 1: ... tres dos, then its check digit):
+// the code's last digit, which counts nothing; it took the gender of the
+// word after it (una llega). Two names in a row tell a spelled run from a
+// number's last word (treinta y dos 1).
+bool spelled_digits_before(const rvm::Rule& r, const ReadersUses& u, uint32_t at) {
+  if (u.count.get(r) != 1) return false;
+  for (int names = 0; names < 2; ++names) {
+    const uint32_t word_end = at;
+    for (uint32_t t; (t = r.token_before(at, u.inp)) != 0 && r.token_named(t, u.blank);) at = rvm::tok_left(t);
+    if (at == word_end) return false;
+    bool named = false;
+    for (const Text& name : u.spelled_digit) {
+      uint32_t from = 0;
+      if (!::lang_common::text::numbers::spells_before(r, u.inp, at, name, &from)) continue;
+      const uint32_t c = r.token_before(from, u.inp);
+      if (c != 0 && r.token_is(c, u.letter)) continue;
+      at = from;
+      named = true;
+      break;
+    }
+    if (!named) return false;
+  }
+  return true;
+}
+
 // The acronym past the blank after the number is one of the data's set
 // named by the gender of the noun it stands for (200 ONG: organizaciones;
 // 1 DNI: un documento), which the letters' names spelled after it cannot
@@ -276,6 +304,8 @@ READER(span_1, PtrVar start, PtrVar end) {
   } else if (code_letters_before(r, u, start.get())) {
     // Nor does a code's digit after its letters (la línea T1 mide: te uno,
     // where un took the verb after it for its noun).
+    gender = 0;
+  } else if (spelled_digits_before(r, u, start.get())) {
     gender = 0;
   } else {
     const uint32_t next = token_after(r, u, end.get());

@@ -1512,6 +1512,9 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) {
   {"Hay 200 ONG, 21 ONG y 1 UCI.", "[hay doscientas o ene ge veintiuna o ene ge y una uci]"},          \
   /* A masculine acronym's one is the short form (uno de ene i was said). */                     \
   {"Traiga 1 DNI y 21 PC.", "[traiga un de ene i y veintiun pe ce]"},                        \
+  /* A code's check digit after its digits' names counts nothing (una took llega). */          \
+  {"El contenedor TGHU 765432 1 llega hoy.",                                                  \
+   "[el contenedor te ge hache u siete seis cinco cuatro tres dos uno llega hoy]"},           \
   /* A shorter number keeps its hyphen's name. */                                             \
   {"Ref 123-A.", "[referencia ciento veintitr\xe9s guion a]"}
 
