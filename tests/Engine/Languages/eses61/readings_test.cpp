@@ -1266,6 +1266,8 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   /* A road's letters with its numeral are its number (ene segundo was said); a king's is his ordinal. */ \
   {"Por la N-II y la A-IV hasta Felipe II.", "[por la ene dos y la a cuatro hasta felipe segundo]"},   \
   {"Son de los siglos V-VI, tomos I-III.", "[son de los siglos quinto sexto tomos primero tercero]"},   \
+  /* A name's own letter is no numeral (rayos diez cuatro was said). */                             \
+  {"Rayos X 4 y la generaci\xf3n X.", "[rayos equis cuatro y la generaci\xf3n equis]"},               \
   /* A heart rate's FC before its unit (its letters were read, and ppm partes por mill\xf3n), a */     \
   /* category's cat. (cut at its period); the club's FC keeps its letters. */                        \
   {"La FC media fue de 132 ppm y FC 72 lpm; el FC Barcelona es de la cat. B y la cat. juvenil.",         \
