@@ -29,6 +29,7 @@ using Text = rvm::use::Text;
   X(Set, capital_units, "number.capital_units")            \
   X(Set, plate_words, "number.plate_words")                \
   X(Set, feminine_acronyms, "number.feminine_acronyms")    \
+  X(Set, masculine_acronyms, "number.masculine_acronyms")  \
   X(Stream, word, "word")                                  \
   X(Dictionary, abbreviations, "abbreviations")            \
   X(Rule, end_of_word, "end_of_word")                      \
@@ -42,6 +43,8 @@ using Text = rvm::use::Text;
   X(Short, masc, "gn_masc")                                \
   X(Short, fem, "gn_fem")                                  \
   X(Texts, digit, DIGIT_NAMES)                             \
+  X(Texts, spelled_digit,                                  \
+    "char.zero char.two char.three char.four char.five char.six char.seven char.eight char.nine") \
   X(Texts, teen, "numbers.teen0..numbers.teen9")           \
   X(Texts, combining, "numbers.unit_combining2..numbers.unit_combining9") \
   X(Texts, tens, "numbers.tens3..numbers.tens9")           \
@@ -226,10 +229,37 @@ bool code_letters_before(rvm::Rule& r, const U& u, uint32_t at) {
   return letter_name_before(r, u, name_end, &from) && from == rvm::tok_left(first);
 }
 
-// The acronym past the blank after the number is one the data names
-// feminine by the noun it stands for (200 ONG: organizaciones), which the
-// letters' names spelled after it cannot tell; doscientos was said.
-bool feminine_acronym_after(rvm::Rule& r, const ReadersUses& u, uint32_t mark) {
+// A lone digit after the blanks that follow a code's digits said one by
+// one, each by its name (TGHU 765432 1: ... tres dos, then its check digit):
+// the code's last digit, which counts nothing; it took the gender of the
+// word after it (una llega). Two names in a row tell a spelled run from a
+// number's last word (treinta y dos 1).
+bool spelled_digits_before(const rvm::Rule& r, const ReadersUses& u, uint32_t at) {
+  if (u.count.get(r) != 1) return false;
+  for (int names = 0; names < 2; ++names) {
+    const uint32_t word_end = at;
+    for (uint32_t t; (t = r.token_before(at, u.inp)) != 0 && r.token_named(t, u.blank);) at = rvm::tok_left(t);
+    if (at == word_end) return false;
+    bool named = false;
+    for (const Text& name : u.spelled_digit) {
+      uint32_t from = 0;
+      if (!::lang_common::text::numbers::spells_before(r, u.inp, at, name, &from)) continue;
+      const uint32_t c = r.token_before(from, u.inp);
+      if (c != 0 && r.token_is(c, u.letter)) continue;
+      at = from;
+      named = true;
+      break;
+    }
+    if (!named) return false;
+  }
+  return true;
+}
+
+// The acronym past the blank after the number is one of the data's set
+// named by the gender of the noun it stands for (200 ONG: organizaciones;
+// 1 DNI: un documento), which the letters' names spelled after it cannot
+// tell; doscientos and uno were said.
+bool acronym_after(rvm::Rule& r, const ReadersUses& u, const rvm::use::Set& acronyms, uint32_t mark) {
   uint32_t t = token_after(r, u, mark);
   while (t != 0 && (value_of(r, u, t) >= 0 || r.token_named(t, u.group))) t = following(r, u, t);
   if (t == 0 || !r.token_named(t, u.blank)) return false;
@@ -238,7 +268,7 @@ bool feminine_acronym_after(rvm::Rule& r, const ReadersUses& u, uint32_t mark) {
   for (uint32_t x = r.next_token(at, u.inp); x != 0 && r.token_is(x, u.letter) && r.token_is(x, u.upper);
        x = r.next_token(at, u.inp))
     at = rvm::tok_right(x);
-  return at != start && r.in_set(u.feminine_acronyms, u.inp, r.ptr_local(start), r.ptr_local(at));
+  return at != start && r.in_set(acronyms, u.inp, r.ptr_local(start), r.ptr_local(at));
 }
 
 // One: the short form, completed by what the number counts.
@@ -275,6 +305,8 @@ READER(span_1, PtrVar start, PtrVar end) {
     // Nor does a code's digit after its letters (la línea T1 mide: te uno,
     // where un took the verb after it for its noun).
     gender = 0;
+  } else if (spelled_digits_before(r, u, start.get())) {
+    gender = 0;
   } else {
     const uint32_t next = token_after(r, u, end.get());
     // A sign whose name is the noun it counts (1Â°) waits for that noun as
@@ -298,9 +330,15 @@ READER(span_1, PtrVar start, PtrVar end) {
         const PtrVar ws = r.ptr_local(rvm::tok_right(next)), we = r.ptr_local(last == 0 ? 0 : rvm::tok_right(last));
         if (last != 0 && r.in_set(u.one_in_full_before, u.inp, ws, we)) return r.insert(u.one_in_full, start, end);
         // The word it counts comes later: the agreement pass decides; but
-        // a feminine acronym's letters cannot (1 ONG: una).
-        if (!feminine_acronym_after(r, u, end.get())) return u.reproc.set(r, u.gendr.value);
-        gender = u.fem.get(r);
+        // an acronym's letters cannot (1 ONG: una; 1 DNI: un, where uno was
+        // said).
+        if (acronym_after(r, u, u.feminine_acronyms, end.get())) {
+          gender = u.fem.get(r);
+        } else if (acronym_after(r, u, u.masculine_acronyms, end.get())) {
+          gender = u.masc.get(r);
+        } else {
+          return u.reproc.set(r, u.gendr.value);
+        }
       } else {
         gender = 0;
       }
@@ -399,7 +437,7 @@ READER(add_gender_to_hundreds, PtrVar units, PtrVar end, rvm::ShortVar gender) {
     r.call(u.ending, units, masc);
     return true;
   }
-  if (feminine_acronym_after(r, u, end.get())) {
+  if (acronym_after(r, u, u.feminine_acronyms, end.get())) {
     const rvm::ShortVar fem = r.short_local(u.fem.get(r));
     r.call(u.ending, units, fem);
     return true;
@@ -1024,7 +1062,7 @@ int digit_value(const rvm::Rule& r, const rvm::use::Texts& digits, uint32_t toke
 RVM_SHARED_LOCALS(convert_span_single_digit, 2);
 RVM_SHARED_LOCALS(convert_span_teens, 2);
 RVM_SHARED_LOCALS(convert_span_twenties, 2);
-RVM_SHARED_LOCALS(span_1, 7);
+RVM_SHARED_LOCALS(span_1, 9);
 RVM_SHARED_LOCALS(convert_span_double, 8);
 RVM_SHARED_LOCALS(convert_span_hundreds, 10);
 RVM_SHARED_LOCALS(add_gender_to_hundreds, 7);

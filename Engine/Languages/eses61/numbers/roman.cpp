@@ -169,6 +169,7 @@ bool add_gend_to_span_roman_num(rvm::Rule& r, const AddUses& u, PtrVar x) {
   X(Texts, digits, "numbers.digit0..numbers.digit9")   \
   X(Set, before_ordinal, "roman.before_ordinal")       \
   X(Set, after_ordinal, "roman.after_ordinal")         \
+  X(Set, letter_of_name, "roman.letter_of_name_before") \
   X(Text, key_joiner, "roman.key_joiner")              \
   X(Text, road_joiner, "roman.road_joiner")            \
   X(Value, letter, "inp.character_type=letter")        \
@@ -216,6 +217,8 @@ bool convert_span_roman_num(rvm::Rule& r, const RomanUses& u, PtrVar a, PtrVar b
     if (r.call(u.previous, ps, pe, a)) {
       // One letter after the plus of a held key (Ctrl+V) is the key's.
       if (n == 1 && spells(r, u.inp, ps.get(), pe.get(), u.key_joiner)) return false;
+      // Nor is one after a name it belongs to (rayos X): a letter.
+      if (n == 1 && r.in_set(u.letter_of_name, u.inp, ps, pe)) return false;
       // A name before it (Felipe V), not capitalised by the sentence's start.
       const uint32_t p1 = r.next_token(ps.get(), u.inp), p2 = p1 == 0 ? 0 : r.next_token(rvm::tok_right(p1), u.inp);
       context = r.token_is(p1, u.upper) && r.token_is(p2, u.lower) &&

@@ -97,6 +97,8 @@ TEST_F(Ordinals, RomanNumeralsReadAsOrdinalsOrCardinalsByTheirContext) {
       {"230 V", "V", nullptr, true},
       {"control m\xe1s V", "V", nullptr},
       {"control m\xe1s X", "X", nullptr},
+      // Nor after a name the letter belongs to (rayos X).
+      {"rayos X", "X", nullptr},
       {"1556 XV", "XV", "1556 quince", true},
   };
   for (const auto& c : cases) {

@@ -1266,6 +1266,8 @@ TEST_F(MexicanRoad, MexicanReadsAPointAsAClocksWhereTheTimeIsMarked) {
   /* A road's letters with its numeral are its number (ene segundo was said); a king's is his ordinal. */ \
   {"Por la N-II y la A-IV hasta Felipe II.", "[por la ene dos y la a cuatro hasta felipe segundo]"},   \
   {"Son de los siglos V-VI, tomos I-III.", "[son de los siglos quinto sexto tomos primero tercero]"},   \
+  /* A name's own letter is no numeral (rayos diez cuatro was said). */                             \
+  {"Rayos X 4 y la generaci\xf3n X.", "[rayos equis cuatro y la generaci\xf3n equis]"},               \
   /* A heart rate's FC before its unit (its letters were read, and ppm partes por mill\xf3n), a */     \
   /* category's cat. (cut at its period); the club's FC keeps its letters. */                        \
   {"La FC media fue de 132 ppm y FC 72 lpm; el FC Barcelona es de la cat. B y la cat. juvenil.",         \
@@ -1510,6 +1512,11 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) {
   {"Capacidad 1.200 TEU.", "[capacidad mil doscientos te e u]"},                              \
   /* A feminine acronym's count is feminine (doscientos o ene ge was said, and veintiuno). */     \
   {"Hay 200 ONG, 21 ONG y 1 UCI.", "[hay doscientas o ene ge veintiuna o ene ge y una uci]"},          \
+  /* A masculine acronym's one is the short form (uno de ene i was said). */                     \
+  {"Traiga 1 DNI y 21 PC.", "[traiga un de ene i y veintiun pe ce]"},                        \
+  /* A code's check digit after its digits' names counts nothing (una took llega). */          \
+  {"El contenedor TGHU 765432 1 llega hoy.",                                                  \
+   "[el contenedor te ge hache u siete seis cinco cuatro tres dos uno llega hoy]"},           \
   /* A shorter number keeps its hyphen's name. */                                             \
   {"Ref 123-A.", "[referencia ciento veintitr\xe9s guion a]"}
 
