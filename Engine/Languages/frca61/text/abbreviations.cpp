@@ -49,9 +49,11 @@ namespace context = frfr61::letters::abbr_context;
 // The most words a street's word stands before the direction (boulevard
 // René Lévesque O.).
 constexpr int kStreetNameReach = 4;
-// Units and counts after a number ("3 pi.", "6 po.").
-#define FRCA_ABBR_NUMBER(R, X) \
-  R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem) R(X, pi) R(X, po) R(X, lb) FREN_ABBR_COUNTS(R, X)
+// Units and counts after a number ("3 pi.", "6 po."), and a rent's
+// charges included after its amount (950 $ c.c.).
+#define FRCA_ABBR_NUMBER(R, X)                                                                          \
+  R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem) R(X, pi) R(X, po) R(X, lb) FREN_ABBR_COUNTS(R, X) \
+  R(X, cc)
 // Units after a number or a slash, and the ordinary words too, are the
 // French dictionary's (abbr_context.h).
 

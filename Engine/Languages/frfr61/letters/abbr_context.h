@@ -37,10 +37,11 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   R(X, add) R(X, livr) R(X, rem) R(X, niv) R(X, rediff) R(X, main_oeuvre)
 // Counts both dictionaries read only after their number, as recipes,
 // leaflets and votes write them (4 pers., 2 cp., 1 gél., 3 abst.), and a
-// camping's pitches (120 empl.): alone they are letters.
+// camping's pitches (120 empl.) and a carton's cigarettes (200 cig.):
+// alone they are letters.
 #define FREN_ABBR_COUNTS(R, X)                                                                     \
   R(X, pers) R(X, comp) R(X, j) R(X, gel) R(X, abst) R(X, amp) R(X, ad) R(X, enf) R(X, eq) R(X, annees_lumiere) \
-  R(X, rep) R(X, empl)
+  R(X, rep) R(X, empl) R(X, cig)
 // The number's abbreviation, an oven's thermostat (th. 6) and a job
 // ad's experience (exp. 5 ans), a television guide's episode (ép. 4;
 // before a name, a notice's épouse; else a sheet's épaisseur, perhaps)
@@ -233,6 +234,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, coffee, "abbr.c.coffee")                                           \
   X(Action, a_bedrooms, "abbreviations:ch")                                  \
   X(Set, car_words, "abbr.ch.car_words")                                     \
+  X(Set, page_words, "abbr.p.page_words")                                    \
+  X(Text, comma, "abbr.citation_comma")                                      \
   X(Set, room_kinds, "abbr.ch.room_kinds")                                   \
   X(Set, price_signs, "abbr.ch.price_signs")                                 \
   X(Text, each_one, "abbr.ch.each")                                          \
@@ -834,6 +837,25 @@ bool after_scale(rvm::Rule& r, const U& u, uint32_t start) {
 // "p. ex." par exemple. Null for any other entry or context.
 // The digits of the fewest pages no dwelling counts as rooms.
 inline constexpr int kPageCountDigits = 3;
+// The most words a notebook's word stands before its pages' p. (cahier
+// grand format 96 p.), its number's words among them.
+inline constexpr int kPageWordReach = 10;
+
+// A notebook's or a book's word stands a few words before the count, with
+// no comma between (cahier 24x32 96 p.; carnet 48 p., maison 6 p.: the
+// house's rooms). The comma the text stage puts between two numbers (A4
+// 96) stands before a number's word and parts nothing.
+template <class U>
+bool notebook_before(rvm::Rule& r, const U& u, uint32_t start) {
+  const auto notebook_or_comma = [&](const rvm::PtrVar& a, const rvm::PtrVar& b) {
+    if (r.in_set(u.page_words, u.inp, a, b)) return true;
+    return !r.in_set(u.number_words, u.inp, a, b) && lang_common::text::after_comma(r, u, a.get());
+  };
+  const uint32_t word = lang_common::text::word_earlier_where(r, u, start, kPageWordReach, notebook_or_comma);
+  if (word == 0) return false;
+  const rvm::PtrVar a = r.ptr_local(rvm::tok_left(word)), b = r.ptr_local(rvm::tok_right(word));
+  return r.in_set(u.page_words, u.inp, a, b);
+}
 
 // "ch" after a number is an engine's horsepower where the listing's period
 // is not written after it (130 ch (96 kW), 21 ch de plus) or a car's word
@@ -884,9 +906,11 @@ const rvm::use::Text* listing_count(rvm::Rule& r, const U& u, int32_t action, ui
   if (action == u.a_bedrooms) kind = horsepower_at(r, u, start, end) ? 3 : 0;
   if (action == u.a_for_example && !before_for_example(r, u, end, u.for_example_next)) kind = 1;
   // A hundred or more are a book's pages, as a bibliography counts them
-  // (2015, 320 p.), no dwelling's rooms; against its number the p is a
-  // video's lines (en 1080p.), left to the letters.
-  if (kind == 1 && u.counted_digits.get(r) >= kPageCountDigits) {
+  // (2015, 320 p.), no dwelling's rooms, and so are fewer after a notebook
+  // a few words before (cahier 24x32 96 p.); against its number the p is
+  // a video's lines (en 1080p.), left to the letters.
+  if (kind == 1 && (u.counted_digits.get(r) >= kPageCountDigits ||
+                    notebook_before(r, u, start))) {
     const rvm::PtrVar p = r.ptr_local();
     return lang_common::text::text_blank_before(r, u, r.ptr_local(start), p) ? &u.pages : nullptr;
   }

@@ -870,6 +870,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A cheese's fat after its percent (the letters were spelled);
       // elsewhere the letters.
       {"Camembert 45 % MG, la MG.", "camembert quarante cinq pour cent matières grasses la ème gé"},
+      // A rent's charges included with their periods after its amount
+      // (cé cé was spelled); elsewhere the letters stay.
+      {"Appt 950 $ c.c., copie c.c. à Paul.",
+       "appartement neuf cent cinquante dollars charges comprises copie cé cé à paul"},
       // A swimming race's free style after its distance (spelled); alone
       // the letters.
       {"Le 100 m NL et les NL.", "le cent mètres nage libre et les ène elle"},
@@ -1573,6 +1577,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Il consomme 6 l/100 km et 1,5 L/100 km.",
        "il consomme six litres aux cent kilomètres et un virgule cinq litre aux cent kilomètres"},
       {"Paris, 2015, 320 p., et 6 p.", "paris deux mille quinze trois cent vingt pages et six pièces"},
+      // Fewer pages after a notebook a few words before (a dwelling's rooms
+      // were counted), and a carton's cigarettes (the letters were read).
+      {"Cahier 24x32 96 p., carnet 48 p., maison 6 p.",
+       "cahier vingt quatre fois trente deux quatre vingt seize pages carnet quarante huit pages maison six pièces"},
+      {"Cartouche de 200 cig., 1 cig., les cig.", "cartouche de deux cents cigarettes une cigarette les cig"},
       // Against its number the p is a video's lines, even at the end.
       {"Il tourne en 1080p.", "il tourne en mille quatre vingts pé"},
       // A definition at its frame rate (barre oblique was said, fps

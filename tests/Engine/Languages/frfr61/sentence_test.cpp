@@ -344,6 +344,13 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Le 3e mvt, les 4 mvts.", "le troisi" SENTENCE_TEST_E_GRAVE "me mouvement les quatre mouvements"},
       // A catalogue's illustrations (ill was read as a word).
       {"Un livre de 320 p., ill. en couleur.", "un livre de trois cent vingt pages illustrations en couleur"},
+      // Fewer pages after a notebook a few words before (a dwelling's
+      // rooms were counted), and a carton's cigarettes (the letters were
+      // read); a listing's rooms and cig alone stay.
+      {"Cahier 24x32 96 p., carnet 48 p., maison 6 p.",
+       "cahier vingt quatre fois trente deux quatre vingt seize pages carnet quarante huit pages maison six pi"
+       SENTENCE_TEST_E_GRAVE "ces"},
+      {"Cartouche de 200 cig., 1 cig., les cig.", "cartouche de deux cents cigarettes une cigarette les cig"},
       // A refund (remb was read as a word and the period cut the sentence).
       {"Remb. sous 30 j.", "remboursement sous trente jours"},
       // A glasses prescription's sphere and cylinder, a lens's diameter, a
