@@ -206,6 +206,10 @@ bool add_por_subunits(rvm::Rule& r, const SubunitsUses& u, PtrVar at, ShortVar c
   X(Text, range_hyphen, "amounts.range_hyphen")               \
   X(Text, range_hyphen_spaced, "amounts.range_hyphen_spaced") \
   X(Text, range_word, "amounts.range_word")                   \
+  X(Text, blank, "blank")                                     \
+  X(Value, letter_type, "inp.character_type=letter")          \
+  X(Set, pack_units, "amounts.pack_units")                    \
+  X(Text, list_pause, "number.list_pause")                    \
   X(Rule, units, "add_por_currency_units")                    \
   X(Rule, subunits, "add_por_subunits")                       \
   X(Rule, amount, "convert_por_monetary_exp")
@@ -387,6 +391,27 @@ bool all_zeros(const rvm::Rule& r, const AmountUses& u, uint32_t from, uint32_t 
   return digits > 0;
 }
 
+// The most letters a word for the units a price buys is written with.
+constexpr int kLongestPackUnit = 8;
+
+// A count and the units it buys from pos, a blank between (1 un., 3
+// unid.): what a price set apart before it by a spaced hyphen is paid
+// for (R$ 8,99 - 1 un.), no second amount of a range.
+bool count_of_units(rvm::Rule& r, const AmountUses& u, uint32_t pos) {
+  uint32_t p = pos;
+  for (uint32_t c = char_after(r, u.inp, p); c != 0 && r.token_is(c, u.digit_type); c = char_after(r, u.inp, p))
+    p = past(c);
+  uint32_t word = 0;
+  if (p == pos || !at_text(r, u, p, u.blank, &word)) return false;
+  uint32_t word_end = word;
+  int n = 0;
+  for (uint32_t c = char_after(r, u.inp, word_end); n <= kLongestPackUnit && c != 0 && r.token_is(c, u.letter_type);
+       c = char_after(r, u.inp, word_end), ++n)
+    word_end = past(c);
+  const PtrVar a = r.ptr_local(word), b = r.ptr_local(word_end);
+  return n > 0 && n <= kLongestPackUnit && r.in_set(u.pack_units, u.inp, a, b);
+}
+
 void read_short(rvm::Rule& r, const AmountUses& u, const ShortAmount& a, const ShortVar& currency) {
   const PtrVar start = r.ptr_local(a.start), int_end = r.ptr_local(a.int_end), end = r.ptr_local(a.end);
   if (a.short_prefix != nullptr) {
@@ -532,10 +557,15 @@ bool convert_por_monetary_exp(rvm::Rule& r, const AmountUses& u, PtrVar start, P
   // currency of both: the second is read in it and the hyphen between is
   // the range's "a", where the hyphen after the unit word went unsaid and
   // the second amount had no currency; so is one set apart by blanks (R$
-  // 10 - 20), where it was named.
+  // 10 - 20), where it was named. A count of units after the spaced one
+  // (R$ 8,99 - 1 un.) is what the price buys: no range, the hyphen a
+  // pause, where it was named.
   uint32_t second = 0;
-  if ((at_text(r, u, end.get(), u.range_hyphen, &second) || at_text(r, u, end.get(), u.range_hyphen_spaced, &second)) &&
-      is_digit_at(r, u, second)) {
+  const bool spaced = at_text(r, u, end.get(), u.range_hyphen_spaced, &second);
+  if (spaced && is_digit_at(r, u, second) && count_of_units(r, u, second)) {
+    const PtrVar hyphen_start = r.ptr_local(end.get()), hyphen_end = r.ptr_local(second);
+    r.insert(u.list_pause, hyphen_start, hyphen_end);
+  } else if ((spaced || at_text(r, u, end.get(), u.range_hyphen, &second)) && is_digit_at(r, u, second)) {
     const PtrVar second_start = r.ptr_local(second), second_end = r.ptr_local(second);
     const ShortVar spare = r.short_local(0);
     if (r.call(u.amount, second_start, second_end, currency, spare)) {

@@ -121,6 +121,7 @@ constexpr char kMonthNames[] =
   X(Text, nbr_spelled, "numbers.nbr_spelled")        \
   X(Text, bill_spelled, "numbers.bill_spelled")      \
   X(Texts, shipment_spelled, "numbers.lading_spelled numbers.waybill_spelled") \
+  X(Text, waybill_spelled, "numbers.waybill_spelled") \
   X(Set, standard_bodies, "numbers.standard_bodies") \
   X(Text, colon, "numbers.colon")                    \
   X(Text, minute_mark, "numbers.minute_mark")        \
@@ -536,7 +537,11 @@ void scale_ratio(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
 // capitals of the posting country against them (NB123456789BR), and is
 // dictated wherever it stands (o código de rastreio é NB123456789BR,
 // where the code's word lay too far back).
+// An air waybill's airline prefix, its three digits before the hyphen
+// and the serial (AWB 123-45678901), is dictated with the serial, where
+// it was read as a hundred and more.
 constexpr int kShortestCode = 6;
+constexpr int kAirlinePrefixDigits = 3;
 constexpr int kCodeWordReach = 3;
 constexpr int kTrackingDigits = 9;
 bool tracking_shape(const rvm::Rule& r, const DigitsUses& u, int run, uint32_t run_end) {
@@ -553,6 +558,9 @@ bool tracking_shape(const rvm::Rule& r, const DigitsUses& u, int run, uint32_t r
 bool code_number(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   uint32_t run_end = 0, group = 0;
   const int run = digit_run(r, u, first, &run_end);
+  if (run == kAirlinePrefixDigits && spells(r, u.inp, run_end, u.hyphen, &group) && is_digit_at(r, u, group) &&
+      after_spelled_name(r, u, first, u.waybill_spelled))
+    return true;
   if (run < kShortestCode) return false;
   if (spells(r, u.inp, run_end, u.group_point, &group) && is_digit_at(r, u, group)) return false;
   if (tracking_shape(r, u, run, run_end)) return true;

@@ -24,7 +24,8 @@ using rvm::PtrVar;
   R(X, isto_e) R(X, ph) R(X, diametro)                                                                      \
   R(X, senhora) R(X, dona) R(X, excelencia) R(X, senhoria) R(X, doutora) R(X, professora) R(X, ao_ano) R(X, ao_mes) \
   R(X, dia_mes_ano) R(X, numeros) R(X, nivel_de_voo) R(X, molar) R(X, constituicao_88) \
-  R(X, milimolar) R(X, fuel_etanol) R(X, fuel_gasolina) R(X, primeiro_tempo) R(X, segundo_tempo)
+  R(X, milimolar) R(X, fuel_etanol) R(X, fuel_gasolina) R(X, primeiro_tempo) R(X, segundo_tempo) \
+  R(X, masculino_ou_feminino)
 // The units, whose readings agree with the number before them: the
 // singular tokens.<action>.one after the number one, an ordinal (o 1º
 // km², which counts nothing) or a slash, the plural tokens.<action> after

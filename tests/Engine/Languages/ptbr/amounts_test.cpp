@@ -799,6 +799,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Custa R$ 10-abc.", "custa dez reais abc"},
       // So is a hyphen set apart by blanks (it was named).
       {"Pre\xe7o R$ 10 - 20 cada.", "pre\xe7o dez reais a vinte reais cada"},
+      // A count of units after it is what the price buys: no range, the
+      // hyphen a pause (it was um real a unidade).
+      {"Leite R$ 8,99 - 1 un.", "leite oito reais e noventa e nove centavos uma unidade"},
       // After a draw's word the spaced hyphens part the numbers drawn, each
       // a pause (they were named h\xedfen).
       {"As dezenas 04 - 11 - 23 - 58 sa\xedram.",

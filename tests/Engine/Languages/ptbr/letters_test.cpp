@@ -1206,6 +1206,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A dangerous load's UN before its number, spelled (it was read as a
       // syllable).
       {"Carga UN 1203.", "carga u ene mil duzentos e tr\xeas"},
+      // A bank's share ticker, spelled (ITUB was read as a word).
+      {"Comprei ITUB4.", "comprei i t\xea u b\xea quatro"},
       // A vet's viruses, once a day and a final assessment spelled (they
       // were read as words).
       {"Teste FIV/FeLV negativo, 1 comprimido SID.",

@@ -665,6 +665,10 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
        "b\xc3\xaa ele n\xc3\xbamero um dois tr\xc3\xaas quatro cinco seis sete oito nove eme \xc3\xa1 d\xc3\xa1" "blio "
        "b\xc3\xaa um dois tr\xc3\xaas quatro cinco seis sete oito e dois b\xc3\xaa ele de cento e cinquenta mil "
        "quilogramas"},
+      // An air waybill's airline prefix before its hyphen goes with the serial
+      // (it was cento e vinte e três).
+      {"AWB 123-45678901.",
+       "\xc3\xa1 d\xc3\xa1" "blio b\xc3\xaa um dois tr\xc3\xaas quatro cinco seis sete oito nove zero um"},
       {"Rastreio BR123456789BR chegou.",
        "rastreio b\xc3\xaa erre um dois tr\xc3\xaas quatro cinco seis sete oito nove b\xc3\xaa erre chegou"},
       // A tracking code's own shape, far from its word too (it was millions).

@@ -313,6 +313,8 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       {"D.ª", other, "dona"},                  {"Exª", other, "excelência"},
       {"S.ª", other, "senhoria"},
       {"s/n", other, "sem número"},            {"S/N", other, "sem número"},
+      // A form's sex field (M/F was eme barra efe).
+      {"M/F", other, "masculino ou feminino"},
       // A statement's current account (C/C was cê barra cê).
       {"C/C", other, "conta corrente"},        {"c/c", other, "conta corrente"},
       // A rate's basis points (50 p.b. was pê bê).
