@@ -1248,6 +1248,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Die vmax betr\xe4gt 250 km/h, Tmax 40 \xb0" "C und Pmax.",
        "die fau max betr\xe4gt zweihundert f\xfcnfzig kilometer pro stunde teh max vierzig grad celsius und peh max"},
       {"Das ist die Vmax.", "das ist die fau max"},
+      // A solar module's voltage and currents (each was read as a word).
+      {"Voc 49,5 V, Isc 13,9 A, Impp 13,1 A", "fau oh zeh neunundvierzig komma f\xfcnf volt ih es zeh dreizehn "
+       "komma neun ampere ih em peh peh dreizehn komma eins ampere"},
       // A knitting pattern's stitches and rows, right and left and repeat
       // (each was spelled and cut the sentence); before a capital the
       // letter stays an initial, and a TV guide's Wdh. its repeat.
