@@ -1050,6 +1050,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                                "f\xfcnfzig und johannes drei"},
       {"Karl d. Gr. war d. h. Kaiser, Wh. um 20 Uhr", "karl der gro\xdf" "e war das hei\xdft kaiser wiederholung um "
                                                      "zwanzig uhr"},
+      // A cheese's fat in its dry matter (the letters were spelled).
+      {"Gouda 45 % Fett i. Tr. und 48 % Fett i. Tr.", "gouda f\xfcnfundvierzig prozent fett in der trockenmasse und "
+       "achtundvierzig prozent fett in der trockenmasse"},
       // A pastor and his retirement, a military history's regiment,
       // division and battalion and an order's and an article's numbers
       // (spelled, read as a word or cut; the numbers were thousands).
