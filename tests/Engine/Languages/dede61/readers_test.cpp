@@ -1254,6 +1254,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A solar module's voltage and currents (each was read as a word).
       {"Voc 49,5 V, Isc 13,9 A, Impp 13,1 A", "fau oh zeh neunundvierzig komma f\xfcnf volt ih es zeh dreizehn "
        "komma neun ampere ih em peh peh dreizehn komma eins ampere"},
+      // A standard's commission (its letters were read as a word).
+      {"Norm IEC 60335 und die IEC.",
+       "norm ih eh zeh sechzigtausend dreihundert f\xfcnfunddrei\xdf" "ig und die ih eh zeh"},
       // A knitting pattern's stitches and rows, right and left and repeat
       // (each was spelled and cut the sentence); before a capital the
       // letter stays an initial, and a TV guide's Wdh. its repeat.
