@@ -72,6 +72,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, dachgeschoss) R(X, untergeschoss) R(X, hemisphere_sued) R(X, hemisphere_ost) R(X, jahresarbeitszahl) \
       R(X, cop) R(X, ibu) R(X, wlan) R(X, ac) R(X, millimolar) R(X, zul_gesamtgewicht) R(X, kalenderwoche) \
       R(X, erdgeschoss) R(X, feste_maschen) R(X, v_max) R(X, t_max) R(X, p_max) R(X, hf_max) \
+      R(X, voc) R(X, isc) R(X, impp) R(X, iec) \
       R(X, weiblich_kurz) R(X, anschlussstelle) R(X, autobahndreieck) \
       R(X, autobahnkreuz) \
       R(X, nordwest) R(X, nordost) R(X, suedwest) R(X, suedost) R(X, veroeffentlichung) GER_COMPASS_POINTS(R, X) \

@@ -114,7 +114,7 @@ using rvm::use::Text;
           "abbr.alternative abbr.i.in abbr.i.7 abbr.i.7.word abbr.i.8 abbr.i.8.word "                        \
           "abbr.alternative abbr.i.im abbr.i.9 abbr.i.9.word abbr.i.5 abbr.i.10.word "                       \
           "abbr.alternative abbr.i.im abbr.i.9 abbr.i.9.word abbr.i.8 abbr.i.8.word "                       \
-          "abbr.alternative abbr.i.im abbr.i.6 abbr.i.11.word")                                               \
+          "abbr.alternative abbr.i.im abbr.i.6 abbr.i.11.word abbr.alternative abbr.i.in abbr.i.12 abbr.i.12.word") \
   R(X, p, "abbr.alternative abbr.p abbr.p.1 abbr.p.1.word abbr.alternative abbr.p abbr.p.2 abbr.p.2.word")  \
   R(X, n, "abbr.alternative abbr.n abbr.n.1 abbr.n.1.word abbr.alternative abbr.n abbr.n.2 abbr.n.2.word "  \
           "abbr.alternative abbr.n abbr.n.3 abbr.n.3.word abbr.alternative abbr.n abbr.n.5 abbr.n.5.word "  \

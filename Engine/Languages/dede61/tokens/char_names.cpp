@@ -213,7 +213,10 @@ bool names_a_place_or_code(rvm::Rule& r, const GerCharNameUses& u, const PtrVar&
   if (u.digit_count.get(r) > 1) return false;
   const uint32_t token = r.context(start.get(), u.char_count, rvm::leftwards);
   if (token != 0 && !after_reader_word(r, u, start)) {
+    // At a second sentence's start the token's mark lies before the
+    // sentence's own characters: the look starts at the first of them.
     const PtrVar p = r.ptr_local(token);
+    if (!r.scan(p, u.inp, rvm::rightwards)) p.set(r, r.context(token, u.inp, rvm::rightwards));
     for (int n = 0; n < 64 && r.scan(p, u.inp, rvm::rightwards) && !r.at(start) && r.token_next(u.inp); ++n) {
       if (r.is(u.letter)) return true;
       if (!(r.over_token() && r.keep_scan(p))) break;

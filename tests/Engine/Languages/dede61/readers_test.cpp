@@ -1050,6 +1050,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                                "f\xfcnfzig und johannes drei"},
       {"Karl d. Gr. war d. h. Kaiser, Wh. um 20 Uhr", "karl der gro\xdf" "e war das hei\xdft kaiser wiederholung um "
                                                      "zwanzig uhr"},
+      // A cheese's fat in its dry matter (the letters were spelled).
+      {"Gouda 45 % Fett i. Tr. und 48 % Fett i. Tr.", "gouda f\xfcnfundvierzig prozent fett in der trockenmasse und "
+       "achtundvierzig prozent fett in der trockenmasse"},
       // A pastor and his retirement, a military history's regiment,
       // division and battalion and an order's and an article's numbers
       // (spelled, read as a word or cut; the numbers were thousands).
@@ -1248,6 +1251,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Die vmax betr\xe4gt 250 km/h, Tmax 40 \xb0" "C und Pmax.",
        "die fau max betr\xe4gt zweihundert f\xfcnfzig kilometer pro stunde teh max vierzig grad celsius und peh max"},
       {"Das ist die Vmax.", "das ist die fau max"},
+      // A solar module's voltage and currents (each was read as a word).
+      {"Voc 49,5 V, Isc 13,9 A, Impp 13,1 A", "fau oh zeh neunundvierzig komma f\xfcnf volt ih es zeh dreizehn "
+       "komma neun ampere ih em peh peh dreizehn komma eins ampere"},
+      // A standard's commission (its letters were read as a word).
+      {"Norm IEC 60335 und die IEC.",
+       "norm ih eh zeh sechzigtausend dreihundert f\xfcnfunddrei\xdf" "ig und die ih eh zeh"},
       // A knitting pattern's stitches and rows, right and left and repeat
       // (each was spelled and cut the sentence); before a capital the
       // letter stays an initial, and a TV guide's Wdh. its repeat.
