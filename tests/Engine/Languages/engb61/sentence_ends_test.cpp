@@ -527,6 +527,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "millilitres per minute per one point seven three square metres"},
       {"Add 1/2 km and/or 3 km, x/2 m.",
        "add one slash two kilometres and slash or three kilometres ex slash two metres"},
+      // A price shared out over an amount of a unit; a fraction's slash before one keeps its name.
+      {"Ham \xa3" "2.49/100g, \xa3" "3/100 g, $3.99/100g, 3/100 g.",
+       "ham two pounds and forty nine pence per one hundred grams three pounds per one hundred grams three dollars and "
+       "ninety nine cents per one hundred grams three slash one hundred grams"},
       {"Yr 9 set 3, after yr 1, a 5 yr deal, 5 yrs, a dbl room.",
        "year nine set three after year one a five year deal five years a double room"},
       {"Oven 200C/180C fan, room 5C/5D.",

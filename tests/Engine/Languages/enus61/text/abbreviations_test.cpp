@@ -1184,6 +1184,10 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
        "it uses five point eight liters per one hundred kilometers six liters per one hundred kilometers egfr ninety "
        "milliliters per minute per one point seven three square meters one slash two kilometers and slash or three "
        "kilometers ex slash two meters"},
+      // So is a price over it; a fraction's slash before one keeps its name.
+      {"Ham \xa3" "2.49/100g, \xa3" "3/100 g, $3.99/100g, 3/100 g.",
+       "ham two pounds and forty nine pence per one hundred grams three pounds per one hundred grams three dollars and "
+       "ninety nine cents per one hundred grams three slash one hundred grams"},
       // A lab's millimolar and micromoles, a book's bindings, and counts
       // after a range that are neither units nor times.
       {"A 5 mm gap, 50 mM salt, 78 \xb5mol/L, 1 \xb5mol, hbk., pbk.",
