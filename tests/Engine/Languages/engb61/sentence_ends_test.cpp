@@ -160,7 +160,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Luggage $1/bag, $5/game, $20/lane, Stage 1-7, levels 2-4.",
        "luggage one dollar per bag five dollars per game twenty dollars per lane stage one to seven levels two to "
        "four"},
-      {"It uses 152 kWh/annum, texts 10c/text.", "it uses one hundred and fifty two kilowatt hours per annum texts ten cents per text"},
+      {"It uses 152 kWh/annum, texts 10c/text.",
+       "it uses one hundred and fifty two kilowatt hours per annum texts ten cents per text"},
       {"He is 6' 2\" tall, 5'10\" tall and 6' tall.",
        "he is six feet two inches tall five feet ten inches tall and six feet tall"},
       // A length's word after the feet, or a or an before them as a hyphen
@@ -540,7 +541,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "bee and bee at ninety five pounds per night the pee en junction attendance fifty four thousand three hundred "
        "and twenty one knit two together purl two together"},
       // A rent's week after its amount; the letters elsewhere.
-      {"A room at \xa3" "600 pw, the pw is secret.", "a room at six hundred pounds per week the pee double you is secret"},
+      {"A room at \xa3" "600 pw, the pw is secret.",
+       "a room at six hundred pounds per week the pee double you is secret"},
       // A fare's return and a station in small letters.
       {"Adult rtn \xa3" "18, 5 mins to stn.", "adult return eighteen pounds five minutes to station"},
       {"Add a 1.5 cm SA, 10 mm SA, the SA team.",

@@ -212,7 +212,8 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "t" SENTENCE_TEST_E_ACUTE "l" SENTENCE_TEST_E_ACUTE "phone plus trente trois z" SENTENCE_TEST_E_ACUTE
        "ro un vingt trois quarante cinq soixante sept quatre vingt neuf"},
       {"Ou +41 (0)44 123 45 67.",
-       "ou plus quarante et un z" SENTENCE_TEST_E_ACUTE "ro quarante quatre cent vingt trois quarante cinq soixante sept"},
+       "ou plus quarante et un z" SENTENCE_TEST_E_ACUTE
+       "ro quarante quatre cent vingt trois quarante cinq soixante sept"},
       // A number to dial with periods between its five pairs: pair by pair
       // (the periods were named and 06.12.34 read as a date); a date keeps
       // its reading.
@@ -834,7 +835,8 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // read, the N and the D spelled); a battery's volts and a printer's 3D
       // stay as they were.
       {"Bilan (11V 2N 3D), retour 1V 0N 1D, pile 12V, imprimante 3D.",
-       "bilan onze victoires deux nuls trois d" SENTENCE_TEST_E_ACUTE "faites retour une victoire z" SENTENCE_TEST_E_ACUTE
+       "bilan onze victoires deux nuls trois d" SENTENCE_TEST_E_ACUTE
+       "faites retour une victoire z" SENTENCE_TEST_E_ACUTE
        "ro nul une d" SENTENCE_TEST_E_ACUTE "faite pile douze volts imprimante trois d" SENTENCE_TEST_E_ACUTE},
       // An auction lot's estimate before its amount (est was read and the
       // period cut the sentence); after an elided article or a hyphen the
