@@ -117,14 +117,27 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
       r.call(u.separate, end);
       return true;
     }
+    // The two price readings below both give the slash's place to a blank
+    // and read what follows it as a run of letters; each counts the digits
+    // after the slash first.
+    const auto slash_gives_way = [&] {
+      if (!r.insert(u.before_word, before, end)) return false;
+      u.token_kind.set(r, u.letter_sequence_kind.get(r));
+      r.call(u.separate, end);
+      return true;
+    };
+    const auto pass_digits = [&](const PtrVar& x) {
+      int digits = 0;
+      while (digits < kMaxInputRun && next_is(r, u, x, u.digit) && past_one(r, u, x, x)) ++digits;
+      return digits;
+    };
     // A count's price after the slash (6 kpl/5 €, 10 krt/95 €): the count
     // for that amount, said in the adessive its written ending asks
     // (kuusi kappaletta viidellä eurolla), where the slash was named. A
     // whole amount only; the slash gives way to a blank.
     if (lang_common::text::word_before_in(r, u, before.get(), u.priced_counts)) {
       const PtrVar x = r.ptr_local(rate_start.get());
-      int digits = 0;
-      while (digits < kMaxInputRun && next_is(r, u, x, u.digit) && past_one(r, u, x, x)) ++digits;
+      const int digits = pass_digits(x);
       // (Written against the sign, 25€, the amount reader takes no ending
       // on the number.)
       const bool sign = digits > 0 && r.consume(u.before_word, x) && r.consume(u.euro, x);
@@ -132,11 +145,7 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
       if (sign && !next_is(r, u, x, u.letter) && !next_is(r, u, x, u.digit) &&
           !r.consume(u.ending_separator, form_end)) {
         r.insert_before(u.price_ending, x);
-        if (r.insert(u.before_word, before, end)) {
-          u.token_kind.set(r, u.letter_sequence_kind.get(r));
-          r.call(u.separate, end);
-          return true;
-        }
+        if (slash_gives_way()) return true;
       }
     }
     // A price for so many of a span or a count after the slash (0,50 €/15
@@ -145,8 +154,7 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
     // kerralta), where the slash was named. The slash gives way to a blank.
     if (lang_common::text::word_before_in(r, u, before.get(), u.money_words)) {
       const PtrVar x = r.ptr_local(rate_start.get());
-      int digits = 0;
-      while (digits < kMaxInputRun && next_is(r, u, x, u.digit) && past_one(r, u, x, x)) ++digits;
+      const int digits = pass_digits(x);
       // Set apart by a blank: written against the digits (15min) the unit
       // is read with the number before the ending could reach it.
       const bool blank = r.consume(u.before_word, x);
@@ -157,11 +165,7 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
       if (digits > 0 && blank && letters > 0 && r.call(u.end_of_word, form_end) &&
           r.in_set(u.priced_spans, u.inp, unit_start, x) && !r.consume(u.ending_separator, form_end)) {
         r.insert_before(u.span_ending, x);
-        if (r.insert(u.before_word, before, end)) {
-          u.token_kind.set(r, u.letter_sequence_kind.get(r));
-          r.call(u.separate, end);
-          return true;
-        }
+        if (slash_gives_way()) return true;
       }
     }
     // The letters after the slash, the longest run first.
